@@ -21,7 +21,9 @@ int bitlaenge(unsigned __int128 x) {
     return laenge;
 }
 
-unsigned __int128 betragvon(Gross x) { return x < 0 ? -static_cast<unsigned __int128>(x) : x; }
+unsigned __int128 betragvon(Gross x) {
+    return x < 0 ? -static_cast<unsigned __int128>(x) : x;
+}
 
 // zaehler / nenner rounded to a whole number, ties to even or away from zero. Both operands stay far
 // below the 128-bit limits in every caller (at most 117 bits).
@@ -94,7 +96,9 @@ std::int64_t teilenexakt(std::int64_t roh, double wert) {
     return auf64(teilenrunden(roh, static_cast<Gross>(mantisse) << exponent, false));
 }
 
-bool istziffer(char c) { return c >= '0' && c <= '9'; }
+bool istziffer(char c) {
+    return c >= '0' && c <= '9';
+}
 
 Waehrung rundenauf(Waehrung w, int stellen, bool halbauf) {
     if (stellen < 0 || stellen > 4) throw std::out_of_range("Waehrung: Stellenzahl 0 bis 4");
@@ -136,11 +140,17 @@ std::optional<Waehrung> Waehrung::vontext(std::string_view text) {
     return vonroh(static_cast<std::int64_t>(roh));
 }
 
-Waehrung Waehrung::vondouble(double wert) { return vonroh(malexakt(einheit, wert)); }
+Waehrung Waehrung::vondouble(double wert) {
+    return vonroh(malexakt(einheit, wert));
+}
 
-std::int64_t Waehrung::ganzzahlteilen(std::int64_t roh, __int128 n) { return auf64(teilenrunden(roh, n, false)); }
+std::int64_t Waehrung::ganzzahlteilen(std::int64_t roh, __int128 n) {
+    return auf64(teilenrunden(roh, n, false));
+}
 
-std::int64_t Waehrung::cent() const { return static_cast<std::int64_t>(teilenrunden(roh_, 100, false)); }
+std::int64_t Waehrung::cent() const {
+    return static_cast<std::int64_t>(teilenrunden(roh_, 100, false));
+}
 
 std::int32_t Waehrung::dateicent() const {
     const std::int64_t c = cent();
@@ -169,20 +179,30 @@ Waehrung Waehrung::abrunden() const {
     return vonroh(auf64(ganz * einheit));
 }
 
-Waehrung Waehrung::abschneiden() const { return vonroh(roh_ / einheit * einheit); }
+Waehrung Waehrung::abschneiden() const {
+    return vonroh(roh_ / einheit * einheit);
+}
 
-Waehrung Waehrung::runden(int stellen) const { return rundenauf(*this, stellen, false); }
+Waehrung Waehrung::runden(int stellen) const {
+    return rundenauf(*this, stellen, false);
+}
 
-Waehrung Waehrung::rundenhalbauf(int stellen) const { return rundenauf(*this, stellen, true); }
+Waehrung Waehrung::rundenhalbauf(int stellen) const {
+    return rundenauf(*this, stellen, true);
+}
 
-Waehrung Waehrung::absolut() const { return roh_ < 0 ? -*this : *this; }
+Waehrung Waehrung::absolut() const {
+    return roh_ < 0 ? -*this : *this;
+}
 
 double Waehrung::alsdouble() const noexcept {
     // One rounding for every amount below 2^53 raw units (about 900 billion).
     return static_cast<double>(roh_) / static_cast<double>(einheit);
 }
 
-float Waehrung::alsfloat() const noexcept { return static_cast<float>(alsdouble()); }
+float Waehrung::alsfloat() const noexcept {
+    return static_cast<float>(alsdouble());
+}
 
 std::string Waehrung::text() const {
     const unsigned __int128 betrag = betragvon(roh_);
@@ -190,14 +210,16 @@ std::string Waehrung::text() const {
     std::uint64_t bruch = static_cast<std::uint64_t>(betrag % einheit);
     if (bruch != 0) {
         std::string nachkomma = std::to_string(bruch + einheit).substr(1); // four digits with leading zeros
-        while (nachkomma.back() == '0') nachkomma.pop_back();
+        while (nachkomma.back() == '0')
+            nachkomma.pop_back();
         ergebnis += '.' + nachkomma;
     }
     return roh_ < 0 ? '-' + ergebnis : ergebnis;
 }
 
 Waehrung operator*(Waehrung a, Waehrung b) {
-    return Waehrung::vonroh(auf64(teilenrunden(static_cast<Gross>(a.roh_) * b.roh_, Waehrung::einheit, false)));
+    return Waehrung::vonroh(
+        auf64(teilenrunden(static_cast<Gross>(a.roh_) * b.roh_, Waehrung::einheit, false)));
 }
 
 double operator/(Waehrung a, Waehrung b) {
@@ -205,10 +227,16 @@ double operator/(Waehrung a, Waehrung b) {
     return static_cast<double>(a.roh_) / static_cast<double>(b.roh_);
 }
 
-Waehrung operator*(Waehrung a, double faktor) { return Waehrung::vonroh(malexakt(a.roh_, faktor)); }
+Waehrung operator*(Waehrung a, double faktor) {
+    return Waehrung::vonroh(malexakt(a.roh_, faktor));
+}
 
-Waehrung operator/(Waehrung a, double teiler) { return Waehrung::vonroh(teilenexakt(a.roh_, teiler)); }
+Waehrung operator/(Waehrung a, double teiler) {
+    return Waehrung::vonroh(teilenexakt(a.roh_, teiler));
+}
 
-std::ostream& operator<<(std::ostream& aus, Waehrung w) { return aus << w.text(); }
+std::ostream& operator<<(std::ostream& aus, Waehrung w) {
+    return aus << w.text();
+}
 
 } // namespace verdanto

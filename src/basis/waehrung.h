@@ -98,18 +98,13 @@ public:
     }
 
     // With whole numbers: exact products; quotients rounded half to even.
-    template <Ganzzahltyp T>
-    friend constexpr Waehrung operator*(Waehrung a, T n) {
+    template <Ganzzahltyp T> friend constexpr Waehrung operator*(Waehrung a, T n) {
         std::int64_t produkt = 0;
         if (__builtin_mul_overflow(a.roh_, n, &produkt)) throw Ueberlauf();
         return vonroh(produkt);
     }
-    template <Ganzzahltyp T>
-    friend constexpr Waehrung operator*(T n, Waehrung a) {
-        return a * n;
-    }
-    template <Ganzzahltyp T>
-    friend Waehrung operator/(Waehrung a, T n) {
+    template <Ganzzahltyp T> friend constexpr Waehrung operator*(T n, Waehrung a) { return a * n; }
+    template <Ganzzahltyp T> friend Waehrung operator/(Waehrung a, T n) {
         if (n == 0) throw DivisionDurchNull();
         return vonroh(ganzzahlteilen(a.roh_, static_cast<__int128>(n)));
     }
@@ -132,16 +127,10 @@ public:
     Waehrung& operator*=(Waehrung b) { return *this = *this * b; }
     Waehrung& operator*=(double faktor) { return *this = *this * faktor; }
     Waehrung& operator*=(float faktor) { return *this = *this * faktor; }
-    template <Ganzzahltyp T>
-    Waehrung& operator*=(T n) {
-        return *this = *this * n;
-    }
+    template <Ganzzahltyp T> Waehrung& operator*=(T n) { return *this = *this * n; }
     Waehrung& operator/=(double teiler) { return *this = *this / teiler; }
     Waehrung& operator/=(float teiler) { return *this = *this / teiler; }
-    template <Ganzzahltyp T>
-    Waehrung& operator/=(T n) {
-        return *this = *this / n;
-    }
+    template <Ganzzahltyp T> Waehrung& operator/=(T n) { return *this = *this / n; }
 
 private:
     static constexpr std::int64_t malpruefen(std::int64_t a, std::int64_t b) {

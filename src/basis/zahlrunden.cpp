@@ -19,8 +19,7 @@ double rundenhalbgerade(double wert) {
 
 namespace {
 
-template <typename Ganzzahl>
-Ganzzahl ganzzahlrunden(double wert) {
+template <typename Ganzzahl> Ganzzahl ganzzahlrunden(double wert) {
     const double gerundet = rundenhalbgerade(wert);
     if (!(gerundet >= static_cast<double>(std::numeric_limits<Ganzzahl>::min()) &&
           gerundet <= static_cast<double>(std::numeric_limits<Ganzzahl>::max())))
@@ -30,12 +29,20 @@ Ganzzahl ganzzahlrunden(double wert) {
 
 } // namespace
 
-std::int32_t clng(double wert) { return ganzzahlrunden<std::int32_t>(wert); }
+std::int32_t clng(double wert) {
+    return ganzzahlrunden<std::int32_t>(wert);
+}
 
-std::int16_t cint(double wert) { return ganzzahlrunden<std::int16_t>(wert); }
+std::int16_t cint(double wert) {
+    return ganzzahlrunden<std::int16_t>(wert);
+}
 
-double abrunden(double wert) { return std::floor(wert); }
+double abrunden(double wert) {
+    return std::floor(wert);
+}
 
-double abschneiden(double wert) { return std::trunc(wert); }
+double abschneiden(double wert) {
+    return std::trunc(wert);
+}
 
 } // namespace verdanto

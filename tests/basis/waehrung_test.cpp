@@ -72,8 +72,8 @@ TEST(Waehrung, TextWirdExaktGelesen) {
 }
 
 TEST(Waehrung, TextFormLiestSichZurueck) {
-    for (const char* text : {"1234.5678", "-0.125", "0", "12", "-7.0001", "922337203685477.5807",
-                             "-922337203685477.5808"}) {
+    for (const char* text :
+         {"1234.5678", "-0.125", "0", "12", "-7.0001", "922337203685477.5807", "-922337203685477.5808"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(geld(text).text(), text);
         EXPECT_EQ(Waehrung::vontext(geld(text).text()), geld(text));
@@ -95,9 +95,9 @@ TEST(Waehrung, CentHalbGerade) {
         std::int64_t cent;
     };
     const Fall faelle[] = {
-        {"0.125", 12},  {"0.375", 38},   {"0.135", 14},   {"-0.125", -12}, {"-0.375", -38},
-        {"0.1251", 13}, {"0.1249", 12},  {"0.005", 0},    {"0.015", 2},    {"0.0149", 1},
-        {"1234.5678", 123457}, {"-0.005", 0}, {"0", 0},
+        {"0.125", 12},         {"0.375", 38},  {"0.135", 14}, {"-0.125", -12}, {"-0.375", -38},
+        {"0.1251", 13},        {"0.1249", 12}, {"0.005", 0},  {"0.015", 2},    {"0.0149", 1},
+        {"1234.5678", 123457}, {"-0.005", 0},  {"0", 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.betrag);
@@ -151,9 +151,8 @@ TEST(Waehrung, CintRundetHalbGeradeUndMeldetUeberlauf) {
         std::optional<std::int16_t> ganz;
     };
     const Fall faelle[] = {
-        {"32767.5", std::nullopt}, {"32767.4999", 32767}, {"32766.5", 32766},
-        {"-32768.5", -32768},      {"-32768.5001", std::nullopt}, {"-1.5", -2},
-        {"100000", std::nullopt},
+        {"32767.5", std::nullopt},     {"32767.4999", 32767}, {"32766.5", 32766},       {"-32768.5", -32768},
+        {"-32768.5001", std::nullopt}, {"-1.5", -2},          {"100000", std::nullopt},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.betrag);
@@ -167,13 +166,14 @@ TEST(Waehrung, CintRundetHalbGeradeUndMeldetUeberlauf) {
 TEST(Waehrung, IntUndFix) {
     struct Fall {
         const char* betrag;
-        const char* abgerundet; // Int
+        const char* abgerundet;    // Int
         const char* abgeschnitten; // Fix
     };
     const Fall faelle[] = {
-        {"-1.5", "-2", "-1"},   {"1.5", "1", "1"},     {"-1", "-1", "-1"}, {"0.0001", "0", "0"},
-        {"-0.0001", "-1", "0"}, {"1234.9999", "1234", "1234"}, {"0", "0", "0"},
-        {"922337203685477.5807", "922337203685477", "922337203685477"},
+        {"-1.5", "-2", "-1"},   {"1.5", "1", "1"},
+        {"-1", "-1", "-1"},     {"0.0001", "0", "0"},
+        {"-0.0001", "-1", "0"}, {"1234.9999", "1234", "1234"},
+        {"0", "0", "0"},        {"922337203685477.5807", "922337203685477", "922337203685477"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.betrag);
@@ -192,10 +192,18 @@ TEST(Waehrung, RundenAufStellen) {
         const char* halbauf;
     };
     const Fall faelle[] = {
-        {"0.125", 2, "0.12", "0.13"},   {"-0.125", 2, "-0.12", "-0.13"}, {"0.135", 2, "0.14", "0.14"},
-        {"2.5", 0, "2", "3"},           {"3.5", 0, "4", "4"},             {"-2.5", 0, "-2", "-3"},
-        {"0.0015", 3, "0.002", "0.002"}, {"0.0025", 3, "0.002", "0.003"}, {"1.2344", 3, "1.234", "1.234"},
-        {"1.2346", 3, "1.235", "1.235"}, {"1.2345", 4, "1.2345", "1.2345"}, {"9.95", 1, "10", "10"},
+        {"0.125", 2, "0.12", "0.13"},
+        {"-0.125", 2, "-0.12", "-0.13"},
+        {"0.135", 2, "0.14", "0.14"},
+        {"2.5", 0, "2", "3"},
+        {"3.5", 0, "4", "4"},
+        {"-2.5", 0, "-2", "-3"},
+        {"0.0015", 3, "0.002", "0.002"},
+        {"0.0025", 3, "0.002", "0.003"},
+        {"1.2344", 3, "1.234", "1.234"},
+        {"1.2346", 3, "1.235", "1.235"},
+        {"1.2345", 4, "1.2345", "1.2345"},
+        {"9.95", 1, "10", "10"},
         {"0.04", 1, "0", "0"},
     };
     for (const Fall& f : faelle) {
@@ -217,7 +225,8 @@ TEST(Waehrung, SummeUndDifferenzLaufenNichtUeber) {
     EXPECT_THROW(-tiefstwert, Ueberlauf);
     EXPECT_EQ(-hoechstwert, geld("-922337203685477.5807"));
     Waehrung summe;
-    for (int i = 0; i < 10; ++i) summe += geld("0.1");
+    for (int i = 0; i < 10; ++i)
+        summe += geld("0.1");
     EXPECT_EQ(summe, geld("1")); // no binary drift
     summe -= geld("0.25");
     EXPECT_EQ(summe, geld("0.75"));
@@ -263,7 +272,7 @@ TEST(Waehrung, FloatFaktorZaehltMitSeinemBinaerwert) {
     EXPECT_EQ(geld("1234.5678") * 0.7, geld("864.1975"));
     EXPECT_EQ((geld("1234.5678") * 0.7f).cent(), 86420);
     EXPECT_EQ(geld("-3") * 0.7f, geld("-2.1"));
-    EXPECT_EQ(geld("0.0001") * 0.5f, geld("0"));   // exact tie: even
+    EXPECT_EQ(geld("0.0001") * 0.5f, geld("0")); // exact tie: even
     EXPECT_EQ(geld("0.0003") * 0.5f, geld("0.0002"));
     EXPECT_EQ(geld("100") * 0.1, geld("10"));
     EXPECT_EQ(geld("100") * 0.0f, geld("0"));
@@ -308,9 +317,9 @@ TEST(Waehrung, AusDoubleHalbGeradeAufVierStellen) {
         {1234.5678, "1234.5678"},
         {0.1, "0.1"},
         {-0.125, "-0.125"},
-        {0.00015, "0.0001"}, // binary value just below the tie
-        {0.00025, "0.0003"}, // binary value just above the tie
-        {0.00005, "0.0001"}, // 0.0000500000000000000024 is above the tie
+        {0.00015, "0.0001"},       // binary value just below the tie
+        {0.00025, "0.0003"},       // binary value just above the tie
+        {0.00005, "0.0001"},       // 0.0000500000000000000024 is above the tie
         {1234.56785, "1234.5678"}, // binary value just below the tie
         {-0.00005, "-0.0001"},
         {9.2e14, "920000000000000"},
