@@ -4,13 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 using namespace verdanto;
 namespace fs = std::filesystem;
 
 namespace {
+
+// A fresh folder of its own for each test, so that parallel runs never share files.
+fs::path prüfordneranlegen() {
+    std::string muster = (fs::temp_directory_path() / "verdanto-basis-XXXXXX").string();
+    if (::mkdtemp(muster.data()) == nullptr) throw std::runtime_error("kein Prüfordner: " + muster);
+    return muster;
+}
 
 const std::string passwortfrage = "Please Enter The Password!";
 
@@ -51,10 +60,7 @@ INSTANTIATE_TEST_SUITE_P(LeerOderAbgebrochen, PasswortLeer,
 class SkriptEntpackenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ordner =
-            fs::temp_directory_path() /
-            ("entpacken-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(ordner);
+        ordner = prüfordneranlegen();
         fs::create_directories(ordner / "Tarife");
         std::ofstream(archiv()) << "PK";
     }

@@ -2,6 +2,8 @@
 
 #include "basis/meldungen.h"
 
+#include "pruefordner.h"
+
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -81,9 +83,7 @@ void schreiben(const fs::path& datei, const std::string& inhalt) {
 class ZipEntpackenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        basis = fs::temp_directory_path() /
-                ("zip-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(basis);
+        basis = prüfordneranlegen();
         fs::create_directories(ziel());
         schreiben(ziel() / "201911.ttt", "alt 11");
         schreiben(ziel() / "201912.ttt", "alt 12");
