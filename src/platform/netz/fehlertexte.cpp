@@ -43,6 +43,12 @@ std::string zipfehlertext(int zipfehler) {
     }
 }
 
+std::string größetext(std::uint64_t bytes) {
+    if (bytes >= (std::uint64_t{1} << 20)) return std::to_string(bytes >> 20) + " MB";
+    if (bytes >= 1024) return std::to_string(bytes >> 10) + " KB";
+    return std::to_string(bytes) + " Bytes";
+}
+
 std::string systemfehlertext(const std::error_code& fehler) {
     if (fehler.category() == std::generic_category() || fehler.category() == std::system_category()) {
         switch (fehler.value()) {

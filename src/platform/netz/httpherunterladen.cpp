@@ -1,5 +1,8 @@
 #include "platform/netz/httpherunterladen.h"
 
+#include "platform/netz/fehlertexte.h"
+#include "platform/netz/umleitungpruefen.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -18,19 +21,8 @@ namespace verdanto {
 
 namespace {
 
-bool zulässigeadresse(const QUrl& adresse) {
-    QString schema = adresse.scheme().toLower();
-    return adresse.isValid() && (schema == "http" || schema == "https") && !adresse.host().isEmpty();
-}
-
 std::string inanführung(const QString& text) {
     return "\u201e" + text.toStdString() + "\u201c";
-}
-
-std::string größetext(std::uint64_t bytes) {
-    if (bytes >= (std::uint64_t{1} << 20)) return std::to_string(bytes >> 20) + " MB";
-    if (bytes >= 1024) return std::to_string(bytes >> 10) + " KB";
-    return std::to_string(bytes) + " Bytes";
 }
 
 std::string dauertext(std::chrono::milliseconds dauer) {
@@ -68,11 +60,6 @@ Ladeergebnis netzfehler(const QNetworkReply& antwort, const QString& rechner) {
     case QNetworkReply::SslHandshakeFailedError:
         return fehlschlag(Ladefehler::verbindung, "Die sichere Verbindung zum Server " +
                                                       inanführung(rechner) + " ist fehlgeschlagen.");
-    case QNetworkReply::ProtocolUnknownError:
-    case QNetworkReply::InsecureRedirectError:
-        return fehlschlag(Ladefehler::adresse, server + " leitet auf eine unzulässige Adresse weiter.");
-    case QNetworkReply::TooManyRedirectsError:
-        return fehlschlag(Ladefehler::adresse, server + " leitet zu oft weiter.");
     default:
         break;
     }
@@ -109,14 +96,8 @@ public:
             if (abbruch_) return *abbruch_;
             std::optional<QUrl> weiter = umleitungsziel(*antwort);
             if (!weiter) return abschließen(*antwort);
-            if (!zulässigeadresse(*weiter)) {
-                return fehlschlag(Ladefehler::adresse, "Der Server " + inanführung(aktuell.host()) +
-                                                           " leitet auf eine unzulässige Adresse weiter.");
-            }
-            if (besucht.contains(*weiter) || besucht.size() > grenzen_.umleitungenhöchstens) {
-                return fehlschlag(Ladefehler::adresse,
-                                  "Der Server " + inanführung(aktuell.host()) + " leitet zu oft weiter.");
-            }
+            std::string abgelehnt = umleitungprüfen(aktuell, *weiter, besucht, grenzen_.umleitungenhöchstens);
+            if (!abgelehnt.empty()) return fehlschlag(Ladefehler::adresse, abgelehnt);
             besucht.insert(*weiter);
             aktuell = *weiter;
         }
@@ -190,19 +171,16 @@ private:
         }
     }
 
+    // Bodies of redirects and errors are dropped, but count towards the cap like the file itself.
     void datenübernehmen() {
         if (abbruch_) return;
-        int status = httpstatus(*antwort_);
-        if (!erfolgsstatus(status)) {
-            antwort_->readAll(); // body of a redirect or an error: not ours
-            return;
-        }
         QByteArray daten = antwort_->readAll();
         empfangen_ += static_cast<std::uint64_t>(daten.size());
         if (empfangen_ > grenzen_.größehöchstens) {
             zugroß();
             return;
         }
+        if (!erfolgsstatus(httpstatus(*antwort_))) return;
         if (datei_.write(daten) != daten.size()) {
             anhalten(fehlschlag(Ladefehler::schreiben, "Die heruntergeladene Datei " +
                                                            inanführung(datei_.fileName()) +
@@ -245,7 +223,7 @@ Ladeergebnis HttpHerunterladen::laden(const std::string& adresse, const std::fil
         return fehlschlag(Ladefehler::intern, ladefehlertext(Ladefehler::intern));
     }
     QUrl url(QString::fromStdString(adresse), QUrl::StrictMode);
-    if (!zulässigeadresse(url)) {
+    if (!httpadresse(url)) {
         return fehlschlag(Ladefehler::adresse, "Die Adresse " + inanführung(QString::fromStdString(adresse)) +
                                                    " ist keine gültige http- oder https-Adresse.");
     }

@@ -50,17 +50,17 @@ struct Eintrag {
     std::uint16_t verschlüsselung = ZIP_EM_NONE;
 };
 
-std::string megabyte(std::uint64_t bytes) {
-    return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB";
-}
-
 // A hidden folder inside the target that takes the unpacked files first; it goes away with this
 // object unless it holds old files that could not be put back.
 class Zwischenordner {
 public:
     explicit Zwischenordner(const fs::path& ziel) {
         std::string muster = (ziel / ".entpacken-XXXXXX").string();
-        if (::mkdtemp(muster.data()) != nullptr) pfad_ = muster;
+        if (::mkdtemp(muster.data()) != nullptr) {
+            pfad_ = muster;
+        } else {
+            fehler_ = std::error_code(errno, std::generic_category());
+        }
     }
     ~Zwischenordner() {
         if (pfad_.empty() || behalten_) return;
@@ -71,12 +71,14 @@ public:
     Zwischenordner& operator=(const Zwischenordner&) = delete;
 
     bool angelegt() const { return !pfad_.empty(); }
+    std::error_code fehler() const { return fehler_; }
     fs::path neu() const { return pfad_ / "neu"; }
     fs::path alt() const { return pfad_ / "alt"; }
     void behalten() { behalten_ = true; }
 
 private:
     fs::path pfad_;
+    std::error_code fehler_;
     bool behalten_ = false;
 };
 
@@ -136,7 +138,7 @@ private:
             summe += eintrag.größe;
             if (summe > grenzen_.summehöchstens) {
                 return scheitern(Entpackfehler::zugroß, {},
-                                 "Entpackt wäre es größer als " + megabyte(grenzen_.summehöchstens) + ".");
+                                 "Entpackt wäre es größer als " + größetext(grenzen_.summehöchstens) + ".");
             }
             if (eintrag.pfad.empty()) continue;
             if (eintrag.ordner) {
@@ -180,8 +182,8 @@ private:
 
     bool zugroß(const Eintrag& eintrag) {
         return scheitern(Entpackfehler::zugroß, eintrag.name,
-                         "Der Eintrag " + eintrag.pfad + " ist größer als " +
-                             megabyte(grenzen_.eintraghöchstens) + ".");
+                         "Der Eintrag \u201e" + eintrag.pfad + "\u201c ist größer als " +
+                             größetext(grenzen_.eintraghöchstens) + ".");
     }
 
     void inzielordner(const fs::path& zielordner) {
@@ -197,12 +199,11 @@ private:
 
     bool überzwischenordner(const fs::path& zielordner) {
         Zwischenordner zwischen(zielordner);
+        if (!zwischen.angelegt())
+            return scheitern(Entpackfehler::schreiben, {}, systemfehlertext(zwischen.fehler()));
         std::error_code fehler;
-        if (!zwischen.angelegt() || !fs::create_directory(zwischen.neu(), fehler)) {
-            return scheitern(
-                Entpackfehler::schreiben, {},
-                systemfehlertext(fehler ? fehler : std::error_code(errno, std::generic_category())));
-        }
+        fs::create_directory(zwischen.neu(), fehler);
+        if (fehler) return scheitern(Entpackfehler::schreiben, {}, systemfehlertext(fehler));
         for (const auto& eintrag : einträge_) {
             if (!eintragauspacken(eintrag, zwischen.neu())) return false;
         }
@@ -255,7 +256,7 @@ private:
             if (gelesen > grenzen_.eintraghöchstens) return zugroß(eintrag);
             if (summe_ + gelesen > grenzen_.summehöchstens) {
                 return scheitern(Entpackfehler::zugroß, eintrag.name,
-                                 "Entpackt wäre es größer als " + megabyte(grenzen_.summehöchstens) + ".");
+                                 "Entpackt wäre es größer als " + größetext(grenzen_.summehöchstens) + ".");
             }
             if (!allesschreiben(datei.nummer, puffer.data(), static_cast<std::size_t>(stück))) {
                 return schreibfehler(eintrag);

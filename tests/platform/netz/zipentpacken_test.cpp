@@ -277,6 +277,34 @@ TEST_F(ZipEntpackenTest, EintragGroesserAlsErlaubt) {
     altunverändert(vorher);
 }
 
+// The sizes in the headers may lie; the cap holds for the bytes really unpacked.
+TEST_F(ZipEntpackenTest, ZuKleinAngegebeneGroesseUmgehtDieGrenzeNicht) {
+    grenzen.eintraghöchstens = 1000;
+    Testeintrag groß{"20201.ttt", std::string(4000, 'x')};
+    groß.gespeichert = true;
+    ASSERT_NO_FATAL_FAILURE(archivbauen(archiv(), {{"201912.ttt", "klein"}, groß}));
+    std::string bytes = lesen(archiv());
+    auto kleinmachen = [&bytes](const std::string& kennung, std::size_t abstand) {
+        for (auto stelle = bytes.find(kennung); stelle != std::string::npos;
+             stelle = bytes.find(kennung, stelle + 1)) {
+            std::string feld = bytes.substr(stelle + abstand, 4);
+            if (feld == std::string("\xa0\x0f\0\0", 4))
+                bytes.replace(stelle + abstand, 4, std::string("\x0a\0\0\0", 4));
+        }
+    };
+    kleinmachen(std::string("PK\x03\x04", 4), 22); // uncompressed size in the local header
+    kleinmachen(std::string("PK\x01\x02", 4), 24); // and in the central directory
+    schreiben(archiv(), bytes);
+    auto vorher = baum();
+
+    Entpackergebnis ergebnis = entpacken();
+
+    EXPECT_EQ(ergebnis.fehler, Entpackfehler::zugroß);
+    EXPECT_EQ(ergebnis.text, "Das Archiv \u201eTarife2019.zip\u201c ist zu groß zum Entpacken. Der Eintrag "
+                             "\u201e20201.ttt\u201c ist größer als 1000 Bytes. Es wurde nichts entpackt.");
+    altunverändert(vorher);
+}
+
 TEST_F(ZipEntpackenTest, SummeGroesserAlsErlaubt) {
     grenzen.summehöchstens = 1500;
     ASSERT_NO_FATAL_FAILURE(archivbauen(
