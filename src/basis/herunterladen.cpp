@@ -1,5 +1,7 @@
 #include "basis/herunterladen.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <system_error>
 #include <unistd.h>
@@ -42,6 +44,13 @@ std::string statustext(int status) {
     std::string text = "Der Server meldet den Status " + std::to_string(status);
     if (auto name = statusname(status); !name.empty()) text += " (" + name + ")";
     return text + ".";
+}
+
+bool httpadresse(const std::string& adresse) {
+    std::string anfang = adresse.substr(0, 8);
+    std::transform(anfang.begin(), anfang.end(), anfang.begin(),
+                   [](unsigned char z) { return std::tolower(z); });
+    return anfang.starts_with("http://") || anfang.starts_with("https://");
 }
 
 Ladeergebnis fehlschlag(Ladefehler fehler, int status = 0) {
@@ -94,6 +103,7 @@ std::string ladefehlertext(Ladefehler fehler, int status) {
 
 Ladeergebnis SkriptHerunterladen::laden(const std::string& adresse, const std::filesystem::path& ziel) {
     aufrufe.push_back(adresse);
+    if (!httpadresse(adresse)) return fehlschlag(Ladefehler::adresse);
     auto gefunden = antworten.find(adresse);
     if (gefunden == antworten.end()) return fehlschlag(Ladefehler::verbindung);
     const Antwort& antwort = gefunden->second;

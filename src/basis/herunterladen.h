@@ -42,7 +42,8 @@ public:
 std::string ladefehlertext(Ladefehler fehler, int status = 0);
 
 // Scripted downloads for tests: an address delivers a local file or fails as scripted; every call
-// is recorded. An address without a script fails like a missing network connection.
+// is recorded. An address without a script fails like a missing network connection; one that is
+// not http or https is refused as the real service refuses it.
 class SkriptHerunterladen : public Herunterladen {
 public:
     struct Antwort {

@@ -95,6 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  Ladefehler::zeitüberschreitung, "Der Server antwortet nicht rechtzeitig."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SkriptHerunterladenTest, NurHttpUndHttps) {
+    for (const char* adresse : {"file:///etc/passwd", "ftp://server/a", "", "server/a"}) {
+        laden.liefern(adresse, ordner / "quelle.zip");
+        EXPECT_EQ(laden.laden(adresse, ziel()).fehler, Ladefehler::adresse) << adresse;
+    }
+    laden.liefern("HTTPS://server/a", ordner / "quelle.zip");
+    EXPECT_TRUE(laden.laden("HTTPS://server/a", ziel()).ok());
+}
+
 TEST_F(SkriptHerunterladenTest, ZielImFehlendenOrdnerScheitertOhneReste) {
     laden.liefern("http://server/a", ordner / "quelle.zip");
 
