@@ -1,0 +1,29 @@
+#pragma once
+// ZIP extraction with libzip.
+
+#include "basis/entpacken.h"
+
+#include <cstdint>
+
+namespace verdanto {
+
+struct Entpackgrenzen {
+    std::uint64_t eintraghöchstens = std::uint64_t{256} << 20; // bytes of one unpacked entry
+    std::uint64_t summehöchstens = std::uint64_t{1} << 30;     // bytes of all unpacked entries
+    std::uint64_t anzahlhöchstens = 10000;                     // entries in the archive
+    int kennwortversuche = 3; // wrong passwords accepted per run before giving up
+};
+
+class ZipEntpacken : public Entpacken {
+public:
+    explicit ZipEntpacken(Entpackgrenzen grenzen = {}) : grenzen_(grenzen) {}
+
+    Entpackergebnis entpacken(const std::filesystem::path& archivdatei,
+                              const std::filesystem::path& zielordner,
+                              const Passwortfrage& passwortfrage) override;
+
+private:
+    Entpackgrenzen grenzen_;
+};
+
+} // namespace verdanto
