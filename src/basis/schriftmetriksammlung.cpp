@@ -186,9 +186,11 @@ std::string Schriftsammlung::hinweis() const {
     std::string liste;
     for (const auto& f : fehlend)
         liste += (liste.empty() ? "" : ", ") + f;
-    return "Die Schriftdateien " + liste +
-           " fehlen oder sind beschädigt. Textbreiten werden geschätzt; der Ausdruck kann vom Original "
-           "abweichen. Bitte das Paket fonts-liberation installieren.";
+    const bool eine = fehlend.size() == 1;
+    return (eine ? "Die Schriftdatei " : "Die Schriftdateien ") + liste +
+           (eine ? " fehlt oder ist beschädigt." : " fehlen oder sind beschädigt.") +
+           " Textbreiten werden geschätzt; Spalten und Beträge können im Ausdruck verrutschen. Bitte das "
+           "Paket fonts-liberation installieren.";
 }
 
 } // namespace verdanto

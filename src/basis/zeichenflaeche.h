@@ -67,11 +67,12 @@ struct Schrift {
     friend bool operator==(const Schrift&, const Schrift&) = default;
 };
 
-// Paper in portrait, in twips, and the unprintable margin on every edge.
+// Paper in portrait, in twips, and the unprintable margin on every edge. The margin is the one of
+// common office printers, the same for screen, PDF and paper, so all three break pages alike.
 struct Seitenformat {
     double breite = 210.0 / 25.4 * twipsjezoll; // A4
     double hoehe = 297.0 / 25.4 * twipsjezoll;
-    double rand = 0.25 * twipsjezoll;
+    double rand = twipsjezoll / 6;
 };
 
 class Zeichenflaeche {

@@ -12,6 +12,7 @@ using namespace verdanto;
 namespace {
 
 constexpr double zoll = twipsjezoll;
+constexpr double randzoll = Seitenformat{}.rand / zoll;
 // Line height of Arial 10 in twips: (1854 + 434 + 67) / 2048 em.
 constexpr double arial10zeile = 2355.0 / 2048 * 10 * twipsjepunkt;
 
@@ -62,8 +63,8 @@ TEST_F(AufzeichnungTest, MasseinheitWechselnVerschiebtNichts) {
     const double twips = f.textwidth("Summe");
     f.scalemode(Masseinheit::zoll);
     EXPECT_NEAR(f.textwidth("Summe"), twips / zoll, 1e-12);
-    EXPECT_NEAR(f.seitenbreite(), 210.0 / 25.4 - 0.5, 1e-9);
-    EXPECT_NEAR(f.seitenhoehe(), 297.0 / 25.4 - 0.5, 1e-9);
+    EXPECT_NEAR(f.seitenbreite(), 210.0 / 25.4 - 2 * randzoll, 1e-9);
+    EXPECT_NEAR(f.seitenhoehe(), 297.0 / 25.4 - 2 * randzoll, 1e-9);
 }
 
 TEST_F(AufzeichnungTest, BetragRechtsbuendigAmTabulatorEndetDort) {
@@ -222,7 +223,7 @@ TEST_F(AufzeichnungTest, AusrichtungBleibtFuerDenNaechstenAuftrag) {
     EXPECT_EQ(f.ausrichtung(), Ausrichtung::hochformat);
     f.ausrichtung(Ausrichtung::querformat);
     f.scalemode(Masseinheit::zoll);
-    EXPECT_NEAR(f.seitenbreite(), 297.0 / 25.4 - 0.5, 1e-9);
+    EXPECT_NEAR(f.seitenbreite(), 297.0 / 25.4 - 2 * randzoll, 1e-9);
     f.zeiledrucken("Auftrag 1");
     f.dokumentbeenden();
     f.zeiledrucken("Auftrag 2");
@@ -235,7 +236,7 @@ TEST_F(AufzeichnungTest, AusrichtungBleibtFuerDenNaechstenAuftrag) {
     f.ausrichtung(Ausrichtung::hochformat);
     f.textdrucken("quer");
     f.ausrichtung(Ausrichtung::querformat);
-    EXPECT_NEAR(f.seitenhoehe(), 297.0 / 25.4 - 0.5, 1e-9);
+    EXPECT_NEAR(f.seitenhoehe(), 297.0 / 25.4 - 2 * randzoll, 1e-9);
     f.neueseite();
     f.textdrucken("hoch");
     EXPECT_EQ(f.seiten()[0].ausrichtung, Ausrichtung::hochformat);
@@ -309,10 +310,10 @@ TEST_F(AufzeichnungTest, ClsLeertDieSeiteUndSetztDiePositionZurueck) {
 TEST_F(AufzeichnungTest, UnbrauchbaresSeitenformatWirdA4) {
     Aufzeichnungsflaeche winzig(Seitenformat{100, 100, 10}, schriften());
     winzig.scalemode(Masseinheit::zoll);
-    EXPECT_NEAR(winzig.seitenhoehe(), 297.0 / 25.4 - 0.5, 1e-9);
+    EXPECT_NEAR(winzig.seitenhoehe(), 297.0 / 25.4 - 2 * randzoll, 1e-9);
     Aufzeichnungsflaeche unsinn(Seitenformat{std::nan(""), 1e12, -1}, schriften());
     unsinn.scalemode(Masseinheit::zoll);
-    EXPECT_NEAR(unsinn.seitenbreite(), 210.0 / 25.4 - 0.5, 1e-9);
+    EXPECT_NEAR(unsinn.seitenbreite(), 210.0 / 25.4 - 2 * randzoll, 1e-9);
 }
 
 TEST(Farbe, PackedWertUndKanaele) {

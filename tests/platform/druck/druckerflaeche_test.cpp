@@ -71,7 +71,7 @@ TEST_F(DruckerflaecheTest, UeberlaufendeZeileLandetAufSeiteZwei) {
     EXPECT_TRUE(meldungen.aufrufe.empty());
 
     // Courier New 10 has a line of 2320/2048 * 10 pt; the printable height of A4 is 11.19 in.
-    const int jeseite = static_cast<int>((297 / 25.4 - 0.5) * 72 / (2320.0 / 2048 * 10));
+    const int jeseite = static_cast<int>((297 / 25.4 - 2 * randzoll) * 72 / (2320.0 / 2048 * 10));
     const std::string eins = pdftext(pfad, 1);
     const std::string zwei = pdftext(pfad, 2);
     EXPECT_NE(eins.find("Zeile " + std::to_string(jeseite) + "\n"), std::string::npos);
@@ -80,7 +80,7 @@ TEST_F(DruckerflaecheTest, UeberlaufendeZeileLandetAufSeiteZwei) {
     EXPECT_NE(zwei.find("Zeile 80"), std::string::npos);
     const auto oben = wortfinden(pdfwoerter(pfad, 2), std::to_string(jeseite + 1));
     ASSERT_TRUE(oben);
-    EXPECT_LT(oben->ymin, 0.25 * 72 + 2);
+    EXPECT_LT(oben->ymin, randzoll * 72 + 2);
 }
 
 TEST_F(DruckerflaecheTest, AusrichtungUndSchriftBleibenFuerDenNaechstenAuftrag) {
@@ -114,10 +114,10 @@ TEST_F(DruckerflaecheTest, DruckAufDateiGleichtDemPdf) {
     const auto woerter = pdfwoerter(pfad, 1);
     const auto betrag = wortfinden(woerter, "3.456,78");
     ASSERT_TRUE(betrag);
-    EXPECT_NEAR(betrag->xmax, (0.25 + tabulator) * 72, 0.36);
+    EXPECT_NEAR(betrag->xmax, (randzoll + tabulator) * 72, 0.36);
     const auto spalte = wortfinden(woerter, "Spalte");
     ASSERT_TRUE(spalte);
-    EXPECT_NEAR(spalte->xmin, (0.25 + 33.0 / 12) * 72, 0.36);
+    EXPECT_NEAR(spalte->xmin, (randzoll + 33.0 / 12) * 72, 0.36);
 
     // An unwritable file is a failed print job with a message, not a crash.
     drucker.dateiausgabe("/nicht/vorhanden/x.pdf");

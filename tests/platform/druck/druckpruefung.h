@@ -140,6 +140,8 @@ inline ::testing::AssertionResult inreihenfolge(const std::string& text,
 // with amounts right-aligned at a tab stop, a dotted rule, a bold total, an outlined box with
 // the same word in regular type, and a Courier line printed at column 34.
 constexpr double tabulator = 6.7;
+// The unprintable margin: positions on paper are this much right of and below the layout's.
+constexpr double randzoll = Seitenformat{}.rand / twipsjezoll;
 
 inline void beispielbericht(Zeichenflaeche& f) {
     f.scalemode(Masseinheit::zoll);

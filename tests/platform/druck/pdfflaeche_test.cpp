@@ -14,13 +14,12 @@ using namespace verdanto::druckpruefung;
 namespace {
 
 constexpr int dpi = 100;
-constexpr double rand_zoll = 0.25;
 
 int px(double zoll) {
-    return static_cast<int>(std::lround((rand_zoll + zoll) * dpi));
+    return static_cast<int>(std::lround((randzoll + zoll) * dpi));
 }
 double pt(double zoll) {
-    return (rand_zoll + zoll) * 72.0;
+    return (randzoll + zoll) * 72.0;
 }
 
 // Pixels darker than mid grey inside a rectangle given in inches of the printable area.
@@ -134,7 +133,7 @@ TEST_F(PdfFlaecheTest, GrauesBandPunktlinieUndFettdruckStehenWoSieHingehoeren) {
     EXPECT_GT(punktiert, 0.2);
     EXPECT_LT(punktiert, 0.8);
     EXPECT_GT(tintenanteil(2.75), 0.98);
-    EXPECT_LT(tintenanteil(2.6), 0.02);
+    EXPECT_LT(tintenanteil(2.68), 0.02); // between the total and its rule
 
     // The bold word carries clearly more ink than the same word in regular type, and both lie in
     // the boxes the layout gave them.

@@ -64,7 +64,7 @@ TEST_F(SeitenmalerTest, BildschirmseiteZeigtBandUndTextAnIhrerStelle) {
     ASSERT_EQ(bild.width(), std::lround(210 / 25.4 * 96));
     bild.save(QString::fromStdString(ausgabepfad("bildschirmseite.png")));
     auto pixel = [&](double x, double y) {
-        return bild.pixel(static_cast<int>((0.25 + x) * 96), static_cast<int>((0.25 + y) * 96));
+        return bild.pixel(static_cast<int>((randzoll + x) * 96), static_cast<int>((randzoll + y) * 96));
     };
     EXPECT_EQ(pixel(5.0, 1.15), qRgb(240, 240, 240));
     EXPECT_EQ(pixel(5.0, 0.9), qRgb(255, 255, 255));
@@ -101,8 +101,9 @@ TEST_F(SeitenmalerTest, LinienstileUndFuellungenMalenOhneAbsturz) {
     ASSERT_FALSE(bild.isNull());
     bild.save(QString::fromStdString(ausgabepfad("linienstile.png")));
     // The first box is filled in full.
-    EXPECT_EQ(bild.pixel(static_cast<int>(0.25 * 72 + 0.2 * 72 + 3), static_cast<int>((0.25 + 2.35) * 72)),
-              qRgb(200, 0, 0));
+    EXPECT_EQ(
+        bild.pixel(static_cast<int>((randzoll + 0.2) * 72 + 3), static_cast<int>((randzoll + 2.35) * 72)),
+        qRgb(200, 0, 0));
 
     // Far beyond the paper: clipped to the page, nothing breaks.
     blatt.line(-1e9, -1e9, 1e9, 1e9, schwarz, Linienform::flaeche);

@@ -71,8 +71,8 @@ TEST_F(VorschauTest, ZeigtDieSeitenDesBerichts) {
     const QRect erste = seiten->seitenrechteck(0);
     const double dpi = seiten->logicalDpiX();
     const QPoint band =
-        seiten->mapTo(&vorschau, erste.topLeft() + QPoint(static_cast<int>((0.25 + 5.0) * dpi),
-                                                          static_cast<int>((0.25 + 1.15) * dpi)));
+        seiten->mapTo(&vorschau, erste.topLeft() + QPoint(static_cast<int>((randzoll + 5.0) * dpi),
+                                                          static_cast<int>((randzoll + 1.15) * dpi)));
     EXPECT_EQ(bildschirm.pixel(band), qRgb(240, 240, 240));
     const QPoint papier = seiten->mapTo(&vorschau, erste.topLeft() + QPoint(static_cast<int>(5.0 * dpi), 5));
     EXPECT_EQ(bildschirm.pixel(papier), qRgb(255, 255, 255));
