@@ -200,10 +200,7 @@ void Aufzeichnungsflaeche::laufdrucken(std::string_view roh) {
     // A line that would cross the bottom of the printable area goes to the top of the next page;
     // on a page that holds nothing yet it only moves up, so no blank page is left behind.
     if (y_ + lauf.hoehe > bereichshoehe() + spielraum) {
-        if (!zielseiteleer()) {
-            zielseite();
-            seitewechsel_ = true;
-        }
+        if (!zielseiteleer()) seitewechsel_ = true;
         y_ = 0;
     }
     Seite& seite = zielseite();

@@ -4,9 +4,10 @@
 #include "basis/druckerwahl.h"
 #include "basis/meldungen.h"
 
-#include <functional>
+#include <QPointer>
+#include <QWidget>
 
-class QWidget;
+#include <functional>
 
 namespace verdanto {
 
@@ -30,7 +31,7 @@ public:
 
 private:
     Meldungen& meldungen_;
-    QWidget* eltern_;
+    QPointer<QWidget> eltern_;
     Druckerquelle quelle_;
 };
 

@@ -47,6 +47,7 @@ public:
     // Runs the report into a PDF file; false (and a message) when nothing was written.
     bool pdfspeichern(const std::string& pfad);
 
+    // The pages on screen; replaced by every neuzeichnen().
     const Bildschirmflaeche& blatt() const { return *blatt_; }
     Vorschauseiten* seitenansicht() const { return seiten_; }
     QScrollArea* rollbereich() const { return rollbereich_; }

@@ -76,7 +76,7 @@ void Vorschauseiten::paintEvent(QPaintEvent* ereignis) {
         maler.fillRect(r, Qt::white);
         maler.save();
         maler.translate(r.topLeft());
-        seitemalen(maler, seiten_[i], punktejezoll(), logicalDpiY() * zoom_);
+        seitemalen(maler, seiten_[i], punktejezoll(), punktejezoll());
         maler.restore();
     }
 }

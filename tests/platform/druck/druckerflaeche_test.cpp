@@ -52,9 +52,12 @@ TEST_F(DruckerflaecheTest, UnbekannterDruckerGibtEineMeldung) {
     drucker.dokumentbeenden();
     EXPECT_FALSE(drucker.gedruckt());
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        EXPECT_EQ(meldungen.letztertext(),
-                  "Der Drucker „Gibt es nicht“ ist nicht verfügbar. Bitte wählen Sie einen anderen Drucker.");
+    const std::string erwartet =
+        QPrinterInfo::availablePrinterNames().isEmpty()
+            ? "Es ist kein Drucker eingerichtet. Bitte richten Sie einen Drucker ein und drucken Sie dann "
+              "erneut."
+            : "Der Drucker „Gibt es nicht“ ist nicht verfügbar. Bitte wählen Sie einen anderen Drucker.";
+    EXPECT_EQ(meldungen.letztertext(), erwartet);
 }
 
 TEST_F(DruckerflaecheTest, UeberlaufendeZeileLandetAufSeiteZwei) {

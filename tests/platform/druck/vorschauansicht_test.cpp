@@ -5,6 +5,7 @@
 #include "druckpruefung.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -216,4 +217,23 @@ TEST_F(VorschauTest, EinLeererBerichtSchreibtKeinePdfDatei) {
               "Der Bericht enthält keine Seite; es wurde keine PDF-Datei geschrieben.");
     vorschau.drucken();
     EXPECT_TRUE(drucker.dokumente().empty());
+}
+
+TEST_F(VorschauTest, FehlendeSchriftdateienWerdenGenanntUndDerBerichtLaeuftTrotzdem) {
+    auto ohneschriften =
+        std::make_shared<const Schriftsammlung>(std::vector<std::string>{"/nicht/vorhanden"});
+    Vorschauansicht vorschau(beispielbericht, Ausrichtung::hochformat, drucker, meldungen, Seitenformat{},
+                             ohneschriften);
+    vorschau.show();
+    QCoreApplication::processEvents();
+    bool genannt = false;
+    for (auto* feld : vorschau.findChildren<QLabel*>())
+        genannt = genannt || (feld->isVisible() && feld->text().contains("fonts-liberation"));
+    EXPECT_TRUE(genannt);
+    EXPECT_EQ(vorschau.seitenzahl(), 1u);
+    const std::string pfad = ausgabepfad("ohne_schriftdateien.pdf");
+    ASSERT_TRUE(vorschau.pdfspeichern(pfad));
+    EXPECT_TRUE(inreihenfolge(pdftext(pfad), {"Gehaltsabrechnung Januar", "Grundgehalt", "Spalte 34"}));
+    // Courier columns need no file: the cell width is fixed.
+    EXPECT_NEAR(vorschau.blatt().textfinden("Spalte 34")->xzoll(), 33.0 / 12, 1e-12);
 }
