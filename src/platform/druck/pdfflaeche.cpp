@@ -1,0 +1,42 @@
+#include "platform/druck/pdfflaeche.h"
+
+#include "platform/druck/seitenmaler.h"
+
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace verdanto {
+
+bool pdfschreiben(const std::string& pfad, const Dokument& dokument) {
+    if (dokument.seiten.empty()) return false;
+    QSaveFile datei(QString::fromStdString(pfad));
+    if (!datei.open(QIODevice::WriteOnly)) return false;
+    {
+        QPdfWriter schreiber(&datei);
+        schreiber.setResolution(1200);
+        schreiber.setCreator(QStringLiteral("Verdanto"));
+        if (!dokumentmalen(schreiber, dokument)) {
+            datei.cancelWriting();
+            return false;
+        }
+    }
+    return datei.commit();
+}
+
+PdfFlaeche::PdfFlaeche(std::string pfad, Meldungen& meldungen, Seitenformat format,
+                       std::shared_ptr<const Schriftsammlung> schriften)
+    : Aufzeichnungsflaeche(format, std::move(schriften)), pfad_(std::move(pfad)), meldungen_(meldungen) {
+    aufbewahren(false);
+}
+
+void PdfFlaeche::auftragabschliessen(const Dokument& dokument) {
+    schriftenanmelden(schriften());
+    geschrieben_ = pdfschreiben(pfad_, dokument);
+    if (!geschrieben_ && !dokument.seiten.empty())
+        meldungen_.meldung(
+            "Die PDF-Datei „" + pfad_ +
+                "“ kann nicht geschrieben werden. Bitte prüfen Sie den Ordner und die Schreibrechte.",
+            Knoepfe::ok, Symbol::ausruf, "Drucken");
+}
+
+} // namespace verdanto

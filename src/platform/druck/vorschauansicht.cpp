@@ -1,0 +1,192 @@
+#include "platform/druck/vorschauansicht.h"
+
+#include "platform/druck/pdfflaeche.h"
+#include "platform/druck/vorschauseiten.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cmath>
+#include <exception>
+
+namespace verdanto {
+
+namespace {
+
+constexpr std::array<double, 8> zoomstufen{0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0};
+
+QString zoomtext(double faktor) {
+    return QString::number(std::lround(faktor * 100)) + QStringLiteral(" %");
+}
+
+} // namespace
+
+Vorschauansicht::Vorschauansicht(Bericht bericht, Ausrichtung ausrichtung, Zeichenflaeche& drucker,
+                                 Meldungen& meldungen, Seitenformat format,
+                                 std::shared_ptr<const Schriftsammlung> schriften, QWidget* eltern)
+    : QWidget(eltern), bericht_(std::move(bericht)), ausrichtung_(ausrichtung), drucker_(drucker),
+      meldungen_(meldungen), format_(format), schriften_(std::move(schriften)) {
+    if (!schriften_) schriften_ = std::make_shared<const Schriftsammlung>();
+
+    druckknopf_ = new QPushButton(QStringLiteral("Drucken"), this);
+    pdfknopf_ = new QPushButton(QStringLiteral("Als PDF speichern …"), this);
+    zoomwahl_ = new QComboBox(this);
+    for (double stufe : zoomstufen)
+        zoomwahl_->addItem(zoomtext(stufe), stufe);
+    zoomwahl_->setToolTip(QStringLiteral("Vergrößerung (Strg + Mausrad)"));
+    seitenanzeige_ = new QLabel(this);
+    hinweis_ = new QLabel(QString::fromStdString(schriften_->hinweis()), this);
+    hinweis_->setWordWrap(true);
+    hinweis_->setVisible(!hinweis_->text().isEmpty());
+
+    seiten_ = new Vorschauseiten;
+    rollbereich_ = new QScrollArea(this);
+    rollbereich_->setWidget(seiten_);
+    rollbereich_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    rollbereich_->setBackgroundRole(QPalette::Dark);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(druckknopf_);
+    knoepfe->addWidget(pdfknopf_);
+    knoepfe->addSpacing(12);
+    knoepfe->addWidget(zoomwahl_);
+    knoepfe->addWidget(seitenanzeige_);
+    knoepfe->addStretch(1);
+    auto* aufbau = new QVBoxLayout(this);
+    aufbau->setContentsMargins(0, 0, 0, 0);
+    aufbau->addLayout(knoepfe);
+    aufbau->addWidget(hinweis_);
+    aufbau->addWidget(rollbereich_, 1);
+
+    connect(druckknopf_, &QPushButton::clicked, this, &Vorschauansicht::drucken);
+    connect(pdfknopf_, &QPushButton::clicked, this, &Vorschauansicht::pdfwaehlen);
+    connect(zoomwahl_, &QComboBox::activated, this,
+            [this](int index) { zoomsetzen(zoomwahl_->itemData(index).toDouble()); });
+    connect(seiten_, &Vorschauseiten::zoomgewuenscht, this, &Vorschauansicht::zoomschritt);
+
+    auto* drucktaste = new QAction(this);
+    drucktaste->setShortcut(QKeySequence::Print);
+    connect(drucktaste, &QAction::triggered, this, &Vorschauansicht::drucken);
+    auto* groesser = new QAction(this);
+    groesser->setShortcut(QKeySequence::ZoomIn);
+    connect(groesser, &QAction::triggered, this, [this] { zoomschritt(true); });
+    auto* kleiner = new QAction(this);
+    kleiner->setShortcut(QKeySequence::ZoomOut);
+    connect(kleiner, &QAction::triggered, this, [this] { zoomschritt(false); });
+    addActions({drucktaste, groesser, kleiner});
+
+    drucker_.ausrichtung(ausrichtung_);
+    zoomsetzen(1.0);
+    neuzeichnen();
+}
+
+Vorschauansicht::~Vorschauansicht() = default;
+
+std::size_t Vorschauansicht::seitenzahl() const {
+    return seiten_->seitenzahl();
+}
+
+double Vorschauansicht::zoom() const {
+    return seiten_->zoom();
+}
+
+void Vorschauansicht::zoomsetzen(double faktor) {
+    seiten_->zoomsetzen(faktor);
+    const double wert = seiten_->zoom();
+    int index = zoomwahl_->findData(wert);
+    if (index < 0) {
+        index = 0;
+        while (index < zoomwahl_->count() && zoomwahl_->itemData(index).toDouble() < wert)
+            ++index;
+        zoomwahl_->insertItem(index, zoomtext(wert), wert);
+    }
+    zoomwahl_->setCurrentIndex(index);
+}
+
+void Vorschauansicht::zoomschritt(bool groesser) {
+    const double jetzt = zoom();
+    double ziel = jetzt;
+    if (groesser) {
+        for (double stufe : zoomstufen) {
+            if (stufe > jetzt + 1e-9) {
+                ziel = stufe;
+                break;
+            }
+        }
+    } else {
+        for (double stufe : zoomstufen) {
+            if (stufe < jetzt - 1e-9) ziel = stufe;
+        }
+    }
+    zoomsetzen(ziel);
+}
+
+bool Vorschauansicht::berichtausfuehren(Zeichenflaeche& ziel) {
+    try {
+        bericht_(ziel);
+        return true;
+    } catch (const std::exception& fehler) {
+        meldungen_.meldung(std::string("Der Bericht konnte nicht erstellt werden: ") + fehler.what(),
+                           Knoepfe::ok, Symbol::kritisch, "Druckvorschau");
+    } catch (...) {
+        meldungen_.meldung("Der Bericht konnte nicht erstellt werden.", Knoepfe::ok, Symbol::kritisch,
+                           "Druckvorschau");
+    }
+    // Nothing half-drawn goes out.
+    ziel.cls();
+    return false;
+}
+
+void Vorschauansicht::neuzeichnen() {
+    blatt_ = std::make_unique<Bildschirmflaeche>(format_, schriften_);
+    blatt_->ausrichtung(ausrichtung_);
+    berichtausfuehren(*blatt_);
+    anzeigeaktualisieren();
+}
+
+void Vorschauansicht::anzeigeaktualisieren() {
+    std::vector<Seite> seiten;
+    for (const Seite* s : blatt_->alleseiten())
+        seiten.push_back(*s);
+    const auto anzahl = seiten.size();
+    seiten_->seitensetzen(std::move(seiten));
+    seitenanzeige_->setText(anzahl == 1 ? QStringLiteral("1 Seite")
+                                        : QString::number(anzahl) + QStringLiteral(" Seiten"));
+}
+
+void Vorschauansicht::drucken() {
+    drucker_.ausrichtung(ausrichtung_);
+    berichtausfuehren(drucker_);
+    drucker_.dokumentbeenden();
+    emit gedruckt();
+}
+
+bool Vorschauansicht::pdfspeichern(const std::string& pfad) {
+    PdfFlaeche pdf(pfad, meldungen_, format_, schriften_);
+    pdf.ausrichtung(ausrichtung_);
+    const bool gelungen = berichtausfuehren(pdf);
+    const bool leer = pdf.seiten().empty();
+    pdf.dokumentbeenden();
+    if (gelungen && leer)
+        meldungen_.meldung("Der Bericht enthält keine Seite; es wurde keine PDF-Datei geschrieben.",
+                           Knoepfe::ok, Symbol::information, "Als PDF speichern");
+    return pdf.geschrieben();
+}
+
+void Vorschauansicht::pdfwaehlen() {
+    QString pfad =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), QStringLiteral("Bericht.pdf"),
+                                     QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (pfad.isEmpty()) return;
+    if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
+    pdfspeichern(pfad.toStdString());
+}
+
+} // namespace verdanto
