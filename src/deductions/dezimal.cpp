@@ -24,6 +24,12 @@ constexpr std::array<E, höchsteexponent + 1> zehnerpotenzen = [] {
     return p;
 }();
 
+constexpr E grösste64 = INT64_MAX;
+// Both signs within int64 without its most negative value, so that division cannot overflow.
+constexpr bool passtin64bit(E x) {
+    return x <= grösste64 && x >= -grösste64;
+}
+
 constexpr U betrag(E x) {
     return x < 0 ? static_cast<U>(0) - static_cast<U>(x) : static_cast<U>(x);
 }
@@ -60,10 +66,21 @@ E runden(E quotient, U rest, U teiler, bool negativ, Rundung rundung) {
     return quotient;
 }
 
-// z / n for integers, rounded; n is not zero and both lie in the symmetric range.
-E teilen(E z, E n, Rundung rundung) {
-    const E quotient = z / n;
-    const E rest = z % n;
+// z / n for integers, rounded; n is not zero and both lie in the symmetric range. `exakt` (when
+// given) tells whether the division left no remainder.
+E teilen(E z, E n, Rundung rundung, bool* exakt = nullptr) {
+    E quotient, rest;
+    if (passtin64bit(z) && passtin64bit(n)) {
+        // The common case; a 64-bit division is many times faster than a 128-bit one.
+        const auto z64 = static_cast<std::int64_t>(z);
+        const auto n64 = static_cast<std::int64_t>(n);
+        quotient = z64 / n64;
+        rest = z64 % n64;
+    } else {
+        quotient = z / n;
+        rest = z % n;
+    }
+    if (exakt) *exakt = rest == 0;
     if (rest == 0) return quotient;
     return runden(quotient, betrag(rest), betrag(n), (z < 0) != (n < 0), rundung);
 }
@@ -100,6 +117,25 @@ bool langteilen(U z, U n, int k, U& quotient, U& rest) {
     return quotient <= static_cast<U>(grösste);
 }
 
+// How often 2 and 5 divide n (n > 0).
+template <typename Zahl> void faktorenzählen(Zahl n, int& zweien, int& fünfen) {
+    while (n % 2 == 0) {
+        n /= 2;
+        ++zweien;
+    }
+    while (n % 5 == 0) {
+        n /= 5;
+        ++fünfen;
+    }
+}
+
+void zweienundfünfenzählen(U n, int& zweien, int& fünfen) {
+    if (n <= static_cast<U>(grösste64))
+        faktorenzählen(static_cast<std::uint64_t>(n), zweien, fünfen);
+    else
+        faktorenzählen(n, zweien, fünfen);
+}
+
 // a / t with `stellen` places; `exakt` tells whether no remainder was dropped.
 Dezimal quotientbilden(const Dezimal& a, const Dezimal& t, int stellen, Rundung rundung, bool& exakt) {
     exakt = true;
@@ -109,8 +145,7 @@ Dezimal quotientbilden(const Dezimal& a, const Dezimal& t, int stellen, Rundung 
     if (e >= 0) {
         E zähler;
         if (hochskalieren(a.einheiten(), e, zähler)) {
-            exakt = zähler % t.einheiten() == 0;
-            return Dezimal::auseinheiten(teilen(zähler, t.einheiten(), rundung), stellen);
+            return Dezimal::auseinheiten(teilen(zähler, t.einheiten(), rundung, &exakt), stellen);
         }
         U quotient, rest;
         const U teiler = betrag(t.einheiten());
@@ -123,8 +158,7 @@ Dezimal quotientbilden(const Dezimal& a, const Dezimal& t, int stellen, Rundung 
     }
     E nenner;
     if (hochskalieren(t.einheiten(), -e, nenner)) {
-        exakt = a.einheiten() % nenner == 0;
-        return Dezimal::auseinheiten(teilen(a.einheiten(), nenner, rundung), stellen);
+        return Dezimal::auseinheiten(teilen(a.einheiten(), nenner, rundung, &exakt), stellen);
     }
     // The divisor alone exceeds the dividend: the quotient lies strictly between -1 and 1 units.
     exakt = false;
@@ -209,17 +243,9 @@ Dezimal Dezimal::geteiltexakt(const Dezimal& teiler) const {
     if (teiler.istnull()) return Dezimal();
     // A quotient terminates exactly when the divisor's factors other than 2 and 5 divide the
     // dividend; the factors 2 and 5 need at most max(count of 2, count of 5) more places.
-    U rest = betrag(teiler.einheiten());
     int zweien = 0;
     int fünfen = 0;
-    while (rest % 2 == 0) {
-        rest /= 2;
-        ++zweien;
-    }
-    while (rest % 5 == 0) {
-        rest /= 5;
-        ++fünfen;
-    }
+    zweienundfünfenzählen(betrag(teiler.einheiten()), zweien, fünfen);
     const int stellen = stellenbegrenzen(m_stellen - teiler.stellen() + std::max(zweien, fünfen));
     bool exakt;
     const Dezimal ergebnis = quotientbilden(*this, teiler, stellen, Rundung::abschneiden, exakt);

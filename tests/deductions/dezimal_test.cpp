@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using namespace verdanto;
@@ -20,6 +21,11 @@ struct Rundungsfall {
     Rundung rundung;
     const char* erwartet;
 };
+
+void PrintTo(const Rundungsfall& fall, std::ostream* os) {
+    const char* namen[] = {"abschneiden", "aufrunden", "kaufmännisch"};
+    *os << fall.wert << " auf " << fall.stellen << " Stellen " << namen[static_cast<int>(fall.rundung)];
+}
 
 class Stellensetzen : public ::testing::TestWithParam<Rundungsfall> {};
 

@@ -242,7 +242,7 @@ TEST(Eigenschaft, BeliebigeEingabenGebenEinDefiniertesErgebnis) {
     Zufall zufall(20240611);
     const auto ganz = [&](int typisch_von, int typisch_bis) {
         return münze(zufall, 0.97) ? static_cast<int>(zahl(zufall, typisch_von, typisch_bis))
-                                  : static_cast<int>(zahl(zufall, INT_MIN, INT_MAX));
+                                   : static_cast<int>(zahl(zufall, INT_MIN, INT_MAX));
     };
     const auto geld = [&]() {
         if (münze(zufall, 0.3)) return std::int64_t{0};

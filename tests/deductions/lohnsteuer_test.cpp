@@ -9,6 +9,7 @@
 #include <array>
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <string>
 
 using namespace verdanto;
@@ -42,6 +43,10 @@ struct Amtlicherfall {
     // LSTLZZ SOLZLZZ BK STS SOLZS BKS STV SOLZV BKV VKVLZZ VKVSONST VFRB VFRBS1 VFRBS2 WVFRB WVFRBO WVFRBM
     std::array<std::int64_t, 17> erwartet;
 };
+
+void PrintTo(const Amtlicherfall& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class AmtlicheErgebnisse : public ::testing::TestWithParam<Amtlicherfall> {};
 
@@ -216,6 +221,10 @@ struct Fehlerfall {
     std::function<void(Lohnsteuereingabe&)> verderben;
 };
 
+void PrintTo(const Fehlerfall& fall, std::ostream* os) {
+    *os << fall.feld;
+}
+
 class UngueltigeEingabe : public ::testing::TestWithParam<Fehlerfall> {};
 
 TEST_P(UngueltigeEingabe, WirdAbgewiesenOhneSteuer) {
@@ -276,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fehlerfall{"KVZ", [](Lohnsteuereingabe& e) { e.KVZ = d("1000"); }},
                       Fehlerfall{"f", [](Lohnsteuereingabe& e) { e.af = 1, e.f = d("0"); }},
                       Fehlerfall{"f", [](Lohnsteuereingabe& e) { e.af = 1, e.f = d("-0.9"); }},
-                      Fehlerfall{"f", [](Lohnsteuereingabe& e) { e.af = 1, e.f = d("1.001"); }}));
+                      Fehlerfall{"f", [](Lohnsteuereingabe& e) { e.af = 1, e.f = d("1.001"); }}),
+    [](const auto& info) { return std::string(info.param.feld) + "_" + std::to_string(info.index); });
 
 TEST(Lohnsteuer, UnbekanntesSteuerjahrWirdNichtMitEinemAnderenBerechnet) {
     for (const int jahr : {0, 2015, 2021, INT_MIN, INT_MAX}) {
