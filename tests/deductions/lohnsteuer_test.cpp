@@ -7,10 +7,29 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <climits>
+#include <cstdlib>
 #include <functional>
+#include <new>
 #include <ostream>
 #include <string>
+
+// Every heap allocation of this test program is counted, so that a test can show that a run of
+// the engine makes none.
+std::atomic<std::size_t> heapanforderungen{0};
+
+void* operator new(std::size_t größe) {
+    ++heapanforderungen;
+    if (void* p = std::malloc(größe == 0 ? 1 : größe)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace verdanto;
 
@@ -212,6 +231,33 @@ TEST(Lohnsteuer, JederLaufBeginntVonVorn) {
     const auto erst = alleausgaben(lohnsteuerberechnen(a));
     lohnsteuerberechnen(b);
     EXPECT_EQ(alleausgaben(lohnsteuerberechnen(a)), erst);
+}
+
+TEST(Lohnsteuer, RechnetOhneHeapspeicher) {
+    Lohnsteuereingabe e = monat(2020, 4, 480000);
+    e.af = 1;
+    e.f = d("0.913");
+    e.ZKF = d("1.5");
+    e.R = 1;
+    e.VBEZ = 100000;
+    e.VBEZM = 100000;
+    e.VJAHR = 2012;
+    e.JRE4 = 5760000;
+    e.SONSTB = 400000;
+    e.STERBE = 50000;
+    e.VMT = 700000;
+    e.VKAPA = 200000;
+    Lohnsteuereingabe falsch = e;
+    falsch.STKL = 9;
+    const std::size_t vorher = heapanforderungen;
+    const Lohnsteuerergebnis r = lohnsteuerberechnen(e);
+    const Lohnsteuerergebnis abgewiesen = lohnsteuerberechnen(falsch);
+    EXPECT_EQ(heapanforderungen, vorher);
+    EXPECT_GT(r.STV, 0);
+    // The message text does allocate: the counting works.
+    EXPECT_FALSE(lohnsteuerfehlertext(abgewiesen).empty());
+    EXPECT_GT(heapanforderungen, vorher);
+    EXPECT_EQ(abgewiesen.status, Lohnsteuerstatus::eingabeungültig);
 }
 
 // --- Bad input -------------------------------------------------------------------------------
