@@ -233,6 +233,26 @@ TEST_P(Eigenschaft, ZuschlagUndKirchensteuerbasisDerEinmalzahlungen) {
     }
 }
 
+TEST_P(Eigenschaft, EntschaedigungenWirkenNurAufEinmalzahlungen) {
+    for (int i = 0; i < 300; ++i) {
+        Lohnsteuereingabe e = zufallseingabe(zufall, GetParam());
+        e.R = 1;
+        e.JRE4 = e.RE4 * 12;
+        if (münze(zufall, 0.5)) e.SONSTB = zahl(zufall, 1, 2'000'000);
+        const Lohnsteuerergebnis ohne = rechnen(e);
+        e.JRE4ENT = zahl(zufall, 0, e.JRE4);
+        e.SONSTENT = zahl(zufall, 0, e.SONSTB);
+        const Lohnsteuerergebnis mit = rechnen(e);
+        EXPECT_EQ(mit.LSTLZZ, ohne.LSTLZZ) << beschreiben(e);
+        EXPECT_EQ(mit.SOLZLZZ, ohne.SOLZLZZ) << beschreiben(e);
+        EXPECT_EQ(mit.BK, ohne.BK) << beschreiben(e);
+        // Without multi-year pay or capital payment there is nothing to tax at the reduced rate.
+        EXPECT_EQ(mit.STV, 0) << beschreiben(e);
+        EXPECT_EQ(mit.SOLZV, 0) << beschreiben(e);
+        EXPECT_EQ(mit.BKV, 0) << beschreiben(e);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Steuerjahre, Eigenschaft, ::testing::ValuesIn(jahre),
                          [](const auto& info) { return std::to_string(info.param); });
 
