@@ -48,7 +48,7 @@ namespace verdanto {
 inline constexpr std::int64_t lohnsteuerhöchstbetrag = 1'000'000'000'000'000;
 
 struct Lohnsteuereingabe {
-    int steuerjahr = 0; // tax year whose flowchart and parameters apply, 2016..2020
+    int steuerjahr = 0; // tax year whose flowchart and parameters apply, 2016..2020; always to be set
 
     int af = 0;                   // 1 when the factor method applies (tax class IV)
     int AJAHR = 0;                // year following the 64th birthday (needed when ALTER1 = 1)

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 
 struct Lauf {
     int code = -1;
-    std::string ausgabe;
+    std::string ausgabe; // standard output
+    std::string fehler;  // standard error
 };
 
 std::string dateilesen(const fs::path& pfad) {
@@ -42,11 +43,11 @@ protected:
         return pfad;
     }
 
-    // Runs the program with the given argument text (already quoted); standard error is discarded or,
-    // with `mitfehlern`, collected with standard output.
-    static Lauf starten(const std::string& argumente, bool mitfehlern = false) {
-        const std::string befehl = std::string("'") + VERDANTO_LOHNSTEUERPRUEFEN + "' " + argumente +
-                                   (mitfehlern ? " 2>&1" : " 2>/dev/null");
+    // Runs the program with the given argument text (already quoted).
+    Lauf starten(const std::string& argumente) const {
+        const fs::path fehlerdatei = ordner / "fehler.txt";
+        const std::string befehl = std::string("'") + VERDANTO_LOHNSTEUERPRUEFEN + "' " + argumente + " 2>'" +
+                                   fehlerdatei.string() + "'";
         Lauf lauf;
         FILE* rohr = popen(befehl.c_str(), "r");
         if (!rohr) return lauf;
@@ -56,9 +57,10 @@ protected:
             lauf.ausgabe.append(puffer, gelesen);
         const int status = pclose(rohr);
         lauf.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        lauf.fehler = dateilesen(fehlerdatei);
         return lauf;
     }
-    static Lauf starten(const fs::path& datei) { return starten("'" + datei.string() + "'"); }
+    Lauf starten(const fs::path& datei) const { return starten("'" + datei.string() + "'"); }
 
     fs::path ordner;
 };
@@ -82,6 +84,7 @@ TEST_F(Pruefprogramm, ErsetztNurDieAusgabespalten) {
     EXPECT_EQ(lauf.ausgabe, kopf + "\r\n" +
                                 "2020,2,1,350000,0.0,1.10,1,1.000,0,53758,2956,53758,0,0,0,0,0,0\r\n" +
                                 "2019,1,3,00000123,+0,1.1,0,1.0,0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(lauf.fehler, "");
 }
 
 TEST_F(Pruefprogramm, UnlesbareUndAbgewieseneZeilenMeldetEs) {
@@ -95,23 +98,27 @@ TEST_F(Pruefprogramm, UnlesbareUndAbgewieseneZeilenMeldetEs) {
     EXPECT_EQ(lauf.ausgabe, kopf + "\n" + "2020,2,1,abc,0,1.1,1,1.0,0,9,9,9,9,9,9,9,9,9\n" +
                                 "2020,2,1,100\n" + "2015,2,1,350000,0,1.1,1,1.0,0,0,0,0,0,0,0,0,0,0\n" +
                                 "2020,2,1,-5,0,1.1,1,1.0,0,0,0,0,0,0,0,0,0,0\n");
+    for (const char* meldung :
+         {"Zeile 2: ", "abc", "Zeile 3: ", "Zeile 4: ", "Steuerjahr", "Zeile 5: ", "RE4"})
+        EXPECT_NE(lauf.fehler.find(meldung), std::string::npos) << meldung << " fehlt in: " << lauf.fehler;
 }
 
 TEST_F(Pruefprogramm, FalscherAufrufEndetMitCodeZwei) {
-    EXPECT_EQ(starten(std::string()).code, 2);
-    EXPECT_EQ(starten(std::string("'a.csv' 'b.csv'")).code, 2);
-    EXPECT_EQ(starten(ordner / "fehlt.csv").code, 2);
-    EXPECT_EQ(starten(ordner).code, 2);
-    EXPECT_EQ(starten(schreiben("leer.csv", "")).code, 2);
-    const Lauf unbekannt = starten(schreiben("kopf.csv", "year,LZZ,XYZ\n2020,2,1\n"));
-    EXPECT_EQ(unbekannt.code, 2);
-    EXPECT_EQ(unbekannt.ausgabe, "");
-    // The reason goes to standard error.
-    EXPECT_NE(starten("'" + (ordner / "fehlt.csv").string() + "'", true).ausgabe.find("fehlt.csv"),
-              std::string::npos);
-    EXPECT_NE(starten(std::string(), true).ausgabe.find("Aufruf"), std::string::npos);
-    EXPECT_NE(starten("'" + (ordner / "kopf.csv").string() + "'", true).ausgabe.find("XYZ"),
-              std::string::npos);
+    struct Fall {
+        std::string argumente;
+        std::string grund; // part of the message on standard error
+    };
+    const std::string leer = schreiben("leer.csv", "").string();
+    const std::string unbekannt = schreiben("kopf.csv", "year,LZZ,XYZ\n2020,2,1\n").string();
+    for (const Fall& fall : {Fall{"", "Aufruf"}, Fall{"'a.csv' 'b.csv'", "Aufruf"},
+                             Fall{"'" + (ordner / "fehlt.csv").string() + "'", "fehlt.csv"},
+                             Fall{"'" + ordner.string() + "'", "keine Datei"}, Fall{"'" + leer + "'", "leer"},
+                             Fall{"'" + unbekannt + "'", "XYZ"}}) {
+        const Lauf lauf = starten(fall.argumente);
+        EXPECT_EQ(lauf.code, 2) << fall.argumente;
+        EXPECT_EQ(lauf.ausgabe, "") << fall.argumente;
+        EXPECT_NE(lauf.fehler.find(fall.grund), std::string::npos) << fall.argumente << ": " << lauf.fehler;
+    }
 }
 
 TEST(Vektorkopf, VerlangtBekannteEinmaligeSpaltenUndAlleAusgaben) {
