@@ -1,0 +1,34 @@
+#pragma once
+// Text on file is Windows code page 1252, text in memory is UTF-8. These two functions are the only
+// place where one becomes the other.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace verdanto {
+
+// The code point of one byte. All 256 bytes have one: the five bytes the code page leaves free
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the C1 control characters of the same number, so that
+// any byte sequence survives the way to UTF-8 and back.
+char32_t cp1252zeichen(std::uint8_t byte);
+
+// The byte of a code point, or nullopt when the code page has none for it.
+std::optional<std::uint8_t> cp1252byte(char32_t zeichen);
+
+// Bytes in code page 1252 (one char per byte) as UTF-8.
+std::string cp1252nachutf8(std::string_view bytes);
+
+// UTF-8 as bytes in code page 1252. A character the code page cannot hold becomes '?', as does every
+// malformed piece of the input (stray continuation byte, cut-off sequence, overlong form, surrogate,
+// value above U+10FFFF): one '?' per malformed piece, and reading resumes at the next possible start.
+std::string utf8nachcp1252(std::string_view utf8);
+
+// The code points of a UTF-8 text; every malformed piece becomes U+FFFD, cut as above.
+std::u32string utf8zerlegen(std::string_view utf8);
+
+// Code points as UTF-8 (a surrogate or a value above U+10FFFF becomes U+FFFD).
+std::string utf8bilden(std::u32string_view zeichen);
+
+} // namespace verdanto

@@ -1,0 +1,169 @@
+#include "basis/satzdatei.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace verdanto {
+
+namespace {
+
+std::error_code systemfehler() {
+    return {errno, std::generic_category()};
+}
+
+[[noreturn]] void melden(const std::string& was, const std::filesystem::path& pfad, std::error_code ursache) {
+    throw Dateifehler("Die Datei " + pfadzitat(pfad) + " " + was + ": " + fehlerursache(ursache) + ".", pfad,
+                      ursache);
+}
+
+int oeffnungsart(Dateimodus modus) {
+    switch (modus) {
+    case Dateimodus::nurlesen:
+        return O_RDONLY;
+    case Dateimodus::lesenschreiben:
+        return O_RDWR;
+    case Dateimodus::anlegen:
+        return O_RDWR | O_CREAT;
+    }
+    return O_RDONLY;
+}
+
+} // namespace
+
+Satzdatei::Satzdatei(const std::filesystem::path& pfad, std::size_t satzlaenge, Dateimodus modus)
+    : pfad_(pfad), satzlaenge_(satzlaenge), modus_(modus) {
+    if (satzlaenge == 0) throw std::invalid_argument("Satzlänge 0");
+    do {
+        // Non-blocking only so that a pipe in place of the file cannot hang the opening; it has no
+        // effect on ordinary files.
+        fd_ = ::open(pfad.c_str(), oeffnungsart(modus) | O_CLOEXEC | O_NONBLOCK, 0666);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0) melden("kann nicht geöffnet werden", pfad_, systemfehler());
+
+    // A folder can be opened for reading; as a record file it is useless, as is a device or a pipe.
+    struct stat angaben {};
+    std::error_code ursache;
+    if (::fstat(fd_, &angaben) != 0)
+        ursache = systemfehler();
+    else if (S_ISDIR(angaben.st_mode))
+        ursache = std::make_error_code(std::errc::is_a_directory);
+    else if (!S_ISREG(angaben.st_mode))
+        ursache = std::make_error_code(std::errc::invalid_argument);
+    if (ursache) {
+        ::close(fd_);
+        fd_ = -1;
+        if (ursache == std::errc::invalid_argument)
+            throw Dateifehler("Die Datei " + pfadzitat(pfad_) +
+                                  " kann nicht geöffnet werden: sie ist keine gewöhnliche Datei.",
+                              pfad_, ursache);
+        melden("kann nicht geöffnet werden", pfad_, ursache);
+    }
+}
+
+Satzdatei::~Satzdatei() {
+    schliessen();
+}
+
+Satzdatei::Satzdatei(Satzdatei&& andere) noexcept
+    : pfad_(std::move(andere.pfad_)), satzlaenge_(andere.satzlaenge_), modus_(andere.modus_),
+      fd_(std::exchange(andere.fd_, -1)) {}
+
+Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
+    if (this != &andere) {
+        schliessen();
+        pfad_ = std::move(andere.pfad_);
+        satzlaenge_ = andere.satzlaenge_;
+        modus_ = andere.modus_;
+        fd_ = std::exchange(andere.fd_, -1);
+    }
+    return *this;
+}
+
+void Satzdatei::schliessen() noexcept {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+void Satzdatei::offenpruefen() const {
+    if (fd_ < 0) melden("ist nicht geöffnet", pfad_, std::make_error_code(std::errc::bad_file_descriptor));
+}
+
+std::uint64_t Satzdatei::dateilaenge() const {
+    offenpruefen();
+    struct stat angaben {};
+    if (::fstat(fd_, &angaben) != 0) melden("kann nicht gelesen werden", pfad_, systemfehler());
+    return static_cast<std::uint64_t>(angaben.st_size);
+}
+
+std::uint64_t Satzdatei::satzanzahl() const {
+    return dateilaenge() / satzlaenge_;
+}
+
+std::uint64_t Satzdatei::position(std::uint64_t nummer) const {
+    if (nummer < 1)
+        throw Dateifehler("Satz 0 der Datei " + pfadzitat(pfad_) + " gibt es nicht; Sätze zählen ab 1.",
+                          pfad_, std::make_error_code(std::errc::invalid_argument));
+    constexpr auto groesste = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+    if (nummer - 1 > (groesste - satzlaenge_) / satzlaenge_)
+        throw Dateifehler("Satz " + std::to_string(nummer) +
+                              " liegt jenseits der größtmöglichen Länge der Datei " + pfadzitat(pfad_) + ".",
+                          pfad_, std::make_error_code(std::errc::file_too_large));
+    return (nummer - 1) * satzlaenge_;
+}
+
+void Satzdatei::lesen(std::uint64_t nummer, std::span<std::uint8_t> ziel) const {
+    if (ziel.size() != satzlaenge_) throw std::invalid_argument("Puffer passt nicht zur Satzlänge");
+    offenpruefen();
+    const std::uint64_t anfang = position(nummer);
+    std::size_t gelesen = 0;
+    while (gelesen < ziel.size()) {
+        const ssize_t n =
+            ::pread(fd_, ziel.data() + gelesen, ziel.size() - gelesen, static_cast<off_t>(anfang + gelesen));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            melden("kann nicht gelesen werden", pfad_, systemfehler());
+        }
+        if (n == 0) break; // end of file: the rest of the record reads as zeros
+        gelesen += static_cast<std::size_t>(n);
+    }
+    std::fill(ziel.begin() + static_cast<std::ptrdiff_t>(gelesen), ziel.end(), 0);
+}
+
+Satzpuffer Satzdatei::lesen(std::uint64_t nummer) const {
+    Satzpuffer satz(satzlaenge_);
+    lesen(nummer, satz.bytes());
+    return satz;
+}
+
+void Satzdatei::schreiben(std::uint64_t nummer, std::span<const std::uint8_t> quelle) {
+    if (quelle.size() != satzlaenge_) throw std::invalid_argument("Puffer passt nicht zur Satzlänge");
+    offenpruefen();
+    if (!schreibbar())
+        melden("ist nur zum Lesen geöffnet", pfad_, std::make_error_code(std::errc::bad_file_descriptor));
+    const std::uint64_t anfang = position(nummer);
+    std::size_t geschrieben = 0;
+    while (geschrieben < quelle.size()) {
+        const ssize_t n = ::pwrite(fd_, quelle.data() + geschrieben, quelle.size() - geschrieben,
+                                   static_cast<off_t>(anfang + geschrieben));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            melden("kann nicht beschrieben werden", pfad_, systemfehler());
+        }
+        if (n == 0) melden("kann nicht beschrieben werden", pfad_, std::make_error_code(std::errc::io_error));
+        geschrieben += static_cast<std::size_t>(n);
+    }
+}
+
+std::uint64_t Satzdatei::anhaengen(std::span<const std::uint8_t> quelle) {
+    const std::uint64_t nummer = satzanzahl() + 1;
+    schreiben(nummer, quelle);
+    return nummer;
+}
+
+} // namespace verdanto

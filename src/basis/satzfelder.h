@@ -1,0 +1,208 @@
+#pragma once
+// Declaring a record layout once. A layout is a struct with named members, its record length and one
+// static member template `felder` that names each field with its byte offset:
+//
+//     struct Beispielsatz {
+//         static constexpr std::size_t satzlaenge = 42;
+//         std::string name;            // 30 characters
+//         std::int16_t jahr = 0;
+//         std::array<std::int32_t, 2> betraege{};
+//
+//         template <class Zugriff, class Satz> static void felder(Zugriff& z, Satz& s) {
+//             z.text("name", 0, 30, s.name);
+//             z.feld("jahr", 30, s.jahr);
+//             z.feld("betraege", 32, s.betraege);
+//         }
+//     };
+//
+// The same list then reads (satzlesen), writes (satzschreiben) and describes (satzfelder) the record,
+// so an offset can never differ between reading and writing. The description lets a test compare the
+// layout field by field with its documented table and check that no field overlaps another or leaves
+// the record.
+//
+// Text members hold UTF-8 with the trailing blanks of the field (positions keep their meaning); a
+// number array lies element after element from its offset. Bytes the layout does not name stay as
+// they are when a record is written into the buffer it was read from.
+
+#include "basis/satzpuffer.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace verdanto {
+
+namespace satzdetail {
+template <class T>
+constexpr bool istzahl = std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::int16_t> ||
+                         std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> ||
+                         std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, bool>;
+
+// On file a truth value takes two bytes.
+template <class T> constexpr std::size_t breite = std::is_same_v<T, bool> ? 2 : sizeof(T);
+} // namespace satzdetail
+
+// Fills the members from a buffer.
+class Satzleser {
+public:
+    explicit Satzleser(const Satzpuffer& puffer) : p_(puffer) {}
+
+    template <class T>
+    requires satzdetail::istzahl<T>
+    void feld(const char*, std::size_t offset, T& wert) const {
+        if constexpr (std::is_same_v<T, std::uint8_t>)
+            wert = p_.lesebyte(offset);
+        else if constexpr (std::is_same_v<T, std::int16_t>)
+            wert = p_.leseint16(offset);
+        else if constexpr (std::is_same_v<T, std::int32_t>)
+            wert = p_.leseint32(offset);
+        else if constexpr (std::is_same_v<T, std::int64_t>)
+            wert = p_.leseint64(offset);
+        else if constexpr (std::is_same_v<T, float>)
+            wert = p_.lesefloat(offset);
+        else if constexpr (std::is_same_v<T, double>)
+            wert = p_.lesedouble(offset);
+        else
+            wert = p_.lesebool(offset);
+    }
+
+    template <class T, std::size_t N>
+    requires satzdetail::istzahl<T>
+    void feld(const char* name, std::size_t offset, std::array<T, N>& werte) const {
+        for (std::size_t k = 0; k < N; ++k)
+            feld(name, offset + k * satzdetail::breite<T>, werte[k]);
+    }
+
+    void text(const char*, std::size_t offset, std::size_t laenge, std::string& wert) const {
+        wert = p_.lesetext(offset, laenge);
+    }
+
+    template <std::size_t N>
+    void text(const char* name, std::size_t offset, std::size_t laenge,
+              std::array<std::string, N>& werte) const {
+        for (std::size_t k = 0; k < N; ++k)
+            text(name, offset + k * laenge, laenge, werte[k]);
+    }
+
+private:
+    const Satzpuffer& p_;
+};
+
+// Writes the members into a buffer.
+class Satzschreiber {
+public:
+    explicit Satzschreiber(Satzpuffer& puffer) : p_(puffer) {}
+
+    template <class T>
+    requires satzdetail::istzahl<T>
+    void feld(const char*, std::size_t offset, const T& wert) const {
+        if constexpr (std::is_same_v<T, std::uint8_t>)
+            p_.schreibebyte(offset, wert);
+        else if constexpr (std::is_same_v<T, std::int16_t>)
+            p_.schreibeint16(offset, wert);
+        else if constexpr (std::is_same_v<T, std::int32_t>)
+            p_.schreibeint32(offset, wert);
+        else if constexpr (std::is_same_v<T, std::int64_t>)
+            p_.schreibeint64(offset, wert);
+        else if constexpr (std::is_same_v<T, float>)
+            p_.schreibefloat(offset, wert);
+        else if constexpr (std::is_same_v<T, double>)
+            p_.schreibedouble(offset, wert);
+        else
+            p_.schreibebool(offset, wert);
+    }
+
+    template <class T, std::size_t N>
+    requires satzdetail::istzahl<T>
+    void feld(const char* name, std::size_t offset, const std::array<T, N>& werte) const {
+        for (std::size_t k = 0; k < N; ++k)
+            feld(name, offset + k * satzdetail::breite<T>, werte[k]);
+    }
+
+    void text(const char*, std::size_t offset, std::size_t laenge, const std::string& wert) const {
+        p_.schreibetext(offset, laenge, wert);
+    }
+
+    template <std::size_t N>
+    void text(const char* name, std::size_t offset, std::size_t laenge,
+              const std::array<std::string, N>& werte) const {
+        for (std::size_t k = 0; k < N; ++k)
+            text(name, offset + k * laenge, laenge, werte[k]);
+    }
+
+private:
+    Satzpuffer& p_;
+};
+
+// One field of a layout: a whole array counts as one field.
+struct Feldangabe {
+    std::string name;
+    std::size_t offset = 0;
+    std::size_t laenge = 0;
+    friend bool operator==(const Feldangabe&, const Feldangabe&) = default;
+};
+
+// Collects the fields of a layout in the order they are declared.
+class Satzvermesser {
+public:
+    template <class T>
+    requires satzdetail::istzahl<T>
+    void feld(const char* name, std::size_t offset, const T&) {
+        felder_.push_back({name, offset, satzdetail::breite<T>});
+    }
+
+    template <class T, std::size_t N>
+    requires satzdetail::istzahl<T>
+    void feld(const char* name, std::size_t offset, const std::array<T, N>&) {
+        felder_.push_back({name, offset, N * satzdetail::breite<T>});
+    }
+
+    void text(const char* name, std::size_t offset, std::size_t laenge, const std::string&) {
+        felder_.push_back({name, offset, laenge});
+    }
+
+    template <std::size_t N>
+    void text(const char* name, std::size_t offset, std::size_t laenge, const std::array<std::string, N>&) {
+        felder_.push_back({name, offset, N * laenge});
+    }
+
+    const std::vector<Feldangabe>& felder() const { return felder_; }
+
+private:
+    std::vector<Feldangabe> felder_;
+};
+
+// What is wrong with a layout: fields that overlap or reach beyond the record, one line each; empty
+// when the layout is sound. Gaps between fields are allowed (bytes nobody reads).
+std::vector<std::string> satzfehler(const std::vector<Feldangabe>& felder, std::size_t satzlaenge);
+
+template <class Satz> Satz satzlesen(const Satzpuffer& puffer) {
+    Satz satz{};
+    Satzleser leser(puffer);
+    Satz::felder(leser, satz);
+    return satz;
+}
+
+template <class Satz> void satzschreiben(Satzpuffer& puffer, const Satz& satz) {
+    Satzschreiber schreiber(puffer);
+    Satz::felder(schreiber, satz);
+}
+
+// A fresh record of the layout's length holding the members.
+template <class Satz> Satzpuffer satzbilden(const Satz& satz) {
+    Satzpuffer puffer(Satz::satzlaenge);
+    satzschreiben(puffer, satz);
+    return puffer;
+}
+
+template <class Satz> std::vector<Feldangabe> satzfelder() {
+    const Satz satz{};
+    Satzvermesser vermesser;
+    Satz::felder(vermesser, satz);
+    return vermesser.felder();
+}
+
+} // namespace verdanto
