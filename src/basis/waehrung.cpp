@@ -1,0 +1,242 @@
+#include "basis/waehrung.h"
+
+#include <cmath>
+#include <ostream>
+#include <stdexcept>
+
+namespace verdanto {
+
+namespace {
+
+using Gross = __int128;
+
+constexpr std::int64_t zehnerpotenz[] = {1, 10, 100, 1000, 10000};
+
+int bitlaenge(unsigned __int128 x) {
+    int laenge = 0;
+    while (x != 0) {
+        x >>= 1;
+        ++laenge;
+    }
+    return laenge;
+}
+
+unsigned __int128 betragvon(Gross x) {
+    return x < 0 ? -static_cast<unsigned __int128>(x) : x;
+}
+
+// zaehler / nenner rounded to a whole number, ties to even or away from zero. Both operands stay far
+// below the 128-bit limits in every caller (at most 117 bits).
+Gross teilenrunden(Gross zaehler, Gross nenner, bool halbauf) {
+    if (nenner < 0) {
+        zaehler = -zaehler;
+        nenner = -nenner;
+    }
+    Gross quotient = zaehler / nenner;
+    const Gross rest = zaehler % nenner;
+    const Gross doppelrest = 2 * (rest < 0 ? -rest : rest);
+    const Gross richtung = zaehler < 0 ? -1 : 1;
+    if (doppelrest > nenner || (doppelrest == nenner && (halbauf || quotient % 2 != 0))) quotient += richtung;
+    return quotient;
+}
+
+std::int64_t auf64(Gross x) {
+    if (x < std::numeric_limits<std::int64_t>::min() || x > std::numeric_limits<std::int64_t>::max())
+        throw Ueberlauf();
+    return static_cast<std::int64_t>(x);
+}
+
+// A finite double as mantisse * 2^exponent with a whole mantisse of at most 53 bits.
+struct Binaerwert {
+    std::int64_t mantisse;
+    int exponent;
+};
+
+Binaerwert zerlegen(double wert) {
+    int exponent = 0;
+    const double bruch = std::frexp(wert, &exponent); // wert = bruch * 2^exponent, 0.5 <= |bruch| < 1
+    return {static_cast<std::int64_t>(std::ldexp(bruch, 53)), exponent - 53};
+}
+
+// roh * wert, exactly, rounded half to even to a whole number of raw units.
+std::int64_t malexakt(std::int64_t roh, double wert) {
+    if (!std::isfinite(wert)) throw Ueberlauf();
+    if (roh == 0 || wert == 0.0) return 0;
+    const auto [mantisse, exponent] = zerlegen(wert);
+    const Gross produkt = static_cast<Gross>(roh) * mantisse; // below 2^116
+    if (exponent >= 0) {
+        // The product is at least 2^(bits - 1 + exponent); beyond 2^63 it cannot fit.
+        if (bitlaenge(betragvon(produkt)) - 1 + exponent > 63) throw Ueberlauf();
+        return auf64(produkt << exponent);
+    }
+    if (-exponent >= 120) return 0; // below 2^-4 raw units
+    return auf64(teilenrunden(produkt, Gross(1) << -exponent, false));
+}
+
+// roh / wert, exactly, rounded half to even to a whole number of raw units.
+std::int64_t teilenexakt(std::int64_t roh, double wert) {
+    if (std::isnan(wert)) throw Ueberlauf();
+    if (wert == 0.0) throw DivisionDurchNull();
+    if (std::isinf(wert) || roh == 0) return 0;
+    auto [mantisse, exponent] = zerlegen(wert);
+    while (mantisse % 2 == 0) {
+        mantisse /= 2;
+        ++exponent;
+    }
+    // roh / (mantisse * 2^exponent)
+    const int bitsroh = bitlaenge(betragvon(roh));
+    const int bitsmantisse = bitlaenge(betragvon(mantisse));
+    if (exponent <= 0) {
+        const int schub = -exponent;
+        // The quotient is at least 2^(bitsroh - 1 + schub - bitsmantisse).
+        if (bitsroh - 1 + schub - bitsmantisse > 63) throw Ueberlauf();
+        return auf64(teilenrunden(static_cast<Gross>(roh) << schub, mantisse, false));
+    }
+    if (bitsmantisse + exponent > 120) return 0; // the divisor exceeds 2^119, roh stays below 2^63
+    return auf64(teilenrunden(roh, static_cast<Gross>(mantisse) << exponent, false));
+}
+
+bool istziffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+Waehrung rundenauf(Waehrung w, int stellen, bool halbauf) {
+    if (stellen < 0 || stellen > 4) throw std::out_of_range("Waehrung: Stellenzahl 0 bis 4");
+    const std::int64_t schritt = zehnerpotenz[4 - stellen];
+    return Waehrung::vonroh(auf64(teilenrunden(w.roh(), schritt, halbauf) * schritt));
+}
+
+} // namespace
+
+std::optional<Waehrung> Waehrung::vontext(std::string_view text) {
+    std::size_t i = 0;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativ = text[i++] == '-';
+    Gross roh = 0;
+    bool ziffern = false;
+    for (; i < text.size() && istziffer(text[i]); ++i) {
+        roh = roh * 10 + (text[i] - '0') * einheit;
+        ziffern = true;
+        if (roh > (Gross(1) << 64)) return std::nullopt;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        Gross stelle = einheit;
+        for (; i < text.size() && istziffer(text[i]); ++i) {
+            ziffern = true;
+            stelle /= 10;
+            const int ziffer = text[i] - '0';
+            if (stelle == 0) {
+                if (ziffer != 0) return std::nullopt; // more than four decimals
+            } else {
+                roh += ziffer * stelle;
+            }
+        }
+    }
+    if (!ziffern || i != text.size()) return std::nullopt;
+    if (negativ) roh = -roh;
+    if (roh < std::numeric_limits<std::int64_t>::min() || roh > std::numeric_limits<std::int64_t>::max())
+        return std::nullopt;
+    return vonroh(static_cast<std::int64_t>(roh));
+}
+
+Waehrung Waehrung::vondouble(double wert) {
+    return vonroh(malexakt(einheit, wert));
+}
+
+std::int64_t Waehrung::ganzzahlteilen(std::int64_t roh, __int128 n) {
+    return auf64(teilenrunden(roh, n, false));
+}
+
+std::int64_t Waehrung::cent() const {
+    return static_cast<std::int64_t>(teilenrunden(roh_, 100, false));
+}
+
+std::int32_t Waehrung::dateicent() const {
+    const std::int64_t c = cent();
+    if (c < std::numeric_limits<std::int32_t>::min() || c > std::numeric_limits<std::int32_t>::max())
+        throw Ueberlauf();
+    return static_cast<std::int32_t>(c);
+}
+
+std::int32_t Waehrung::clng() const {
+    const Gross ganz = teilenrunden(roh_, einheit, false);
+    if (ganz < std::numeric_limits<std::int32_t>::min() || ganz > std::numeric_limits<std::int32_t>::max())
+        throw Ueberlauf();
+    return static_cast<std::int32_t>(ganz);
+}
+
+std::int16_t Waehrung::cint() const {
+    const Gross ganz = teilenrunden(roh_, einheit, false);
+    if (ganz < std::numeric_limits<std::int16_t>::min() || ganz > std::numeric_limits<std::int16_t>::max())
+        throw Ueberlauf();
+    return static_cast<std::int16_t>(ganz);
+}
+
+Waehrung Waehrung::abrunden() const {
+    Gross ganz = roh_ / einheit;
+    if (roh_ % einheit < 0) --ganz;
+    return vonroh(auf64(ganz * einheit));
+}
+
+Waehrung Waehrung::abschneiden() const {
+    return vonroh(roh_ / einheit * einheit);
+}
+
+Waehrung Waehrung::runden(int stellen) const {
+    return rundenauf(*this, stellen, false);
+}
+
+Waehrung Waehrung::rundenhalbauf(int stellen) const {
+    return rundenauf(*this, stellen, true);
+}
+
+Waehrung Waehrung::absolut() const {
+    return roh_ < 0 ? -*this : *this;
+}
+
+double Waehrung::alsdouble() const noexcept {
+    // One rounding for every amount below 2^53 raw units (about 900 billion).
+    return static_cast<double>(roh_) / static_cast<double>(einheit);
+}
+
+float Waehrung::alsfloat() const noexcept {
+    return static_cast<float>(alsdouble());
+}
+
+std::string Waehrung::text() const {
+    const unsigned __int128 betrag = betragvon(roh_);
+    std::string ergebnis = std::to_string(static_cast<std::uint64_t>(betrag / einheit));
+    std::uint64_t bruch = static_cast<std::uint64_t>(betrag % einheit);
+    if (bruch != 0) {
+        std::string nachkomma = std::to_string(bruch + einheit).substr(1); // four digits with leading zeros
+        while (nachkomma.back() == '0')
+            nachkomma.pop_back();
+        ergebnis += '.' + nachkomma;
+    }
+    return roh_ < 0 ? '-' + ergebnis : ergebnis;
+}
+
+Waehrung operator*(Waehrung a, Waehrung b) {
+    return Waehrung::vonroh(
+        auf64(teilenrunden(static_cast<Gross>(a.roh_) * b.roh_, Waehrung::einheit, false)));
+}
+
+double operator/(Waehrung a, Waehrung b) {
+    if (b.roh_ == 0) throw DivisionDurchNull();
+    return static_cast<double>(a.roh_) / static_cast<double>(b.roh_);
+}
+
+Waehrung operator*(Waehrung a, double faktor) {
+    return Waehrung::vonroh(malexakt(a.roh_, faktor));
+}
+
+Waehrung operator/(Waehrung a, double teiler) {
+    return Waehrung::vonroh(teilenexakt(a.roh_, teiler));
+}
+
+std::ostream& operator<<(std::ostream& aus, Waehrung w) {
+    return aus << w.text();
+}
+
+} // namespace verdanto

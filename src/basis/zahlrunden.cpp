@@ -1,0 +1,48 @@
+#include "basis/zahlrunden.h"
+
+#include "basis/zahlfehler.h"
+
+#include <cmath>
+#include <limits>
+
+namespace verdanto {
+
+double rundenhalbgerade(double wert) {
+    if (!std::isfinite(wert)) return wert;
+    const double ganz = std::trunc(wert);
+    const double rest = wert - ganz; // exact: ganz lies within a factor of two of wert
+    if (std::fabs(rest) > 0.5) return ganz + (wert < 0 ? -1.0 : 1.0);
+    if (std::fabs(rest) < 0.5) return ganz;
+    // An exact tie: the even neighbour.
+    return std::fmod(ganz, 2.0) == 0.0 ? ganz : ganz + (wert < 0 ? -1.0 : 1.0);
+}
+
+namespace {
+
+template <typename Ganzzahl> Ganzzahl ganzzahlrunden(double wert) {
+    const double gerundet = rundenhalbgerade(wert);
+    if (!(gerundet >= static_cast<double>(std::numeric_limits<Ganzzahl>::min()) &&
+          gerundet <= static_cast<double>(std::numeric_limits<Ganzzahl>::max())))
+        throw Ueberlauf(); // also NaN
+    return static_cast<Ganzzahl>(gerundet);
+}
+
+} // namespace
+
+std::int32_t clng(double wert) {
+    return ganzzahlrunden<std::int32_t>(wert);
+}
+
+std::int16_t cint(double wert) {
+    return ganzzahlrunden<std::int16_t>(wert);
+}
+
+double abrunden(double wert) {
+    return std::floor(wert);
+}
+
+double abschneiden(double wert) {
+    return std::trunc(wert);
+}
+
+} // namespace verdanto

@@ -1,0 +1,25 @@
+#pragma once
+// VB's conversions of a double to whole numbers. CLng and CInt round half to even on the exact binary
+// value (2.5 -> 2, 3.5 -> 4, -2.5 -> -2) and report a result outside their range as Ueberlauf;
+// Int rounds toward minus infinity, Fix toward zero. NaN and infinities are Ueberlauf for CLng/CInt.
+
+#include <cstdint>
+
+namespace verdanto {
+
+// Rounds half to even to a whole number (the value stays a double).
+double rundenhalbgerade(double wert);
+
+// CLng: half to even, 32-bit range.
+std::int32_t clng(double wert);
+
+// CInt: half to even, 16-bit range.
+std::int16_t cint(double wert);
+
+// Int: the largest whole number not above the value (Int(-1.5) = -2).
+double abrunden(double wert);
+
+// Fix: the whole part, toward zero (Fix(-1.5) = -1).
+double abschneiden(double wert);
+
+} // namespace verdanto
