@@ -9,10 +9,11 @@ namespace {
 constexpr int sachsen = 13;
 
 // Saxony keeps its own zone computation on the health base: the employer pays the Saxony rate on the
-// full pay, the band ends at 850 euros.
+// full pay, the band ends at 850 euros. The base is taken before any reduction of the health branch,
+// so that a health zone does not reduce it twice.
 Gleitzonenwerte sachsengleitzoneberechnen(Svlauf& l) {
     Gleitzonenwerte g;
-    const std::int64_t ae = l.sv(14);
+    const std::int64_t ae = static_cast<std::int64_t>(l.sv(7)) + l.sv(13);
     g.entgelt = cent(ae);
     g.satz = (l.j.pvsatz * 2 - Waehrung::vonganz(1)) / 2;
     g.aganteil = centregel(g.entgelt * g.satz / 100);
