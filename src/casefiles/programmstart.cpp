@@ -190,6 +190,9 @@ bool programmstarten(Programmzustand& z, Falldienste& d, Hauptfensterstart& fens
         if (art == Startart::nurbenutzerordner) return true;
 
         templatesanlegen(z);
+        z.dateien.einstellungsdatei.reset();
+        z.dateien.einstellungsdatei.emplace(
+            userdateiöffnen(st, dateiname::einstellungen, Einstellungssatz::satzlaenge));
         einstellungenladen(st, r, z.dateien, fenster.bildschirm());
         if (st.startbenutzerwahl) {
             st.startbenutzerwahl = false;
