@@ -9,6 +9,8 @@
 #include "casefiles/hauptfensterstart.h"
 #include "casefiles/programmstart.h"
 #include "casefiles/programmzustand.h"
+#include "basis/satzdatei.h"
+#include "basis/satzfelder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -117,5 +119,24 @@ inline std::filesystem::path fixturpfad(const std::string& name) {
 
 // The bytes of a fixture file next to the tests.
 inline std::string fixtur(const std::string& name) { return Testordner::inhalt(fixturpfad(name)); }
+
+} // namespace verdanto::test
+
+namespace verdanto::test {
+
+// One record of a file, read without keeping the file open.
+template <class Satz> Satz satzausdatei(const std::filesystem::path& pfad, std::int64_t nummer) {
+    const Satzdatei datei(pfad, Satz::satzlaenge, Dateimodus::nurlesen);
+    return satzlesen<Satz>(datei.lesen(static_cast<std::uint64_t>(nummer)));
+}
+
+template <class Satz> void satzindatei(const std::filesystem::path& pfad, std::int64_t nummer, const Satz& satz) {
+    Satzdatei datei(pfad, Satz::satzlaenge, Dateimodus::anlegen);
+    datei.schreiben(static_cast<std::uint64_t>(nummer), satzbilden(satz));
+}
+
+inline std::uint64_t satzzahl(const std::filesystem::path& pfad, std::size_t satzlaenge) {
+    return Satzdatei(pfad, satzlaenge, Dateimodus::nurlesen).satzanzahl();
+}
 
 } // namespace verdanto::test
