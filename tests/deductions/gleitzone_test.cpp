@@ -130,3 +130,17 @@ TEST(Uebergangsbereich, BadPayGivesZeroNotACrash) {
 
 } // namespace
 } // namespace verdanto
+
+namespace verdanto {
+namespace {
+
+TEST(Gleitzone, FirstHalfOf2019KeepsTheBandUpTo850Euros) {
+    // F 0.7566, slope 2.125 - 1.125 x 0.7566 = 1.273825: 340.47 + 1.273825 x 150 = 531.54375 -> 531.54.
+    const Waehrung satz = *Waehrung::vontext("18.6");
+    EXPECT_EQ(gleitzonenanteileberechnen(satz, 60000, gleitzonenbasisneu(2019, 60000, 0)).basis,
+              Waehrung::vonganz(53154));
+    EXPECT_EQ(gleitzonenbasisneu(2019, 85001, 0), Waehrung::vonganz(85001));
+}
+
+} // namespace
+} // namespace verdanto

@@ -210,6 +210,25 @@ TEST(Gleitzone, SlidingZone2018InTheRun) {
     EXPECT_EQ(r.svrechenwerte[31], 53101);
 }
 
+TEST(Gleitzone, MonthUnderTheOldRules) {
+    // 2017, 600.00, old rules switched on: health by the old rules (300.36 + 1.2491 x 200 = 550.18),
+    // pension by the rules from 2013 (337.905 + 1.2802375 x 150 = 529.940625 -> 529.94).
+    Svtestfall t(2017, 3);
+    t.gleitzoneoptionen();
+    t.m.altegleitzone = -1;
+    t.brutto(60000);
+    const Svergebnis r = t.rechnen();
+    EXPECT_EQ(r.svrechenwerte[20], 55018);
+    EXPECT_EQ(r.svrechenwerte[24], 52994);
+    // Without the switch both use the rules from 2013.
+    Svtestfall neu(2017, 3);
+    neu.gleitzoneoptionen();
+    neu.brutto(60000);
+    const Svergebnis rn = neu.rechnen();
+    EXPECT_EQ(rn.svrechenwerte[20], 52994);
+    EXPECT_EQ(rn.svrechenwerte[24], 52994);
+}
+
 TEST(Gleitzone, SaxonyCareZoneKeepsItsOwnSplit) {
     // The zone starts from the unreduced health base, also when the health branch already reduced it.
     // 2018, 600.00, state 13: employer (2 x 1.275 - 1) / 2 = 0.775 % of 600.00 = 4.65; base 531.01;
