@@ -4,10 +4,18 @@
 #include "casefiles/fallzuruecksetzen.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace verdanto {
 
 namespace {
+
+Feldangabe stammnamensfeld() {
+    for (const Feldangabe& feld : satzfelder<Stammsatz>()) {
+        if (feld.name == "fallname") return feld;
+    }
+    throw std::logic_error("Stammsatz ohne Fallnamen");
+}
 
 void fallnamesetzen(Arbeitsstand& st, int nummer, const std::string& name) {
     const auto index = static_cast<std::size_t>(nummer - 1);
@@ -34,9 +42,12 @@ void fallnamenladen(Programmzustand& z, Falldienste& d) {
     const auto plätze = static_cast<std::size_t>(st.fallanzahl + 201);
     st.fallnamen.assign(plätze, std::string{});
     st.fallreihenfolge.assign(plätze, 0);
+    // Only the name field is decoded: with many cases the list is built at every switch.
+    const Feldangabe namensfeld = stammnamensfeld();
     for (int n = 1; n <= st.fallanzahl; ++n) {
-        const auto satz = satzholen<Stammsatz>(z.dateien.stamm(), n);
-        st.fallnamen[static_cast<std::size_t>(n - 1)] = std::string(trimmen(satz.fallname));
+        const Satzpuffer satz = z.dateien.stamm().lesen(static_cast<std::uint64_t>(n));
+        st.fallnamen[static_cast<std::size_t>(n - 1)] =
+            std::string(trimmen(satz.lesetext(namensfeld.offset, namensfeld.laenge)));
     }
 
     auto& auswahl = z.rechnung.zeilenauswahl[0];
