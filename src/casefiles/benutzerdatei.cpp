@@ -1,6 +1,7 @@
 #include "casefiles/benutzerdatei.h"
 
 #include "basis/cp1252.h"
+#include "basis/dateien.h"
 #include "basis/textfeld.h"
 #include "casefiles/programmjahre.h"
 
@@ -153,13 +154,10 @@ std::vector<Benutzersatz> benutzervorgaben(const std::string& datenpfadtext) {
 }
 
 std::filesystem::path datenpfadauslesen(std::string_view gespeichert, const std::filesystem::path& programmpfad) {
-    std::string text(trimmen(gespeichert));
-    std::replace(text.begin(), text.end(), '\\', '/');
-    // Drive letters and network shares of a Windows installation name nothing here.
-    const bool laufwerk = text.size() >= 2 && text[1] == ':' && std::isalpha(static_cast<unsigned char>(text[0]));
-    const bool freigabe = text.rfind("//", 0) == 0;
-    if (text.empty() || laufwerk || freigabe || text.front() != '/') return programmpfad;
-    return std::filesystem::path(text);
+    if (istleer(gespeichert)) return programmpfad;
+    const std::filesystem::path pfad = pfadlesen(gespeichert);
+    // A relative folder would depend on where the program was started from.
+    return pfad.is_absolute() ? pfad : programmpfad;
 }
 
 std::optional<std::string> benutzerkopfzeile(const Satzdatei& benutzerdatei, int usernummer) {

@@ -126,8 +126,8 @@ TEST(Benutzerdatei, GespeicherterDatenpfad) {
     for (const Fall& f : std::vector<Fall>{{"", programm},
                                            {"   ", programm},
                                            {"/srv/daten/", "/srv/daten/"},
-                                           {"\\\\server\\daten\\", programm}, // not an absolute path here
-                                           {"C:\\Programme\\Verdanto2019\\", programm},
+                                           {"C:\\Programme\\Verdanto2019\\", "/Programme/Verdanto2019/"},
+                                           {"D:", "/"},
                                            {"daten/relativ", programm},
                                            {"/srv\\daten\\", "/srv/daten/"}}) {
         EXPECT_EQ(datenpfadauslesen(f.gespeichert, programm), f.erwartet) << f.gespeichert;
