@@ -1,0 +1,225 @@
+#include "deductions/sozialversicherung.h"
+
+#include "basis/zahlfehler.h"
+#include "deductions/sozialversicherunglauf.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace verdanto {
+
+namespace {
+
+bool istein(int wert, std::initializer_list<int> liste) {
+    return std::find(liste.begin(), liste.end(), wert) != liste.end();
+}
+
+std::int32_t auf32(std::int64_t wert) {
+    if (wert > INT32_MAX || wert < INT32_MIN) throw Ueberlauf();
+    return static_cast<std::int32_t>(wert);
+}
+
+// Pay liable to social insurance of the current month (elements 1..6, 27..29).
+void entgeltberechnen(Svlauf& l) {
+    const Svschlüsselsummen& s = l.e.schlüssel;
+    l.sv(1) = centgerade(l.zb[22]);
+    for (int zeile = 7; zeile <= 19; ++zeile) {
+        if (l.m.sozspalte.at(zeile - 7) == 0) l.sv(2) = centgerade(cent(l.sv(2)) - l.zb.at(zeile));
+    }
+    if (static_cast<std::int64_t>(l.sv(1)) + l.sv(2) < 0) l.sv(2) = -l.sv(1);
+    l.sv(28) = s.pluseinbehaltlaufend;
+    l.sv(29) = auf32(static_cast<std::int64_t>(s.minuseinbehaltlaufend) + s.minussachbezuglaufend);
+    l.sv(27) = 0;
+    for (int zeile = 17; zeile <= 19; ++zeile) {
+        if (l.m.sozspalte.at(zeile - 7) != 0) l.sv(3) = centgerade(cent(l.sv(3)) - l.zb.at(zeile));
+        if (l.m.zvkspalte.at(zeile - 7) != 0) l.sv(27) = centgerade(cent(l.sv(27)) + l.zb.at(zeile));
+    }
+    l.sv(3) = auf32(static_cast<std::int64_t>(l.sv(3)) + s.plussachbezugeinmalig + s.minussachbezugeinmalig +
+                    s.pluseinbehalteinmalig);
+    l.sv(27) = auf32(static_cast<std::int64_t>(l.sv(27)) + s.umlageplussachbezugeinmalig +
+                     s.umlageminussachbezugeinmalig + s.umlagepluseinbehalteinmalig +
+                     s.umlageminuseinbehalteinmalig);
+    l.sv(3) = std::min(l.sv(3), 0);
+    l.sv(27) = std::max(l.sv(27), 0);
+
+    // The part of the supplementary-pension levy that falls on the one-off pay.
+    if (l.e.zvkentgelt > 0) {
+        l.sv(27) = centgerade(-(static_cast<double>(l.e.zvkumlage) / l.e.zvkentgelt) * l.sv(27));
+        if (l.sv(3) == 0) l.sv(27) = 0;
+        l.sv(27) = std::max(l.sv(27), -l.e.zvksvanteil);
+    } else {
+        l.sv(27) = 0;
+    }
+    if (l.e.rückrechnung) {
+        l.sv(3) = 0;
+        l.sv(27) = 0;
+    }
+    l.sv(4) = l.e.zvksvanteil;
+
+    // Employee's supplementary-pension contribution paid from the tax-free allowance.
+    const int zeile41 = l.wahl(41);
+    const bool freibetrag = l.schritt() != 8 && l.m.nr63markiert == -1;
+    if (zeile41 == 402) {
+        if (freibetrag) l.sv(29) = auf32(static_cast<std::int64_t>(l.sv(29)) + l.zw(41));
+    } else if (zeile41 != 401 && zeile41 != 403) {
+        if (l.e.zvkkapitalan > Waehrung() && freibetrag)
+            l.sv(29) = auf32(static_cast<std::int64_t>(l.sv(29)) + l.zw(41));
+    }
+    hamburgbeitragberechnen(l);
+
+    l.sv(5) = s.plussachbezuglaufend;
+    std::int64_t summe = 0;
+    for (int i : {1, 2, 3, 4, 5, 27, 28, 29})
+        summe += l.sv(i);
+    l.sv(6) = auf32(std::max<std::int64_t>(summe, 0));
+}
+
+// Contribution ceilings of the month with the partial-month rule.
+void grenzenberechnen(Svlauf& l) {
+    const int e = l.m.ostgebiet == 1 ? 1 : 0;
+    const bool gekürzt = l.wahl(22) < 1 && l.e.ohnekürzung != 1000;
+    const float faktor = gekürzt ? l.e.teilmonatsfaktor : 1.0f;
+    const int kvgebiet = l.wahl(2) == 3 ? 0 : e;
+    l.r.bbgkvmonat = centgerade(static_cast<double>(faktor * l.j.bbgkv.at(kvgebiet)));
+    l.r.bbgrvmonat = centgerade(static_cast<double>(faktor * l.j.bbgrv.at(e)));
+}
+
+// Part-time retirement steps 5 and 8: one-off pay counts as current pay, the base rounded to 5 euros.
+void atzbasisberechnen(Svlauf& l) {
+    if (l.schritt() != 5 && l.schritt() != 8) return;
+    l.sv(6) = auf32(static_cast<std::int64_t>(l.sv(6)) - l.sv(3) - l.sv(27));
+    l.sv(3) = 0;
+    l.sv(27) = 0;
+    const std::int64_t betrag = l.sv(6);
+    const std::int64_t rest = betrag % 1000;
+    std::int64_t gerundet = betrag - rest;
+    if (rest >= 750)
+        gerundet += 1000;
+    else if (rest >= 250)
+        gerundet += 500;
+    l.r.atz.entgelt = cent(betrag);
+    if (l.schritt() == 5) {
+        const std::int32_t grenze = centgerade(static_cast<double>(l.j.bbgrv.at(l.m.ostgebiet == 1 ? 1 : 0)));
+        gerundet = std::min<std::int64_t>(gerundet, grenze);
+        l.r.bbgrvmonat = auf32(gerundet);
+    }
+    l.r.atz.gerundet = cent(gerundet);
+    l.r.atz.zwanzigprozent = cent(gerundet) * Waehrung::vontext("0.2").value();
+}
+
+// Remaining ceilings of earlier months and the one-off pay liable within them.
+void einmalzahlungberechnen(Svlauf& l) {
+    l.sv(7) = std::min(l.sv(6), l.r.bbgkvmonat);
+    l.sv(8) = std::min(l.sv(6), l.r.bbgrvmonat);
+    l.sv(12) = 0;
+    l.sv(15) = 0;
+    const int ebene = l.e.arbeitsebene;
+    const int monat = l.monatsindex();
+    if (!istein(l.schritt(), {4, 5, 7, 8}) && !l.e.rückrechnung && l.wahl(4) > 8) {
+        Stammsatz& s = l.m.aktstammsatz;
+        const std::int64_t vorkv = monat == 0 ? s.ungenutztebbgkv.at(ebene) : restbbgkv(s, ebene, monat - 1);
+        const std::int64_t vorrv = monat == 0 ? s.ungenutztebbgrv.at(ebene) : restbbgrv(s, ebene, monat - 1);
+        l.sv(12) = auf32(static_cast<std::int64_t>(l.r.bbgkvmonat) - l.sv(7) + vorkv);
+        l.sv(15) = auf32(static_cast<std::int64_t>(l.r.bbgrvmonat) - l.sv(8) + vorrv);
+    }
+    if (l.sv(3) < 0) {
+        const std::int64_t einmalig =
+            static_cast<std::int64_t>(l.e.schlüssel.minuseinbehalteinmalig) - l.sv(3) - l.sv(27);
+        l.sv(13) = auf32(std::max<std::int64_t>(std::min<std::int64_t>(einmalig, l.sv(12)), 0));
+        l.sv(16) = auf32(std::max<std::int64_t>(std::min<std::int64_t>(einmalig, l.sv(15)), 0));
+    }
+    if (!(istein(l.wahl(22), {2, 3}) && istein(l.schritt(), {5, 8}))) {
+        l.sv(14) = auf32(static_cast<std::int64_t>(l.sv(13)) + l.sv(7));
+        l.zb[29] = cent(l.sv(14));
+    }
+    if (monat < 12) {
+        l.r.restbbgkv = auf32(static_cast<std::int64_t>(l.sv(12)) - l.sv(13));
+        l.r.restbbgrv = auf32(static_cast<std::int64_t>(l.sv(15)) - l.sv(16));
+        l.r.restgrenzenberechnet = true;
+    }
+}
+
+// Pension and unemployment bases after the care branch.
+void rentenbasisberechnen(Svlauf& l) {
+    l.sv(22) = l.sv(14);
+    l.sv(17) = auf32(static_cast<std::int64_t>(l.sv(16)) + l.sv(8));
+    l.mw(28) = l.sv(8);
+    l.mw(34) = l.sv(17);
+    l.zb[29] = cent(l.sv(17));
+    if (l.wahl(22) == 5 && l.e.flexabzug > Waehrung()) {
+        l.zb[29] -= l.e.flexabzug;
+        l.sv(17) = centgerade(cent(l.sv(17)) - l.e.flexabzug);
+    }
+}
+
+void zusatzbeiträgeerstmalsberechnen(Svlauf& l) {
+    if (l.wahl(38) == 7 || l.wahl(38) == 8) {
+        l.r.gleitzone = pflegegleitzonevorausberechnen(l);
+        l.r.gleitzoneberechnet = true;
+    }
+    zusatzbeiträgeberechnen(l);
+    if (l.schritt() == 5 || l.schritt() == 6) l.zw(26) = 0;
+    if (l.schritt() == 5 || l.schritt() == 6 || l.schritt() == 8) {
+        l.zb[26] = Waehrung();
+        l.mw(26) = 0;
+        l.mw(27) = 0;
+    }
+}
+
+bool eingabengültig(const Monatsrechnung& m, const Sveingaben& e) {
+    const int monat = m.zeilenauswahl[20];
+    return monat >= 0 && monat <= 12 && e.arbeitsebene >= 0 && e.arbeitsebene <= 2;
+}
+
+void rechnen(Svlauf& l) {
+    entgeltberechnen(l);
+    grenzenberechnen(l);
+    atzbasisberechnen(l);
+    einmalzahlungberechnen(l);
+    zusatzbeiträgeerstmalsberechnen(l);
+    krankenversicherungberechnen(l);
+    l.sv(20) = l.sv(14);
+    pflegeversicherungberechnen(l);
+    rentenbasisberechnen(l);
+    rentenversicherungberechnen(l);
+    l.sv(24) = l.sv(17);
+    l.sv(31) = auf32(static_cast<std::int64_t>(l.sv(16)) + l.sv(8));
+    l.zw(61) = l.sv(31);
+    arbeitslosenversicherungberechnen(l);
+    umlagenberechnen(l);
+    l.sv(26) = l.sv(17);
+    if (l.wahl(29) == 1) arbeitgeberträgtalleberechnen(l);
+}
+
+} // namespace
+
+Svergebnis sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& zeilenbeträge,
+                                       const Sveingaben& eingaben, const Svjahreswerte& jahr,
+                                       const Svkassensätze& kasse, Svlaufart lauf) {
+    Svergebnis ergebnis;
+    if (!eingabengültig(monat, eingaben)) {
+        ergebnis.fehler = true;
+        return ergebnis;
+    }
+    // Work on copies so that a run that fails half-way leaves the month as it was.
+    Monatsrechnung arbeitsmonat = monat;
+    Zeilenbeträge arbeitsbeträge = zeilenbeträge;
+    Svlauf l{arbeitsmonat, arbeitsbeträge, eingaben, jahr, kasse, ergebnis};
+    try {
+        rechnen(l);
+    } catch (const std::exception&) { // Rechenfehler, or an option that indexes outside a table
+        Svergebnis fehlschlag;
+        fehlschlag.fehler = true;
+        return fehlschlag;
+    }
+    if (lauf == Svlaufart::gespeichert && ergebnis.restgrenzenberechnet) {
+        const int m = arbeitsmonat.zeilenauswahl[20];
+        restbbgkv(arbeitsmonat.aktstammsatz, eingaben.arbeitsebene, m) = ergebnis.restbbgkv;
+        restbbgrv(arbeitsmonat.aktstammsatz, eingaben.arbeitsebene, m) = ergebnis.restbbgrv;
+    }
+    monat = std::move(arbeitsmonat);
+    zeilenbeträge = arbeitsbeträge;
+    return ergebnis;
+}
+
+} // namespace verdanto

@@ -1,0 +1,50 @@
+#pragma once
+// Internal: the state of one contribution run, shared by the steps of sozialversicherungberechnen.
+
+#include "deductions/sozialversicherung.h"
+#include "deductions/sozialversicherungrunden.h"
+
+namespace verdanto {
+
+enum class Gleitzweig { kranken, pflege, rente, arbeitslos };
+
+struct Svlauf {
+    Monatsrechnung& m;
+    Zeilenbeträge& zb;
+    const Sveingaben& e;
+    const Svjahreswerte& j;
+    const Svkassensätze& k;
+    Svergebnis& r;
+
+    int wahl(int zeile) const { return m.zeilenauswahl.at(zeile); }
+    std::int32_t& sv(int i) { return r.svrechenwerte.at(i); }
+    std::int32_t& mw(int i) { return m.monatsrechenwerte.at(i); }
+    std::int32_t& zw(int i) { return m.zeilenwerte.at(i); }
+    std::int32_t& ew(int i) { return m.eingabewerte.at(i); }
+    int monatsindex() const { return wahl(20); }
+    int jahr() const { return j.arbeitsjahr; }
+    int schritt() const { return e.atzrechenschritt; }
+    bool übergang() const { return übergangsbereichgilt(jahr(), monatsindex()); }
+    bool zeile26kv() const { return wahl(26) == 1 || wahl(26) == 3; }
+    bool zeile26pv() const { return wahl(26) == 2 || wahl(26) == 3; }
+};
+
+inline Waehrung cent(std::int64_t c) {
+    return Waehrung::vonganz(c);
+}
+
+// Reduced base of a branch by the regime of the month; also sets the levy bases of the sliding zone.
+Gleitzonenwerte gleitzoneanwenden(Svlauf& l, Gleitzweig zweig, Waehrung satz, std::int64_t ae);
+// The care branch's reduced base without writing any line (for line 26 before the care branch).
+Gleitzonenwerte pflegegleitzonevorausberechnen(Svlauf& l);
+
+void zusatzbeiträgeberechnen(Svlauf& l);
+void krankenversicherungberechnen(Svlauf& l);
+void pflegeversicherungberechnen(Svlauf& l);
+void rentenversicherungberechnen(Svlauf& l);
+void arbeitslosenversicherungberechnen(Svlauf& l);
+void umlagenberechnen(Svlauf& l);
+void arbeitgeberträgtalleberechnen(Svlauf& l);
+void hamburgbeitragberechnen(Svlauf& l);
+
+} // namespace verdanto

@@ -1,0 +1,130 @@
+#include "deductions/sozialversicherunglauf.h"
+
+#include <cmath>
+
+namespace verdanto {
+
+namespace {
+
+constexpr int sachsen = 13;
+
+// Saxony keeps its own zone computation on the health base: the employer pays the Saxony rate on the
+// full pay, the band ends at 850 euros. The base is taken before any reduction of the health branch,
+// so that a health zone does not reduce it twice.
+Gleitzonenwerte sachsengleitzoneberechnen(Svlauf& l) {
+    Gleitzonenwerte g;
+    const std::int64_t ae = static_cast<std::int64_t>(l.sv(7)) + l.sv(13);
+    g.entgelt = cent(ae);
+    g.satz = (l.j.pvsatz * 2 - Waehrung::vonganz(1)) / 2;
+    g.aganteil = centregel(g.entgelt * g.satz / 100);
+    Waehrung basis = g.entgelt;
+    if (ae > gleitzoneuntergrenze && ae <= gleitzonenobergrenze)
+        basis = gleitzonenformel(l.jahr(), ae, l.zw(29));
+    g.basis = basis < Waehrung() ? Waehrung() : centregel(basis);
+    g.arbeitnehmerbasis = g.basis;
+    g.beitrag = centregel(g.basis * (l.j.pvsatz * 2) / 100);
+    g.ananteil = g.beitrag - g.aganteil;
+    return g;
+}
+
+Gleitzonenwerte pflegegleitzoneberechnen(Svlauf& l) {
+    if (l.wahl(2) == sachsen) {
+        const Gleitzonenwerte g = sachsengleitzoneberechnen(l);
+        l.r.gleitzone = g;
+        l.r.gleitzoneberechnet = true;
+        return g;
+    }
+    const std::int64_t ae = static_cast<std::int64_t>(l.sv(6)) + l.sv(13);
+    return gleitzoneanwenden(l, Gleitzweig::pflege, l.j.pvsatz * 2, ae);
+}
+
+void gleitzoneberechnen(Svlauf& l) {
+    const Gleitzonenwerte g = pflegegleitzoneberechnen(l);
+    if (l.wahl(2) == sachsen) {
+        zusatzbeiträgeberechnen(l);
+    } else {
+        l.sv(14) = centgerade(g.basis);
+    }
+    l.zb[38] = -g.ananteil;
+    l.mw(1) = centgerade(g.aganteil);
+}
+
+} // namespace
+
+Gleitzonenwerte pflegegleitzonevorausberechnen(Svlauf& l) {
+    // Only the base matters here; the levy bases it touches are set again before they are used.
+    const std::int32_t u = l.mw(28), i = l.mw(34);
+    const Gleitzonenwerte g = pflegegleitzoneberechnen(l);
+    l.mw(28) = u;
+    l.mw(34) = i;
+    return g;
+}
+
+void pflegeversicherungberechnen(Svlauf& l) {
+    const Waehrung pvsatz = l.j.pvsatz;
+    l.r.pvanteilsatz = pvsatz;
+    if (l.zeile26pv()) l.r.pvanteilsatz += Waehrung::vonfloat(l.j.pvkinderlosensatz);
+    const int option = l.wahl(38);
+    const Waehrung basis = cent(l.sv(14));
+    const bool probeschritt = l.schritt() == 6 || l.schritt() == 9;
+    switch (option) {
+    case 0:
+    case 9:
+        l.mw(1) = centgerade(basis * l.r.pvanteilsatz / 100);
+        if (l.zeile26pv()) l.mw(1) += l.mw(27);
+        l.zb[38] = cent(l.mw(1));
+        break;
+    case 1:
+        l.mw(1) = centgerade(basis * pvsatz / 100);
+        l.zb[38] = cent(l.mw(1));
+        if (l.jahr() >= 2017 && l.ew(59) > 0 && cent(l.ew(59)) / 2 <= cent(l.ew(38))) {
+            l.zb[38] = centregel(cent(l.ew(59)) / 2);
+            l.mw(1) = centgerade(l.zb[38]);
+            l.ew(38) = l.mw(1);
+            l.zw(38) = l.mw(1);
+        }
+        break;
+    case 2: {
+        // Saxony: the employee pays half the rate plus 0.5 points; the single-precision rate is cut.
+        l.mw(1) = centgerade(basis * (pvsatz * 2 - Waehrung::vonganz(1)) / 200);
+        const float r = static_cast<float>((pvsatz * 2 + Waehrung::vonganz(1)).alsdouble() / 200);
+        l.zb[38] = Waehrung::vondouble(std::trunc(static_cast<double>(r) * basis.alsdouble()));
+        break;
+    }
+    case 3: {
+        const float r = static_cast<float>((pvsatz * 2 - Waehrung::vonganz(1)).alsdouble() / 200);
+        l.mw(1) = centgerade(static_cast<double>(r) * basis.alsdouble());
+        l.zb[38] = cent(l.mw(1));
+        break;
+    }
+    case 4:
+        l.zb[38] = Waehrung();
+        if (probeschritt)
+            l.zb[38] = -(basis * pvsatz / 100);
+        else
+            l.mw(1) = 0;
+        break;
+    case 5:
+    case 6:
+        l.mw(1) = l.ew(38);
+        l.zb[38] = cent(l.ew(38));
+        break;
+    case 7:
+        gleitzoneberechnen(l);
+        break;
+    case 8:
+        l.zb[38] = cent(l.ew(38));
+        break;
+    default:
+        break; // unknown options leave the line and the employer share as they were
+    }
+    l.zb[38] = centregel(l.zb[38]);
+    if (option == 0 || option == 2) l.zb[38] = -l.zb[38];
+    if ((option == 5 || option == 6) && l.ew(38) < 0) l.mw(1) = -l.mw(1);
+    if (l.schritt() == 8) l.r.atz.pv = l.zb[38];
+    if (l.schritt() == 9 && (l.e.gesichertepvwahl == 5 || l.e.gesichertepvwahl == 6) && l.ew(38) > 0) {
+        l.zb[38] = -cent(l.ew(38));
+    }
+}
+
+} // namespace verdanto

@@ -1,0 +1,28 @@
+#pragma once
+// The rounding rules of the contribution calculation. Amounts are cents held as Waehrung, so one
+// Waehrung unit is one cent and its four decimals are fractions of a cent.
+
+#include "basis/waehrung.h"
+
+#include <cstdint>
+
+namespace verdanto {
+
+// Whole cents, ties to even (the conversion every stored cent value goes through).
+std::int32_t centgerade(Waehrung betrag);
+std::int32_t centgerade(double betrag);
+
+// Cent rule: positive amounts go up from a fraction of 0.495 on, negative ones are cut toward zero.
+Waehrung centregel(Waehrung betrag);
+
+// Product rule for base (cents) x rate (percent), i.e. a value in hundredths of a cent: when the
+// hundredths end in 50..99 the product goes up by half a cent. The result is in cents and may keep a
+// fraction below one cent.
+Waehrung produktregel(Waehrung hundertstel);
+// The same test on a whole number of hundredths; the result is whole cents (ties to even).
+std::int32_t produktregelganz(std::int64_t hundertstel);
+
+// Tenth rule: up to the next cent when the tenth digit of the fraction is above 4.
+std::int32_t zehntelregel(Waehrung betrag);
+
+} // namespace verdanto
