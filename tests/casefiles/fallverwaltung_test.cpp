@@ -196,7 +196,7 @@ TEST(Fallmonat, OstgebietUndAtzanteil) {
 }
 
 TEST(Fallmonat, NamenloserStammsatzWirdStillZurückgesetzt) {
-    for (const std::string name : {std::string(35, ' '), std::string(35, '\0')}) {
+    for (const std::string& name : {std::string(35, ' '), std::string(35, '\0')}) {
         Fallumgebung u;
         Stammsatz s = u.stamm();
         satzindatei(u.stammdatei(), 1, s);
