@@ -63,10 +63,12 @@ bool SkriptWebseiten::zeigeseite(const std::string& adresse) {
     return browserantwort;
 }
 
-void SkriptWebseiten::meldeablehnung(const std::string& adresse) { abgelehnt.push_back(adresse); }
+void SkriptWebseiten::meldeablehnung(const std::string& adresse) {
+    abgelehnt.push_back(adresse);
+}
 
 std::optional<std::string> SkriptOrdnerwahl::zeigeordnerwahl(const std::string& titel,
-                                                              const std::string& startordner) {
+                                                             const std::string& startordner) {
     aufrufe.push_back({titel, startordner});
     if (antworten.empty()) return std::nullopt;
     auto antwort = antworten.front();
@@ -82,7 +84,8 @@ std::optional<Farbe> SkriptFarbwahl::zeigefarbwahl(std::optional<Farbe> vorgabe)
     return antwort;
 }
 
-bool SkriptProgrammstart::starteprogramm(const std::string& programm, const std::vector<std::string>& argumente) {
+bool SkriptProgrammstart::starteprogramm(const std::string& programm,
+                                         const std::vector<std::string>& argumente) {
     if (vorhanden.count(programm) == 0) return false;
     aufrufe.push_back({programm, argumente});
     return true;

@@ -18,9 +18,15 @@ using Farbe = std::int32_t;
 constexpr Farbe rgbfarbe(int rot, int grün, int blau) {
     return static_cast<Farbe>((rot & 0xFF) | ((grün & 0xFF) << 8) | ((blau & 0xFF) << 16));
 }
-constexpr int rotanteil(Farbe farbe) { return farbe & 0xFF; }
-constexpr int grünanteil(Farbe farbe) { return (farbe >> 8) & 0xFF; }
-constexpr int blauanteil(Farbe farbe) { return (farbe >> 16) & 0xFF; }
+constexpr int rotanteil(Farbe farbe) {
+    return farbe & 0xFF;
+}
+constexpr int grünanteil(Farbe farbe) {
+    return (farbe >> 8) & 0xFF;
+}
+constexpr int blauanteil(Farbe farbe) {
+    return (farbe >> 16) & 0xFF;
+}
 
 // True for an address the browser may be given: http:// or https:// (any case) with a host and
 // without control characters. Blanks around the address are ignored.
@@ -47,14 +53,17 @@ public:
     }
 
 protected:
-    virtual std::optional<std::string> zeigeordnerwahl(const std::string& titel, const std::string& startordner) = 0;
+    virtual std::optional<std::string> zeigeordnerwahl(const std::string& titel,
+                                                       const std::string& startordner) = 0;
 };
 
 class Farbwahl {
 public:
     virtual ~Farbwahl() = default;
     // Lets the user pick a colour, starting at vorgabe when given; nullopt when the user cancels.
-    std::optional<Farbe> farbewählen(std::optional<Farbe> vorgabe = std::nullopt) { return zeigefarbwahl(vorgabe); }
+    std::optional<Farbe> farbewählen(std::optional<Farbe> vorgabe = std::nullopt) {
+        return zeigefarbwahl(vorgabe);
+    }
 
 protected:
     virtual std::optional<Farbe> zeigefarbwahl(std::optional<Farbe> vorgabe) = 0;
@@ -79,8 +88,8 @@ protected:
 class SkriptWebseiten : public Webseiten {
 public:
     std::vector<std::string> geöffnet;  // addresses handed to the "browser"
-    std::vector<std::string> abgelehnt;  // refused addresses
-    bool browserantwort = true;          // what the "browser" reports
+    std::vector<std::string> abgelehnt; // refused addresses
+    bool browserantwort = true;         // what the "browser" reports
 
 protected:
     bool zeigeseite(const std::string& adresse) override;
@@ -97,13 +106,14 @@ public:
     std::vector<Aufruf> aufrufe;
 
 protected:
-    std::optional<std::string> zeigeordnerwahl(const std::string& titel, const std::string& startordner) override;
+    std::optional<std::string> zeigeordnerwahl(const std::string& titel,
+                                               const std::string& startordner) override;
 };
 
 class SkriptFarbwahl : public Farbwahl {
 public:
     std::deque<std::optional<Farbe>> antworten; // empty queue: the user cancels
-    std::vector<std::optional<Farbe>> vorgaben;  // the start colour of every call
+    std::vector<std::optional<Farbe>> vorgaben; // the start colour of every call
 
 protected:
     std::optional<Farbe> zeigefarbwahl(std::optional<Farbe> vorgabe) override;

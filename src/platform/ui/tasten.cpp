@@ -1,0 +1,111 @@
+#include "platform/ui/tasten.h"
+
+namespace verdanto::ui {
+
+int umschaltzustand(Qt::KeyboardModifiers tasten) {
+    int zustand = 0;
+    if (tasten & Qt::ShiftModifier) zustand |= 1;
+    if (tasten & Qt::ControlModifier) zustand |= 2;
+    if (tasten & Qt::AltModifier) zustand |= 4;
+    return zustand;
+}
+
+int tastencode(int qtkey) {
+    if ((qtkey >= Qt::Key_A && qtkey <= Qt::Key_Z) || (qtkey >= Qt::Key_0 && qtkey <= Qt::Key_9))
+        return qtkey;
+    if (qtkey >= Qt::Key_F1 && qtkey <= Qt::Key_F24) return taste::f1 + (qtkey - Qt::Key_F1);
+    switch (qtkey) {
+    case Qt::Key_Backspace:
+        return taste::rücktaste;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return taste::tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return taste::eingabe;
+    case Qt::Key_Shift:
+        return taste::umschalt;
+    case Qt::Key_Control:
+        return taste::strg;
+    case Qt::Key_Alt:
+        return taste::alt;
+    case Qt::Key_Escape:
+        return taste::escape;
+    case Qt::Key_Space:
+        return taste::leer;
+    case Qt::Key_PageUp:
+        return taste::bildauf;
+    case Qt::Key_PageDown:
+        return taste::bildab;
+    case Qt::Key_End:
+        return taste::ende;
+    case Qt::Key_Home:
+        return taste::pos1;
+    case Qt::Key_Left:
+        return taste::links;
+    case Qt::Key_Up:
+        return taste::hoch;
+    case Qt::Key_Right:
+        return taste::rechts;
+    case Qt::Key_Down:
+        return taste::runter;
+    case Qt::Key_Insert:
+        return taste::einfügen;
+    case Qt::Key_Delete:
+        return taste::entfernen;
+    case Qt::Key_Plus:
+        return 187;
+    case Qt::Key_Comma:
+        return 188;
+    case Qt::Key_Minus:
+        return 189;
+    case Qt::Key_Period:
+        return 190;
+    default:
+        return 0;
+    }
+}
+
+int zeichencode(const QKeyEvent& ereignis) {
+    switch (ereignis.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return taste::eingabe;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return taste::tab;
+    case Qt::Key_Backspace:
+        return taste::rücktaste;
+    case Qt::Key_Escape:
+        return taste::escape;
+    default:
+        break;
+    }
+    auto zeichen = ereignis.text().toUcs4();
+    return zeichen.isEmpty() ? 0 : static_cast<int>(zeichen.front());
+}
+
+QKeyEvent zeichenereignis(int zeichen) {
+    int key = Qt::Key_unknown;
+    switch (zeichen) {
+    case taste::eingabe:
+        key = Qt::Key_Return;
+        break;
+    case taste::tab:
+        key = Qt::Key_Tab;
+        break;
+    case taste::rücktaste:
+        key = Qt::Key_Backspace;
+        break;
+    case taste::escape:
+        key = Qt::Key_Escape;
+        break;
+    default:
+        if (zeichen >= 0x20 && zeichen < 0x7F) key = QChar(zeichen).toUpper().unicode();
+        break;
+    }
+    char32_t punkt = zeichen > 0 && zeichen <= 0x10FFFF ? static_cast<char32_t>(zeichen) : U'?';
+    return QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString::fromUcs4(&punkt, 1));
+}
+
+} // namespace verdanto::ui
