@@ -163,9 +163,9 @@ private:
     int spalte_ = 1;
     int oberste_ = 1;
     int linke_ = 1;
-    std::vector<Zelle> zellen_;
-    std::vector<int> zeilenhöhen_;    // twips, -1 standard
-    std::vector<int> spaltenbreiten_; // twips, -1 standard
+    std::vector<Zelle> zellen_ = std::vector<Zelle>(4); // zeilen_ x spalten_
+    std::vector<int> zeilenhöhen_;                      // twips, -1 standard
+    std::vector<int> spaltenbreiten_;                   // twips, -1 standard
     std::vector<std::optional<Ausrichtung>> spaltenausrichtungen_;
     std::vector<bool> zeilenverbinden_;
     std::vector<bool> spaltenverbinden_;

@@ -29,21 +29,23 @@ bool Monatskalender::tagmarkieren(int jahr, int monat, int tag, Farbe hintergrun
     format.setFontWeight(QFont::Bold);
     format.setBackground(qtfarbe(hintergrund));
     setDateTextFormat(datum, format);
+    markiert_.insert(datum);
     return true;
 }
 
 void Monatskalender::markierungaufheben(int jahr, int monat, int tag) {
     QDate datum(jahr, monat, tag);
-    if (datum.isValid()) setDateTextFormat(datum, QTextCharFormat());
+    if (markiert_.erase(datum) > 0) setDateTextFormat(datum, QTextCharFormat());
 }
 
 void Monatskalender::markierungenlöschen() {
+    markiert_.clear();
     setDateTextFormat(QDate(), QTextCharFormat());
 }
 
 bool Monatskalender::markiert(int jahr, int monat, int tag) const {
     QDate datum(jahr, monat, tag);
-    return datum.isValid() && dateTextFormat().contains(datum);
+    return markiert_.count(datum) > 0;
 }
 
 } // namespace verdanto::ui

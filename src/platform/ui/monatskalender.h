@@ -7,6 +7,8 @@
 
 #include <QCalendarWidget>
 
+#include <set>
+
 namespace verdanto::ui {
 
 class Monatskalender : public QCalendarWidget, public Steuerelement {
@@ -24,6 +26,9 @@ public:
     void markierungaufheben(int jahr, int monat, int tag);
     void markierungenlöschen();
     bool markiert(int jahr, int monat, int tag) const;
+
+private:
+    std::set<QDate> markiert_;
 };
 
 } // namespace verdanto::ui

@@ -21,6 +21,10 @@ void Optionsknopf::beschriftungsetzen(const std::string& text) {
     setText(QString::fromStdString(text));
 }
 
+void Optionsknopf::nextCheckState() {
+    if (!isChecked()) setChecked(true);
+}
+
 void Optionsknopf::wertsetzen(bool gewählt) {
     if (gewählt == isChecked()) return;
     if (gewählt) {

@@ -18,6 +18,10 @@ public:
     // false deselects the button without selecting another one.
     void wertsetzen(bool gewählt);
 
+protected:
+    // A click on the selected button keeps it selected, even when it is alone in its container.
+    void nextCheckState() override;
+
 private:
     bool wargewählt_ = false;
 };
