@@ -11,28 +11,38 @@ struct Adressfall {
     bool erlaubt;
 };
 
-class Webadresse : public ::testing::TestWithParam<Adressfall> {};
-
-TEST_P(Webadresse, NurHttpUndHttpsMitRechner) {
-    EXPECT_EQ(webadresseerlaubt(GetParam().adresse), GetParam().erlaubt) << GetParam().adresse;
+TEST(Webadresse, NurHttpUndHttpsMitRechner) {
+    const Adressfall fälle[] = {{"http://example.org", true},
+                                {"https://example.org/a?b=c#d", true},
+                                {"HTTPS://Example.org", true},
+                                {"  http://example.org/  ", true},
+                                {"http://user@example.org:8080/x", true},
+                                {"http://a.org/b c", true},
+                                {"http://a b/c", false},
+                                {"file:///bin/sh", false},
+                                {"javascript:alert(1)", false},
+                                {"JavaScript:alert(1)", false},
+                                {"mailto:a@example.org", false},
+                                {"ftp://example.org", false},
+                                {"/bin/sh", false},
+                                {"C:\\Windows\\notepad.exe", false},
+                                {"www.example.org", false},
+                                {"http:example.org", false},
+                                {"http:/example.org", false},
+                                {"http://", false},
+                                {"http:///etc/passwd", false},
+                                {"http://user@/x", false},
+                                {"http://:80/x", false},
+                                {"http://a\\@b/", false},
+                                {"http://a.org/\nfile:///bin/sh", false},
+                                {"http://a.org/\r", false},
+                                {"", false},
+                                {"   ", false},
+                                {"https:", false},
+                                {" https://", false}};
+    for (const auto& [adresse, erlaubt] : fälle)
+        EXPECT_EQ(webadresseerlaubt(adresse), erlaubt) << adresse;
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Tabelle, Webadresse,
-    ::testing::Values(Adressfall{"http://example.org", true}, Adressfall{"https://example.org/a?b=c#d", true},
-                      Adressfall{"HTTPS://Example.org", true}, Adressfall{"  http://example.org/  ", true},
-                      Adressfall{"http://user@example.org:8080/x", true},
-                      Adressfall{"http://a.org/b c", true}, Adressfall{"http://a b/c", false},
-                      Adressfall{"file:///bin/sh", false}, Adressfall{"javascript:alert(1)", false},
-                      Adressfall{"JavaScript:alert(1)", false}, Adressfall{"mailto:a@example.org", false},
-                      Adressfall{"ftp://example.org", false}, Adressfall{"/bin/sh", false},
-                      Adressfall{"C:\\Windows\\notepad.exe", false}, Adressfall{"www.example.org", false},
-                      Adressfall{"http:example.org", false}, Adressfall{"http:/example.org", false},
-                      Adressfall{"http://", false}, Adressfall{"http:///etc/passwd", false},
-                      Adressfall{"http://user@/x", false}, Adressfall{"http://:80/x", false},
-                      Adressfall{"http://a\\@b/", false}, Adressfall{"http://a.org/\nfile:///bin/sh", false},
-                      Adressfall{"http://a.org/\r", false}, Adressfall{"", false}, Adressfall{"   ", false},
-                      Adressfall{"https:", false}, Adressfall{" https://", false}));
 
 TEST(Webadresse, SteuerzeichenNulInDerMitteWirdAbgelehnt) {
     std::string adresse = "http://example.org/";

@@ -2,7 +2,9 @@
 // Base of the program's windows: a top-level window with its own twips scale, a caption, the
 // load/activate/unload events, Esc to unload, and a modal show that never leaves a dangling loop.
 // Unloading runs the unload handler (which may keep the window open), hides the window and deletes
-// it once control is back in the event loop; the next use of the window builds a fresh one.
+// it once control is back in the event loop; the next use of the window builds a fresh one. So a
+// window is always created with new. Keys that its controls leave (Esc, Enter in a text field)
+// reach the window's own key handlers afterwards.
 
 #include "platform/ui/steuerelement.h"
 

@@ -56,6 +56,12 @@ Gitter::Gitter(QWidget* eltern)
     });
 }
 
+Gitter::~Gitter() {
+    // The scroll bars die after this object's members; they must not reach them any more.
+    senkrecht_->disconnect(this);
+    waagrecht_->disconnect(this);
+}
+
 bool Gitter::gültig(int zeile, int spalte) const {
     return zeile >= 0 && zeile < zeilen_ && spalte >= 0 && spalte < spalten_;
 }

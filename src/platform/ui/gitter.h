@@ -32,6 +32,7 @@ public:
     static constexpr int standardspaltenbreite = 960; // twips
 
     explicit Gitter(QWidget* eltern = nullptr);
+    ~Gitter() override;
 
     int zeilen() const { return zeilen_; }
     void zeilensetzen(int anzahl);

@@ -3,6 +3,7 @@
 #include "platform/ui/farben.h"
 #include "platform/ui/tasten.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -260,9 +261,10 @@ void Steuerelement::farbenanwenden() {
             palette.setColor(rolle, c);
     }
     if (hintergrundfarbe_) {
+        // Only the widget's own background: a window's colour must not turn its fields grey.
         QColor c = qtfarbe(*hintergrundfarbe_);
-        for (auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(rolle, c);
+        palette.setColor(widget_.backgroundRole(), c);
+        if (qobject_cast<QAbstractScrollArea*>(&widget_)) palette.setColor(QPalette::Base, c);
         widget_.setAutoFillBackground(true);
     }
     widget_.setPalette(palette);

@@ -21,21 +21,13 @@ struct Umrechnung {
     int pixel;
 };
 
-class Twipsumrechnung : public ::testing::TestWithParam<Umrechnung> {};
-
-TEST_P(Twipsumrechnung, TwipsZuPixeln) {
-    Massstab m(GetParam().dpi);
-    EXPECT_EQ(m.pixel(GetParam().twips), GetParam().pixel)
-        << GetParam().twips << " twips at " << GetParam().dpi;
+TEST(Massstab, TwipsZuPixeln) {
+    const Umrechnung fälle[] = {{96, 1440, 96},   {96, 15, 1},     {96, 7, 0},       {96, 8, 1},
+                                {96, 1000, 67},   {96, -300, -20}, {144, 1440, 144}, {144, 10, 1},
+                                {144, 1000, 100}, {144, 255, 26},  {120, 1440, 120}, {96, 0, 0}};
+    for (auto [dpi, twips, pixel] : fälle)
+        EXPECT_EQ(Massstab(dpi).pixel(twips), pixel) << twips << " twips at " << dpi;
 }
-
-INSTANTIATE_TEST_SUITE_P(Tabelle, Twipsumrechnung,
-                         ::testing::Values(Umrechnung{96, 1440, 96}, Umrechnung{96, 15, 1},
-                                           Umrechnung{96, 7, 0}, Umrechnung{96, 8, 1},
-                                           Umrechnung{96, 1000, 67}, Umrechnung{96, -300, -20},
-                                           Umrechnung{144, 1440, 144}, Umrechnung{144, 10, 1},
-                                           Umrechnung{144, 1000, 100}, Umrechnung{144, 255, 26},
-                                           Umrechnung{120, 1440, 120}, Umrechnung{96, 0, 0}));
 
 TEST(Massstab, PixelZurueckInTwips) {
     EXPECT_EQ(Massstab(96).twips(1), 15);
