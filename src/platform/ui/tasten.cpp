@@ -1,5 +1,8 @@
 #include "platform/ui/tasten.h"
 
+#include <QApplication>
+#include <QWidget>
+
 namespace verdanto::ui {
 
 int umschaltzustand(Qt::KeyboardModifiers tasten) {
@@ -106,6 +109,76 @@ QKeyEvent zeichenereignis(int zeichen) {
     }
     char32_t punkt = zeichen > 0 && zeichen <= 0x10FFFF ? static_cast<char32_t>(zeichen) : U'?';
     return QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString::fromUcs4(&punkt, 1));
+}
+
+namespace {
+int qtkeyvon(int taste) {
+    if ((taste >= 'A' && taste <= 'Z') || (taste >= '0' && taste <= '9')) return taste;
+    if (taste >= taste::f1 && taste < taste::f1 + 24) return Qt::Key_F1 + (taste - taste::f1);
+    switch (taste) {
+    case taste::rücktaste:
+        return Qt::Key_Backspace;
+    case taste::tab:
+        return Qt::Key_Tab;
+    case taste::eingabe:
+        return Qt::Key_Return;
+    case taste::escape:
+        return Qt::Key_Escape;
+    case taste::leer:
+        return Qt::Key_Space;
+    case taste::bildauf:
+        return Qt::Key_PageUp;
+    case taste::bildab:
+        return Qt::Key_PageDown;
+    case taste::ende:
+        return Qt::Key_End;
+    case taste::pos1:
+        return Qt::Key_Home;
+    case taste::links:
+        return Qt::Key_Left;
+    case taste::hoch:
+        return Qt::Key_Up;
+    case taste::rechts:
+        return Qt::Key_Right;
+    case taste::runter:
+        return Qt::Key_Down;
+    case taste::einfügen:
+        return Qt::Key_Insert;
+    case taste::entfernen:
+        return Qt::Key_Delete;
+    default:
+        return 0;
+    }
+}
+
+QString textvon(int taste) {
+    switch (taste) {
+    case taste::rücktaste:
+        return QStringLiteral("\b");
+    case taste::tab:
+        return QStringLiteral("\t");
+    case taste::eingabe:
+        return QStringLiteral("\r");
+    case taste::escape:
+        return QStringLiteral("\x1b");
+    case taste::leer:
+        return QStringLiteral(" ");
+    default:
+        if ((taste >= '0' && taste <= '9')) return QString(QChar(taste));
+        if (taste >= 'A' && taste <= 'Z') return QString(QChar(taste)).toLower();
+        return {};
+    }
+}
+} // namespace
+
+void tastedrücken(QWidget& ziel, int taste) {
+    int key = qtkeyvon(taste);
+    if (key == 0) return;
+    QString text = textvon(taste);
+    QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&ziel, &druck);
+    QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&ziel, &los);
 }
 
 } // namespace verdanto::ui

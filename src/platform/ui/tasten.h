@@ -37,5 +37,8 @@ int tastencode(int qtkey);
 int zeichencode(const QKeyEvent& ereignis);
 // A key press that types the character code zeichen.
 QKeyEvent zeichenereignis(int zeichen);
+// Presses and releases a key (key-down code, e.g. taste::eingabe or taste::f4) on the widget, as
+// the user would: the widget's key handlers see it first.
+void tastedrücken(QWidget& ziel, int taste);
 
 } // namespace verdanto::ui

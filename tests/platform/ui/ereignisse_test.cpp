@@ -231,6 +231,24 @@ TEST_F(Tasten, TasteObenMitCodeUndUmschaltung) {
     EXPECT_EQ(gesehen, (std::vector<std::pair<int, int>>{{taste::entfernen, 3}, {taste::f4, 0}}));
 }
 
+TEST_F(Tasten, GedrueckteTastenDesProgramms) {
+    Textfeld feld;
+    std::vector<int> zeichen;
+    feld.beitaste = [&](int& z) { zeichen.push_back(z); };
+    feld.inhaltsetzen("01.04.2019");
+    tastedrücken(feld, taste::eingabe);
+    tastedrücken(feld, 'A');
+    tastedrücken(feld, 4711); // no such key: nothing
+    EXPECT_EQ(zeichen, (std::vector<int>{taste::eingabe, 'a'}));
+
+    Auswahlliste liste;
+    liste.hinzufügen("eins");
+    liste.show();
+    tastedrücken(liste, taste::f4);
+    EXPECT_TRUE(liste.view()->isVisible()) << "F4 opens the list";
+    liste.hidePopup();
+}
+
 struct Tastenfall {
     int qtkey;
     int code;
