@@ -1,0 +1,39 @@
+#include "platform/dienste/qtfarbwahl.h"
+
+#include "platform/ui/farben.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+#include <memory>
+
+namespace verdanto {
+
+QColorDialog* farbdialogbauen(std::optional<Farbe> vorgabe, QWidget* eltern) {
+    auto* dialog = new QColorDialog(ui::qtfarbe(vorgabe.value_or(rgbfarbe(255, 255, 255))), eltern);
+    dialog->setWindowTitle(QStringLiteral("Farbe wählen"));
+    dialog->setOption(QColorDialog::DontUseNativeDialog, true);
+    if (auto* knöpfe = dialog->findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = knöpfe->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+        if (QPushButton* abbruch = knöpfe->button(QDialogButtonBox::Cancel))
+            abbruch->setText(QStringLiteral("Abbrechen"));
+    }
+    return dialog;
+}
+
+std::optional<Farbe> QtFarbwahl::zeigefarbwahl(std::optional<Farbe> vorgabe) {
+    QWidget* eltern = eltern_ ? eltern_.data() : QApplication::activeWindow();
+    std::unique_ptr<QColorDialog> dialog(farbdialogbauen(vorgabe, eltern));
+    QPointer<QColorDialog> wache(dialog.get());
+    int ergebnis = dialog->exec();
+    if (!wache) {
+        dialog.release();
+        return std::nullopt;
+    }
+    if (ergebnis != QDialog::Accepted) return std::nullopt;
+    return ui::farbeaus(dialog->selectedColor());
+}
+
+} // namespace verdanto

@@ -1,0 +1,146 @@
+#include "platform/dienste/qtmeldungen.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <memory>
+
+namespace verdanto {
+
+namespace {
+
+struct Knopf {
+    const char* text;
+    QMessageBox::ButtonRole rolle;
+    int antwort;
+};
+
+std::vector<Knopf> knöpfevon(Knoepfe knoepfe) {
+    switch (knoepfe) {
+    case Knoepfe::okabbrechen:
+        return {{"OK", QMessageBox::AcceptRole, antwortok},
+                {"Abbrechen", QMessageBox::RejectRole, antwortabbrechen}};
+    case Knoepfe::janein:
+        return {{"Ja", QMessageBox::YesRole, antwortja}, {"Nein", QMessageBox::NoRole, antwortnein}};
+    default:
+        return {{"OK", QMessageBox::AcceptRole, antwortok}};
+    }
+}
+
+QMessageBox::Icon qtsymbol(Symbol symbol) {
+    switch (symbol) {
+    case Symbol::kritisch:
+        return QMessageBox::Critical;
+    case Symbol::frage:
+        return QMessageBox::Question;
+    case Symbol::ausruf:
+        return QMessageBox::Warning;
+    case Symbol::information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QString titelvon(const std::string& titel, const std::string& standardtitel) {
+    if (!titel.empty()) return QString::fromStdString(titel);
+    if (!standardtitel.empty()) return QString::fromStdString(standardtitel);
+    return QApplication::applicationName();
+}
+
+constexpr const char* antworteigenschaft = "verdanto_antwort";
+
+int abbruchantwort(Knoepfe knoepfe) {
+    switch (knoepfe) {
+    case Knoepfe::okabbrechen:
+        return antwortabbrechen;
+    case Knoepfe::janein:
+        return antwortnein;
+    default:
+        return antwortok;
+    }
+}
+
+} // namespace
+
+QMessageBox* meldungsfensterbauen(const std::string& text, Knoepfe knoepfe, Symbol symbol,
+                                  const std::string& titel, const std::string& standardtitel,
+                                  QWidget* eltern) {
+    auto* fenster = new QMessageBox(eltern);
+    fenster->setWindowTitle(titelvon(titel, standardtitel));
+    fenster->setText(QString::fromStdString(text));
+    fenster->setTextFormat(Qt::PlainText);
+    fenster->setIcon(qtsymbol(symbol));
+    QPushButton* erster = nullptr;
+    QPushButton* abbruch = nullptr;
+    for (const Knopf& k : knöpfevon(knoepfe)) {
+        QPushButton* knopf = fenster->addButton(QString::fromUtf8(k.text), k.rolle);
+        knopf->setProperty(antworteigenschaft, k.antwort);
+        if (!erster) erster = knopf;
+        if (k.antwort == antwortabbrechen || (knoepfe == Knoepfe::ok && k.antwort == antwortok))
+            abbruch = knopf;
+    }
+    fenster->setDefaultButton(erster);
+    if (abbruch) fenster->setEscapeButton(abbruch);
+    return fenster;
+}
+
+int antwortvon(const QMessageBox& fenster, Knoepfe knoepfe) {
+    if (QAbstractButton* knopf = fenster.clickedButton()) {
+        bool gut = false;
+        int antwort = knopf->property(antworteigenschaft).toInt(&gut);
+        if (gut) return antwort;
+    }
+    return abbruchantwort(knoepfe);
+}
+
+QInputDialog* eingabefensterbauen(const std::string& text, const std::string& titel,
+                                  const std::string& vorgabe, const std::string& standardtitel,
+                                  QWidget* eltern) {
+    auto* fenster = new QInputDialog(eltern);
+    fenster->setInputMode(QInputDialog::TextInput);
+    fenster->setWindowTitle(titelvon(titel, standardtitel));
+    fenster->setLabelText(QString::fromStdString(text));
+    fenster->setTextValue(QString::fromStdString(vorgabe));
+    fenster->setOkButtonText(QStringLiteral("OK"));
+    fenster->setCancelButtonText(QStringLiteral("Abbrechen"));
+    return fenster;
+}
+
+QtMeldungen::QtMeldungen(std::string standardtitel, QWidget* eltern)
+    : standardtitel_(std::move(standardtitel)), eltern_(eltern) {}
+
+QWidget* QtMeldungen::elternfenster() const {
+    return eltern_ ? eltern_.data() : QApplication::activeWindow();
+}
+
+int QtMeldungen::zeigemeldung(const std::string& text, Knoepfe knoepfe, Symbol symbol,
+                              const std::string& titel) {
+    std::unique_ptr<QMessageBox> fenster(
+        meldungsfensterbauen(text, knoepfe, symbol, titel, standardtitel_, elternfenster()));
+    QPointer<QMessageBox> wache(fenster.get());
+    fenster->exec();
+    if (!wache) {
+        fenster.release(); // deleted with its owner window meanwhile
+        return abbruchantwort(knoepfe);
+    }
+    return antwortvon(*fenster, knoepfe);
+}
+
+std::optional<std::string> QtMeldungen::zeigeeingabe(const std::string& text, const std::string& titel,
+                                                     const std::string& vorgabe) {
+    std::unique_ptr<QInputDialog> fenster(
+        eingabefensterbauen(text, titel, vorgabe, standardtitel_, elternfenster()));
+    QPointer<QInputDialog> wache(fenster.get());
+    int ergebnis = fenster->exec();
+    if (!wache) {
+        fenster.release();
+        return std::nullopt;
+    }
+    if (ergebnis != QDialog::Accepted) return std::nullopt;
+    return fenster->textValue().toStdString();
+}
+
+} // namespace verdanto

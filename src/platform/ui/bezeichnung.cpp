@@ -1,0 +1,33 @@
+#include "platform/ui/bezeichnung.h"
+
+namespace verdanto::ui {
+
+Bezeichnung::Bezeichnung(QWidget* eltern) : QLabel(eltern), Steuerelement(this) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+std::string Bezeichnung::beschriftung() const {
+    return text().toStdString();
+}
+
+void Bezeichnung::beschriftungsetzen(const std::string& text) {
+    setText(QString::fromStdString(text));
+}
+
+void Bezeichnung::ausrichtungsetzen(Ausrichtung ausrichtung) {
+    setAlignment(qtausrichtung(ausrichtung) | Qt::AlignTop);
+}
+
+void Bezeichnung::durchsichtigsetzen(bool durchsichtig) {
+    durchsichtig_ = durchsichtig;
+    setAutoFillBackground(!durchsichtig && gesetztehintergrundfarbe().has_value());
+}
+
+void Bezeichnung::farbenanwenden() {
+    if (gesetztehintergrundfarbe()) durchsichtig_ = false;
+    Steuerelement::farbenanwenden();
+    setAutoFillBackground(!durchsichtig_ && gesetztehintergrundfarbe().has_value());
+}
+
+} // namespace verdanto::ui

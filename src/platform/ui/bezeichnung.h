@@ -1,0 +1,30 @@
+#pragma once
+// Label: a caption that the user cannot edit; clicks and hover reach the handlers. The caption is
+// plain text, never interpreted as markup.
+
+#include "platform/ui/steuerelement.h"
+
+#include <QLabel>
+
+namespace verdanto::ui {
+
+class Bezeichnung : public QLabel, public Steuerelement {
+public:
+    explicit Bezeichnung(QWidget* eltern = nullptr);
+
+    std::string beschriftung() const;
+    void beschriftungsetzen(const std::string& text);
+    void ausrichtungsetzen(Ausrichtung ausrichtung);
+    void zeilenumbruchsetzen(bool umbruch) { setWordWrap(umbruch); }
+    // Transparent labels show what lies behind them; a background colour makes them opaque again.
+    void durchsichtigsetzen(bool durchsichtig);
+
+protected:
+    bool klickdurchmaus() const override { return true; }
+    void farbenanwenden() override;
+
+private:
+    bool durchsichtig_ = false;
+};
+
+} // namespace verdanto::ui

@@ -1,0 +1,13 @@
+#pragma once
+// Conversion between the program's colour numbers and Qt colours.
+
+#include "basis/dienste.h"
+
+#include <QColor>
+
+namespace verdanto::ui {
+
+QColor qtfarbe(Farbe farbe);
+Farbe farbeaus(const QColor& farbe);
+
+} // namespace verdanto::ui

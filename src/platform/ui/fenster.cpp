@@ -1,0 +1,102 @@
+#include "platform/ui/fenster.h"
+
+#include "platform/ui/tasten.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+
+namespace verdanto::ui {
+
+Fenster::Fenster(QWidget* eltern)
+    : QWidget(eltern, Qt::Window), Steuerelement(this), massstab_(Massstab::bildschirm(eltern)) {}
+
+Fenster::~Fenster() {
+    if (schleife_) schleife_->quit();
+}
+
+void Fenster::massstabsetzen(const Massstab& massstab) {
+    massstab_ = massstab;
+    geometrieanwenden();
+    for (QWidget* kind : findChildren<QWidget*>()) {
+        if (auto* element = dynamic_cast<Steuerelement*>(kind)) element->geometrieanwenden();
+    }
+}
+
+std::string Fenster::beschriftung() const {
+    return windowTitle().toStdString();
+}
+
+void Fenster::beschriftungsetzen(const std::string& text) {
+    setWindowTitle(QString::fromStdString(text));
+}
+
+void Fenster::zeigen() {
+    if (entladen_) return;
+    show();
+    raise();
+    activateWindow();
+}
+
+void Fenster::modalzeigen() {
+    if (entladen_ || schleife_) return;
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop schleife;
+    schleife_ = &schleife;
+    zeigen();
+    if (isVisible()) schleife.exec(QEventLoop::DialogExec);
+    schleife_ = nullptr;
+    if (!entladen_) setWindowModality(Qt::NonModal);
+}
+
+bool Fenster::entladen() {
+    if (entladen_) return true;
+    if (beientladen) {
+        auto kopie = beientladen;
+        if (kopie()) return false;
+    }
+    entladen_ = true;
+    hide();
+    if (schleife_) schleife_->quit();
+    deleteLater();
+    return true;
+}
+
+bool Fenster::event(QEvent* ereignis) {
+    switch (ereignis->type()) {
+    case QEvent::WindowActivate:
+        aufrufen(beiaktivierung);
+        break;
+    case QEvent::WindowDeactivate:
+        aufrufen(beideaktivierung);
+        break;
+    case QEvent::Hide:
+        if (schleife_) schleife_->quit();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(ereignis);
+}
+
+void Fenster::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape) {
+        entladen();
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
+}
+
+void Fenster::closeEvent(QCloseEvent* ereignis) {
+    if (entladen_ || entladen())
+        ereignis->accept();
+    else
+        ereignis->ignore();
+}
+
+void Fenster::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    aufrufen(beigrößenänderung);
+}
+
+} // namespace verdanto::ui

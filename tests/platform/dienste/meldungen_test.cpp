@@ -1,0 +1,140 @@
+#include "../ui/qtumgebung.h"
+#include "platform/dienste/qtmeldungen.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+using namespace verdanto;
+using namespace verdanto::test;
+
+namespace {
+
+std::vector<std::string> knopftexte(const QMessageBox& fenster) {
+    std::vector<std::string> texte;
+    for (QAbstractButton* k : fenster.buttons())
+        texte.push_back(k->text().toStdString());
+    std::sort(texte.begin(), texte.end());
+    return texte;
+}
+
+QPushButton* knopfmit(QWidget& fenster, const QString& text) {
+    for (auto* k : fenster.findChildren<QPushButton*>())
+        if (k->text() == text) return k;
+    return nullptr;
+}
+
+// Presses a button of the modal box as soon as it is up; a second timer closes any box that is
+// still open, so that a wrong expectation fails instead of hanging.
+void sobalddaknopfdrücken(const QString& text) {
+    QTimer::singleShot(0, [text] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            if (QPushButton* k = knopfmit(*box, text)) k->click();
+    });
+    QTimer::singleShot(3000, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
+    });
+}
+
+class Meldungsfenster : public QtTest {};
+
+TEST_F(Meldungsfenster, DeutscheKnopftexteSymbolUndTitel) {
+    struct Fall {
+        Knoepfe knoepfe;
+        std::vector<std::string> texte;
+        const char* vorgabe;
+    };
+    for (const Fall& fall :
+         {Fall{Knoepfe::ok, {"OK"}, "OK"}, Fall{Knoepfe::okabbrechen, {"Abbrechen", "OK"}, "OK"},
+          Fall{Knoepfe::janein, {"Ja", "Nein"}, "Ja"}}) {
+        std::unique_ptr<QMessageBox> fenster(meldungsfensterbauen(
+            "Wirklich löschen?", fall.knoepfe, Symbol::frage, "Achtung", "Verdanto", nullptr));
+        fenster->open(); // not modal-blocking: the test goes on at once
+        EXPECT_TRUE(fenster->isVisible());
+        EXPECT_EQ(knopftexte(*fenster), fall.texte);
+        EXPECT_EQ(fenster->defaultButton()->text().toStdString(), fall.vorgabe);
+        EXPECT_EQ(fenster->icon(), QMessageBox::Question);
+        EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Achtung"));
+        EXPECT_EQ(fenster->text(), QStringLiteral("Wirklich löschen?"));
+        fenster->close();
+    }
+}
+
+TEST_F(Meldungsfenster, OhneTitelDerProgrammtitelUndSymbole) {
+    std::unique_ptr<QMessageBox> a(
+        meldungsfensterbauen("x", Knoepfe::ok, Symbol::kritisch, "", "Verdanto 2019", nullptr));
+    EXPECT_EQ(a->windowTitle(), QStringLiteral("Verdanto 2019"));
+    EXPECT_EQ(a->icon(), QMessageBox::Critical);
+    std::unique_ptr<QMessageBox> b(meldungsfensterbauen("x", Knoepfe::ok, Symbol::ausruf, "", "", nullptr));
+    EXPECT_EQ(b->icon(), QMessageBox::Warning);
+    std::unique_ptr<QMessageBox> c(
+        meldungsfensterbauen("<b>x</b>", Knoepfe::ok, Symbol::keins, "", "", nullptr));
+    EXPECT_EQ(c->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(c->textFormat(), Qt::PlainText);
+}
+
+TEST_F(Meldungsfenster, AntwortJeKnopfUndBeimSchliessenOhneKnopf) {
+    struct Fall {
+        Knoepfe knoepfe;
+        const char* knopf; // nullptr: closed without a button
+        int antwort;
+    };
+    for (const Fall& fall :
+         {Fall{Knoepfe::ok, "OK", antwortok}, Fall{Knoepfe::okabbrechen, "OK", antwortok},
+          Fall{Knoepfe::okabbrechen, "Abbrechen", antwortabbrechen}, Fall{Knoepfe::janein, "Ja", antwortja},
+          Fall{Knoepfe::janein, "Nein", antwortnein}, Fall{Knoepfe::ok, nullptr, antwortok},
+          Fall{Knoepfe::okabbrechen, nullptr, antwortabbrechen},
+          Fall{Knoepfe::janein, nullptr, antwortnein}}) {
+        std::unique_ptr<QMessageBox> fenster(
+            meldungsfensterbauen("?", fall.knoepfe, Symbol::keins, "", "", nullptr));
+        fenster->open();
+        if (fall.knopf)
+            knopfmit(*fenster, QString::fromUtf8(fall.knopf))->click();
+        else
+            fenster->close();
+        EXPECT_EQ(antwortvon(*fenster, fall.knoepfe), fall.antwort) << (fall.knopf ? fall.knopf : "closed");
+    }
+}
+
+TEST_F(Meldungsfenster, MeldungUeberDieSchnittstelleGibtDieAntwortDesKnopfs) {
+    QtMeldungen meldungen("Verdanto 2019");
+    sobalddaknopfdrücken(QStringLiteral("Nein"));
+    EXPECT_EQ(meldungen.meldung("Fall löschen?", Knoepfe::janein, Symbol::frage), antwortnein);
+    sobalddaknopfdrücken(QStringLiteral("OK"));
+    EXPECT_EQ(meldungen.meldung("Gespeichert."), antwortok);
+}
+
+TEST_F(Meldungsfenster, EingabefensterMitDeutschenKnoepfen) {
+    std::unique_ptr<QInputDialog> fenster(
+        eingabefensterbauen("Passwort:", "", "vorgabe", "Verdanto", nullptr));
+    fenster->open();
+    EXPECT_NE(knopfmit(*fenster, QStringLiteral("OK")), nullptr);
+    EXPECT_NE(knopfmit(*fenster, QStringLiteral("Abbrechen")), nullptr);
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Verdanto"));
+    EXPECT_EQ(fenster->labelText(), QStringLiteral("Passwort:"));
+    EXPECT_EQ(fenster->textValue(), QStringLiteral("vorgabe"));
+    fenster->close();
+}
+
+TEST_F(Meldungsfenster, EingabeBestaetigtOderAbgebrochen) {
+    QtMeldungen meldungen;
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            box->setTextValue(QStringLiteral("geheim äöü"));
+            knopfmit(*box, QStringLiteral("OK"))->click();
+        }
+    });
+    QTimer::singleShot(3000, [] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
+    });
+    EXPECT_EQ(meldungen.eingabe("Passwort"), std::optional<std::string>("geheim äöü"));
+    sobalddaknopfdrücken(QStringLiteral("Abbrechen"));
+    EXPECT_EQ(meldungen.eingabe("Passwort", "Titel", "alt"), std::nullopt);
+}
+
+} // namespace
