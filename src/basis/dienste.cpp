@@ -76,7 +76,7 @@ std::optional<std::string> SkriptOrdnerwahl::zeigeordnerwahl(const std::string& 
     return antwort;
 }
 
-std::optional<Farbe> SkriptFarbwahl::zeigefarbwahl(std::optional<Farbe> vorgabe) {
+std::optional<Farbwert> SkriptFarbwahl::zeigefarbwahl(std::optional<Farbwert> vorgabe) {
     vorgaben.push_back(vorgabe);
     if (antworten.empty()) return std::nullopt;
     auto antwort = antworten.front();

@@ -13,18 +13,18 @@
 namespace verdanto {
 
 // A colour as the program stores it: red + 256 * green + 65536 * blue, a signed 32-bit number.
-using Farbe = std::int32_t;
+using Farbwert = std::int32_t;
 
-constexpr Farbe rgbfarbe(int rot, int grün, int blau) {
-    return static_cast<Farbe>((rot & 0xFF) | ((grün & 0xFF) << 8) | ((blau & 0xFF) << 16));
+constexpr Farbwert rgbfarbe(int rot, int grün, int blau) {
+    return static_cast<Farbwert>((rot & 0xFF) | ((grün & 0xFF) << 8) | ((blau & 0xFF) << 16));
 }
-constexpr int rotanteil(Farbe farbe) {
+constexpr int rotanteil(Farbwert farbe) {
     return farbe & 0xFF;
 }
-constexpr int grünanteil(Farbe farbe) {
+constexpr int grünanteil(Farbwert farbe) {
     return (farbe >> 8) & 0xFF;
 }
-constexpr int blauanteil(Farbe farbe) {
+constexpr int blauanteil(Farbwert farbe) {
     return (farbe >> 16) & 0xFF;
 }
 
@@ -61,12 +61,12 @@ class Farbwahl {
 public:
     virtual ~Farbwahl() = default;
     // Lets the user pick a colour, starting at vorgabe when given; nullopt when the user cancels.
-    std::optional<Farbe> farbewählen(std::optional<Farbe> vorgabe = std::nullopt) {
+    std::optional<Farbwert> farbewählen(std::optional<Farbwert> vorgabe = std::nullopt) {
         return zeigefarbwahl(vorgabe);
     }
 
 protected:
-    virtual std::optional<Farbe> zeigefarbwahl(std::optional<Farbe> vorgabe) = 0;
+    virtual std::optional<Farbwert> zeigefarbwahl(std::optional<Farbwert> vorgabe) = 0;
 };
 
 class Programmstart {
@@ -112,11 +112,11 @@ protected:
 
 class SkriptFarbwahl : public Farbwahl {
 public:
-    std::deque<std::optional<Farbe>> antworten; // empty queue: the user cancels
-    std::vector<std::optional<Farbe>> vorgaben; // the start colour of every call
+    std::deque<std::optional<Farbwert>> antworten; // empty queue: the user cancels
+    std::vector<std::optional<Farbwert>> vorgaben; // the start colour of every call
 
 protected:
-    std::optional<Farbe> zeigefarbwahl(std::optional<Farbe> vorgabe) override;
+    std::optional<Farbwert> zeigefarbwahl(std::optional<Farbwert> vorgabe) override;
 };
 
 class SkriptProgrammstart : public Programmstart {

@@ -76,13 +76,13 @@ TEST(SkriptOrdnerwahl, AntwortenAusDerWarteschlangeDannAbbruch) {
 TEST(SkriptFarbwahl, AntwortenUndVorgabenWerdenAufgezeichnet) {
     SkriptFarbwahl f;
     f.antworten = {rgbfarbe(255, 255, 0)};
-    EXPECT_EQ(f.farbewählen(), std::optional<Farbe>(0x00FFFF));
+    EXPECT_EQ(f.farbewählen(), std::optional<Farbwert>(0x00FFFF));
     EXPECT_EQ(f.farbewählen(rgbfarbe(1, 2, 3)), std::nullopt);
-    EXPECT_EQ(f.vorgaben, (std::vector<std::optional<Farbe>>{std::nullopt, 0x030201}));
+    EXPECT_EQ(f.vorgaben, (std::vector<std::optional<Farbwert>>{std::nullopt, 0x030201}));
 }
 
-TEST(Farbe, AnteileWieImGespeichertenFarbwert) {
-    Farbe f = rgbfarbe(192, 192, 191);
+TEST(Farbwert, AnteileWieImGespeichertenFarbwert) {
+    Farbwert f = rgbfarbe(192, 192, 191);
     EXPECT_EQ(f, 192 + 256 * 192 + 65536 * 191);
     EXPECT_EQ(rotanteil(f), 192);
     EXPECT_EQ(grünanteil(f), 192);

@@ -11,9 +11,9 @@
 
 namespace verdanto {
 
-QColorDialog* farbdialogbauen(std::optional<Farbe> vorgabe, QWidget* eltern) {
+QColorDialog* farbdialogbauen(std::optional<Farbwert> vorgabe, QWidget* eltern) {
     auto* dialog = new QColorDialog(ui::qtfarbe(vorgabe.value_or(rgbfarbe(255, 255, 255))), eltern);
-    dialog->setWindowTitle(QStringLiteral("Farbe wählen"));
+    dialog->setWindowTitle(QStringLiteral("Farbwert wählen"));
     dialog->setOption(QColorDialog::DontUseNativeDialog, true);
     if (auto* knöpfe = dialog->findChild<QDialogButtonBox*>()) {
         if (QPushButton* ok = knöpfe->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
@@ -23,7 +23,7 @@ QColorDialog* farbdialogbauen(std::optional<Farbe> vorgabe, QWidget* eltern) {
     return dialog;
 }
 
-std::optional<Farbe> QtFarbwahl::zeigefarbwahl(std::optional<Farbe> vorgabe) {
+std::optional<Farbwert> QtFarbwahl::zeigefarbwahl(std::optional<Farbwert> vorgabe) {
     QWidget* eltern = eltern_ ? eltern_.data() : QApplication::activeWindow();
     std::unique_ptr<QColorDialog> dialog(farbdialogbauen(vorgabe, eltern));
     QPointer<QColorDialog> wache(dialog.get());

@@ -11,14 +11,14 @@ class QColorDialog;
 namespace verdanto {
 
 // The colour dialog, not yet shown; it starts at vorgabe (white without one).
-QColorDialog* farbdialogbauen(std::optional<Farbe> vorgabe, QWidget* eltern);
+QColorDialog* farbdialogbauen(std::optional<Farbwert> vorgabe, QWidget* eltern);
 
 class QtFarbwahl : public Farbwahl {
 public:
     explicit QtFarbwahl(QWidget* eltern = nullptr) : eltern_(eltern) {}
 
 protected:
-    std::optional<Farbe> zeigefarbwahl(std::optional<Farbe> vorgabe) override;
+    std::optional<Farbwert> zeigefarbwahl(std::optional<Farbwert> vorgabe) override;
 
 private:
     QPointer<QWidget> eltern_;

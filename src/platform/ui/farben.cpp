@@ -2,11 +2,11 @@
 
 namespace verdanto::ui {
 
-QColor qtfarbe(Farbe farbe) {
+QColor qtfarbe(Farbwert farbe) {
     return QColor(rotanteil(farbe), grünanteil(farbe), blauanteil(farbe));
 }
 
-Farbe farbeaus(const QColor& farbe) {
+Farbwert farbeaus(const QColor& farbe) {
     return rgbfarbe(farbe.red(), farbe.green(), farbe.blue());
 }
 

@@ -7,7 +7,7 @@
 
 namespace verdanto::ui {
 
-QColor qtfarbe(Farbe farbe);
-Farbe farbeaus(const QColor& farbe);
+QColor qtfarbe(Farbwert farbe);
+Farbwert farbeaus(const QColor& farbe);
 
 } // namespace verdanto::ui

@@ -147,26 +147,26 @@ void Gitter::leeren() {
     update();
 }
 
-Farbe Gitter::zellhintergrund(int zeile, int spalte) const {
+Farbwert Gitter::zellhintergrund(int zeile, int spalte) const {
     const Zelle* z = zelle(zeile, spalte);
     if (z && z->hintergrund) return *z->hintergrund;
     return fest(zeile, spalte) ? festhintergrund_ : hintergrundfarbe();
 }
 
-void Gitter::zellhintergrundsetzen(int zeile, int spalte, Farbe farbe) {
+void Gitter::zellhintergrundsetzen(int zeile, int spalte, Farbwert farbe) {
     if (Zelle* z = zelle(zeile, spalte)) {
         z->hintergrund = farbe;
         update();
     }
 }
 
-Farbe Gitter::zellschriftfarbe(int zeile, int spalte) const {
+Farbwert Gitter::zellschriftfarbe(int zeile, int spalte) const {
     const Zelle* z = zelle(zeile, spalte);
     if (z && z->schrift) return *z->schrift;
     return fest(zeile, spalte) ? festschriftfarbe_ : schriftfarbe();
 }
 
-void Gitter::zellschriftfarbesetzen(int zeile, int spalte, Farbe farbe) {
+void Gitter::zellschriftfarbesetzen(int zeile, int spalte, Farbwert farbe) {
     if (Zelle* z = zelle(zeile, spalte)) {
         z->schrift = farbe;
         update();
@@ -456,19 +456,19 @@ void Gitter::balkenanpassen() {
     balkenanpassenläuft_ = false;
 }
 
-void Gitter::festhintergrundsetzen(Farbe farbe) {
+void Gitter::festhintergrundsetzen(Farbwert farbe) {
     festhintergrund_ = farbe;
     update();
 }
-void Gitter::festschriftfarbesetzen(Farbe farbe) {
+void Gitter::festschriftfarbesetzen(Farbwert farbe) {
     festschriftfarbe_ = farbe;
     update();
 }
-void Gitter::linienfarbesetzen(Farbe farbe) {
+void Gitter::linienfarbesetzen(Farbwert farbe) {
     linienfarbe_ = farbe;
     update();
 }
-void Gitter::leerfarbesetzen(Farbe farbe) {
+void Gitter::leerfarbesetzen(Farbwert farbe) {
     leerfarbe_ = farbe;
     update();
 }

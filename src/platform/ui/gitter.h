@@ -54,10 +54,10 @@ public:
     // Clears the texts of all cells; their looks stay.
     void leeren();
 
-    Farbe zellhintergrund(int zeile, int spalte) const;
-    void zellhintergrundsetzen(int zeile, int spalte, Farbe farbe);
-    Farbe zellschriftfarbe(int zeile, int spalte) const;
-    void zellschriftfarbesetzen(int zeile, int spalte, Farbe farbe);
+    Farbwert zellhintergrund(int zeile, int spalte) const;
+    void zellhintergrundsetzen(int zeile, int spalte, Farbwert farbe);
+    Farbwert zellschriftfarbe(int zeile, int spalte) const;
+    void zellschriftfarbesetzen(int zeile, int spalte, Farbwert farbe);
     bool zellfett(int zeile, int spalte) const;
     void zellfettsetzen(int zeile, int spalte, bool fett);
     bool zellunterstrichen(int zeile, int spalte) const;
@@ -94,14 +94,14 @@ public:
     int linkespalte() const { return linke_; }
     void linkespaltesetzen(int spalte);
 
-    Farbe festhintergrund() const { return festhintergrund_; }
-    void festhintergrundsetzen(Farbe farbe);
-    Farbe festschriftfarbe() const { return festschriftfarbe_; }
-    void festschriftfarbesetzen(Farbe farbe);
-    Farbe linienfarbe() const { return linienfarbe_; }
-    void linienfarbesetzen(Farbe farbe);
-    Farbe leerfarbe() const { return leerfarbe_; }
-    void leerfarbesetzen(Farbe farbe);
+    Farbwert festhintergrund() const { return festhintergrund_; }
+    void festhintergrundsetzen(Farbwert farbe);
+    Farbwert festschriftfarbe() const { return festschriftfarbe_; }
+    void festschriftfarbesetzen(Farbwert farbe);
+    Farbwert linienfarbe() const { return linienfarbe_; }
+    void linienfarbesetzen(Farbwert farbe);
+    Farbwert leerfarbe() const { return leerfarbe_; }
+    void leerfarbesetzen(Farbwert farbe);
     void zeilenumbruchsetzen(bool umbruch);
     void balkensetzen(Gitterbalken balken);
     // Off: changes are not drawn until it is switched on again.
@@ -122,8 +122,8 @@ protected:
 private:
     struct Zelle {
         std::string text;
-        std::optional<Farbe> hintergrund;
-        std::optional<Farbe> schrift;
+        std::optional<Farbwert> hintergrund;
+        std::optional<Farbwert> schrift;
         std::optional<Ausrichtung> ausrichtung;
         bool fett = false;
         bool unterstrichen = false;
@@ -173,10 +173,10 @@ private:
     bool verbinden_ = false;
     bool zeilenumbruch_ = false;
     Gitterbalken balken_ = Gitterbalken::beide;
-    Farbe festhintergrund_ = rgbfarbe(224, 224, 224);
-    Farbe festschriftfarbe_ = rgbfarbe(0, 0, 0);
-    Farbe linienfarbe_ = rgbfarbe(192, 192, 192);
-    Farbe leerfarbe_ = rgbfarbe(128, 128, 128);
+    Farbwert festhintergrund_ = rgbfarbe(224, 224, 224);
+    Farbwert festschriftfarbe_ = rgbfarbe(0, 0, 0);
+    Farbwert linienfarbe_ = rgbfarbe(192, 192, 192);
+    Farbwert leerfarbe_ = rgbfarbe(128, 128, 128);
     QScrollBar* senkrecht_;
     QScrollBar* waagrecht_;
     int gedrücktzeile_ = -1;

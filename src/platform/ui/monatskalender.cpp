@@ -22,7 +22,7 @@ bool Monatskalender::datumsetzen(int jahr, int monat, int tag) {
     return true;
 }
 
-bool Monatskalender::tagmarkieren(int jahr, int monat, int tag, Farbe hintergrund) {
+bool Monatskalender::tagmarkieren(int jahr, int monat, int tag, Farbwert hintergrund) {
     QDate datum(jahr, monat, tag);
     if (!datum.isValid()) return false;
     QTextCharFormat format;

@@ -22,7 +22,7 @@ public:
     int tag() const { return selectedDate().day(); }
 
     // Marked days are bold on the given background. False for a day that does not exist.
-    bool tagmarkieren(int jahr, int monat, int tag, Farbe hintergrund = rgbfarbe(255, 255, 0));
+    bool tagmarkieren(int jahr, int monat, int tag, Farbwert hintergrund = rgbfarbe(255, 255, 0));
     void markierungaufheben(int jahr, int monat, int tag);
     void markierungenlöschen();
     bool markiert(int jahr, int monat, int tag) const;

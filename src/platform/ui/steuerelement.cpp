@@ -238,17 +238,17 @@ void Steuerelement::fokussetzen() {
     widget_.setFocus(Qt::OtherFocusReason);
 }
 
-Farbe Steuerelement::schriftfarbe() const {
+Farbwert Steuerelement::schriftfarbe() const {
     return schriftfarbe_.value_or(farbeaus(widget_.palette().color(widget_.foregroundRole())));
 }
-void Steuerelement::schriftfarbesetzen(Farbe farbe) {
+void Steuerelement::schriftfarbesetzen(Farbwert farbe) {
     schriftfarbe_ = farbe;
     farbenanwenden();
 }
-Farbe Steuerelement::hintergrundfarbe() const {
+Farbwert Steuerelement::hintergrundfarbe() const {
     return hintergrundfarbe_.value_or(farbeaus(widget_.palette().color(widget_.backgroundRole())));
 }
-void Steuerelement::hintergrundfarbesetzen(Farbe farbe) {
+void Steuerelement::hintergrundfarbesetzen(Farbwert farbe) {
     hintergrundfarbe_ = farbe;
     farbenanwenden();
 }

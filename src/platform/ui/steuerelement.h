@@ -86,10 +86,10 @@ public:
     void aktivsetzen(bool aktiv);
     void fokussetzen();
 
-    Farbe schriftfarbe() const;
-    void schriftfarbesetzen(Farbe farbe);
-    Farbe hintergrundfarbe() const;
-    void hintergrundfarbesetzen(Farbe farbe);
+    Farbwert schriftfarbe() const;
+    void schriftfarbesetzen(Farbwert farbe);
+    Farbwert hintergrundfarbe() const;
+    void hintergrundfarbesetzen(Farbwert farbe);
 
     std::string schriftart() const;
     void schriftartsetzen(const std::string& name);
@@ -134,8 +134,8 @@ protected:
     virtual void vorfokusverlust(Fokusgrund) {}
     // Maps the colours onto the widget; kinds that paint themselves read the colours directly.
     virtual void farbenanwenden();
-    std::optional<Farbe> gesetzteschriftfarbe() const { return schriftfarbe_; }
-    std::optional<Farbe> gesetztehintergrundfarbe() const { return hintergrundfarbe_; }
+    std::optional<Farbwert> gesetzteschriftfarbe() const { return schriftfarbe_; }
+    std::optional<Farbwert> gesetztehintergrundfarbe() const { return hintergrundfarbe_; }
     // Routes the events of a further inner widget (e.g. a list's viewport) to the handlers.
     void ereignisseauch(QWidget& inneres);
 
@@ -155,8 +155,8 @@ private:
     QWidget& widget_;
     Ereignisweiche* weiche_;
     std::optional<Twipsrechteck> twips_;
-    std::optional<Farbe> schriftfarbe_;
-    std::optional<Farbe> hintergrundfarbe_;
+    std::optional<Farbwert> schriftfarbe_;
+    std::optional<Farbwert> hintergrundfarbe_;
     int stummzähler_ = 0;
 };
 

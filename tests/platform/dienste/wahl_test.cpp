@@ -73,7 +73,7 @@ TEST_F(Wahltest, FarbwahlAbbrechenUndBestaetigen) {
         d.setCurrentColor(QColor(255, 255, 0));
         d.accept();
     });
-    EXPECT_EQ(wahl.farbewählen(), std::optional<Farbe>(rgbfarbe(255, 255, 0)));
+    EXPECT_EQ(wahl.farbewählen(), std::optional<Farbwert>(rgbfarbe(255, 255, 0)));
 }
 
 } // namespace

@@ -27,8 +27,8 @@ using verdanto::test::QtTest;
 
 namespace {
 
-constexpr Farbe grau = rgbfarbe(192, 192, 191);
-constexpr Farbe gelb = rgbfarbe(255, 255, 0);
+constexpr Farbwert grau = rgbfarbe(192, 192, 191);
+constexpr Farbwert gelb = rgbfarbe(255, 255, 0);
 
 // A sample window with most kinds, laid out in twips like a dialog page.
 class Musterfenster : public Fenster {

@@ -10,8 +10,8 @@ using namespace verdanto::test;
 
 namespace {
 
-constexpr Farbe gelb = rgbfarbe(255, 255, 0);
-constexpr Farbe weiss = rgbfarbe(255, 255, 255);
+constexpr Farbwert gelb = rgbfarbe(255, 255, 0);
+constexpr Farbwert weiss = rgbfarbe(255, 255, 255);
 
 // 10 rows of 20 px and 4 columns of 100 px at 96 dpi, one fixed row and column.
 class Gittertest : public QtTest {
