@@ -1,4 +1,4 @@
-#include "../ui/qtumgebung.h"
+#include "../qtumgebung.h"
 #include "platform/dienste/qtfarbwahl.h"
 #include "platform/dienste/qtordnerwahl.h"
 #include "platform/ui/farben.h"

@@ -1,4 +1,4 @@
-#include "../ui/qtumgebung.h"
+#include "../qtumgebung.h"
 #include "platform/dienste/qtwebseiten.h"
 
 using namespace verdanto;

@@ -2,6 +2,7 @@
 // Test helpers for the printing backends: the application object, a sample report, and reading
 // PDFs back with the poppler tools (pdftotext, pdftoppm, pdffonts).
 
+#include "../qtumgebung.h"
 #include "basis/zeichenflaeche.h"
 
 #include <QApplication>
@@ -20,11 +21,7 @@ namespace verdanto::druckpruefung {
 
 // Widgets and fonts need an application object; the test program has no main of its own.
 inline void anwendungsicherstellen() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "verdanto_platform_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives until the process ends
+    test::qtanwendung();
 }
 
 // Files the tests write land here (next to the test program), so they can be looked at afterwards.

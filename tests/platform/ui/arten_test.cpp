@@ -13,7 +13,7 @@
 #include "platform/ui/textfeld.h"
 #include "platform/ui/zahlenfeld.h"
 #include "platform/ui/zeitgeber.h"
-#include "qtumgebung.h"
+#include "../qtumgebung.h"
 
 #include <QEventLoop>
 #include <QFocusEvent>

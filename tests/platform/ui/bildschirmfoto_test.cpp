@@ -16,7 +16,7 @@
 #include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
 #include "platform/ui/zahlenfeld.h"
-#include "qtumgebung.h"
+#include "../qtumgebung.h"
 
 #include <QDir>
 #include <QPainter>

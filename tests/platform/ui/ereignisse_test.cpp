@@ -11,7 +11,7 @@
 #include "platform/ui/tasten.h"
 #include "platform/ui/textfeld.h"
 #include "platform/ui/zahlenfeld.h"
-#include "qtumgebung.h"
+#include "../qtumgebung.h"
 
 #include <QEnterEvent>
 #include <QFocusEvent>

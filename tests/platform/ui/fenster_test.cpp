@@ -1,7 +1,7 @@
 #include "platform/ui/fenster.h"
 #include "platform/ui/fensterverwaltung.h"
 #include "platform/ui/textfeld.h"
-#include "qtumgebung.h"
+#include "../qtumgebung.h"
 
 #include <QCloseEvent>
 #include <QTimer>

@@ -2,7 +2,7 @@
 #include "platform/ui/fenster.h"
 #include "platform/ui/gitter.h"
 #include "platform/ui/tasten.h"
-#include "qtumgebung.h"
+#include "../qtumgebung.h"
 
 using namespace verdanto;
 using namespace verdanto::ui;

@@ -3,7 +3,7 @@
 #include "platform/ui/massstab.h"
 #include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
-#include "qtumgebung.h"
+#include "../qtumgebung.h"
 
 #include <QHBoxLayout>
 

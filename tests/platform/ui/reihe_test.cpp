@@ -1,7 +1,7 @@
 #include "platform/ui/reihe.h"
 #include "platform/ui/tafel.h"
 #include "platform/ui/zeitgeber.h"
-#include "qtumgebung.h"
+#include "../qtumgebung.h"
 
 using namespace verdanto::ui;
 using verdanto::test::QtTest;

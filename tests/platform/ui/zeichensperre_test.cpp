@@ -1,5 +1,5 @@
 #include "platform/ui/zeichensperre.h"
-#include "qtumgebung.h"
+#include "../qtumgebung.h"
 
 #include <memory>
 
