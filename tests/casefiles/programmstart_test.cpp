@@ -2,6 +2,7 @@
 
 #include "casefiles/benutzerdatei.h"
 #include "casefiles/dateipfade.h"
+#include "casefiles/einstellungen.h"
 #include "casefiles/einstellungssatz.h"
 #include "casefiles/fallverwaltung.h"
 #include "casefiles/monatssatz.h"
@@ -105,6 +106,64 @@ TEST(Programmstart, ZweiterStartÄndertKeinByte) {
     u.zustand.dateien.allesschließen();
     EXPECT_TRUE(ordnerinhalt(u.ordner.pfad()) == vorher);
     EXPECT_TRUE(u.meldungen.aufrufe.empty());
+}
+
+TEST(Programmstart, WeitereStartsÄndernKeinByte) {
+    // States the program itself leaves behind; starting on them must not rewrite anything.
+    struct Fall {
+        std::string name;
+        std::function<void(Startumgebung&)> arbeiten;
+        bool neuesjahr; // the first start in another year creates that year's files
+    };
+    const std::vector<Fall> fälle = {
+        {"drei Fälle, Juli",
+         [](Startumgebung& u) {
+             fallwechseln(u.zustand, u.dienste, 2);
+             fallwechseln(u.zustand, u.dienste, 3);
+             u.zustand.stand.aktmonat = 7;
+             fallwechseln(u.zustand, u.dienste, 2);
+         },
+         false},
+        {"Ebene REAL",
+         [](Startumgebung& u) {
+             u.zustand.stand.arbeitsebene = ebenereal;
+             einstellungenspeichern(u.zustand.stand, u.zustand.dateien);
+         },
+         false},
+        {"Jahresansicht",
+         [](Startumgebung& u) {
+             u.zustand.stand.aktmonat = 13;
+             einstellungenspeichern(u.zustand.stand, u.zustand.dateien);
+         },
+         false},
+        {"Jahr 2017",
+         [](Startumgebung& u) {
+             u.zustand.stand.arbeitsjahr = 2017;
+             einstellungenspeichern(u.zustand.stand, u.zustand.dateien);
+         },
+         true},
+    };
+    for (const Fall& f : fälle) {
+        Startumgebung u;
+        ASSERT_TRUE(u.starten());
+        f.arbeiten(u);
+        u.zustand.dateien.allesschließen();
+        const auto vorher = ordnerinhalt(u.ordner.pfad());
+        ASSERT_TRUE(u.neustarten()) << f.name;
+        u.zustand.dateien.allesschließen();
+        const auto danach = ordnerinhalt(u.ordner.pfad());
+        if (f.neuesjahr) {
+            for (const auto& datei : vorher)
+                EXPECT_TRUE(std::find(danach.begin(), danach.end(), datei) != danach.end())
+                    << f.name << ": " << datei.first;
+        } else {
+            EXPECT_TRUE(danach == vorher) << f.name;
+        }
+        ASSERT_TRUE(u.neustarten()) << f.name;
+        u.zustand.dateien.allesschließen();
+        EXPECT_TRUE(ordnerinhalt(u.ordner.pfad()) == danach) << f.name;
+        EXPECT_TRUE(u.meldungen.aufrufe.empty()) << f.name << ": " << u.meldungen.letztertext();
+    }
 }
 
 TEST(Programmstart, NurBenutzerordnerEndetNachDemOrdner) {
