@@ -123,7 +123,8 @@ void jasozavorgabenschreiben(Satzdatei& datei, Jahressonderzahlungssatz& puffer,
     }
 }
 
-void jahresparametervorgeben(Arbeitsstand& stand, Jahresdateien& dateien, Jahresparameter& p, int abjahr) {
+void jahresparametervorgeben(Arbeitsstand& stand, Jahresdateien& dateien, Jahresparameter& p,
+                             std::optional<int> abjahr) {
     const int gemerktesjahr = stand.arbeitsjahr;
     Vorgabensatz& v = p.aktvorgabensatz;
     for (int jahr = programmjahr1; jahr <= programmjahr5; ++jahr) {
@@ -149,9 +150,9 @@ void jahresparametervorgeben(Arbeitsstand& stand, Jahresdateien& dateien, Jahres
         wochenstundenvorgeben(v, jahr);
         pensionsumlagevorgeben(v);
         p.insolvenzumlage = insolvenzumlagedesjahres(jahr);
-        if (jahr >= abjahr) jahresparameterspeichern(p, dateien.vorgaben(), jahr);
+        if (jahr >= abjahr.value_or(programmjahr1)) jahresparameterspeichern(p, dateien.vorgaben(), jahr);
     }
-    if (abjahr <= programmjahr1) {
+    if (!abjahr) {
         for (int jahr = programmjahr1; jahr <= programmjahr5; ++jahr) {
             sonderzahlungvorgabenschreiben(dateien.sonderzahlung(), jahr);
         }
@@ -205,8 +206,9 @@ void jahresparameterladen(Arbeitsstand& stand, Jahresdateien& dateien, Jahrespar
     p.zvkschaltergeladen = v.zvkschalter;
     p.zvksanierungsgeldgeladen = Waehrung::vonroh(v.sanierungsgeld);
 
-    p.zusatzbeitragsatz = v.zusatzbeitragsatz > 1.0f ? 0.9f : v.zusatzbeitragsatz;
-    p.pvkinderlosensatz = v.pvkinderlosensatz > 1.0f ? 0.25f : v.pvkinderlosensatz;
+    // Written as "not at most 1" so that a damaged value (NaN) takes the fallback too.
+    p.zusatzbeitragsatz = !(v.zusatzbeitragsatz <= 1.0f) ? 0.9f : v.zusatzbeitragsatz;
+    p.pvkinderlosensatz = !(v.pvkinderlosensatz <= 1.0f) ? 0.25f : v.pvkinderlosensatz;
 
     for (std::size_t i = 0; i < v.sonderzahlungsprozente.size(); ++i) {
         p.sonderzahlungsprozente[i] = Waehrung::vonroh(v.sonderzahlungsprozente[i]);

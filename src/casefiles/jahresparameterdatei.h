@@ -6,6 +6,8 @@
 #include "casefiles/jahresdateien.h"
 #include "casefiles/jahresparameter.h"
 
+#include <optional>
+
 namespace verdanto {
 
 // Record number of a program year in the yearly files (2016 = 1).
@@ -23,9 +25,10 @@ void jahresparameterspeichern(const Arbeitsstand& stand, Jahresdateien& dateien,
 
 // Builds and writes the parameter records of all five program years from the built-in defaults,
 // with the special-payment records of every year. With `abjahr` only the years from that one on
-// get a parameter record and the special-payment files are left alone.
+// get a parameter record and the special-payment files are left alone (they may hold the user's
+// own values).
 void jahresparametervorgeben(Arbeitsstand& stand, Jahresdateien& dateien, Jahresparameter& p,
-                             int abjahr = programmjahr1);
+                             std::optional<int> abjahr = std::nullopt);
 
 // Copies the colour table into the record buffer (not written).
 void farbenübernehmen(Jahresparameter& p);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace verdanto;
 using namespace verdanto::test;
 namespace fs = std::filesystem;
@@ -94,7 +96,14 @@ TEST(Jahresparameter, LadeRegelnFürSätzeÜber1) {
     struct Fall {
         float gespeichert, zusatz, kinderlos;
     };
-    for (const Fall& f : std::vector<Fall>{{1.1f, 0.9f, 0.25f}, {1.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f}}) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float unendlich = std::numeric_limits<float>::infinity();
+    // A rate that is no number at all (damaged file) counts as too large as well.
+    for (const Fall& f : std::vector<Fall>{{1.1f, 0.9f, 0.25f},
+                                           {1.0f, 1.0f, 1.0f},
+                                           {0.5f, 0.5f, 0.5f},
+                                           {nan, 0.9f, 0.25f},
+                                           {unendlich, 0.9f, 0.25f}}) {
         Parameterumgebung u;
         jahresparameterladen(u.z.stand, u.z.dateien, u.z.parameter);
         Vorgabensatz v = u.satz(2019);

@@ -2,6 +2,7 @@
 
 #include "casefiles/benutzerdatei.h"
 #include "casefiles/dateipfade.h"
+#include "casefiles/einstellungen.h"
 #include "casefiles/einstellungssatz.h"
 #include "casefiles/fallverwaltung.h"
 #include "casefiles/monatssatz.h"
@@ -9,6 +10,10 @@
 #include "casefiles/textsatz.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace verdanto;
 using namespace verdanto::test;
@@ -101,6 +106,64 @@ TEST(Programmstart, ZweiterStartÄndertKeinByte) {
     u.zustand.dateien.allesschließen();
     EXPECT_TRUE(ordnerinhalt(u.ordner.pfad()) == vorher);
     EXPECT_TRUE(u.meldungen.aufrufe.empty());
+}
+
+TEST(Programmstart, WeitereStartsÄndernKeinByte) {
+    // States the program itself leaves behind; starting on them must not rewrite anything.
+    struct Fall {
+        std::string name;
+        std::function<void(Startumgebung&)> arbeiten;
+        bool neuesjahr; // the first start in another year creates that year's files
+    };
+    const std::vector<Fall> fälle = {
+        {"drei Fälle, Juli",
+         [](Startumgebung& u) {
+             fallwechseln(u.zustand, u.dienste, 2);
+             fallwechseln(u.zustand, u.dienste, 3);
+             u.zustand.stand.aktmonat = 7;
+             fallwechseln(u.zustand, u.dienste, 2);
+         },
+         false},
+        {"Ebene REAL",
+         [](Startumgebung& u) {
+             u.zustand.stand.arbeitsebene = ebenereal;
+             einstellungenspeichern(u.zustand.stand, u.zustand.dateien);
+         },
+         false},
+        {"Jahresansicht",
+         [](Startumgebung& u) {
+             u.zustand.stand.aktmonat = 13;
+             einstellungenspeichern(u.zustand.stand, u.zustand.dateien);
+         },
+         false},
+        {"Jahr 2017",
+         [](Startumgebung& u) {
+             u.zustand.stand.arbeitsjahr = 2017;
+             einstellungenspeichern(u.zustand.stand, u.zustand.dateien);
+         },
+         true},
+    };
+    for (const Fall& f : fälle) {
+        Startumgebung u;
+        ASSERT_TRUE(u.starten());
+        f.arbeiten(u);
+        u.zustand.dateien.allesschließen();
+        const auto vorher = ordnerinhalt(u.ordner.pfad());
+        ASSERT_TRUE(u.neustarten()) << f.name;
+        u.zustand.dateien.allesschließen();
+        const auto danach = ordnerinhalt(u.ordner.pfad());
+        if (f.neuesjahr) {
+            for (const auto& datei : vorher)
+                EXPECT_TRUE(std::find(danach.begin(), danach.end(), datei) != danach.end())
+                    << f.name << ": " << datei.first;
+        } else {
+            EXPECT_TRUE(danach == vorher) << f.name;
+        }
+        ASSERT_TRUE(u.neustarten()) << f.name;
+        u.zustand.dateien.allesschließen();
+        EXPECT_TRUE(ordnerinhalt(u.ordner.pfad()) == danach) << f.name;
+        EXPECT_TRUE(u.meldungen.aufrufe.empty()) << f.name << ": " << u.meldungen.letztertext();
+    }
 }
 
 TEST(Programmstart, NurBenutzerordnerEndetNachDemOrdner) {
@@ -375,6 +438,65 @@ TEST(Programmstart, SchreibgeschützterProgrammordner) {
     EXPECT_FALSE(u.starten());
     ASSERT_EQ(u.meldungen.aufrufe.size(), 1u);
     EXPECT_NE(u.meldungen.letztertext().find("kann nicht gestartet werden"), std::string::npos);
+}
+
+namespace {
+
+// What a start reports: whether it ran, how many messages it gave and the last one.
+struct Startergebnis {
+    bool gestartet = false;
+    std::size_t meldungen = 0;
+    std::string text;
+};
+
+// Runs the start in a child process under an ordinary user id, where folder permissions apply even
+// when the tests run as root. Nullopt when the child cannot drop its rights.
+std::optional<Startergebnis> alsgewöhnlicherbenutzerstarten(Startumgebung& u) {
+    int rohr[2];
+    if (::pipe(rohr) != 0) return std::nullopt;
+    const pid_t kind = ::fork();
+    if (kind < 0) return std::nullopt;
+    if (kind == 0) {
+        ::close(rohr[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(77);
+        const bool gestartet = u.starten();
+        const std::string bericht = std::string(gestartet ? "1" : "0") +
+                                    std::to_string(u.meldungen.aufrufe.size()) + "|" +
+                                    u.meldungen.letztertext();
+        const auto geschrieben = ::write(rohr[1], bericht.data(), bericht.size());
+        ::_exit(geschrieben == static_cast<ssize_t>(bericht.size()) ? 0 : 1);
+    }
+    ::close(rohr[1]);
+    std::string bericht;
+    char puffer[512];
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+        bericht.append(puffer, static_cast<std::size_t>(n));
+    ::close(rohr[0]);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || bericht.empty()) return std::nullopt;
+    const auto strich = bericht.find('|');
+    return Startergebnis{bericht[0] == '1', std::stoul(bericht.substr(1, strich - 1)),
+                         bericht.substr(strich + 1)};
+}
+
+} // namespace
+
+TEST(Programmstart, SchreibgeschützterProgrammordnerAuchAlsRoot) {
+    if (rechtewirksam()) GTEST_SKIP() << "ohne Root-Rechte prüft das der Test oben direkt";
+    Startumgebung u;
+    fs::permissions(u.ordner.pfad(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read |
+                                         fs::perms::others_exec);
+    const auto vorher = ordnerinhalt(u.ordner.pfad());
+    const auto ergebnis = alsgewöhnlicherbenutzerstarten(u);
+    if (!ergebnis) GTEST_SKIP() << "der Prozess kann seine Rechte nicht abgeben";
+    EXPECT_FALSE(ergebnis->gestartet);
+    EXPECT_EQ(ergebnis->meldungen, 1u);
+    EXPECT_NE(ergebnis->text.find("kann nicht gestartet werden"), std::string::npos) << ergebnis->text;
+    EXPECT_NE(ergebnis->text.find("verdanto19.sr"), std::string::npos) << ergebnis->text;
+    EXPECT_TRUE(ordnerinhalt(u.ordner.pfad()) == vorher);
+    EXPECT_FALSE(fs::exists(u.user()));
 }
 
 TEST(Programmstart, Textkorrekturen) {
