@@ -1,0 +1,84 @@
+#include "tarifhilfen.h"
+
+#include "basis/satzdatei.h"
+#include "basis/textfeld.h"
+#include "tariffs/tarifdateien.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace verdanto::test {
+
+namespace {
+
+void int32anhängen(std::string& ziel, std::int32_t wert) {
+    const auto u = static_cast<std::uint32_t>(wert);
+    for (int b = 0; b < 4; ++b)
+        ziel.push_back(static_cast<char>((u >> (8 * b)) & 0xFF));
+}
+
+void dateischreiben(const std::filesystem::path& pfad, const std::string& inhalt) {
+    std::filesystem::create_directories(pfad.parent_path());
+    std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
+    aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+    if (!aus) throw std::runtime_error("Testdatei nicht geschrieben: " + pfad.string());
+}
+
+} // namespace
+
+std::int32_t zeilenbetrag(int, std::int64_t zeile, int spalte) {
+    return static_cast<std::int32_t>(zeile * 100 + spalte);
+}
+
+std::int32_t monatsbetrag(int monat, std::int64_t zeile, int spalte) {
+    return static_cast<std::int32_t>(monat * 1000000 + zeile * 100 + spalte);
+}
+
+std::filesystem::path tarifmonatschreiben(const std::filesystem::path& datenpfad, int jahr, int monat,
+                                          const Betragsregel& regel, std::int64_t zeilen) {
+    std::string inhalt;
+    inhalt.reserve(static_cast<std::size_t>(zeilen) * Tarifzeile::satzlaenge);
+    for (std::int64_t zeile = 1; zeile <= zeilen; ++zeile)
+        for (int spalte = 0; spalte < tarifspalten; ++spalte)
+            int32anhängen(inhalt, regel(monat, zeile, spalte));
+    const auto pfad = tarifdateipfad(datenpfad, jahr, monat);
+    dateischreiben(pfad, inhalt);
+    return pfad;
+}
+
+void tarifjahrschreiben(const std::filesystem::path& datenpfad, int jahr, const Betragsregel& regel,
+                        std::initializer_list<int> monate) {
+    for (const int monat : monate)
+        tarifmonatschreiben(datenpfad, jahr, monat, regel);
+}
+
+void tarifzeileschreiben(const std::filesystem::path& datenpfad, int jahr, int monat, std::int64_t zeile,
+                         const Tarifzeilenwerte& werte) {
+    const auto pfad = tarifdateipfad(datenpfad, jahr, monat);
+    std::filesystem::create_directories(pfad.parent_path());
+    Satzdatei datei(pfad, Tarifzeile::satzlaenge, Dateimodus::anlegen);
+    datei.schreiben(static_cast<std::uint64_t>(zeile), satzbilden(Tarifzeile{werte}));
+}
+
+void tarifspaltenschreiben(const std::filesystem::path& datenpfad, int jahr, int monat, std::int64_t zeile,
+                           std::initializer_list<std::pair<int, std::int32_t>> spalten) {
+    const auto pfad = tarifdateipfad(datenpfad, jahr, monat);
+    std::filesystem::create_directories(pfad.parent_path());
+    Satzdatei datei(pfad, Tarifzeile::satzlaenge, Dateimodus::anlegen);
+    auto satz = satzlesen<Tarifzeile>(datei.lesen(static_cast<std::uint64_t>(zeile)));
+    for (const auto& [spalte, betrag] : spalten)
+        satz.beträge.at(static_cast<std::size_t>(spalte)) = betrag;
+    datei.schreiben(static_cast<std::uint64_t>(zeile), satzbilden(satz));
+}
+
+std::filesystem::path textdateischreiben(const std::filesystem::path& datei, int anzahl,
+                                         const std::function<std::string(int)>& text) {
+    std::string inhalt;
+    for (int n = 1; n <= anzahl; ++n)
+        inhalt += textfeldbilden(text ? text(n) : "R" + std::to_string(n), 35);
+    dateischreiben(datei, inhalt);
+    return datei;
+}
+
+} // namespace verdanto::test
