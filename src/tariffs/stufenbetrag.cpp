@@ -51,6 +51,12 @@ template <class Manuell> void abstufe(Tariflauf& l, int n, Manuell manuellsetzen
         spaltesetzen(l, l.s);
 }
 
+// From step n on the amount is entered; below it the column already chosen stays (the federal and
+// state tables have set it before, the state table possibly shifted by the pay-scale key).
+void abeingabe(Tariflauf& l, int n) {
+    if (l.s >= n) manuelllöschend(l);
+}
+
 bool zwischen(int wert, int von, int bis) {
     return wert >= von && wert <= bis;
 }
@@ -77,16 +83,16 @@ void bund(Tariflauf& l) {
     const int g = l.g;
     if (l.jahr < 2014) {
         if (zwischen(g, 0, 6) || g == 16)
-            abstufe(l, 5, manuelllöschend);
+            abeingabe(l, 5);
         else if (zwischen(g, 7, 15))
-            abstufe(l, 6, manuelllöschend);
+            abeingabe(l, 6);
         else if (g == 17)
             manuelllöschend(l);
     } else {
         if (g == 17)
-            abstufe(l, 5, manuelllöschend);
+            abeingabe(l, 5);
         else if (zwischen(g, 0, 16))
-            abstufe(l, 6, manuelllöschend);
+            abeingabe(l, 6);
         else if (g == 18)
             manuelllöschend(l);
     }
@@ -105,20 +111,20 @@ void länder(Tariflauf& l) {
     const int g = l.g;
     if (l.jahr >= 2018) {
         if (zwischen(g, 0, 14) || g == 18)
-            abstufe(l, 6, manuelllöschend);
+            abeingabe(l, 6);
         else if (g == 16)
-            abstufe(l, 5, manuelllöschend);
+            abeingabe(l, 5);
         else if (g == 15)
             manuelllöschend(l);
         else if (g == 17)
-            abstufe(l, 7, manuelllöschend);
+            abeingabe(l, 7);
     } else {
         if (zwischen(g, 7, 14) || g == 17 || g == 18)
-            abstufe(l, 6, manuelllöschend);
+            abeingabe(l, 6);
         else if (g == 15)
             manuelllöschend(l);
         else if (zwischen(g, 0, 6) || g == 16)
-            abstufe(l, 5, manuelllöschend);
+            abeingabe(l, 5);
     }
     if (l.ZW(53) == 0) l.setzeZW(52, 0);
 }

@@ -35,15 +35,31 @@ std::int32_t monatsbetrag(int monat, std::int64_t zeile, int spalte) {
     return static_cast<std::int32_t>(monat * 1000000 + zeile * 100 + spalte);
 }
 
-std::filesystem::path tarifmonatschreiben(const std::filesystem::path& datenpfad, int jahr, int monat,
-                                          const Betragsregel& regel, std::int64_t zeilen) {
+namespace {
+
+std::string tarifinhalt(int monat, const Betragsregel& regel, std::int64_t zeilen) {
     std::string inhalt;
     inhalt.reserve(static_cast<std::size_t>(zeilen) * Tarifzeile::satzlaenge);
     for (std::int64_t zeile = 1; zeile <= zeilen; ++zeile)
         for (int spalte = 0; spalte < tarifspalten; ++spalte)
             int32anhängen(inhalt, regel(monat, zeile, spalte));
+    return inhalt;
+}
+
+} // namespace
+
+std::filesystem::path tarifmonatschreiben(const std::filesystem::path& datenpfad, int jahr, int monat,
+                                          const Betragsregel& regel, std::int64_t zeilen) {
     const auto pfad = tarifdateipfad(datenpfad, jahr, monat);
-    dateischreiben(pfad, inhalt);
+    dateischreiben(pfad, tarifinhalt(monat, regel, zeilen));
+    return pfad;
+}
+
+std::filesystem::path tarifmonatschreiben(const std::filesystem::path& datenpfad, int jahr, int monat) {
+    // The same for every month and year: built once per test program.
+    static const std::string standard = tarifinhalt(1, zeilenbetrag, tarifzeilenanzahl);
+    const auto pfad = tarifdateipfad(datenpfad, jahr, monat);
+    dateischreiben(pfad, standard);
     return pfad;
 }
 

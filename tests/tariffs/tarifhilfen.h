@@ -22,8 +22,9 @@ std::int32_t monatsbetrag(int monat, std::int64_t zeile, int spalte);
 
 // Writes Tarife/<jahr><monat>.ttt below `datenpfad` with rows 1..`zeilen` (folders are created).
 std::filesystem::path tarifmonatschreiben(const std::filesystem::path& datenpfad, int jahr, int monat,
-                                          const Betragsregel& regel = zeilenbetrag,
-                                          std::int64_t zeilen = tarifzeilenanzahl);
+                                          const Betragsregel& regel, std::int64_t zeilen = tarifzeilenanzahl);
+// All 7920 rows with the amounts of zeilenbetrag.
+std::filesystem::path tarifmonatschreiben(const std::filesystem::path& datenpfad, int jahr, int monat);
 
 // All twelve months of a year, or the months named.
 void tarifjahrschreiben(const std::filesystem::path& datenpfad, int jahr,
