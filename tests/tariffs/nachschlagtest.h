@@ -5,6 +5,7 @@
 #include "casefiles/monatsrechnung.h"
 #include "tariffs/tarifdateien.h"
 #include "tariffs/tarifnachschlagen.h"
+#include "tariffs/tarifzeilenwahl.h"
 #include "tarifhilfen.h"
 
 #include <gtest/gtest.h>
