@@ -38,7 +38,7 @@ struct Gelesen {
     bool gueltig;
 };
 
-// Reads one character at position i. A malformed piece reports the length of the longest prefix that
+// Reads one character at position i. A malformed sequence reports the length of the longest prefix that
 // could still have begun a well-formed sequence (at least 1), so the caller skips exactly that.
 Gelesen utf8lesen(std::string_view text, std::size_t i) {
     auto b = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };

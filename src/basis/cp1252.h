@@ -1,5 +1,5 @@
 #pragma once
-// Text on file is Windows code page 1252, text in memory is UTF-8. These two functions are the only
+// Text on file is code page 1252, text in memory is UTF-8. These two functions are the only
 // place where one becomes the other.
 
 #include <cstdint>
@@ -21,11 +21,11 @@ std::optional<std::uint8_t> cp1252byte(char32_t zeichen);
 std::string cp1252nachutf8(std::string_view bytes);
 
 // UTF-8 as bytes in code page 1252. A character the code page cannot hold becomes '?', as does every
-// malformed piece of the input (stray continuation byte, cut-off sequence, overlong form, surrogate,
-// value above U+10FFFF): one '?' per malformed piece, and reading resumes at the next possible start.
+// malformed sequence of the input (stray continuation byte, cut-off sequence, overlong form, surrogate,
+// value above U+10FFFF): one '?' per malformed sequence, and reading resumes at the next possible start.
 std::string utf8nachcp1252(std::string_view utf8);
 
-// The code points of a UTF-8 text; every malformed piece becomes U+FFFD, cut as above.
+// The code points of a UTF-8 text; every malformed sequence becomes U+FFFD, cut as above.
 std::u32string utf8zerlegen(std::string_view utf8);
 
 // Code points as UTF-8 (a surrogate or a value above U+10FFFF becomes U+FFFD).

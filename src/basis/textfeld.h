@@ -35,7 +35,7 @@ bool istleer(std::string_view text);
 // The number of characters of a UTF-8 text, i.e. the bytes it takes on file.
 std::size_t zeichenzahl(std::string_view utf8);
 
-// The first `anzahl` characters of a UTF-8 text, cut between characters (a malformed piece of the
+// The first `anzahl` characters of a UTF-8 text, cut between characters (a malformed sequence in the
 // input counts as one character and comes back as U+FFFD).
 std::string zeichenkuerzen(std::string_view utf8, std::size_t anzahl);
 

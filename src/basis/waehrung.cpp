@@ -1,5 +1,6 @@
 #include "basis/waehrung.h"
 
+#include <bit>
 #include <cmath>
 #include <ostream>
 #include <stdexcept>
@@ -13,31 +14,46 @@ using Gross = __int128;
 constexpr std::int64_t zehnerpotenz[] = {1, 10, 100, 1000, 10000};
 
 int bitlaenge(unsigned __int128 x) {
-    int laenge = 0;
-    while (x != 0) {
-        x >>= 1;
-        ++laenge;
-    }
-    return laenge;
+    const auto oben = static_cast<std::uint64_t>(x >> 64);
+    const auto unten = static_cast<std::uint64_t>(x);
+    if (oben != 0) return 128 - __builtin_clzll(oben);
+    return unten == 0 ? 0 : 64 - __builtin_clzll(unten);
 }
 
 unsigned __int128 betragvon(Gross x) {
     return x < 0 ? -static_cast<unsigned __int128>(x) : x;
 }
 
-// zaehler / nenner rounded to a whole number, ties to even or away from zero. Both operands stay far
-// below the 128-bit limits in every caller (at most 117 bits).
+// zaehler / nenner rounded to a whole number, ties to even or away from zero; nenner > 0.
+template <typename Zahl> Zahl teilenpositiv(Zahl zaehler, Zahl nenner, bool halbauf) {
+    Zahl quotient = zaehler / nenner;
+    const Zahl rest = zaehler % nenner;
+    const Zahl doppelrest = 2 * (rest < 0 ? -rest : rest);
+    if (doppelrest > nenner || (doppelrest == nenner && (halbauf || quotient % 2 != 0)))
+        quotient += zaehler < 0 ? -1 : 1;
+    return quotient;
+}
+
+// The same for any sign of nenner. Both operands stay far below the 128-bit limits in every caller
+// (at most 117 bits); the common small case avoids the slow 128-bit division.
 Gross teilenrunden(Gross zaehler, Gross nenner, bool halbauf) {
     if (nenner < 0) {
         zaehler = -zaehler;
         nenner = -nenner;
     }
-    Gross quotient = zaehler / nenner;
-    const Gross rest = zaehler % nenner;
-    const Gross doppelrest = 2 * (rest < 0 ? -rest : rest);
-    const Gross richtung = zaehler < 0 ? -1 : 1;
-    if (doppelrest > nenner || (doppelrest == nenner && (halbauf || quotient % 2 != 0))) quotient += richtung;
-    return quotient;
+    constexpr Gross grenze = Gross(1) << 62;
+    if (zaehler > -grenze && zaehler < grenze && nenner < grenze)
+        return teilenpositiv<std::int64_t>(static_cast<std::int64_t>(zaehler),
+                                           static_cast<std::int64_t>(nenner), halbauf);
+    return teilenpositiv<Gross>(zaehler, nenner, halbauf);
+}
+
+// zahl / 2^schub rounded half to even; 0 < schub < 127. Shifts instead of a 128-bit division.
+Gross schiebenrunden(Gross zahl, int schub) {
+    const Gross unten = zahl >> schub; // floor
+    const Gross rest = zahl - (unten << schub);
+    const Gross haelfte = Gross(1) << (schub - 1);
+    return rest > haelfte || (rest == haelfte && (unten & 1) != 0) ? unten + 1 : unten;
 }
 
 std::int64_t auf64(Gross x) {
@@ -53,9 +69,13 @@ struct Binaerwert {
 };
 
 Binaerwert zerlegen(double wert) {
-    int exponent = 0;
-    const double bruch = std::frexp(wert, &exponent); // wert = bruch * 2^exponent, 0.5 <= |bruch| < 1
-    return {static_cast<std::int64_t>(std::ldexp(bruch, 53)), exponent - 53};
+    const auto bits = std::bit_cast<std::uint64_t>(wert);
+    const int feld = static_cast<int>((bits >> 52) & 0x7ff);
+    const auto bruch = static_cast<std::int64_t>(bits & ((std::uint64_t{1} << 52) - 1));
+    // Subnormal numbers have no hidden bit and the smallest exponent.
+    const std::int64_t mantisse = feld == 0 ? bruch : bruch | (std::int64_t{1} << 52);
+    const int exponent = (feld == 0 ? 1 : feld) - 1075;
+    return {(bits >> 63) != 0 ? -mantisse : mantisse, exponent};
 }
 
 // roh * wert, exactly, rounded half to even to a whole number of raw units.
@@ -70,7 +90,7 @@ std::int64_t malexakt(std::int64_t roh, double wert) {
         return auf64(produkt << exponent);
     }
     if (-exponent >= 120) return 0; // below 2^-4 raw units
-    return auf64(teilenrunden(produkt, Gross(1) << -exponent, false));
+    return auf64(schiebenrunden(produkt, -exponent));
 }
 
 // roh / wert, exactly, rounded half to even to a whole number of raw units.

@@ -6,7 +6,9 @@
 // Rounding: a result with more than four decimals (products, quotients, doubles) is rounded half to
 // even, as VB does when it stores a value into a Currency. Float and double factors take part with
 // their exact binary value (0.7f is 0.699999988079071044921875), and the product or quotient is formed
-// exactly before that single rounding.
+// exactly before that single rounding. (VB forms some of these results through a Double first; where
+// the exact result is a tie at the fourth decimal, that route may land 0.0001 away. We keep the exact
+// result.)
 
 #include "basis/zahlfehler.h"
 

@@ -12,7 +12,7 @@ namespace {
 struct Element {
     enum class Art { ganzstelle, punkt, nachstelle, text };
     Art art;
-    std::string text;
+    std::string_view text; // into the mask or a literal
 };
 
 struct Abschnitt {
@@ -49,7 +49,7 @@ std::vector<std::string_view> abschnittetrennen(std::string_view maske) {
 Abschnitt abschnittlesen(std::string_view teil) {
     Abschnitt a;
     int erstenull = -1;
-    auto text = [&a](std::string_view t) { a.elemente.push_back({Element::Art::text, std::string(t)}); };
+    auto text = [&a](std::string_view t) { a.elemente.push_back({Element::Art::text, t}); };
     for (std::size_t i = 0; i < teil.size(); ++i) {
         const char c = teil[i];
         switch (c) {

@@ -155,8 +155,10 @@ std::vector<Benutzersatz> benutzervorgaben(const std::string& datenpfadtext) {
 std::filesystem::path datenpfadauslesen(std::string_view gespeichert, const std::filesystem::path& programmpfad) {
     std::string text(trimmen(gespeichert));
     std::replace(text.begin(), text.end(), '\\', '/');
+    // Drive letters and network shares of a Windows installation name nothing here.
     const bool laufwerk = text.size() >= 2 && text[1] == ':' && std::isalpha(static_cast<unsigned char>(text[0]));
-    if (text.empty() || laufwerk || text.front() != '/') return programmpfad;
+    const bool freigabe = text.rfind("//", 0) == 0;
+    if (text.empty() || laufwerk || freigabe || text.front() != '/') return programmpfad;
     return std::filesystem::path(text);
 }
 

@@ -86,6 +86,9 @@ struct Jahresparameter {
         return static_cast<std::size_t>(ebene * 432 + monat * 36 + kasse);
     }
     Waehrung& kassensatz(int ebene, int monat, int kasse) { return kassensätze.at(kassensatzindex(ebene, monat, kasse)); }
+    Waehrung kassensatz(int ebene, int monat, int kasse) const {
+        return kassensätze.at(kassensatzindex(ebene, monat, kasse));
+    }
 };
 
 } // namespace verdanto

@@ -64,7 +64,7 @@ TEST(Cp1252, FehlerhaftesUtf8WirdFragezeichenOhneAbsturz) {
         {"\x80", "?"},     // stray continuation byte
         {"a\xC3", "a?"},   // cut off at the end
         {"\xC3(", "?("},   // continuation missing
-        {"\xE2\x82", "?"}, // one cut-off sequence is one piece
+        {"\xE2\x82", "?"}, // a cut-off sequence gives one ?
         {"\xE2\x82"
          "A",
          "?A"},                                           //

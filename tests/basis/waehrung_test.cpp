@@ -277,6 +277,8 @@ TEST(Waehrung, FloatFaktorZaehltMitSeinemBinaerwert) {
     EXPECT_EQ(geld("100") * 0.1, geld("10"));
     EXPECT_EQ(geld("100") * 0.0f, geld("0"));
     EXPECT_EQ(geld("100") * 1e-300, geld("0"));
+    EXPECT_EQ(hoechstwert * std::numeric_limits<double>::denorm_min(), geld("0"));
+    EXPECT_EQ(geld("-0.0003") * -0.5, geld("0.0002"));
     EXPECT_EQ(geld("0.0001") * 9.2e18, Waehrung::vonroh(9200000000000000000));
     EXPECT_THROW(geld("1") * 1e15, Ueberlauf);
     EXPECT_THROW(geld("1") * 1e300, Ueberlauf);
@@ -300,6 +302,8 @@ TEST(Waehrung, TeilenDurchGleitkomma) {
     EXPECT_THROW(geld("1") / 0.0, DivisionDurchNull);
     EXPECT_THROW(geld("1") / 0.0f, DivisionDurchNull);
     EXPECT_THROW(geld("1") / 1e-300, Ueberlauf);
+    EXPECT_THROW(geld("0.0001") / std::numeric_limits<double>::denorm_min(), Ueberlauf);
+    EXPECT_EQ(geld("0.0003") / -2.0, geld("-0.0002"));
     EXPECT_THROW(geld("1") / std::numeric_limits<double>::quiet_NaN(), Ueberlauf);
     EXPECT_THROW(hoechstwert / 0.5, Ueberlauf);
     Waehrung w = geld("9");
@@ -325,6 +329,9 @@ TEST(Waehrung, AusDoubleHalbGeradeAufVierStellen) {
         {9.2e14, "920000000000000"},
         {1e-300, "0"},
         {-0.0, "0"},
+        {-2.5, "-2.5"},
+        {-0.00025, "-0.0003"},
+        {5e-324, "0"}, // subnormal
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.betrag);

@@ -1,0 +1,141 @@
+// Start-up of a user area holding 1,000 cases, and switching layer and year there. The baseline is
+// the bare reading of the 1,000 master records, the least any start-up must do.
+
+#include "casefiles/dateipfade.h"
+#include "casefiles/fallverwaltung.h"
+#include "casefiles/jahresparameterdatei.h"
+#include "casefiles/monatssatz.h"
+#include "casefiles/programmstart.h"
+#include "casefiles/stammsatz.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace verdanto;
+namespace fs = std::filesystem;
+
+constexpr int fälle = 1000;
+
+class Stillesfenster : public Hauptfensterstart {
+public:
+    Bildschirmmaße bildschirm() override { return {}; }
+    void hauptfensterladen(Programmzustand&) override {}
+    void fensterfarbenanwenden(const std::array<std::int32_t, 18>&) override {}
+    void ebenenleistesetzen(int, std::int32_t) override {}
+    void jahresleistesetzen(int, std::int32_t) override {}
+    void monatjahrmarkieren(int, int, std::int32_t) override {}
+    bool normalzustand() override { return true; }
+    void fensterplatzieren(const Fenstergeometrie&) override {}
+    void titelsetzen(const std::string&) override {}
+    void werkzeugknopfwählen(bool) override {}
+    void updateprüfungvormerken() override {}
+    void zeile49ausblenden() override {}
+    void zeigen() override {}
+};
+
+struct Umgebung {
+    fs::path ordner;
+    SkriptMeldungen meldungen;
+    OhneMonatsrechner rechner;
+    OhneFallanzeige anzeige;
+    Falldienste dienste{meldungen, rechner, anzeige};
+    Stillesfenster fenster;
+
+    Umgebung() {
+        std::string muster = (fs::temp_directory_path() / "verdanto-bench-XXXXXX").string();
+        if (::mkdtemp(muster.data()) == nullptr) throw std::runtime_error("kein Ordner");
+        ordner = muster;
+        fs::create_directories(ordner / "Texte");
+        fs::create_directories(ordner / "Tarife");
+        Programmzustand z;
+        if (!programmstarten(z, dienste, fenster, ordner)) throw std::runtime_error(meldungen.letztertext());
+        z.dateien.allesschließen();
+        // Cases 2..1000 as copies of case 1, in every layer of 2019 and 2018.
+        const fs::path user = ordner / "User001";
+        for (int jahr : {2019, 2018}) {
+            for (int ebene = 0; ebene <= 2; ++ebene) {
+                for (int m = 1; m <= 13; ++m) {
+                    const std::size_t länge = m == 13 ? Stammsatz::satzlaenge : Monatssatz::satzlaenge;
+                    const Satzpuffer fall1 =
+                        Satzdatei(user / falldateiname(2019, 0, m), länge, Dateimodus::nurlesen).lesen(1);
+                    Satzdatei ziel(user / falldateiname(jahr, ebene, m), länge, Dateimodus::anlegen);
+                    for (int n = 1; n <= fälle; ++n) ziel.schreiben(static_cast<std::uint64_t>(n), fall1);
+                }
+            }
+        }
+    }
+    ~Umgebung() {
+        std::error_code fehler;
+        fs::remove_all(ordner, fehler);
+    }
+};
+
+Umgebung& umgebung() {
+    static Umgebung u; // built once for all benchmarks of the run
+    return u;
+}
+
+void BM_Stammsätzelesen(benchmark::State& state) {
+    Umgebung& u = umgebung();
+    const Satzdatei stamm(u.ordner / "User001" / "G2019I.13", Stammsatz::satzlaenge, Dateimodus::nurlesen);
+    for (auto _ : state) {
+        for (int n = 1; n <= fälle; ++n) benchmark::DoNotOptimize(stamm.lesen(static_cast<std::uint64_t>(n)));
+    }
+}
+BENCHMARK(BM_Stammsätzelesen)->Unit(benchmark::kMillisecond);
+
+void BM_Programmstart(benchmark::State& state) {
+    Umgebung& u = umgebung();
+    for (auto _ : state) {
+        Programmzustand z;
+        if (!programmstarten(z, u.dienste, u.fenster, u.ordner)) state.SkipWithError("Start misslungen");
+        if (z.stand.fallanzahl != fälle) state.SkipWithError("falsche Fallzahl");
+    }
+}
+BENCHMARK(BM_Programmstart)->Unit(benchmark::kMillisecond);
+
+// Opens the file set of another year or layer and shows its current case, as a switch does.
+void wechseln(Programmzustand& z, Falldienste& d, int jahr, int ebene) {
+    z.stand.arbeitsjahr = jahr;
+    z.stand.jahresindex = jahr - programmjahr1;
+    z.stand.arbeitsebene = ebene;
+    jahresdateienöffnen(z.stand, z.dateien);
+    jahresparameterladen(z.stand, z.dateien, z.parameter);
+    kassendateiöffnen(z.stand, z.dateien, z.parameter);
+    kirchensteuerladen(z.stand, z.dateien, z.parameter);
+    fallnamenladen(z, d);
+    fallmonatholen(z, d);
+}
+
+void BM_Ebenenwechsel(benchmark::State& state) {
+    Umgebung& u = umgebung();
+    Programmzustand z;
+    programmstarten(z, u.dienste, u.fenster, u.ordner);
+    int ebene = 0;
+    for (auto _ : state) {
+        ebene = (ebene + 1) % 3;
+        wechseln(z, u.dienste, 2019, ebene);
+    }
+}
+BENCHMARK(BM_Ebenenwechsel)->Unit(benchmark::kMillisecond);
+
+void BM_Jahreswechsel(benchmark::State& state) {
+    Umgebung& u = umgebung();
+    Programmzustand z;
+    programmstarten(z, u.dienste, u.fenster, u.ordner);
+    bool vorjahr = false;
+    for (auto _ : state) {
+        vorjahr = !vorjahr;
+        wechseln(z, u.dienste, vorjahr ? 2018 : 2019, 0);
+    }
+}
+BENCHMARK(BM_Jahreswechsel)->Unit(benchmark::kMillisecond);
+
+} // namespace

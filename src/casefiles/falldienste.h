@@ -1,0 +1,52 @@
+#pragma once
+// What the case operations need of the subsystems above them: the month calculation and the main
+// window's display of the case. The calculation and the main window implement these; until they
+// exist, the program runs with the idle versions below, and tests record the calls.
+
+#include "basis/meldungen.h"
+
+namespace verdanto {
+
+struct Programmzustand;
+
+class Monatsrechner {
+public:
+    virtual ~Monatsrechner() = default;
+    // Calculates the current case month from the working arrays and stores it.
+    virtual void monatberechnen(Programmzustand& zustand) = 0;
+    // Carries the last recorded change into the months after the current one and stores them.
+    virtual void änderungfortschreiben(Programmzustand& zustand) = 0;
+};
+
+class Fallanzeige {
+public:
+    virtual ~Fallanzeige() = default;
+    // Shows the current case month in the program lines (full refresh).
+    virtual void bildschirmaktualisieren(Programmzustand& zustand) = 0;
+    // Rebuilds the option list of the supplementary pension line.
+    virtual void zusatzversorgungslistefüllen(Programmzustand& zustand) = 0;
+    // Sets column B of the pay lines for part-time retirement.
+    virtual void atzbruspaltesetzen(Programmzustand& zustand) = 0;
+};
+
+// No calculation and no display: the case files are kept as they are written.
+class OhneMonatsrechner : public Monatsrechner {
+public:
+    void monatberechnen(Programmzustand&) override {}
+    void änderungfortschreiben(Programmzustand&) override {}
+};
+
+class OhneFallanzeige : public Fallanzeige {
+public:
+    void bildschirmaktualisieren(Programmzustand&) override {}
+    void zusatzversorgungslistefüllen(Programmzustand&) override {}
+    void atzbruspaltesetzen(Programmzustand&) override {}
+};
+
+struct Falldienste {
+    Meldungen& meldungen;
+    Monatsrechner& rechner;
+    Fallanzeige& anzeige;
+};
+
+} // namespace verdanto

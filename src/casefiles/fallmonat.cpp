@@ -1,0 +1,270 @@
+#include "casefiles/fallverwaltung.h"
+
+#include "basis/zahlrunden.h"
+#include "casefiles/fallzuruecksetzen.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <limits>
+
+namespace verdanto {
+
+namespace {
+
+constexpr int keintest = -1;
+
+// Largest accepted option of lines 1..53 (index = line). Line 25 is not tested here: an option
+// above 40 is repaired silently to 3 afterwards.
+constexpr std::array<int, 54> höchstwerte = {
+    0,   5,  17, 22, 38, 26, 70, 22, 18, 6,   7,  14, 107, 107, 107, 3,  1,  7,
+    8,   9,  12, 3,  7,  7,  15, keintest, 7,  121, 6,  3,  1,   11,  keintest, 54, 12, 3,
+    8,   129, 9, 13, 6, keintest, 45, 45, 45, 1, 35, 15, 40, keintest, 12, 22, 12, 62};
+
+std::int32_t zweiunddreißig(std::int64_t wert) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int16_t sechzehn(std::int64_t wert) {
+    return static_cast<std::int16_t>(
+        std::clamp<std::int64_t>(wert, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+}
+
+std::int32_t centbetrag(Waehrung betrag) {
+    try {
+        return betrag.clng();
+    } catch (const Ueberlauf&) {
+        return betrag.vorzeichen() < 0 ? std::numeric_limits<std::int32_t>::min()
+                                       : std::numeric_limits<std::int32_t>::max();
+    }
+}
+
+// The number of the last out-of-range option (50 + line, 55 for the option of line 52), or 0.
+int auswahlprüfen(Monatsrechnung& r) {
+    int zuletzt = 0;
+    for (int i = 1; i <= 53; ++i) {
+        const int höchst = höchstwerte[static_cast<std::size_t>(i)];
+        if (höchst != keintest && r.zeilenauswahl[static_cast<std::size_t>(i)] > höchst) {
+            r.zeilenauswahl[static_cast<std::size_t>(i)] = 0;
+            zuletzt = 50 + i;
+        }
+    }
+    std::int32_t& zeile52 = r.aktmonatssatz.werte[monatswert::zeilenauswahl52];
+    if (zeile52 > 12 || zeile52 < 0) {
+        zeile52 = 0;
+        zuletzt = 55;
+    }
+    return zuletzt;
+}
+
+void standardfallschreiben(Programmzustand& z) {
+    for (int m = 1; m <= 12; ++m) satzablegen(z.dateien.monat(m), z.stand.fallnummer, z.rechnung.aktmonatssatz);
+}
+
+void aufnull(std::int16_t& wert, int grenze) {
+    if (wert > grenze) wert = 0;
+}
+
+void stufendatumlesen(Monatsrechnung& r) {
+    std::string datum = r.aktmonatssatz.dienstalterdatum;
+    if (datum.size() >= 6 && datum[2] == '/') {
+        datum[2] = '.';
+        datum[5] = '.';
+    }
+    if (datum.find('_') != std::string::npos) datum = std::string(10, ' ');
+    r.aktmonatssatz.dienstalterdatum = datum;
+    r.stufendatum = datum;
+}
+
+// Copies the loaded month record into the working arrays, repairing what the calculation could
+// not work with.
+void monatübernehmen(Programmzustand& z) {
+    Monatsrechnung& r = z.rechnung;
+    Monatssatz& s = r.aktmonatssatz;
+    auto& a = r.zeilenauswahl;
+
+    a[52] = sechzehn(s.werte[monatswert::zeilenauswahl52]);
+    a[55] = s.zeilenauswahl55;
+    if (a[55] < 0 || a[55] > 5) a[55] = 0;
+    aufnull(a[1], 10);
+    aufnull(a[2], 17);
+    aufnull(a[3], 10);
+    aufnull(a[45], 1);
+    r.ostgebiet = (a[2] == 4 || a[2] == 8 || a[2] == 13 || a[2] == 14 || a[2] == 16 || a[2] == 17) ? 1 : 0;
+    aufnull(a[15], 3);
+    aufnull(a[16], 1);
+    aufnull(a[18], 8);
+    a[20] = static_cast<std::int16_t>(z.stand.aktmonat - 1);
+    if (a[25] > 40) a[25] = 3;
+    aufnull(a[35], 3);
+    if (a[48] < 0) a[48] = 0;
+
+    for (std::size_t k = 0; k < s.werte.size(); ++k) {
+        r.zeilenwerte[k] = s.werte[k];
+        r.eingabewerte[k] = s.werte[k];
+    }
+    // Element 55 of the record holds the option of line 52; the value of line 55 is kept with the
+    // computed values.
+    r.zeilenwerte[55] = s.rechenwerte[monatsrechenwert::zeile55];
+    r.eingabewerte[55] = s.rechenwerte[monatsrechenwert::zeile55];
+    if (r.zeilenwerte[46] > 10000) {
+        r.zeilenwerte[46] = 10000;
+        r.eingabewerte[46] = 10000;
+    }
+    if (r.zeilenwerte[51] < 1000) r.zeilenwerte[51] = 10000;
+    if (r.zeilenwerte[52] > 1000000) r.zeilenwerte[52] = 0;
+    if (r.zeilenwerte[53] > 1000) r.zeilenwerte[53] = 0;
+    r.tabellenanteil = static_cast<float>(r.zeilenwerte[51]) / 10000.0f;
+    if (a[22] == 2 || a[22] == 3) r.atzanteil = clng(r.zeilenwerte[3] / 100000.0);
+    if (r.zeilenwerte[25] < 0) r.zeilenwerte[25] = 0;
+    r.steuerkorrekturenenthalten = {zweiunddreißig(std::int64_t{100} * r.zeilenwerte[54]),
+                                    zweiunddreißig(std::int64_t{100} * r.zeilenwerte[55]),
+                                    zweiunddreißig(std::int64_t{100} * r.zeilenwerte[56])};
+
+    std::copy(s.rechenwerte.begin(), s.rechenwerte.end(), r.monatsrechenwerte.begin());
+    for (std::size_t i = 0; i < 13; ++i) {
+        r.teilzeitbeträge[i] = Waehrung::vonganz(s.teilzeitbeträge[i]);
+        r.basisbeträge[i] = Waehrung::vonganz(s.zusatzleistungen[i]);
+    }
+    r.lstspalte = s.lstmarken;
+    r.sozspalte = s.sozmarken;
+    r.zvkspalte = s.zvkmarken;
+    r.weispalte = s.weimarken;
+    r.teispalte = s.teimarken;
+    r.bruspalte = s.brumarken;
+    r.leispalte = s.zusatzleistungsmerker;
+    if (r.leispalte[1] > 1) r.leispalte[1] = 0;
+    for (std::size_t j = 0; j < 5; ++j) r.zeilenschlüssel[j] = s.zahlungsmerkmale[j];
+
+    stufendatumlesen(r);
+    r.zusatzwerte = s.zusatzwerte;
+    r.kinderkennung = s.kinderkennung;
+    r.soldatenstufen = s.soldatenstufen;
+    r.altegleitzone = s.altegleitzone;
+    r.atzsoliregulär = s.atzsoliregulär;
+    r.atzohnekirchensteuer = s.atzohnekirchensteuer;
+    r.nr63markiert = (s.nr63markiert == 0 || s.nr63markiert == -1) ? s.nr63markiert : std::int16_t{-1};
+    r.atzprozentwahl = (s.atzprozent > 100 || s.atzprozent < 10) ? std::int16_t{83} : s.atzprozent;
+    r.atzprozent = r.atzprozentwahl;
+    for (std::size_t e = 0; e < r.eigentexte.size(); ++e) r.eigentexte[e] = s.eigentexte[e];
+}
+
+// Reads and repairs the master record. False when the record was never written.
+bool stammübernehmen(Programmzustand& z) {
+    Stammsatz& st = z.rechnung.aktstammsatz;
+    Satzdatei& stamm = z.dateien.stamm();
+    st = satzholen<Stammsatz>(stamm, z.stand.fallnummer);
+    if (st.versorgungsbeginn < 2005) st.versorgungsbeginn = 2005;
+    if (st.besitzstände[11 - 8] > 200000) {
+        st.besitzstände[11 - 8] = 0;
+        satzablegen(stamm, z.stand.fallnummer, st);
+    }
+    constexpr std::int64_t atzhöchstbetrag = std::int64_t{2000000} * Waehrung::einheit;
+    if (st.atzbetrag > atzhöchstbetrag || st.atzbetrag < 0) {
+        st.atzbetrag = 0;
+        satzablegen(stamm, z.stand.fallnummer, st);
+    }
+    return !istleer(st.fallname);
+}
+
+} // namespace
+
+std::optional<int> auswahlhöchstwert(int zeile) {
+    if (zeile < 1 || zeile > 53 || höchstwerte[static_cast<std::size_t>(zeile)] == keintest) return std::nullopt;
+    return höchstwerte[static_cast<std::size_t>(zeile)];
+}
+
+void fallmonatholen(Programmzustand& z, Falldienste& d) {
+    Arbeitsstand& st = z.stand;
+    Monatsrechnung& r = z.rechnung;
+    if (st.aktmonat < 1 || st.aktmonat > 12) st.aktmonat = 1;
+    if (st.fallnummer < 1) st.fallnummer = 1;
+
+    if (z.dateien.monat(1).dateilaenge() == 0) {
+        st.fallanzahl = 1;
+        st.fallnummer = 1;
+        fallanlegen(z, d);
+    }
+    if (z.dateien.stamm().dateilaenge() == 0) {
+        satzablegen(z.dateien.stamm(), st.fallnummer, satzholen<Stammsatz>(z.dateien.stammvorlagedatei(), 1));
+    }
+
+    // A reset record always passes, so the loop ends after at most one reset of each kind.
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        r.aktmonatssatz = satzholen<Monatssatz>(z.dateien.monat(st.aktmonat), st.fallnummer);
+        for (int i = 1; i <= 53; ++i) {
+            const int wert = std::abs(int{r.aktmonatssatz.auswahlelement(i)});
+            r.zeilenauswahl[static_cast<std::size_t>(i)] = sechzehn(wert);
+        }
+        if (const int nummer = auswahlprüfen(r); nummer != 0) {
+            d.meldungen.meldung("Der Personalfall wurde auf die Grundstellung zurückgesetzt,\rum einen "
+                                "Programmabsturz zu vermeiden.",
+                                Knoepfe::ok, Symbol::keins, "Achtung (" + std::to_string(nummer) + ")");
+            fallzurücksetzen(r, st.fallanzahl);
+            standardfallschreiben(z);
+            continue;
+        }
+        monatübernehmen(z);
+        if (stammübernehmen(z)) return;
+
+        fallzurücksetzen(r, st.fallanzahl);
+        r.aktstammsatz.fallname = "Neuer Personalfall";
+        const auto index = static_cast<std::size_t>(st.fallnummer - 1);
+        if (st.fallnamen.size() <= index) st.fallnamen.resize(index + 1);
+        st.fallnamen[index] = "Neuer Personalfall";
+        satzablegen(z.dateien.stamm(), st.fallnummer, r.aktstammsatz);
+        standardfallschreiben(z);
+    }
+}
+
+void fallmonatspeichern(Programmzustand& z) {
+    Monatsrechnung& r = z.rechnung;
+    const int monatsindex = r.zeilenauswahl[20];
+    if (monatsindex > 11 || monatsindex < 0 || r.monatsanzeige == 12) return;
+    Monatssatz& s = r.aktmonatssatz;
+
+    for (int i = 1; i <= 53; ++i) s.auswahlelement(i) = r.zeilenauswahl[static_cast<std::size_t>(i)];
+    std::copy(r.zeilenwerte.begin(), r.zeilenwerte.end(), s.werte.begin());
+    const std::array<int, 3> steuern = {monatswert::lohnsteuerwert, monatswert::solizuschlagwert,
+                                        monatswert::kirchensteuerwert};
+    for (std::size_t j = 0; j < 3; ++j) {
+        const std::int64_t korrektur = std::int64_t{100} * r.zeilenwerte[54 + j] - r.steuerkorrekturenenthalten[j];
+        s.werte[static_cast<std::size_t>(steuern[j])] = zweiunddreißig(s.werte[static_cast<std::size_t>(steuern[j])] + korrektur);
+    }
+    s.werte[monatswert::zeilenauswahl52] = r.zeilenauswahl[52];
+    r.monatsrechenwerte[monatsrechenwert::zeile55] = r.zeilenwerte[55];
+    s.zeilenauswahl55 = r.zeilenauswahl[55];
+
+    for (std::size_t i = 0; i < 13; ++i) {
+        s.teilzeitbeträge[i] = centbetrag(r.teilzeitbeträge[i]);
+        s.zusatzleistungen[i] = centbetrag(r.basisbeträge[i]);
+    }
+    s.lstmarken = r.lstspalte;
+    s.sozmarken = r.sozspalte;
+    s.zvkmarken = r.zvkspalte;
+    s.weimarken = r.weispalte;
+    s.teimarken = r.teispalte;
+    s.brumarken = r.bruspalte;
+    s.zusatzleistungsmerker = r.leispalte;
+    for (std::size_t k = 0; k < s.rechenwerte.size(); ++k) {
+        s.rechenwerte[k] = (k >= 7 && k <= 19) ? centbetrag(r.basisbeträge[k - 7]) : r.monatsrechenwerte[k];
+    }
+    s.dienstalterdatum = r.stufendatum;
+    s.zusatzwerte = r.zusatzwerte;
+    s.kinderkennung = r.kinderkennung;
+    s.soldatenstufen = r.soldatenstufen;
+    s.nr63markiert = r.nr63markiert;
+    s.altegleitzone = r.altegleitzone;
+    s.atzsoliregulär = r.atzsoliregulär;
+    s.atzohnekirchensteuer = r.atzohnekirchensteuer;
+    s.atzprozent = r.atzprozent;
+    for (std::size_t e = 0; e < r.eigentexte.size(); ++e) s.eigentexte[e] = r.eigentexte[e];
+    for (std::size_t j = 0; j < 5; ++j) s.zahlungsmerkmale[j] = r.zeilenschlüssel[j];
+
+    z.stand.aktmonat = monatsindex + 1;
+    satzablegen(z.dateien.monat(z.stand.aktmonat), z.stand.fallnummer, s);
+    satzablegen(z.dateien.stamm(), z.stand.fallnummer, r.aktstammsatz);
+}
+
+} // namespace verdanto

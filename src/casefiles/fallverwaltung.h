@@ -1,0 +1,37 @@
+#pragma once
+// Cases of the working year and layer: loading and storing a case month, the list of case names,
+// switching to a case and creating a new one in all three layers.
+
+#include "casefiles/falldienste.h"
+#include "casefiles/programmzustand.h"
+
+#include <optional>
+#include <string>
+
+namespace verdanto {
+
+// Largest option accepted on load for program line 1..53 (nullopt: not tested).
+std::optional<int> auswahlhöchstwert(int zeile);
+
+// Reads month `aktmonat` of case `fallnummer` and its master record into the working state.
+// Out-of-range options are taken as a damaged record: after a message the whole case (all twelve
+// months) is replaced by the default case. A master record without a name was never written: the
+// case is reset silently and named "Neuer Personalfall". Smaller faults are repaired silently.
+void fallmonatholen(Programmzustand& z, Falldienste& d);
+
+// Writes the working state of the current month into its month file and the master record into
+// the master file, both under the current case. Nothing is written in the annual view.
+void fallmonatspeichern(Programmzustand& z);
+
+// Counts the cases of the working year and layer (the master file's record count is the truth;
+// the settings record is corrected when it says otherwise) and loads their names.
+void fallnamenladen(Programmzustand& z, Falldienste& d);
+
+// Makes case `fallwahl` current; a number beyond the last case creates exactly one new case.
+void fallwechseln(Programmzustand& z, Falldienste& d, int fallwahl);
+
+// Writes case `fallanzahl` (= `fallnummer`) into all three layers from the templates and
+// calculates it; the working layer is restored afterwards and the settings are stored.
+void fallanlegen(Programmzustand& z, Falldienste& d);
+
+} // namespace verdanto

@@ -1,0 +1,152 @@
+#include "casefiles/fallzuruecksetzen.h"
+
+#include "casefiles/leerfeld.h"
+
+namespace verdanto {
+
+namespace {
+
+// Flag columns of the pay lines 7..19 in the default case.
+constexpr bool ausgenommen(int zeile, std::initializer_list<int> zeilen) {
+    for (int z : zeilen)
+        if (z == zeile) return true;
+    return false;
+}
+
+void markensetzen(std::array<std::int16_t, 13>& marken, std::int16_t wert, std::initializer_list<int> nullzeilen) {
+    for (int zeile = 7; zeile <= 19; ++zeile) {
+        marken[static_cast<std::size_t>(zeile - 7)] = ausgenommen(zeile, nullzeilen) ? std::int16_t{0} : wert;
+    }
+}
+
+} // namespace
+
+std::string standardfallname(int nummer) { return "Personalfall " + std::to_string(nummer); }
+
+void monatssatzzurücksetzen(Monatssatz& s) {
+    s.auswahl.fill(0);
+    for (auto [zeile, wert] : {std::pair{4, 25}, {5, 1}, {9, 2}, {10, 7}, {17, 1}, {18, 7}, {25, 39}, {26, 3},
+                               {30, 1}, {32, 9}, {37, 92}, {41, 1}}) {
+        s.auswahlelement(zeile) = static_cast<std::int16_t>(wert);
+    }
+    s.werte.fill(0);
+    s.werte[monatswert::regelstunden] = 3850000;
+    s.werte[monatswert::vertragsstunden] = 3850000;
+    s.werte[monatswert::arbeitstage] = 3100000;
+    s.werte[monatswert::anspruchstage] = 3100000;
+    s.werte[monatswert::tabellenanteil] = 100;
+    s.teilzeitbeträge.fill(0);
+    s.zusatzleistungen.fill(0);
+    for (std::size_t k = 1; k < s.rechenwerte.size(); ++k) s.rechenwerte[k] = 0;
+    markensetzen(s.lstmarken, -1, {16});
+    markensetzen(s.sozmarken, -1, {16});
+    markensetzen(s.zvkmarken, -1, {10, 16, 17});
+    markensetzen(s.weimarken, -1, {10, 16, 17, 18, 19});
+    markensetzen(s.teimarken, -1, {15, 16, 18, 19});
+    markensetzen(s.brumarken, 1, {15, 16, 18, 19});
+    for (int zeile : {7, 8, 11, 12, 13, 14, 19}) s.zusatzleistungsmerker[static_cast<std::size_t>(zeile - 7)] = 0;
+    s.dienstalterdatum = "";
+    s.wert924 = 0;
+    s.zeilenauswahl55 = 0;
+    s.zusatzwerte = {0, 0, 0};
+    s.kinderkennung = 0;
+    s.soldatenstufen = 0;
+    s.nr63markiert = 0;
+    s.atzprozent = 0;
+    s.atzsoliregulär = 0;
+    s.atzohnekirchensteuer = 0;
+    s.altegleitzone = 0;
+    s.reserve956.fill(0);
+    s.egoteile.fill(-1);
+    s.egoliste = "";
+    s.egoschlüssel = "";
+    s.eigentexte = {"Dienstbezeichnung ...", "Dienststelle ...", "Zulage lt. Eingabe", "Zulage lt. Eingabe",
+                    "Zulage lt. Eingabe", "Sonstiger Bezug lt. Eingabe", "Sachbezug lt. Eingabe",
+                    "Einbehalt lt. Eingabe", "Einbehalt lt. Eingabe", "Einbehalt lt. Eingabe",
+                    "Sachbezug lt. Eingabe", "Reserve", "Reserve"};
+    s.zahlungsmerkmale.fill("000000");
+}
+
+void stammsatzzurücksetzen(Stammsatz& s, int fallanzahl) {
+    s.geburtsdatum = "";
+    s.eintrittsdatum = "";
+    s.stufenbeginn = "";
+    s.steuerid = "";
+    s.fallnummertext = std::to_string(fallanzahl).substr(0, 3);
+    s.anschriftzeile1 = "";
+    s.versnrteil1 = "";
+    s.anschriftzeile2 = "";
+    s.versnrteil2 = "";
+    s.kontonummer = "";
+    s.bankleitzahl = "";
+    s.dienstanschrift = "";
+    s.frei170 = leerbytes<1>();
+    s.stammtext10 = "";
+    s.anredecode = "a";
+    s.neufallmarke = "|";
+    s.iban = "";
+    s.bic = "";
+    s.personalnummer = "";
+    s.stammzeile1 = "";
+    s.stammzeile2 = "";
+    s.stammzeile3 = "";
+    s.monatstabelle1.fill(0);
+    s.monatstabelle2.fill(0);
+    s.vorentgelt.fill(0);
+    s.ungenutztebbgkv.fill(0);
+    s.ungenutztebbgrv.fill(0);
+    s.atzschalter1 = 0;
+    s.stammtext14 = "";
+    s.frei758 = 123;
+    s.falltext = "";
+    s.zusatztext = "";
+    s.besitzstände.fill(0);
+    s.märzstufendatum = "";
+    s.frei1503.fill(0);
+    s.frei1513 = 0;
+    s.frei1517 = 0;
+    s.frei1519 = 0;
+    s.frei1523 = leerbytes<12>();
+    s.fallname = standardfallname(fallanzahl);
+    s.strukturangaben = "";
+    s.text1605 = "Einmalzahlung";
+    s.text1640 = "Dienststelle lt. Eingabe";
+    s.u1pflicht = 0;
+    s.u2pflicht = -1;
+    s.insolvenzgeldpflicht = 0;
+    s.atzbetrag = 0;
+    s.rechenbeträge.fill(0);
+    s.versorgungsbeginn = 2005;
+    s.versorgungsmonat = 12;
+    s.versorgungsbezugswert = 0;
+    s.frei1768 = 0;
+    s.strukturcode = "";
+    s.frei1778 = 0;
+    s.zuschlagwahl1.fill(0);
+    s.zuschlagwert1.fill(0);
+    s.zuschlagwahl2.fill(0);
+    s.zuschlagwert2.fill(0);
+    s.zuschlagstunden = 40;
+    s.zuschlagfaktor = 4;
+    s.frei1824 = 0;
+    s.märzstufe = 0;
+    s.frei1828 = leerbytes<7>();
+    s.frei1835.fill(-1);
+    // "st", a tab, "120" eight times, then the codes 12, 24, 36, 48, 60, 120 eight times.
+    std::string muster = "st\t120120120120120120120120";
+    const std::string reihe = {'\x0C', '\x18', '\x24', '\x30', '\x3C', '\x78'};
+    for (int i = 0; i < 8; ++i) muster += reihe;
+    for (std::size_t i = 0; i < s.frei1845.size(); ++i) s.frei1845[i] = static_cast<std::uint8_t>(muster.at(i));
+}
+
+void fallzurücksetzen(Monatsrechnung& r, int fallanzahl) {
+    monatssatzzurücksetzen(r.aktmonatssatz);
+    stammsatzzurücksetzen(r.aktstammsatz, fallanzahl);
+    for (int k = 0; k < 4; ++k) {
+        r.zeilenwerte[static_cast<std::size_t>(k)] = r.aktmonatssatz.werte[static_cast<std::size_t>(k)];
+        r.eingabewerte[static_cast<std::size_t>(k)] = r.aktmonatssatz.werte[static_cast<std::size_t>(k)];
+    }
+    r.zeilenauswahl[46] = 0;
+}
+
+} // namespace verdanto

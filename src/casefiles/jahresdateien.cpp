@@ -1,0 +1,150 @@
+#include "casefiles/jahresdateien.h"
+
+#include "casefiles/arbeitsstand.h"
+#include "casefiles/dateipfade.h"
+#include "casefiles/einstellungssatz.h"
+#include "casefiles/kassensatz.h"
+#include "casefiles/kirchensteuervorgabe.h"
+#include "casefiles/monatssatz.h"
+#include "casefiles/sonderzahlungssatz.h"
+#include "casefiles/stammsatz.h"
+#include "casefiles/textsatz.h"
+#include "casefiles/vorgabensatz.h"
+
+namespace verdanto {
+
+namespace {
+
+Satzdatei& offen(Jahresdateien::Datei& datei, const char* was) {
+    if (!datei) throw Dateifehler("Die Datei „" + std::string(was) + "“ ist nicht geöffnet.", was);
+    return *datei;
+}
+
+// An existing file of the data folder, for reading and writing where allowed, else for reading.
+Jahresdateien::Datei vorhandenedateiöffnen(const std::filesystem::path& ordner, const std::string& name,
+                                          std::size_t satzlaenge) {
+    if (!dateivorhandenin(ordner, name)) return std::nullopt;
+    const auto pfad = dateisuchen(ordner, name);
+    try {
+        return Satzdatei(pfad, satzlaenge, Dateimodus::lesenschreiben);
+    } catch (const Dateifehler&) {
+    }
+    try {
+        return Satzdatei(pfad, satzlaenge, Dateimodus::nurlesen);
+    } catch (const Dateifehler&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void Jahresdateien::allesschließen() {
+    for (auto& d : monatsdateien) d.reset();
+    stammdatei.reset();
+    for (auto& d : tarifdateien) d.reset();
+    jahrestextdatei.reset();
+    einstellungsdatei.reset();
+    vorgabendatei.reset();
+    monatsvorlage.reset();
+    stammvorlage.reset();
+    for (auto& d : textdateien) d.reset();
+    korrekturdatei.reset();
+    kassendatei.reset();
+    kirchensteuerdatei.reset();
+    sonderzahlungsdatei.reset();
+    jasozadatei.reset();
+}
+
+Satzdatei& Jahresdateien::monat(int monat) {
+    if (monat < 1 || monat > 12) throw Dateifehler("Einen Monat " + std::to_string(monat) + " gibt es nicht.", {});
+    return offen(monatsdateien[static_cast<std::size_t>(monat - 1)], "Monatsdatei");
+}
+Satzdatei& Jahresdateien::stamm() { return offen(stammdatei, "Stammdatei"); }
+Satzdatei& Jahresdateien::einstellungen() { return offen(einstellungsdatei, dateiname::einstellungen); }
+Satzdatei& Jahresdateien::vorgaben() { return offen(vorgabendatei, dateiname::jahresparameter); }
+Satzdatei& Jahresdateien::monatsvorlagedatei() { return offen(monatsvorlage, dateiname::monatsvorlage); }
+Satzdatei& Jahresdateien::stammvorlagedatei() { return offen(stammvorlage, dateiname::stammvorlage); }
+Satzdatei& Jahresdateien::kassen() { return offen(kassendatei, dateiname::kassen); }
+Satzdatei& Jahresdateien::kirchensteuer() { return offen(kirchensteuerdatei, dateiname::kirchensteuer); }
+Satzdatei& Jahresdateien::sonderzahlung() { return offen(sonderzahlungsdatei, dateiname::sonderzahlung); }
+Satzdatei& Jahresdateien::jasoza() { return offen(jasozadatei, dateiname::jasoza); }
+
+Satzdatei userdateiöffnen(const Arbeitsstand& stand, const char* name, std::size_t satzlaenge) {
+    return Satzdatei(dateisuchen(stand.userpfad(), name), satzlaenge, Dateimodus::anlegen);
+}
+
+void jahresdateienöffnen(const Arbeitsstand& stand, Jahresdateien& dateien) {
+    dateien.allesschließen();
+    const auto user = stand.userpfad();
+    const int jahr = stand.arbeitsjahr;
+
+    if (stand.arbeitsebene >= 0 && stand.arbeitsebene <= 2) {
+        for (int m = 1; m <= 12; ++m) {
+            dateien.monatsdateien[static_cast<std::size_t>(m - 1)].emplace(
+                dateisuchen(user, falldateiname(jahr, stand.arbeitsebene, m)), Monatssatz::satzlaenge,
+                Dateimodus::anlegen);
+        }
+        dateien.stammdatei.emplace(dateisuchen(user, falldateiname(jahr, stand.arbeitsebene, 13)),
+                                   Stammsatz::satzlaenge, Dateimodus::anlegen);
+    }
+
+    const auto tarife = dateisuchen(stand.datenpfad, dateiname::tarifordner);
+    if (dateivorhandenin(tarife, tarifdateiname(jahr, 1))) {
+        for (int m = 1; m <= 12; ++m) {
+            dateien.tarifdateien[static_cast<std::size_t>(m - 1)] =
+                vorhandenedateiöffnen(tarife, tarifdateiname(jahr, m), 108);
+        }
+    }
+
+    const auto texte = dateisuchen(stand.datenpfad, dateiname::texteordner);
+    dateien.jahrestextdatei = vorhandenedateiöffnen(texte, textdateiname(jahr), Textsatz::satzlaenge);
+    dateien.einstellungsdatei.emplace(userdateiöffnen(stand, dateiname::einstellungen, Einstellungssatz::satzlaenge));
+    dateien.vorgabendatei.emplace(userdateiöffnen(stand, dateiname::jahresparameter, Vorgabensatz::satzlaenge));
+    dateien.monatsvorlage.emplace(userdateiöffnen(stand, dateiname::monatsvorlage, Monatssatz::satzlaenge));
+    dateien.stammvorlage.emplace(userdateiöffnen(stand, dateiname::stammvorlage, Stammsatz::satzlaenge));
+    for (int i = 0; i < 5; ++i) {
+        dateien.textdateien[static_cast<std::size_t>(i)] =
+            vorhandenedateiöffnen(texte, textdateiname(programmjahr1 + i), Textsatz::satzlaenge);
+    }
+    dateien.korrekturdatei = vorhandenedateiöffnen(texte, dateiname::korrekturen, Textsatz::satzlaenge);
+    dateien.kassendatei.emplace(userdateiöffnen(stand, dateiname::kassen, Kassensatz::satzlaenge));
+    dateien.kirchensteuerdatei.emplace(
+        userdateiöffnen(stand, dateiname::kirchensteuer, Kirchensteuervorgabe::satzlaenge));
+    dateien.sonderzahlungsdatei.emplace(
+        userdateiöffnen(stand, dateiname::sonderzahlung, Sonderzahlungssatz::satzlaenge));
+    dateien.jasozadatei.emplace(userdateiöffnen(stand, dateiname::jasoza, Jahressonderzahlungssatz::satzlaenge));
+}
+
+std::string textlesen(const Jahresdateien::Datei& datei, std::int64_t nummer) {
+    if (!datei || nummer < 1) return std::string(Textsatz::satzlaenge, ' ');
+    return satzholen<Textsatz>(*datei, nummer).text;
+}
+
+void textkorrekturenübernehmen(Arbeitsstand& stand, Jahresdateien& dateien) {
+    if (!stand.textkorrekturfällig) return;
+    stand.textkorrekturfällig = false;
+    auto& text19 = dateien.textdateien[3];
+    auto& text20 = dateien.textdateien[4];
+    auto& korrekturen = dateien.korrekturdatei;
+    if (!text19 || !korrekturen || !text19->schreibbar()) return;
+
+    auto kopieren = [&](std::int64_t von, std::int64_t bis) {
+        for (std::int64_t r = von; r <= bis; ++r) {
+            const auto satz = satzholen<Textsatz>(*korrekturen, r);
+            satzablegen(*text19, r, satz);
+            if (text20 && text20->schreibbar()) satzablegen(*text20, r, satz);
+        }
+    };
+    // A range is copied only when the correction file holds it, so that a missing or short
+    // correction file never blanks the texts of the year files.
+    auto beginntmit = [](const std::string& text, std::string_view anfang) { return text.rfind(anfang, 0) == 0; };
+    if (!beginntmit(textlesen(text19, 7321), "Ent") && beginntmit(textlesen(korrekturen, 7321), "Ent")) {
+        kopieren(7321, 7365);
+    }
+    if (!beginntmit(textlesen(text19, 7371), "Amtszulage") && beginntmit(textlesen(korrekturen, 7371), "Amtszulage")) {
+        kopieren(6819, 6838);
+        kopieren(7371, 7388);
+    }
+}
+
+} // namespace verdanto

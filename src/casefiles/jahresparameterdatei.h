@@ -1,0 +1,43 @@
+#pragma once
+// Loading, storing and creating the year parameters of a user area, and the yearly tables that
+// belong to them: the supplementary pension funds, the church-tax values and the special payments.
+
+#include "casefiles/arbeitsstand.h"
+#include "casefiles/jahresdateien.h"
+#include "casefiles/jahresparameter.h"
+
+namespace verdanto {
+
+// Record number of a program year in the yearly files (2016 = 1).
+inline constexpr std::int64_t jahressatznummer(int jahr) { return jahr - programmjahr1 + 1; }
+
+// Creates the defaults when the parameter file is empty (and the records of years it lacks when
+// it is short), then loads the record of the working year into the working values.
+void jahresparameterladen(Arbeitsstand& stand, Jahresdateien& dateien, Jahresparameter& p);
+
+// Copies the working values into the record buffer and writes it as the record of `jahr`.
+void jahresparameterspeichern(Jahresparameter& p, Satzdatei& vorgaben, int jahr);
+void jahresparameterspeichern(const Arbeitsstand& stand, Jahresdateien& dateien, Jahresparameter& p);
+
+// Builds and writes the parameter records of all five program years from the built-in defaults,
+// with the special-payment records of every year. With `abjahr` only the years from that one on
+// get a parameter record and the special-payment files are left alone.
+void jahresparametervorgeben(Arbeitsstand& stand, Jahresdateien& dateien, Jahresparameter& p,
+                             int abjahr = programmjahr1);
+
+// Copies the colour table into the record buffer (not written).
+void farbenübernehmen(Jahresparameter& p);
+
+// Supplementary pension funds: writes the defaults of all years into an empty fund file and loads
+// the funds of the working year.
+void kassendateiöffnen(const Arbeitsstand& stand, Jahresdateien& dateien, Jahresparameter& p);
+void kassenvorgabenschreiben(Satzdatei& kassendatei);
+
+// Church tax: writes the five default records into an empty file and loads the working year.
+void kirchensteuerladen(const Arbeitsstand& stand, Jahresdateien& dateien, Jahresparameter& p);
+
+// Special payments of civil servants and of employees: the default records of one year.
+void sonderzahlungvorgabenschreiben(Satzdatei& datei, int jahr);
+void jasozavorgabenschreiben(Satzdatei& datei, Jahressonderzahlungssatz& puffer, int jahr);
+
+} // namespace verdanto

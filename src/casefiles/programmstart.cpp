@@ -1,0 +1,269 @@
+#include "casefiles/programmstart.h"
+
+#include "basis/dateifehler.h"
+#include "casefiles/benutzerdatei.h"
+#include "casefiles/dateipfade.h"
+#include "casefiles/einstellungen.h"
+#include "casefiles/fallverwaltung.h"
+#include "casefiles/fallzuruecksetzen.h"
+#include "casefiles/jahresparameterdatei.h"
+
+#include <system_error>
+
+namespace verdanto {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Satzdatei benutzerdateiöffnen(const Arbeitsstand& st) {
+    return Satzdatei(dateisuchen(st.programmpfad, benutzerdateiname), Benutzersatz::satzlaenge, Dateimodus::anlegen);
+}
+
+// The stored data folder of the user; one that does not exist is created. When that fails the
+// program folder serves, and the user is told.
+void datenpfadfestlegen(Arbeitsstand& st, const fs::path& gespeichert, Meldungen& meldungen) {
+    std::error_code fehler;
+    fs::create_directories(gespeichert, fehler);
+    if (fs::is_directory(gespeichert, fehler)) {
+        st.datenpfad = gespeichert;
+        return;
+    }
+    meldungen.meldung("Der Datenordner " + pfadzitat(gespeichert) +
+                          " ist nicht vorhanden und kann nicht angelegt werden. Es wird mit dem Programmordner " +
+                          pfadzitat(st.programmpfad) + " gearbeitet.",
+                      Knoepfe::ok, Symbol::ausruf, "Datenordner");
+    st.datenpfad = st.programmpfad;
+}
+
+void benutzerdateilesen(Arbeitsstand& st, Meldungen& meldungen) {
+    {
+        Satzdatei anlegen = benutzerdateiöffnen(st); // creates an empty users file when there is none
+    }
+    Satzdatei benutzer = benutzerdateiöffnen(st);
+    if (benutzer.dateilaenge() > 0) {
+        const auto satz = satzholen<Benutzersatz>(benutzer, st.usernummer);
+        const fs::path gespeichert = datenpfadauslesen(satz.pfad, st.programmpfad);
+        if (gespeichert != st.programmpfad) datenpfadfestlegen(st, gespeichert, meldungen);
+        st.schutzaktiv = einstellungstext(satzholen<Benutzersatz>(benutzer, schutzsatz)) == schutzan;
+    } else {
+        std::string pfadtext = st.programmpfad.string();
+        if (pfadtext.empty() || pfadtext.back() != '/') pfadtext += '/';
+        const auto sätze = benutzervorgaben(pfadtext);
+        for (std::size_t i = 0; i < sätze.size(); ++i) satzablegen(benutzer, static_cast<std::int64_t>(i + 1), sätze[i]);
+    }
+}
+
+void userordneranlegen(const Arbeitsstand& st) {
+    std::error_code fehler;
+    const fs::path ordner = st.userpfad();
+    if (fs::is_directory(ordner, fehler)) return;
+    if (!fs::create_directory(ordner, fehler) && !fs::is_directory(ordner)) {
+        throw Dateifehler("Der Benutzerordner " + pfadzitat(ordner) + " kann nicht angelegt werden: " +
+                              fehlerursache(fehler) + ".",
+                          ordner, fehler);
+    }
+}
+
+// The year texts lie in the folder Texte of the data folder. Without it the program runs with
+// blank texts after telling the user; the folder is created for the texts to be put there.
+void texteordnerprüfen(const Arbeitsstand& st, Meldungen& meldungen) {
+    std::error_code fehler;
+    const fs::path texte = dateisuchen(st.datenpfad, dateiname::texteordner);
+    if (fs::is_directory(texte, fehler)) return;
+    meldungen.meldung("Der Ordner " + pfadzitat(texte) +
+                          " mit den Texten des Programms fehlt. Er wird angelegt; bis die Textdateien dort "
+                          "liegen, bleiben Bezeichnungen und Auswahllisten leer.",
+                      Knoepfe::ok, Symbol::ausruf, "Texte fehlen");
+    fs::create_directories(texte, fehler);
+}
+
+void templatesanlegen(Programmzustand& z) {
+    Arbeitsstand& st = z.stand;
+    Satzdatei vorlage = userdateiöffnen(st, dateiname::monatsvorlage, Monatssatz::satzlaenge);
+    if (vorlage.dateilaenge() != 0) return;
+    Satzdatei stammvorlage = userdateiöffnen(st, dateiname::stammvorlage, Stammsatz::satzlaenge);
+    st.arbeitsjahr = programmjahr4;
+    st.fallnamen.assign(201, std::string{});
+    st.fallreihenfolge.assign(201, 0);
+    st.fallanzahl = 1;
+    fallzurücksetzen(z.rechnung, st.fallanzahl);
+    satzablegen(vorlage, 1, z.rechnung.aktmonatssatz);
+    satzablegen(stammvorlage, 1, z.rechnung.aktstammsatz);
+}
+
+void sonderzahlungssatzlesen(Programmzustand& z) {
+    z.parameter.aktsonderzahlungssatz = satzholen<Sonderzahlungssatz>(z.dateien.sonderzahlung(), 1);
+}
+
+std::int32_t aktuelleebenenfarbe(const Arbeitsstand& st) { return ebenenfarbe(st.arbeitsebene).value_or(0); }
+
+} // namespace
+
+std::optional<std::int32_t> ebenenfarbe(int ebene) {
+    switch (ebene) {
+    case ebeneinfo:
+        return 0x00FFFF; // yellow
+    case ebeneplan:
+        return 0x00FF00; // light green
+    case ebenereal:
+        return 15662916;
+    default:
+        return std::nullopt;
+    }
+}
+
+void vorlagendateienöffnen(Programmzustand& z) {
+    Jahresdateien& dat = z.dateien;
+    Monatsrechnung& r = z.rechnung;
+    dat.monatsvorlage.reset();
+    dat.monatsvorlage.emplace(userdateiöffnen(z.stand, dateiname::monatsvorlage, Monatssatz::satzlaenge));
+    dat.stammvorlage.reset();
+    dat.stammvorlage.emplace(userdateiöffnen(z.stand, dateiname::stammvorlage, Stammsatz::satzlaenge));
+    if (dat.monatsvorlage->dateilaenge() == 0) {
+        fallzurücksetzen(r, z.stand.fallanzahl);
+        satzablegen(*dat.monatsvorlage, 1, r.aktmonatssatz);
+        satzablegen(*dat.stammvorlage, 1, r.aktstammsatz);
+    }
+    r.aktmonatssatz = satzholen<Monatssatz>(*dat.monatsvorlage, 1);
+    z.stand.vorlageumlagesatz = Waehrung::vonganz(r.aktmonatssatz.werte[monatswert::umlagesatz]) / 100;
+    r.aktstammsatz = satzholen<Stammsatz>(*dat.stammvorlage, 1);
+}
+
+void kostenstellennamenladen(Programmzustand& z) {
+    auto& liste = z.stand.kostenstellenliste;
+    liste[0] = "Keine Kostenstelle";
+    for (int i = 1; i <= 120; ++i) {
+        liste[static_cast<std::size_t>(i)] = std::string(rechtstrimmen(textlesen(z.dateien.jahrestextdatei, 4800 + i)));
+    }
+}
+
+void userkopfzeilesetzen(Programmzustand& z, Hauptfensterstart& fenster) {
+    Arbeitsstand& st = z.stand;
+    st.userverzeichnis = userverzeichnisbilden(st.usernummer);
+    const Satzdatei benutzer = benutzerdateiöffnen(st);
+    if (const auto titel = benutzerkopfzeile(benutzer, st.usernummer)) fenster.titelsetzen(*titel);
+}
+
+bool userordnerwechseln(Programmzustand& z, Meldungen& meldungen) {
+    Arbeitsstand& st = z.stand;
+    const Satzdatei benutzer = benutzerdateiöffnen(st);
+    const auto nummer = ausstehendeusernummer(benutzer);
+    if (!nummer) {
+        meldungen.meldung("Die vorgemerkte Benutzernummer „" +
+                              einstellungstext(satzholen<Benutzersatz>(benutzer, wechselsatz)) +
+                              "“ ist ungültig (erlaubt sind 1 bis 100). Der Benutzerbereich wird nicht gewechselt.",
+                          Knoepfe::ok, Symbol::ausruf, "Benutzerbereich");
+        return false;
+    }
+    st.usernummer = *nummer;
+    st.userverzeichnis = userverzeichnisbilden(*nummer);
+    return st.userverzeichnis != "User001";
+}
+
+bool programmstarten(Programmzustand& z, Falldienste& d, Hauptfensterstart& fenster,
+                     const fs::path& programmordner, Startart art) {
+    Arbeitsstand& st = z.stand;
+    Monatsrechnung& r = z.rechnung;
+    try {
+        st.zeilenmarke = 100;
+        st.linkwechselzeichen = " ";
+        st.programmende = false;
+
+        std::error_code fehler;
+        st.datenpfad = programmordner;
+        fs::create_directories(st.datenpfad, fehler);
+        st.programmpfad = st.datenpfad;
+
+        if (st.usernummer < 1 || st.usernummer > höchsteusernummer) st.usernummer = 1;
+        st.verzeichniswahl.clear();
+        st.druckartwahl = 16;
+        st.bisdezember = true;
+        st.textkorrekturfällig = true;
+        st.arbeitsjahr = programmjahr4;
+
+        z.dateien.allesschließen();
+        benutzerdateilesen(st, d.meldungen);
+
+        st.userverzeichnis = userverzeichnisbilden(st.usernummer);
+        userordneranlegen(st);
+        if (art == Startart::nurbenutzerordner) return true;
+
+        templatesanlegen(z);
+        z.dateien.einstellungsdatei.reset();
+        z.dateien.einstellungsdatei.emplace(
+            userdateiöffnen(st, dateiname::einstellungen, Einstellungssatz::satzlaenge));
+        einstellungenladen(st, r, z.dateien, fenster.bildschirm());
+        if (st.startbenutzerwahl) {
+            st.startbenutzerwahl = false;
+            st.userauswahl = st.gespeicherteuserauswahl;
+        }
+        st.tarifdateinummer = st.fallnummer;
+        st.jahreskonstanteatz = 15000;
+        st.jahresindex = st.arbeitsjahr - programmjahr1;
+        st.jahreskonstantesonderzahlung = Waehrung::vonganz(2556);
+
+        kassendateiöffnen(st, z.dateien, z.parameter);
+        kirchensteuerladen(st, z.dateien, z.parameter);
+        if (st.aktmonat == 13) {
+            st.aktmonat = 1;
+            r.zeilenauswahl[20] = 0;
+        }
+
+        texteordnerprüfen(st, d.meldungen);
+        jahresdateienöffnen(st, z.dateien);
+        textkorrekturenübernehmen(st, z.dateien);
+        sonderzahlungssatzlesen(z);
+
+        const int gemerktesjahr = st.arbeitsjahr;
+        jahresparameterladen(st, z.dateien, z.parameter);
+        st.arbeitsjahr = gemerktesjahr;
+        r.atzprozent = static_cast<std::int16_t>(z.parameter.atzprozent);
+        // Read again now that a new user area has its defaults, so the first session sees them.
+        sonderzahlungssatzlesen(z);
+
+        vorlagendateienöffnen(z);
+        fenster.hauptfensterladen(z);
+        kostenstellennamenladen(z);
+        fenster.ebenenleistesetzen(st.arbeitsebene, aktuelleebenenfarbe(st));
+        fenster.fensterfarbenanwenden(z.parameter.farbtabelle);
+        fenster.jahresleistesetzen(st.jahresindex, aktuelleebenenfarbe(st));
+        st.anzeigeläuft = true;
+
+        const fs::path tarife = dateisuchen(st.datenpfad, dateiname::tarifordner);
+        st.tarifdateifehlt = !dateivorhandenin(tarife, tarifdateiname(st.arbeitsjahr, 1));
+
+        if (fenster.normalzustand()) {
+            if (st.fensterbreite < 5000) st.fensterbreite = 5000;
+            if (st.fensterhöhe < 5000) st.fensterhöhe = 5000;
+            fenster.fensterplatzieren({st.fensteroben, st.fensterlinks, st.fensterbreite, st.fensterhöhe});
+        }
+
+        fallnamenladen(z, d);
+        r.zeilenauswahl[0] = static_cast<std::int16_t>(st.fallnummer - 1);
+        fallmonatholen(z, d);
+        d.anzeige.bildschirmaktualisieren(z);
+        userkopfzeilesetzen(z, fenster);
+
+        fenster.werkzeugknopfwählen(st.fensterbreite == 11145);
+        fenster.monatjahrmarkieren(st.aktmonat - 1, st.jahresindex, aktuelleebenenfarbe(st));
+        if (st.akteinstellungssatz.updateautomatisch == 1) fenster.updateprüfungvormerken();
+        fenster.zeile49ausblenden();
+        fenster.zeigen();
+        userkopfzeilesetzen(z, fenster);
+        return true;
+    } catch (const Dateifehler& fehler) {
+        z.dateien.allesschließen();
+        d.meldungen.meldung("Verdanto kann nicht gestartet werden.\r" + std::string(fehler.what()), Knoepfe::ok,
+                            Symbol::kritisch, "Programmstart");
+        return false;
+    } catch (const Rechenfehler& fehler) {
+        z.dateien.allesschließen();
+        d.meldungen.meldung("Verdanto kann nicht gestartet werden: eine Datei des Benutzerbereichs " +
+                                pfadzitat(st.userpfad()) + " enthält unbrauchbare Werte (" + fehler.what() + ").",
+                            Knoepfe::ok, Symbol::kritisch, "Programmstart");
+        return false;
+    }
+}
+
+} // namespace verdanto

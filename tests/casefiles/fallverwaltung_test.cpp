@@ -1,0 +1,438 @@
+#include "fallhilfen.h"
+
+#include "casefiles/einstellungssatz.h"
+#include "casefiles/fallverwaltung.h"
+#include "casefiles/fallzuruecksetzen.h"
+#include "casefiles/monatssatz.h"
+#include "casefiles/stammsatz.h"
+
+#include <gtest/gtest.h>
+
+using namespace verdanto;
+using namespace verdanto::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A started program with one case; tests change its records and load again.
+struct Fallumgebung : Startumgebung {
+    Fallumgebung() { EXPECT_TRUE(starten()); }
+    fs::path monatsdatei(int m, char ebene = 'I') const {
+        return user() / ("G2019" + std::string(1, ebene) + "." + std::to_string(m));
+    }
+    fs::path stammdatei(char ebene = 'I') const { return monatsdatei(13, ebene); }
+    Monatssatz monat(int m, int fall = 1, char ebene = 'I') const {
+        return satzausdatei<Monatssatz>(monatsdatei(m, ebene), fall);
+    }
+    Stammsatz stamm(int fall = 1, char ebene = 'I') const { return satzausdatei<Stammsatz>(stammdatei(ebene), fall); }
+    void holen(int monat, int fall = 1) {
+        zustand.stand.aktmonat = monat;
+        zustand.stand.fallnummer = fall;
+        meldungen.aufrufe.clear();
+        fallmonatholen(zustand, dienste);
+    }
+};
+
+} // namespace
+
+TEST(Fallzurücksetzen, StandardmonatUndStammsatz) {
+    Monatsrechnung r;
+    r.aktmonatssatz.rechenwerte[0] = 77;
+    r.aktmonatssatz.zusatzleistungsmerker[9 - 7] = 5;
+    fallzurücksetzen(r, 7);
+    const Monatssatz& m = r.aktmonatssatz;
+    EXPECT_EQ(m.auswahlelement(4), 25);
+    EXPECT_EQ(m.auswahlelement(37), 92);
+    EXPECT_EQ(m.auswahlelement(41), 1);
+    EXPECT_EQ(m.auswahlelement(3), 0);
+    EXPECT_EQ(m.werte[0], 3850000);
+    EXPECT_EQ(m.werte[3], 3100000);
+    EXPECT_EQ(m.werte[51], 100);
+    EXPECT_EQ(m.rechenwerte[0], 77); // unchanged
+    EXPECT_EQ(m.lstmarken[16 - 7], 0);
+    EXPECT_EQ(m.lstmarken[15 - 7], -1);
+    EXPECT_EQ(m.zvkmarken[10 - 7], 0);
+    EXPECT_EQ(m.weimarken[19 - 7], 0);
+    EXPECT_EQ(m.weimarken[9 - 7], -1);
+    EXPECT_EQ(m.brumarken[7 - 7], 1);
+    EXPECT_EQ(m.brumarken[18 - 7], 0);
+    EXPECT_EQ(m.zusatzleistungsmerker[9 - 7], 5); // lines 9, 10, 15..18 keep theirs
+    EXPECT_EQ(m.egoteile[4], -1);
+    EXPECT_EQ(m.eigentexte[5], "Sonstiger Bezug lt. Eingabe");
+    EXPECT_EQ(m.eigentexte[12], "Reserve");
+    EXPECT_EQ(m.zahlungsmerkmale[2], "000000");
+    EXPECT_EQ(r.zeilenwerte[2], 3100000);
+
+    const Stammsatz& s = r.aktstammsatz;
+    EXPECT_EQ(s.fallname, "Personalfall 7");
+    EXPECT_EQ(s.fallnummertext, "7");
+    EXPECT_EQ(s.anredecode, "a");
+    EXPECT_EQ(s.neufallmarke, "|");
+    EXPECT_EQ(s.frei758, 123);
+    EXPECT_EQ(s.u2pflicht, -1);
+    EXPECT_EQ(s.versorgungsbeginn, 2005);
+    EXPECT_EQ(s.versorgungsmonat, 12);
+    EXPECT_EQ(s.zuschlagstunden, 40);
+    EXPECT_EQ(s.zuschlagfaktor, 4);
+    EXPECT_EQ(s.text1605, "Einmalzahlung");
+    EXPECT_EQ(s.text1640, "Dienststelle lt. Eingabe");
+    EXPECT_EQ(s.frei1835, (std::array<std::int16_t, 5>{-1, -1, -1, -1, -1}));
+    EXPECT_EQ(s.frei1845[2], '\t');
+    EXPECT_EQ(s.frei1845[3], '1');
+    EXPECT_EQ(s.frei1845[27], 12);
+    EXPECT_EQ(s.frei1845[32], 120);
+    EXPECT_EQ(s.frei1845[74], 120);
+
+    // Written and read back, the reset record gives the reset values.
+    const Stammsatz zurück = satzlesen<Stammsatz>(satzbilden(s));
+    EXPECT_TRUE(satzbilden(zurück) == satzbilden(s));
+    EXPECT_EQ(zurück.fallname.substr(0, 14), "Personalfall 7");
+}
+
+TEST(Fallmonat, StandardmonatLädtMitSeinenReparaturen) {
+    Fallumgebung u;
+    u.holen(1);
+    const Monatsrechnung& r = u.zustand.rechnung;
+    EXPECT_EQ(r.zeilenwerte[0], 3850000);
+    EXPECT_EQ(r.zeilenwerte[2], 3100000);
+    EXPECT_EQ(r.zeilenwerte[51], 10000); // 100 loads as 10000
+    EXPECT_FLOAT_EQ(r.tabellenanteil, 1.0f);
+    EXPECT_EQ(r.atzprozent, 83);
+    EXPECT_EQ(r.eigentexte[0], "Dienstbezeichnung ..." + std::string(14, ' '));
+    EXPECT_TRUE(u.meldungen.aufrufe.empty());
+}
+
+TEST(Fallmonat, UnzulässigeAuswahlSetztDenFallZurück) {
+    struct Fall {
+        std::vector<std::pair<int, int>> auswahl; // line, option
+        int wert55;
+        std::string titel;
+    };
+    for (const Fall& f : std::vector<Fall>{{{{1, 6}}, 0, "Achtung (51)"},
+                                           {{{2, 18}}, 0, "Achtung (52)"},
+                                           {{{3, 23}, {46, 36}}, 0, "Achtung (96)"},
+                                           {{}, 13, "Achtung (55)"},
+                                           {{{53, -63}}, 0, "Achtung (103)"}}) { // the absolute value counts
+        Fallumgebung u;
+        Monatssatz m = u.monat(5);
+        m.werte[monatswert::lohnsteuerwert] = 12345;
+        for (auto [zeile, wert] : f.auswahl) m.auswahlelement(zeile) = static_cast<std::int16_t>(wert);
+        m.werte[55] = f.wert55;
+        satzindatei(u.monatsdatei(5), 1, m);
+        Monatssatz anderer = u.monat(8);
+        anderer.werte[33] = 999;
+        satzindatei(u.monatsdatei(8), 1, anderer);
+        const Stammsatz stammvorher = u.stamm();
+
+        u.holen(5);
+        ASSERT_EQ(u.meldungen.aufrufe.size(), 1u) << f.titel;
+        EXPECT_EQ(u.meldungen.aufrufe[0].titel, f.titel);
+        EXPECT_EQ(u.meldungen.aufrufe[0].text,
+                  "Der Personalfall wurde auf die Grundstellung zurückgesetzt,\rum einen Programmabsturz zu vermeiden.");
+        // All twelve months hold the default case; the master record is untouched.
+        for (int monat = 1; monat <= 12; ++monat) {
+            EXPECT_EQ(u.monat(monat).werte[33], 0) << monat;
+            EXPECT_EQ(u.monat(monat).auswahlelement(4), 25);
+        }
+        EXPECT_TRUE(satzbilden(u.stamm()) == satzbilden(stammvorher));
+        EXPECT_EQ(u.zustand.rechnung.zeilenauswahl[20], 4);
+    }
+}
+
+TEST(Fallmonat, StilleReparaturen) {
+    Fallumgebung u;
+    Monatssatz m = u.monat(3);
+    m.auswahlelement(25) = 41;
+    m.auswahlelement(15) = 3;
+    m.werte[51] = 500;
+    m.werte[46] = 20000;
+    m.werte[52] = 2000000;
+    m.dienstalterdatum = "01/04/2015";
+    m.atzprozent = 0;
+    m.nr63markiert = 5;
+    m.zeilenauswahl55 = 9;
+    m.zusatzleistungsmerker[1] = 4;
+    satzindatei(u.monatsdatei(3), 1, m);
+    u.holen(3);
+    const Monatsrechnung& r = u.zustand.rechnung;
+    EXPECT_TRUE(u.meldungen.aufrufe.empty());
+    EXPECT_EQ(r.zeilenauswahl[25], 3);
+    EXPECT_EQ(r.zeilenauswahl[15], 3);
+    EXPECT_EQ(r.zeilenwerte[51], 10000);
+    EXPECT_FLOAT_EQ(r.tabellenanteil, 1.0f);
+    EXPECT_EQ(r.zeilenwerte[46], 10000);
+    EXPECT_EQ(r.eingabewerte[46], 10000);
+    EXPECT_EQ(r.zeilenwerte[52], 0);
+    EXPECT_EQ(r.stufendatum, "01.04.2015");
+    EXPECT_EQ(r.atzprozent, 83);
+    EXPECT_EQ(r.nr63markiert, -1);
+    EXPECT_EQ(r.zeilenauswahl[55], 0);
+    EXPECT_EQ(r.leispalte[1], 0);
+
+    m.dienstalterdatum = "__.__.____";
+    m.atzprozent = 100;
+    satzindatei(u.monatsdatei(3), 1, m);
+    u.holen(3);
+    EXPECT_EQ(u.zustand.rechnung.stufendatum, std::string(10, ' '));
+    EXPECT_EQ(u.zustand.rechnung.atzprozent, 100);
+}
+
+TEST(Fallmonat, OstgebietUndAtzanteil) {
+    for (auto [land, ost] : std::vector<std::pair<int, int>>{{4, 1}, {8, 1}, {13, 1}, {17, 1}, {3, 0}, {0, 0}}) {
+        Fallumgebung u;
+        Monatssatz m = u.monat(1);
+        m.auswahlelement(2) = static_cast<std::int16_t>(land);
+        m.auswahlelement(22) = 2;
+        m.werte[3] = 1550000;
+        satzindatei(u.monatsdatei(1), 1, m);
+        u.holen(1);
+        EXPECT_EQ(u.zustand.rechnung.ostgebiet, ost) << land;
+        EXPECT_EQ(u.zustand.rechnung.atzanteil, 16) << land; // 15.5 rounds half to even
+    }
+}
+
+TEST(Fallmonat, NamenloserStammsatzWirdStillZurückgesetzt) {
+    for (const std::string name : {std::string(35, ' '), std::string(35, '\0')}) {
+        Fallumgebung u;
+        Stammsatz s = u.stamm();
+        satzindatei(u.stammdatei(), 1, s);
+        // Write the name field's bytes directly.
+        {
+            Satzdatei datei(u.stammdatei(), Stammsatz::satzlaenge, Dateimodus::lesenschreiben);
+            Satzpuffer p = datei.lesen(1);
+            p.schreibebytes(1535, std::span(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()));
+            datei.schreiben(1, p);
+        }
+        Monatssatz m = u.monat(2);
+        m.werte[33] = 4711;
+        satzindatei(u.monatsdatei(2), 1, m);
+        u.holen(2);
+        EXPECT_TRUE(u.meldungen.aufrufe.empty());
+        EXPECT_EQ(std::string(trimmen(u.stamm().fallname)), "Neuer Personalfall");
+        EXPECT_EQ(u.zustand.stand.fallnamen.at(0), "Neuer Personalfall");
+        EXPECT_EQ(u.monat(2).werte[33], 0);
+    }
+}
+
+TEST(Fallmonat, EingegebeneNamenWerdenNieZurückgesetzt) {
+    for (const std::string name : {"A Müller", "X", " Y"}) {
+        Fallumgebung u;
+        Stammsatz s = u.stamm();
+        s.fallname = name;
+        satzindatei(u.stammdatei(), 1, s);
+        u.holen(1);
+        EXPECT_EQ(u.stamm().fallname.substr(0, name.size()), name);
+    }
+}
+
+TEST(Fallmonat, StammsatzReparaturen) {
+    Fallumgebung u;
+    Stammsatz s = u.stamm();
+    s.versorgungsbeginn = 1999;
+    s.besitzstände[11 - 8] = 300000;
+    s.atzbetrag = -1;
+    satzindatei(u.stammdatei(), 1, s);
+    u.holen(1);
+    EXPECT_EQ(u.zustand.rechnung.aktstammsatz.versorgungsbeginn, 2005);
+    const Stammsatz gespeichert = u.stamm();
+    EXPECT_EQ(gespeichert.besitzstände[3], 0);
+    EXPECT_EQ(gespeichert.atzbetrag, 0);
+}
+
+TEST(Fallmonat, SpeichernInDerJahresansichtSchreibtNichts) {
+    Fallumgebung u;
+    u.holen(4);
+    u.zustand.dateien.allesschließen();
+    const auto vorher = ordnerinhalt(u.user());
+    jahresdateienöffnen(u.zustand.stand, u.zustand.dateien);
+    u.zustand.rechnung.zeilenwerte[33] = 55555;
+    u.zustand.rechnung.monatsanzeige = 12;
+    fallmonatspeichern(u.zustand);
+    u.zustand.rechnung.monatsanzeige = 3;
+    u.zustand.rechnung.zeilenauswahl[20] = 12;
+    fallmonatspeichern(u.zustand);
+    u.zustand.dateien.allesschließen();
+    EXPECT_TRUE(ordnerinhalt(u.user()) == vorher);
+}
+
+TEST(Fallmonat, LadenUndSpeichernOhneRechnungÄndertKeinByte) {
+    Fallumgebung u;
+    // A month as the calculation leaves it: tax corrections in lines 54..56, an option on line 52
+    // and a value on line 55.
+    Monatssatz m = u.monat(6);
+    m.auswahlelement(20) = 5;
+    m.auswahlelement(52) = 7;
+    m.werte[55] = 7;
+    m.rechenwerte[38] = 250; // value of line 55
+    m.werte[54] = 120;
+    m.werte[56] = -30;
+    m.werte[33] = 45678 + 100 * 120;
+    m.werte[35] = 2345 + 100 * 250;
+    m.werte[36] = 3456 - 100 * 30;
+    m.werte[51] = 10000;
+    m.atzprozent = 83;
+    m.dienstalterdatum = "01.06.2018";
+    m.teilzeitbeträge[0] = 312345;
+    m.zusatzleistungen[0] = 412345;
+    m.rechenwerte[7] = 412345;
+    m.zeilenauswahl55 = 3;
+    satzindatei(u.monatsdatei(6), 1, m);
+    const std::string vorher = Testordner::inhalt(u.monatsdatei(6));
+
+    u.holen(6);
+    EXPECT_EQ(u.zustand.rechnung.zeilenwerte[55], 250);
+    EXPECT_EQ(u.zustand.rechnung.zeilenauswahl[52], 7);
+    EXPECT_EQ(u.zustand.rechnung.zeilenwerte[33], 45678 + 12000); // loads with the corrections
+    fallmonatspeichern(u.zustand);
+    EXPECT_EQ(Testordner::inhalt(u.monatsdatei(6)), vorher);
+    fallmonatspeichern(u.zustand); // and again
+    EXPECT_EQ(Testordner::inhalt(u.monatsdatei(6)), vorher);
+}
+
+TEST(Fallmonat, NachDerRechnungKommenDieKorrekturenEinmalHinzu) {
+    Fallumgebung u;
+    u.holen(2);
+    Monatsrechnung& r = u.zustand.rechnung;
+    // What a calculation leaves: fresh taxes without corrections.
+    r.zeilenwerte[33] = 1000;
+    r.zeilenwerte[35] = 50;
+    r.zeilenwerte[36] = 80;
+    r.zeilenwerte[54] = 2;
+    r.zeilenwerte[55] = 3;
+    r.zeilenwerte[56] = 4;
+    r.steuerkorrekturenenthalten = {0, 0, 0};
+    r.zeilenauswahl[52] = 11;
+    fallmonatspeichern(u.zustand);
+    const Monatssatz m = u.monat(2);
+    EXPECT_EQ(m.werte[33], 1200);
+    EXPECT_EQ(m.werte[35], 350);
+    EXPECT_EQ(m.werte[36], 480);
+    EXPECT_EQ(m.werte[55], 11);
+    EXPECT_EQ(m.rechenwerte[38], 3);
+    u.holen(2);
+    EXPECT_EQ(u.zustand.rechnung.zeilenwerte[33], 1200);
+    EXPECT_EQ(u.zustand.rechnung.zeilenwerte[55], 3);
+}
+
+TEST(Fallmonat, AbgeschnitteneUndUnsinnigeDateien) {
+    {
+        // A month file cut in the middle of case 1: the bytes there load, the rest reads as zeros,
+        // and the next save makes the record whole again.
+        Fallumgebung u;
+        u.zustand.dateien.allesschließen();
+        fs::resize_file(u.monatsdatei(1), 700);
+        jahresdateienöffnen(u.zustand.stand, u.zustand.dateien);
+        u.holen(1);
+        EXPECT_TRUE(u.meldungen.aufrufe.empty());
+        EXPECT_EQ(u.zustand.rechnung.zeilenwerte[0], 3850000);
+        EXPECT_EQ(u.zustand.rechnung.zeilenauswahl[37], 92);
+        fallmonatspeichern(u.zustand);
+        EXPECT_EQ(fs::file_size(u.monatsdatei(1)), Monatssatz::satzlaenge);
+        EXPECT_EQ(u.monat(1).werte[0], 3850000);
+    }
+    {
+        // Garbage in a month: damaged options give the message and the default case.
+        Fallumgebung u;
+        std::string müll(Monatssatz::satzlaenge, '\0');
+        for (std::size_t i = 0; i < müll.size(); ++i) müll[i] = static_cast<char>((i * 91 + 7) % 256);
+        u.ordner.datei("User001/G2019I.9", müll);
+        u.holen(9);
+        EXPECT_EQ(u.meldungen.aufrufe.size(), 1u);
+        EXPECT_EQ(u.monat(9).auswahlelement(4), 25);
+    }
+    {
+        // A master file cut short: the case is taken as never written and named anew.
+        Fallumgebung u;
+        u.zustand.dateien.allesschließen();
+        fs::resize_file(u.stammdatei(), 1000);
+        jahresdateienöffnen(u.zustand.stand, u.zustand.dateien);
+        u.holen(1);
+        EXPECT_EQ(std::string(trimmen(u.stamm().fallname)), "Neuer Personalfall");
+    }
+    {
+        // Garbage in a master record loads without a crash and keeps its name.
+        Fallumgebung u;
+        std::string müll(Stammsatz::satzlaenge, '\0');
+        for (std::size_t i = 0; i < müll.size(); ++i) müll[i] = static_cast<char>(1 + (i * 53) % 255);
+        u.ordner.datei("User001/G2019I.13", müll);
+        u.holen(1);
+        EXPECT_GE(u.zustand.rechnung.aktstammsatz.versorgungsbeginn, 2005);
+        EXPECT_FALSE(istleer(u.zustand.rechnung.aktstammsatz.fallname));
+    }
+}
+
+TEST(Fallliste, NamenAusDemStammsatz) {
+    Fallumgebung u;
+    for (int n = 2; n <= 5; ++n) {
+        Stammsatz s = u.stamm();
+        s.fallname = "Fall Nummer " + std::to_string(n);
+        satzindatei(u.stammdatei(), n, s);
+    }
+    fallnamenladen(u.zustand, u.dienste);
+    EXPECT_EQ(u.zustand.stand.fallanzahl, 5);
+    EXPECT_EQ(u.zustand.stand.fallnamen[0], "Personalfall 1");
+    EXPECT_EQ(u.zustand.stand.fallnamen[4], "Fall Nummer 5");
+    EXPECT_EQ(u.zustand.stand.fallnamen.size(), 206u);
+    EXPECT_EQ(satzausdatei<Einstellungssatz>(u.user() / "verdanto19.dim", 1).fälleprojahr[4], 5);
+}
+
+TEST(Fallliste, FallwechselLegtHöchstensEinenFallAn) {
+    Fallumgebung u;
+    fallwechseln(u.zustand, u.dienste, 2);
+    fallwechseln(u.zustand, u.dienste, 3);
+    u.zustand.stand.aktmonat = 7;
+    fallwechseln(u.zustand, u.dienste, 9);
+    EXPECT_EQ(u.zustand.stand.fallanzahl, 4);
+    EXPECT_EQ(u.zustand.stand.fallnummer, 4);
+    EXPECT_EQ(u.zustand.stand.aktmonat, 7); // the month shown before
+    EXPECT_EQ(u.zustand.rechnung.zeilenauswahl[20], 6);
+    EXPECT_EQ(u.zustand.stand.fallnamen.at(3), "Personalfall 4");
+    for (char ebene : {'I', 'P', 'R'}) {
+        EXPECT_EQ(satzzahl(u.stammdatei(ebene), Stammsatz::satzlaenge), 4u) << ebene;
+        EXPECT_EQ(std::string(trimmen(u.stamm(4, ebene).fallname)), "Personalfall 4");
+        EXPECT_EQ(std::string(trimmen(u.stamm(4, ebene).fallnummertext)), "4");
+        EXPECT_EQ(satzzahl(u.monatsdatei(12, ebene), Monatssatz::satzlaenge), 4u);
+    }
+    const auto einstellungen = satzausdatei<Einstellungssatz>(u.user() / "verdanto19.dim", 1);
+    EXPECT_EQ(einstellungen.fallnummer, 4);
+    EXPECT_EQ(einstellungen.fälleprojahr[4], 4);
+    EXPECT_EQ(u.zustand.stand.arbeitsebene, ebeneinfo);
+}
+
+TEST(Fallliste, FallwechselInDerJahresansichtFührtZumJanuar) {
+    Fallumgebung u;
+    fallwechseln(u.zustand, u.dienste, 2);
+    u.zustand.stand.aktmonat = 13;
+    fallwechseln(u.zustand, u.dienste, 1);
+    EXPECT_EQ(u.zustand.stand.aktmonat, 1);
+    EXPECT_EQ(u.zustand.stand.fallnummer, 1);
+}
+
+TEST(Fallliste, NeuerFallWirdOhneFremdeÄnderungBerechnet) {
+    Fallumgebung u;
+    u.zustand.rechnung.änderungscode = 137; // left over from an input in case 1
+    u.rechner.änderungscodes.clear();
+    fallwechseln(u.zustand, u.dienste, 2);
+    EXPECT_EQ(u.rechner.änderungscodes, (std::vector<int>{0, 0, 0}));
+}
+
+TEST(Fallliste, FallanlegenMitFallanzahlNullUndLeererVorlage) {
+    Fallumgebung u;
+    u.zustand.dateien.allesschließen();
+    fs::resize_file(u.user() / "verdanto19.vaa", 0);
+    jahresdateienöffnen(u.zustand.stand, u.zustand.dateien);
+    u.zustand.stand.fallanzahl = 0;
+    fallanlegen(u.zustand, u.dienste);
+    EXPECT_EQ(u.zustand.stand.fallanzahl, 1);
+    EXPECT_EQ(fs::file_size(u.user() / "verdanto19.vaa"), Monatssatz::satzlaenge);
+    EXPECT_EQ(std::string(trimmen(u.stamm(1, 'R').fallname)), "Personalfall 1");
+}
+
+TEST(Fallliste, FallnummernfeldHatDreiStellen) {
+    Fallumgebung u;
+    u.zustand.stand.fallanzahl = 1234;
+    fallanlegen(u.zustand, u.dienste);
+    const Stammsatz s = u.stamm(1234);
+    EXPECT_EQ(s.fallnummertext, "123");
+    EXPECT_EQ(std::string(trimmen(s.fallname)), "Personalfall 1234");
+}

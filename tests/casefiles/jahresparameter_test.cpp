@@ -1,0 +1,265 @@
+#include "fallhilfen.h"
+
+#include "casefiles/einstellungen.h"
+#include "casefiles/jahresparameterdatei.h"
+#include "casefiles/jahresvorgaben.h"
+#include "casefiles/kassensatz.h"
+#include "casefiles/kirchensteuervorgabe.h"
+#include "casefiles/sonderzahlungssatz.h"
+#include "casefiles/vorgabensatz.h"
+
+#include <gtest/gtest.h>
+
+using namespace verdanto;
+using namespace verdanto::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Parameterumgebung {
+    Testordner ordner;
+    Programmzustand z;
+    Parameterumgebung() {
+        z.stand.datenpfad = ordner.pfad();
+        z.stand.programmpfad = ordner.pfad();
+        fs::create_directories(z.stand.userpfad());
+        jahresdateienöffnen(z.stand, z.dateien);
+    }
+    fs::path datei(const char* name) const { return z.stand.userpfad() / name; }
+    Vorgabensatz satz(int jahr) const { return satzausdatei<Vorgabensatz>(datei("verdanto19.vee"), jahr - 2015); }
+};
+
+} // namespace
+
+TEST(Jahresparameter, NeuerBenutzerbereichBekommtFünfJahre) {
+    Parameterumgebung u;
+    jahresparameterladen(u.z.stand, u.z.dateien, u.z.parameter);
+    EXPECT_EQ(satzzahl(u.datei("verdanto19.vee"), Vorgabensatz::satzlaenge), 5u);
+    EXPECT_EQ(u.z.stand.arbeitsjahr, 2019);
+
+    const Vorgabensatz v = u.satz(2019);
+    EXPECT_EQ(v.kassensätze[Vorgabensatz::kassenindex(0, 0, 1)], 355);
+    EXPECT_EQ(v.kassensätze[Vorgabensatz::kassenindex(34, 11, 4)], 90);
+    EXPECT_EQ(v.kassensätze[Vorgabensatz::kassenindex(20, 6, 0)], 1460);
+    EXPECT_EQ(v.insolvenzumlage, 60);
+    std::array<std::int32_t, 18> schema3{};
+    farbvorschlagladen(schema3, 3);
+    EXPECT_EQ(v.farben, schema3);
+    EXPECT_EQ(v.wochenstunden[Vorgabensatz::wochenstundenindex(1, 0)], 4000);
+    EXPECT_EQ(v.wochenstunden[Vorgabensatz::wochenstundenindex(2, 2)], 3900);
+    EXPECT_EQ(v.wochenstunden[Vorgabensatz::wochenstundenindex(16, 0)], 4000);
+    EXPECT_EQ(v.svsätze[0], 15250); // 1.525 %
+    EXPECT_EQ(v.grenzwerte[0], std::int64_t{453750} * 10000);
+    EXPECT_EQ(v.grenzwerte[8], std::int64_t{1675000} * 10000);
+    EXPECT_EQ(v.atzvorgabe, 13);
+    EXPECT_EQ(v.atzfall, 13);
+    EXPECT_EQ(v.beamtenfaktor, 10000);
+    EXPECT_EQ(v.exporttabelle4[18], -1);
+    EXPECT_EQ(v.kindergeldsummen[0], 194);
+    EXPECT_EQ(v.pensionsumlagesätze[0], 3700);
+    EXPECT_EQ(v.zvkschalter, 1);
+    EXPECT_EQ(v.sanierungsgeld, 10000);
+    EXPECT_EQ(v.zvkwert, 78600);
+
+    EXPECT_EQ(u.satz(2016).insolvenzumlage, 120);
+    EXPECT_EQ(u.satz(2017).insolvenzumlage, 90);
+    EXPECT_EQ(u.satz(2020).grenzwerte[4], std::int64_t{690000} * 10000);
+    EXPECT_EQ(u.satz(2020).kindergeldsummen[0], 204);
+    EXPECT_EQ(u.satz(2016).kassensätze[Vorgabensatz::kassenindex(16, 3, 1)], 25);
+
+    // The working values of the working year.
+    const Jahresparameter& p = u.z.parameter;
+    EXPECT_EQ(p.kassensatz(4, 0, 0), Waehrung::vonganz(90));
+    EXPECT_EQ(p.kassensatz(0, 0, 35), Waehrung{});
+    EXPECT_EQ(p.bbgrv[1], 615000.0f);
+    EXPECT_EQ(p.zusatzumlagegrenzen[1], 1549375);
+    EXPECT_EQ(p.atzprozent, 83);
+    EXPECT_EQ(p.kindergeldsummen, (std::array<std::int16_t, 7>{0, 194, 388, 588, 813, 1038, 1263}));
+    EXPECT_EQ(p.pensionsumlagesätze[18], p.pensionsumlagesätze[3]);
+    EXPECT_EQ(p.zuschlagsvorgaben[12], 13500);
+
+    // Special payments of every year.
+    EXPECT_EQ(satzzahl(u.datei("sonderzahlung.vee"), Sonderzahlungssatz::satzlaenge), 98u);
+    EXPECT_EQ(satzzahl(u.datei("Jasoza.vee"), Jahressonderzahlungssatz::satzlaenge), 90u);
+    const auto gruppe11 = satzausdatei<Jahressonderzahlungssatz>(u.datei("Jasoza.vee"), 5 * 15 + 11);
+    EXPECT_EQ(gruppe11.westprozente[12], 900000);
+    EXPECT_EQ(gruppe11.ostprozente[17], 675000);
+    const auto leer = satzausdatei<Sonderzahlungssatz>(u.datei("sonderzahlung.vee"), 4);
+    EXPECT_EQ(leer.szteilzeitkürzung[0], 0); // slot 4 of every year stays unused
+}
+
+TEST(Jahresparameter, LadeRegelnFürSätzeÜber1) {
+    struct Fall {
+        float gespeichert, zusatz, kinderlos;
+    };
+    for (const Fall& f : std::vector<Fall>{{1.1f, 0.9f, 0.25f}, {1.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f}}) {
+        Parameterumgebung u;
+        jahresparameterladen(u.z.stand, u.z.dateien, u.z.parameter);
+        Vorgabensatz v = u.satz(2019);
+        v.zusatzbeitragsatz = f.gespeichert;
+        v.pvkinderlosensatz = f.gespeichert;
+        satzindatei(u.datei("verdanto19.vee"), 4, v);
+        jahresparameterladen(u.z.stand, u.z.dateien, u.z.parameter);
+        EXPECT_EQ(u.z.parameter.zusatzbeitragsatz, f.zusatz);
+        EXPECT_EQ(u.z.parameter.pvkinderlosensatz, f.kinderlos);
+    }
+}
+
+TEST(Jahresparameter, SpeichernUndLaden) {
+    Parameterumgebung u;
+    jahresparameterladen(u.z.stand, u.z.dateien, u.z.parameter);
+    Jahresparameter& p = u.z.parameter;
+    p.kassensatz(1, 3, 7) = Waehrung::vonganz(333); // not a multiple of 10
+    p.atzprozent = 65;                              // below 70: the stored value stays
+    p.atzvorgabeprozent = 90;
+    p.insolvenzumlage = 9;
+    p.zuschlagsvorgaben[40] = 77; // row 20: written, not read back
+    p.pensionsumlagesätze[2] = 1;  // not written by the save
+    jahresparameterspeichern(u.z.stand, u.z.dateien, p);
+    const Vorgabensatz v = u.satz(2019);
+    EXPECT_EQ(v.kassensätze[Vorgabensatz::kassenindex(7, 3, 1)], 333);
+    EXPECT_EQ(v.atzfall, 13);
+    EXPECT_EQ(v.atzvorgabe, 20);
+    EXPECT_EQ(v.insolvenzumlage, 60);
+    EXPECT_EQ(p.insolvenzumlage, 60);
+    EXPECT_EQ(v.zuschlagsvorgaben[40], 77);
+    EXPECT_EQ(v.pensionsumlagesätze[2], 3000);
+
+    jahresparameterladen(u.z.stand, u.z.dateien, p);
+    EXPECT_EQ(p.kassensatz(1, 3, 7), Waehrung::vonganz(333));
+    EXPECT_EQ(p.atzprozent, 83);
+    EXPECT_EQ(p.atzvorgabeprozent, 90);
+    EXPECT_EQ(p.zuschlagsvorgaben[40], 77); // kept in memory from before, not reloaded
+}
+
+TEST(Jahresparameter, KurzeDateiBehältIhreSätze) {
+    Parameterumgebung u;
+    Vorgabensatz eigen;
+    eigen.insolvenzumlage = 4711;
+    satzindatei(u.datei("verdanto19.vee"), 1, eigen);
+    satzindatei(u.datei("verdanto19.vee"), 2, eigen);
+    jahresparameterladen(u.z.stand, u.z.dateien, u.z.parameter);
+    EXPECT_EQ(satzzahl(u.datei("verdanto19.vee"), Vorgabensatz::satzlaenge), 5u);
+    EXPECT_EQ(u.satz(2016).insolvenzumlage, 4711);
+    EXPECT_EQ(u.satz(2017).insolvenzumlage, 4711);
+    EXPECT_EQ(u.satz(2018).insolvenzumlage, 60);
+    EXPECT_EQ(u.satz(2019).kassensätze[0], 1460);
+    EXPECT_EQ(fs::file_size(u.datei("sonderzahlung.vee")), 0u);
+}
+
+TEST(Kassendatei, VorgabenUndLaden) {
+    Parameterumgebung u;
+    u.z.stand.arbeitsjahr = 2018;
+    kassendateiöffnen(u.z.stand, u.z.dateien, u.z.parameter);
+    EXPECT_EQ(fs::file_size(u.datei("atv.vee")), 4776u);
+    for (int nummer : {1, 4, 40, 41, 44, 80, 120, 161, 164}) {
+        const Kassensatz s = satzausdatei<Kassensatz>(u.datei("atv.vee"), nummer);
+        EXPECT_TRUE(satzbilden(s) == Satzpuffer(24)) << nummer;
+    }
+    const Kassentabellen& k = u.z.parameter.kassen;
+    EXPECT_EQ(k.kapitalsätze[25], 440);
+    EXPECT_EQ(k.kapitalananteile[25 - 5], 220);
+    EXPECT_EQ(k.kapitalsätze[31], 560);
+    EXPECT_EQ(k.kapitalananteile[31 - 5], 20);
+    EXPECT_EQ(k.umlagesätze[0], 786);
+    EXPECT_EQ(k.grenzenwahl[0], 1);
+
+    // Code 40 is zero whatever the file holds.
+    Kassensatz unsinn;
+    unsinn.umlagesatz = 999;
+    unsinn.kapitalsatz = 999;
+    satzindatei(u.datei("atv.vee"), 80 + 40, unsinn);
+    kassendateiöffnen(u.z.stand, u.z.dateien, u.z.parameter);
+    EXPECT_EQ(k.umlagesätze[35], 0);
+    EXPECT_EQ(k.kapitalsätze[40], 0);
+}
+
+TEST(Kirchensteuer, FünfVorgabesätzeUndTabelleDesJahres) {
+    Parameterumgebung u;
+    u.z.stand.arbeitsjahr = 2017;
+    kirchensteuerladen(u.z.stand, u.z.dateien, u.z.parameter);
+    EXPECT_EQ(fs::file_size(u.datei("kipausch.vee")), 5u * 218u);
+    EXPECT_EQ(u.z.parameter.kirchensteuertabelle[0][2], 60);
+    EXPECT_EQ(u.z.parameter.kirchensteuertabelle[6][3], 30);
+    EXPECT_EQ(u.z.parameter.kirchensteuertabelle[17][0], 0);
+    EXPECT_EQ(u.z.parameter.aktkirchensteuervorgabe.pauschsteuerwahl, -1);
+    u.z.stand.arbeitsjahr = 2020;
+    kirchensteuerladen(u.z.stand, u.z.dateien, u.z.parameter);
+    EXPECT_EQ(u.z.parameter.kirchensteuertabelle[0][2], 55);
+}
+
+TEST(Einstellungen, NeuerSatz) {
+    const Einstellungssatz s = einstellungsvorgaben(Einstellungssatz{}, 2019, {28800, 16200});
+    EXPECT_EQ(s.arbeitsjahr, 2019);
+    EXPECT_EQ(s.fallnummer, 1);
+    EXPECT_EQ(s.monat, 1);
+    EXPECT_EQ(s.arbeitsebene, 0);
+    EXPECT_EQ(s.fälleprojahr, (std::array<std::int16_t, 6>{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(s.fensterbreite, 11160);
+    EXPECT_EQ(s.fensterhöhe, 9330);
+    EXPECT_EQ(s.fensteroben, 0);
+    EXPECT_EQ(s.fensterlinks, 0);
+    EXPECT_EQ(s.form2breite, 28800);
+    EXPECT_EQ(s.form3höhe, 16200);
+    EXPECT_EQ(s.bildschirmbreite, 28800);
+    EXPECT_EQ(std::string(trimmen(s.abrechnungsstelle)), "- Personalstelle -");
+    EXPECT_EQ(std::string(trimmen(s.abrechnungszusatz)), "Die Berechnung dient der Information und ergeht ohne Gewähr.");
+    EXPECT_EQ(einstellungsvorgaben(Einstellungssatz{}, 0, {}).arbeitsjahr, 2019);
+}
+
+TEST(Einstellungen, BildschirmmaßeÜber16BitWerdenBegrenzt) {
+    // A 4K screen is 57600 twips wide: too wide for the 16-bit fields, not for the 32-bit ones.
+    const Einstellungssatz s = einstellungsvorgaben(Einstellungssatz{}, 2019, {57600, 32400});
+    EXPECT_EQ(s.bildschirmbreite, 32767);
+    EXPECT_EQ(s.bildschirmhöhe, 32400);
+    EXPECT_EQ(s.form2breite, 57600);
+    EXPECT_EQ(zweibyte(-40000), -32768);
+    EXPECT_EQ(zweibyte(1234), 1234);
+}
+
+TEST(Einstellungen, SpeichernRegeln) {
+    struct Fall {
+        std::optional<Fenstergeometrie> fenster;
+        int oben, links, breite, höhe;
+    };
+    for (const Fall& f : std::vector<Fall>{
+             {Fenstergeometrie{9000, 300, 12000, 9000}, 0, 300, 12000, 9000},     // dragged too low: top 0
+             {Fenstergeometrie{-15, -200, 12000, 9000}, 0, 0, 12000, 9000},       // off the left edge
+             {Fenstergeometrie{100, 25000, 12000, 9000}, 100, 0, 12000, 9000},    // too far right
+             {Fenstergeometrie{100, 100, 80000, 40000}, 100, 100, 80000, 32767},  // height fits 16 bits
+             {std::nullopt, 120, 240, 11160, 9330}}) {                             // minimised: kept
+        Parameterumgebung u;
+        Monatsrechnung r;
+        einstellungenladen(u.z.stand, r, u.z.dateien, {});
+        u.z.stand.fensteroben = 120;
+        u.z.stand.fensterlinks = 240;
+        u.z.stand.aktmonat = 13;
+        u.z.stand.fallanzahl = 17;
+        einstellungenspeichern(u.z.stand, u.z.dateien, f.fenster);
+        const Einstellungssatz s = satzausdatei<Einstellungssatz>(u.datei("verdanto19.dim"), 1);
+        EXPECT_EQ(s.fensteroben, f.oben);
+        EXPECT_EQ(s.fensterlinks, f.links);
+        EXPECT_EQ(s.fensterbreite, f.breite);
+        EXPECT_EQ(s.fensterhöhe, f.höhe);
+        EXPECT_EQ(s.monat, 13);
+        EXPECT_EQ(s.fälleprojahr, (std::array<std::int16_t, 6>{1, 1, 1, 1, 17, 1}));
+    }
+}
+
+TEST(Einstellungen, FallzahlNurFürDasArbeitsjahr) {
+    Parameterumgebung u;
+    Monatsrechnung r;
+    einstellungenladen(u.z.stand, r, u.z.dateien, {});
+    u.z.stand.fallanzahl = 8;
+    einstellungenspeichern(u.z.stand, u.z.dateien);
+    u.z.stand.arbeitsjahr = 2017;
+    u.z.stand.fallanzahl = 3;
+    einstellungenspeichern(u.z.stand, u.z.dateien);
+    Programmzustand neu;
+    neu.stand.datenpfad = u.ordner.pfad();
+    jahresdateienöffnen(neu.stand, neu.dateien);
+    einstellungenladen(neu.stand, neu.rechnung, neu.dateien, {});
+    EXPECT_EQ(neu.stand.arbeitsjahr, 2017);
+    EXPECT_EQ(neu.stand.fallanzahl, 3);
+    EXPECT_EQ(neu.stand.akteinstellungssatz.fälleprojahr[4], 8);
+}

@@ -1,0 +1,5 @@
+#include "casefiles/textverwuerfeln.h"
+
+#include <gtest/gtest.h>
+
+using namespace verdanto;
