@@ -1,6 +1,10 @@
 #include "casefiles/benutzerdatei.h"
 
 #include "basis/cp1252.h"
+#include "basis/dateien.h"
+#include "basis/zahllesen.h"
+#include "basis/zahlrunden.h"
+#include "casefiles/dateipfade.h"
 #include "basis/textfeld.h"
 #include "casefiles/programmjahre.h"
 
@@ -153,13 +157,10 @@ std::vector<Benutzersatz> benutzervorgaben(const std::string& datenpfadtext) {
 }
 
 std::filesystem::path datenpfadauslesen(std::string_view gespeichert, const std::filesystem::path& programmpfad) {
-    std::string text(trimmen(gespeichert));
-    std::replace(text.begin(), text.end(), '\\', '/');
-    // Drive letters and network shares of a Windows installation name nothing here.
-    const bool laufwerk = text.size() >= 2 && text[1] == ':' && std::isalpha(static_cast<unsigned char>(text[0]));
-    const bool freigabe = text.rfind("//", 0) == 0;
-    if (text.empty() || laufwerk || freigabe || text.front() != '/') return programmpfad;
-    return std::filesystem::path(text);
+    if (istleer(gespeichert)) return programmpfad;
+    const std::filesystem::path pfad = pfadlesen(gespeichert);
+    // A relative folder would depend on where the program was started from.
+    return pfad.is_absolute() ? pfad : programmpfad;
 }
 
 std::optional<std::string> benutzerkopfzeile(const Satzdatei& benutzerdatei, int usernummer) {
@@ -171,23 +172,22 @@ std::optional<std::string> benutzerkopfzeile(const Satzdatei& benutzerdatei, int
 
 std::optional<int> ausstehendeusernummer(const Satzdatei& benutzerdatei) {
     const auto satz = satzlesen<Benutzersatz>(benutzerdatei.lesen(wechselsatz));
-    const std::string text = einstellungstext(satz);
-    int nummer = 0;
-    std::size_t i = 0;
-    for (; i < text.size() && i < 4 && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        nummer = nummer * 10 + (text[i] - '0');
-    }
-    if (i == 0 || nummer < 1 || nummer > höchsteusernummer) return std::nullopt;
+    // The number value of the text, taken into a 16-bit integer (halves to even).
+    const double wert = val(einstellungstext(satz));
+    if (!(wert >= 0.5 && wert <= höchsteusernummer + 0.5)) return std::nullopt;
+    const int nummer = static_cast<int>(rundenhalbgerade(wert));
+    if (nummer < 1 || nummer > höchsteusernummer) return std::nullopt;
     return nummer;
 }
 
 void benutzerdatenkopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel) {
     namespace fs = std::filesystem;
     std::error_code fehler;
+    // Names are matched whatever their case, in the source and in the target.
     auto kopieren = [&](const std::string& name) {
-        const fs::path von = quelle / name;
+        const fs::path von = dateisuchen(quelle, name);
         if (fs::is_regular_file(von, fehler)) {
-            fs::copy_file(von, ziel / name, fs::copy_options::overwrite_existing, fehler);
+            fs::copy_file(von, dateisuchen(ziel, name), fs::copy_options::overwrite_existing, fehler);
         }
     };
     for (int jahr = programmjahr1; jahr <= programmjahr5; ++jahr) {

@@ -39,8 +39,8 @@ std::string einstellungstext(const Benutzersatz& satz);
 // (left blank when it does not fit the field: a blank folder means the program folder).
 std::vector<Benutzersatz> benutzervorgaben(const std::string& datenpfadtext);
 
-// The data folder a stored folder text stands for: "\" read as "/", a blank text, a relative path
-// or a Windows drive path meaning the program folder.
+// The data folder a stored folder text stands for, read as stored paths are read ("\" as "/", a
+// drive letter dropped); a blank text or a relative path means the program folder.
 std::filesystem::path datenpfadauslesen(std::string_view gespeichert, const std::filesystem::path& programmpfad);
 
 // Title of the main window for a protected user area; nullopt for user area 1 (title unchanged).

@@ -1,20 +1,8 @@
 #include "casefiles/dateipfade.h"
 
-#include <algorithm>
-#include <cctype>
-#include <system_error>
+#include "basis/dateien.h"
 
 namespace verdanto {
-
-namespace {
-
-bool gleichohnegross(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-} // namespace
 
 char ebenenbuchstabe(int ebene) {
     switch (ebene) {
@@ -40,20 +28,12 @@ std::string textdateiname(int jahr) {
 std::string tarifdateiname(int jahr, int monat) { return std::to_string(jahr) + std::to_string(monat) + ".ttt"; }
 
 std::filesystem::path dateisuchen(const std::filesystem::path& ordner, std::string_view name) {
-    std::error_code fehler;
-    const std::filesystem::path genau = ordner / std::string(name);
-    if (std::filesystem::exists(genau, fehler)) return genau;
-    for (auto it = std::filesystem::directory_iterator(ordner, fehler);
-         !fehler && it != std::filesystem::directory_iterator(); it.increment(fehler)) {
-        const std::string eintrag = it->path().filename().string();
-        if (gleichohnegross(eintrag, name)) return it->path();
-    }
-    return genau;
+    const std::filesystem::path pfad = ordner / std::string(name);
+    return pfadfinden(pfad).value_or(pfad);
 }
 
 bool dateivorhandenin(const std::filesystem::path& ordner, std::string_view name) {
-    std::error_code fehler;
-    return std::filesystem::is_regular_file(dateisuchen(ordner, name), fehler);
+    return dateivorhanden(ordner / std::string(name));
 }
 
 } // namespace verdanto

@@ -34,8 +34,8 @@ std::string textdateiname(int jahr);
 // "20191.ttt" for January 2019.
 std::string tarifdateiname(int jahr, int monat);
 
-// The entry of `ordner` whose name equals `name` without regard to case (the exact name first);
-// when there is none, ordner / name as it would be created.
+// The file `name` of `ordner` as it exists on disk, whatever its case; when there is none,
+// ordner / name as it would be created.
 std::filesystem::path dateisuchen(const std::filesystem::path& ordner, std::string_view name);
 
 // True when `ordner` holds a regular file of that name (case ignored).

@@ -1,5 +1,6 @@
 #include "casefiles/programmstart.h"
 
+#include "basis/dateien.h"
 #include "basis/dateifehler.h"
 #include "casefiles/benutzerdatei.h"
 #include "casefiles/dateipfade.h"
@@ -23,10 +24,8 @@ Satzdatei benutzerdateiöffnen(const Arbeitsstand& st) {
 // The stored data folder of the user; one that does not exist is created. When that fails the
 // program folder serves, and the user is told.
 void datenpfadfestlegen(Arbeitsstand& st, const fs::path& gespeichert, Meldungen& meldungen) {
-    std::error_code fehler;
-    fs::create_directories(gespeichert, fehler);
-    if (fs::is_directory(gespeichert, fehler)) {
-        st.datenpfad = gespeichert;
+    if (datenpfadanlegen(gespeichert)) {
+        st.datenpfad = pfadfinden(gespeichert).value_or(gespeichert);
         return;
     }
     meldungen.meldung("Der Datenordner " + pfadzitat(gespeichert) +
@@ -170,9 +169,8 @@ bool programmstarten(Programmzustand& z, Falldienste& d, Hauptfensterstart& fens
         st.linkwechselzeichen = " ";
         st.programmende = false;
 
-        std::error_code fehler;
         st.datenpfad = programmordner;
-        fs::create_directories(st.datenpfad, fehler);
+        datenpfadanlegen(st.datenpfad);
         st.programmpfad = st.datenpfad;
 
         if (st.usernummer < 1 || st.usernummer > höchsteusernummer) st.usernummer = 1;

@@ -126,8 +126,8 @@ TEST(Benutzerdatei, GespeicherterDatenpfad) {
     for (const Fall& f : std::vector<Fall>{{"", programm},
                                            {"   ", programm},
                                            {"/srv/daten/", "/srv/daten/"},
-                                           {"\\\\server\\daten\\", programm}, // not an absolute path here
-                                           {"C:\\Programme\\Verdanto2019\\", programm},
+                                           {"C:\\Programme\\Verdanto2019\\", "/Programme/Verdanto2019/"},
+                                           {"D:", "/"},
                                            {"daten/relativ", programm},
                                            {"/srv\\daten\\", "/srv/daten/"}}) {
         EXPECT_EQ(datenpfadauslesen(f.gespeichert, programm), f.erwartet) << f.gespeichert;
@@ -158,6 +158,7 @@ TEST(Benutzerdatei, AusstehendeUsernummerNurVon1Bis100) {
                                            {"7", 7},
                                            {"100", 100},
                                            {" 42 ", 42},
+                                           {"1e2", 100},
                                            {"0", std::nullopt},
                                            {"101", std::nullopt},
                                            {"-3", std::nullopt},
@@ -212,11 +213,14 @@ TEST(Benutzerdatei, DatenKopierenNurVorhandeneFälleUndAlleFestenDateien) {
                              "sonderzahlung.vee", "Jasoza.vee"})
         ordner.datei(std::string("User001/") + name, name);
     ordner.datei("Backup1/fremd.txt", "bleibt");
-    ordner.datei("Backup1/G2019I.1", "alt");
+    ordner.datei("Backup1/g2019i.1", "alt");
+    ordner.datei("User001/zuschlägeb.019", "b");
 
     benutzerdatenkopieren(quelle, ziel);
 
-    EXPECT_EQ(Testordner::inhalt(ziel / "G2019I.1"), "i1");
+    EXPECT_EQ(Testordner::inhalt(ziel / "g2019i.1"), "i1"); // the target's own spelling is kept
+    EXPECT_FALSE(fs::exists(ziel / "G2019I.1"));
+    EXPECT_EQ(Testordner::inhalt(ziel / "ZuschlägeB.019"), "b"); // found whatever its case
     EXPECT_EQ(Testordner::inhalt(ziel / "G2019I.13"), "i13");
     EXPECT_EQ(Testordner::inhalt(ziel / "G2019P.1"), "p");
     EXPECT_FALSE(fs::exists(ziel / "G2018I.1"));

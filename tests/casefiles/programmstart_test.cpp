@@ -204,7 +204,7 @@ TEST(Programmstart, GespeicherterDatenordnerWirdAngelegtUndBenutzt) {
     satzindatei(u.ordner / "verdanto19.sr", 1, satz);
     u.zustand = Programmzustand{};
     ASSERT_TRUE(u.starten());
-    EXPECT_EQ(u.zustand.stand.datenpfad, fs::path(daten.string() + "/"));
+    EXPECT_EQ(u.zustand.stand.datenpfad, daten);
     EXPECT_EQ(u.zustand.stand.programmpfad, u.ordner.pfad());
     EXPECT_TRUE(fs::exists(daten / "User001" / "G2019I.13"));
 }
