@@ -1,9 +1,8 @@
 #pragma once
-// The twelve tariff month files of a working year, Tarife/<yyyy><m>.ttt below the data folder, opened
-// for reading only. Reading never creates or changes a file:
-// - the set opens only when the January file exists (otherwise tarifdateifehlt() is true and every
-//   row reads as zeros);
-// - a missing or unreadable file of a later month reads as a file of zero rows;
+// Reading rows of the tariff month files of the working year. The files themselves are opened and
+// closed by the year file set (Jahresdateien::tarifdateien: all twelve only when the January file
+// exists, a missing later month not at all, nothing ever created); this is a read-only view on them:
+// - a month whose file is not open reads as a file of zero rows;
 // - a row beyond the end of a file, or a row number below 1, reads as 27 zeros; a file whose length is
 //   not a multiple of 108 keeps its whole rows, and its last partial row reads as its bytes followed by
 //   zeros.
@@ -13,29 +12,23 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
-#include <vector>
 
 namespace verdanto {
 
-// "Tarife/20191.ttt" below the data folder for January 2019, "Tarife/201912.ttt" for December.
-std::filesystem::path tarifdateipfad(const std::filesystem::path& datenpfad, int jahr, int monat);
-
 class Tarifjahr {
 public:
+    using Dateien = std::array<std::optional<Satzdatei>, 12>; // month m at [m - 1]
+
     // A year without files: every row reads as zeros.
     Tarifjahr() = default;
-    // Opens the month files of `jahr` below `datenpfad`. Never throws for a missing or unreadable
-    // file; such files are listed in unlesbaredateien() when they exist but cannot be read.
-    static Tarifjahr öffnen(const std::filesystem::path& datenpfad, int jahr);
+    // The open month files; they must outlive the view.
+    explicit Tarifjahr(const Dateien& dateien) : dateien_(&dateien) {}
 
-    int jahr() const { return jahr_; }
-    bool tarifdateifehlt() const { return !offen_; }
-    // Files that exist but could not be opened (a folder in place of the file, no permission).
-    const std::vector<std::filesystem::path>& unlesbaredateien() const { return unlesbar_; }
+    // True when the January file is not open: then the year has no tariff tables at all.
+    bool tarifdateifehlt() const { return datei(1) == nullptr; }
 
-    // Whole rows of month 1..12 (0 for a missing file or a month outside 1..12).
+    // Whole rows of month 1..12 (0 for a file that is not open or a month outside 1..12).
     std::uint64_t zeilenanzahl(int monat) const;
 
     // Row `nummer` of month 1..12; zeros where there is nothing to read. A read error of the system
@@ -45,10 +38,7 @@ public:
 private:
     const Satzdatei* datei(int monat) const;
 
-    int jahr_ = 0;
-    bool offen_ = false;
-    std::array<std::optional<Satzdatei>, 12> dateien_{};
-    std::vector<std::filesystem::path> unlesbar_;
+    const Dateien* dateien_ = nullptr;
 };
 
 } // namespace verdanto

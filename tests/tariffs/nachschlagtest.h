@@ -49,7 +49,7 @@ protected:
     // The month file of the case (and January) with the standard amounts, written once.
     void monatsdateibereitstellen(int jahr, int monat) {
         for (const int mon : {1, monat})
-            if (mon >= 1 && mon <= 12 && !std::filesystem::exists(tarifdateipfad(ordner.pfad(), jahr, mon)))
+            if (mon >= 1 && mon <= 12 && !std::filesystem::exists(tarifpfad(ordner.pfad(), jahr, mon)))
                 tarifmonatschreiben(ordner.pfad(), jahr, mon);
     }
 
@@ -62,8 +62,8 @@ protected:
 
     void nachschlagen() {
         monatsdateibereitstellen(angaben.arbeitsjahr, Z(20) + 1);
-        const auto tarife = Tarifjahr::öffnen(ordner.pfad(), angaben.arbeitsjahr);
-        tarifnachschlagen(mr, stand, tarife, angaben);
+        const Jahresdateisatz jahr(ordner.pfad(), angaben.arbeitsjahr);
+        tarifnachschlagen(mr, stand, jahr.tarife(), angaben);
     }
 };
 

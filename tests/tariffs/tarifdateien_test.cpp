@@ -23,11 +23,6 @@ protected:
     Testordner ordner;
 };
 
-TEST(Tarifdateipfad, JahrUndMonatOhneFuehrendeNull) {
-    EXPECT_EQ(tarifdateipfad("/daten", 2019, 1), std::filesystem::path("/daten/Tarife/20191.ttt"));
-    EXPECT_EQ(tarifdateipfad("/daten", 2019, 12), std::filesystem::path("/daten/Tarife/201912.ttt"));
-}
-
 TEST(Tarifzeile, LayoutSind27GanzzahlenAb0) {
     const auto felder = satzfelder<Tarifzeile>();
     ASSERT_EQ(felder.size(), 1u);
@@ -48,7 +43,8 @@ TEST(Tarifzeile, LayoutSind27GanzzahlenAb0) {
 TEST_F(Tarifdateien, VolleDateiHat7920Zeilen) {
     const auto pfad = test::tarifmonatschreiben(ordner.pfad(), 2019, 1);
     EXPECT_EQ(std::filesystem::file_size(pfad), 855360u);
-    const auto tarife = Tarifjahr::öffnen(ordner.pfad(), 2019);
+    const test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+    const auto tarife = jahr.tarife();
     EXPECT_FALSE(tarife.tarifdateifehlt());
     EXPECT_EQ(tarife.zeilenanzahl(1), 7920u);
     EXPECT_EQ(tarife.zeile(1, 1), erwartetezeile(1, 1));
@@ -58,14 +54,16 @@ TEST_F(Tarifdateien, VolleDateiHat7920Zeilen) {
 
 TEST_F(Tarifdateien, JederMonatLiestSeineDatei) {
     test::tarifjahrschreiben(ordner.pfad(), 2019, test::monatsbetrag);
-    const auto tarife = Tarifjahr::öffnen(ordner.pfad(), 2019);
+    const test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+    const auto tarife = jahr.tarife();
     for (int monat = 1; monat <= 12; ++monat)
         EXPECT_EQ(tarife.zeile(monat, 1405), erwartetezeile(monat, 1405, test::monatsbetrag)) << monat;
 }
 
 TEST_F(Tarifdateien, ZeilenHinterDemEndeUndUnterEinsSindNullen) {
     test::tarifmonatschreiben(ordner.pfad(), 2019, 1, test::zeilenbetrag, 100);
-    const auto tarife = Tarifjahr::öffnen(ordner.pfad(), 2019);
+    const test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+    const auto tarife = jahr.tarife();
     EXPECT_EQ(tarife.zeilenanzahl(1), 100u);
     EXPECT_EQ(tarife.zeile(1, 100), erwartetezeile(1, 100));
     EXPECT_EQ(tarife.zeile(1, 101), Tarifzeilenwerte{});
@@ -79,27 +77,29 @@ TEST_F(Tarifdateien, ZeilenHinterDemEndeUndUnterEinsSindNullen) {
 
 TEST_F(Tarifdateien, FehlendeJanuardateiOeffnetKeinenMonat) {
     test::tarifjahrschreiben(ordner.pfad(), 2019, test::zeilenbetrag, {2, 3, 12});
-    const auto tarife = Tarifjahr::öffnen(ordner.pfad(), 2019);
+    const test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+    const auto tarife = jahr.tarife();
     EXPECT_TRUE(tarife.tarifdateifehlt());
     EXPECT_EQ(tarife.zeile(2, 5), Tarifzeilenwerte{});
     EXPECT_EQ(tarife.zeilenanzahl(12), 0u);
-    EXPECT_FALSE(std::filesystem::exists(tarifdateipfad(ordner.pfad(), 2019, 1)));
+    EXPECT_FALSE(std::filesystem::exists(test::tarifpfad(ordner.pfad(), 2019, 1)));
 }
 
 TEST_F(Tarifdateien, FehlenderSpaetererMonatHatNullZeilenUndWirdNichtAngelegt) {
     test::tarifjahrschreiben(ordner.pfad(), 2019, test::zeilenbetrag, {1, 2});
-    const auto tarife = Tarifjahr::öffnen(ordner.pfad(), 2019);
+    const test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+    const auto tarife = jahr.tarife();
     EXPECT_FALSE(tarife.tarifdateifehlt());
     EXPECT_EQ(tarife.zeilenanzahl(3), 0u);
     EXPECT_EQ(tarife.zeile(3, 5), Tarifzeilenwerte{});
     EXPECT_EQ(tarife.zeile(2, 5), erwartetezeile(2, 5));
     for (int monat = 3; monat <= 12; ++monat)
-        EXPECT_FALSE(std::filesystem::exists(tarifdateipfad(ordner.pfad(), 2019, monat))) << monat;
-    EXPECT_TRUE(tarife.unlesbaredateien().empty());
+        EXPECT_FALSE(std::filesystem::exists(test::tarifpfad(ordner.pfad(), 2019, monat))) << monat;
 }
 
 TEST_F(Tarifdateien, KeinTarifordnerIstKeinFehler) {
-    const auto tarife = Tarifjahr::öffnen(ordner.pfad(), 2019);
+    const test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+    const auto tarife = jahr.tarife();
     EXPECT_TRUE(tarife.tarifdateifehlt());
     EXPECT_FALSE(std::filesystem::exists(ordner / "Tarife"));
     const Tarifjahr leer;
@@ -114,7 +114,8 @@ TEST_F(Tarifdateien, UnvollstaendigeLetzteZeileLiestIhreBytesDannNullen) {
         inhalt += std::string("\x07\x00\x00\x00", 4);
     inhalt += std::string("\x01\x00\x00\x00\x02\x00\x00\x00\x03\x01", 10);
     ordner.datei("Tarife/20191.ttt", inhalt);
-    const auto tarife = Tarifjahr::öffnen(ordner.pfad(), 2019);
+    const test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+    const auto tarife = jahr.tarife();
     EXPECT_EQ(tarife.zeilenanzahl(1), 2u);
     EXPECT_EQ(tarife.zeile(1, 2)[26], 7);
     const auto teil = tarife.zeile(1, 3);
@@ -134,7 +135,8 @@ TEST_F(Tarifdateien, DateiAusZufallsbytesLiestOhneFehler) {
         müll.push_back(static_cast<char>(x >> 24));
     }
     ordner.datei("Tarife/20191.ttt", müll);
-    const auto tarife = Tarifjahr::öffnen(ordner.pfad(), 2019);
+    const test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+    const auto tarife = jahr.tarife();
     EXPECT_EQ(tarife.zeilenanzahl(1), 5000u / 108u);
     for (std::int64_t zeile = -1; zeile < 60; ++zeile)
         (void)tarife.zeile(1, zeile);
@@ -145,18 +147,18 @@ TEST_F(Tarifdateien, DateiAusZufallsbytesLiestOhneFehler) {
 
 TEST_F(Tarifdateien, OrdnerStattMonatsdateiIstUnlesbarUndLiestNullen) {
     test::tarifmonatschreiben(ordner.pfad(), 2019, 1);
-    std::filesystem::create_directories(tarifdateipfad(ordner.pfad(), 2019, 4));
-    const auto tarife = Tarifjahr::öffnen(ordner.pfad(), 2019);
+    std::filesystem::create_directories(test::tarifpfad(ordner.pfad(), 2019, 4));
+    const test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+    const auto tarife = jahr.tarife();
     EXPECT_FALSE(tarife.tarifdateifehlt());
-    ASSERT_EQ(tarife.unlesbaredateien().size(), 1u);
-    EXPECT_EQ(tarife.unlesbaredateien()[0], tarifdateipfad(ordner.pfad(), 2019, 4));
     EXPECT_EQ(tarife.zeile(4, 1), Tarifzeilenwerte{});
 }
 
 TEST_F(Tarifdateien, OrdnerStattJanuardateiGiltAlsFehlend) {
-    std::filesystem::create_directories(tarifdateipfad(ordner.pfad(), 2019, 1));
+    std::filesystem::create_directories(test::tarifpfad(ordner.pfad(), 2019, 1));
     test::tarifmonatschreiben(ordner.pfad(), 2019, 2);
-    const auto tarife = Tarifjahr::öffnen(ordner.pfad(), 2019);
+    const test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+    const auto tarife = jahr.tarife();
     EXPECT_TRUE(tarife.tarifdateifehlt());
     EXPECT_EQ(tarife.zeile(2, 1), Tarifzeilenwerte{});
 }
@@ -165,11 +167,26 @@ TEST_F(Tarifdateien, LesenAendertDieDateiNicht) {
     const auto pfad = test::tarifmonatschreiben(ordner.pfad(), 2019, 1, test::zeilenbetrag, 50);
     const auto vorher = Testordner::inhalt(pfad);
     {
-        const auto tarife = Tarifjahr::öffnen(ordner.pfad(), 2019);
+        const test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+        const auto tarife = jahr.tarife();
         for (std::int64_t zeile = 1; zeile < 200; ++zeile)
             (void)tarife.zeile(1, zeile);
     }
     EXPECT_EQ(Testordner::inhalt(pfad), vorher);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Tarifdateien, OhneJanuarZaehltKeinMonat) {
+    const auto pfad = test::tarifmonatschreiben(ordner.pfad(), 2019, 3);
+    Tarifjahr::Dateien dateien;
+    dateien[2].emplace(pfad, Tarifzeile::satzlaenge, Dateimodus::nurlesen);
+    const Tarifjahr tarife(dateien);
+    EXPECT_TRUE(tarife.tarifdateifehlt());
+    EXPECT_EQ(tarife.zeile(3, 1), Tarifzeilenwerte{});
+    EXPECT_EQ(tarife.zeilenanzahl(3), 0u);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "basis/satzdatei.h"
 #include "basis/textfeld.h"
-#include "tariffs/tarifdateien.h"
+#include "casefiles/dateipfade.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -27,6 +27,19 @@ void dateischreiben(const std::filesystem::path& pfad, const std::string& inhalt
 
 } // namespace
 
+std::filesystem::path tarifpfad(const std::filesystem::path& datenpfad, int jahr, int monat) {
+    return datenpfad / dateiname::tarifordner / tarifdateiname(jahr, monat);
+}
+
+Jahresdateisatz::Jahresdateisatz(const std::filesystem::path& datenpfad, int jahr) {
+    stand.programmpfad = datenpfad;
+    stand.datenpfad = datenpfad;
+    stand.arbeitsjahr = jahr;
+    stand.jahresindex = jahr - programmjahr1;
+    std::filesystem::create_directories(stand.userpfad());
+    jahresdateienöffnen(stand, dateien);
+}
+
 std::int32_t zeilenbetrag(int, std::int64_t zeile, int spalte) {
     return static_cast<std::int32_t>(zeile * 100 + spalte);
 }
@@ -50,7 +63,7 @@ std::string tarifinhalt(int monat, const Betragsregel& regel, std::int64_t zeile
 
 std::filesystem::path tarifmonatschreiben(const std::filesystem::path& datenpfad, int jahr, int monat,
                                           const Betragsregel& regel, std::int64_t zeilen) {
-    const auto pfad = tarifdateipfad(datenpfad, jahr, monat);
+    const auto pfad = tarifpfad(datenpfad, jahr, monat);
     dateischreiben(pfad, tarifinhalt(monat, regel, zeilen));
     return pfad;
 }
@@ -58,7 +71,7 @@ std::filesystem::path tarifmonatschreiben(const std::filesystem::path& datenpfad
 std::filesystem::path tarifmonatschreiben(const std::filesystem::path& datenpfad, int jahr, int monat) {
     // The same for every month and year: built once per test program.
     static const std::string standard = tarifinhalt(1, zeilenbetrag, tarifzeilenanzahl);
-    const auto pfad = tarifdateipfad(datenpfad, jahr, monat);
+    const auto pfad = tarifpfad(datenpfad, jahr, monat);
     dateischreiben(pfad, standard);
     return pfad;
 }
@@ -71,7 +84,7 @@ void tarifjahrschreiben(const std::filesystem::path& datenpfad, int jahr, const 
 
 void tarifzeileschreiben(const std::filesystem::path& datenpfad, int jahr, int monat, std::int64_t zeile,
                          const Tarifzeilenwerte& werte) {
-    const auto pfad = tarifdateipfad(datenpfad, jahr, monat);
+    const auto pfad = tarifpfad(datenpfad, jahr, monat);
     std::filesystem::create_directories(pfad.parent_path());
     Satzdatei datei(pfad, Tarifzeile::satzlaenge, Dateimodus::anlegen);
     datei.schreiben(static_cast<std::uint64_t>(zeile), satzbilden(Tarifzeile{werte}));
@@ -79,7 +92,7 @@ void tarifzeileschreiben(const std::filesystem::path& datenpfad, int jahr, int m
 
 void tarifspaltenschreiben(const std::filesystem::path& datenpfad, int jahr, int monat, std::int64_t zeile,
                            std::initializer_list<std::pair<int, std::int32_t>> spalten) {
-    const auto pfad = tarifdateipfad(datenpfad, jahr, monat);
+    const auto pfad = tarifpfad(datenpfad, jahr, monat);
     std::filesystem::create_directories(pfad.parent_path());
     Satzdatei datei(pfad, Tarifzeile::satzlaenge, Dateimodus::anlegen);
     auto satz = satzlesen<Tarifzeile>(datei.lesen(static_cast<std::uint64_t>(zeile)));

@@ -2,6 +2,9 @@
 // Tariff month files and text catalogues with known contents, so that a test can tell from an amount
 // which row and column a lookup read, and from a text which record.
 
+#include "casefiles/arbeitsstand.h"
+#include "casefiles/jahresdateien.h"
+#include "tariffs/tarifdateien.h"
 #include "tariffs/tarifzeile.h"
 
 #include <cstdint>
@@ -11,6 +14,19 @@
 #include <string>
 
 namespace verdanto::test {
+
+// Tarife/<jahr><monat>.ttt below the data folder.
+std::filesystem::path tarifpfad(const std::filesystem::path& datenpfad, int jahr, int monat);
+
+// The year file set of user area 1 below `datenpfad`, opened for `jahr` as the program opens it
+// (the user folder is created; the data folder's files are not).
+struct Jahresdateisatz {
+    Jahresdateisatz(const std::filesystem::path& datenpfad, int jahr);
+    Tarifjahr tarife() const { return Tarifjahr(dateien.tarifdateien); }
+
+    Arbeitsstand stand;
+    Jahresdateien dateien;
+};
 
 // Amount of column `spalte` of row `zeile` in month `monat`.
 using Betragsregel = std::function<std::int32_t(int monat, std::int64_t zeile, int spalte)>;
