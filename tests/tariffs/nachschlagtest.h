@@ -54,7 +54,7 @@ protected:
     }
 
     // Overwrites columns of one row of the case's month file.
-    void spalten(std::int64_t zeile, std::initializer_list<std::pair<int, std::int32_t>> werte) {
+    void spalten(std::int64_t zeile, std::vector<std::pair<int, std::int32_t>> werte) {
         const int monat = Z(20) + 1;
         monatsdateibereitstellen(angaben.arbeitsjahr, monat);
         tarifspaltenschreiben(ordner.pfad(), angaben.arbeitsjahr, monat, zeile, werte);

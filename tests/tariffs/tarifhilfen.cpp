@@ -91,7 +91,7 @@ void tarifzeileschreiben(const std::filesystem::path& datenpfad, int jahr, int m
 }
 
 void tarifspaltenschreiben(const std::filesystem::path& datenpfad, int jahr, int monat, std::int64_t zeile,
-                           std::initializer_list<std::pair<int, std::int32_t>> spalten) {
+                           std::vector<std::pair<int, std::int32_t>> spalten) {
     const auto pfad = tarifpfad(datenpfad, jahr, monat);
     std::filesystem::create_directories(pfad.parent_path());
     Satzdatei datei(pfad, Tarifzeile::satzlaenge, Dateimodus::anlegen);

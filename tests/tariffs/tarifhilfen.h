@@ -12,6 +12,8 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace verdanto::test {
 
@@ -52,7 +54,7 @@ void tarifzeileschreiben(const std::filesystem::path& datenpfad, int jahr, int m
                          const Tarifzeilenwerte& werte);
 // Overwrites single columns of one row, keeping the others.
 void tarifspaltenschreiben(const std::filesystem::path& datenpfad, int jahr, int monat, std::int64_t zeile,
-                           std::initializer_list<std::pair<int, std::int32_t>> spalten);
+                           std::vector<std::pair<int, std::int32_t>> spalten);
 
 // A text catalogue of `anzahl` records; record n holds text(n), by default "R<n>". Texts are UTF-8
 // and stored in code page 1252, blank-padded to 35 characters.
