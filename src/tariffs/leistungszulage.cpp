@@ -128,7 +128,9 @@ void beamte(Tariflauf& l) {
     default: // 0, 12 and options above 14 keep the line
         break;
     }
-    if (o >= 1) l.setzeZW(11, l.malanteil(l.ZW(11)));
+    // Only an amount computed afresh takes the table share: a kept amount (option 12, options above
+    // 14) has taken it before and would shrink with every recalculation.
+    if ((o >= 1 && o <= 11) || o == 13 || o == 14) l.setzeZW(11, l.malanteil(l.ZW(11)));
     l.setzeEW(11, l.ZW(11));
 }
 

@@ -109,6 +109,20 @@ TEST_F(Leistungszulage, TabellenanteilHalbiertAbOption1) {
     EXPECT_EQ(ZW(11), 1500); // 2999 / 2 = 1499.5
 }
 
+TEST_F(Leistungszulage, BehaltenerBetragSchrumpftNichtMitJederNeuberechnung) {
+    for (const int option : {12, 15}) {
+        fall(0, 0, 0, 1);
+        beamtenzeile();
+        Z(11, option);
+        ZW(11, 1000);
+        mr.tabellenanteil = 0.5f;
+        nachschlagen();
+        nachschlagen();
+        EXPECT_EQ(ZW(11), 1000) << option;
+        EXPECT_EQ(EW(11), 1000) << option;
+    }
+}
+
 struct Tariffall {
     const char* name;
     int r, option, jahr, m;

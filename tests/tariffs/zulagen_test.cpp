@@ -1,6 +1,7 @@
 // Lines 12 to 14 (allowances) and the computed allowance amounts.
 
 #include "nachschlagtest.h"
+#include "tariffs/tarifrunden.h"
 #include "tariffs/zulagenbetrag.h"
 
 using namespace verdanto;
@@ -313,6 +314,35 @@ TEST_F(Zulagenzeilen, Option39In27SpaltenAendertNichtsAusserDemAnteil) {
     mr.tabellenanteil = 0.5f;
     nachschlagen();
     EXPECT_EQ(ZW(12), 500); // 500.5 to the even cent
+}
+
+} // namespace
+
+namespace {
+
+// The line amount of a computed option is the shared allowance amount, times the table share.
+TEST_F(Zulagenzeilen, BerechneteOptionenNutzenDenGemeinsamenZulagenbetrag) {
+    std::vector<int> optionen{30};
+    for (const auto& zulage : prozentzulagen)
+        optionen.push_back(zulage.option);
+    for (const int option : optionen) {
+        fall(2, 0, 1, 3);
+        Z(12, option);
+        Z(9, 2);
+        EW(9, 4321);
+        mr.tabellenanteil = 0.5f;
+        nachschlagen();
+        Zulagenlage lage;
+        lage.bereich = 2;
+        lage.stufe = 3;
+        lage.stellenzulagenoption = 2;
+        lage.stellenzulageeingabe = 4321;
+        lage.tarifzeilennummer = 882;
+        const Jahresdateisatz jahr(ordner.pfad(), 2019);
+        const auto betrag = zulagenbetragberechnen(option, lage, jahr.tarife());
+        ASSERT_TRUE(betrag.has_value()) << option;
+        EXPECT_EQ(ZW(12), tabellenanteilrunden(*betrag, 0.5f)) << option;
+    }
 }
 
 } // namespace
