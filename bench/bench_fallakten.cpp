@@ -66,7 +66,8 @@ struct Umgebung {
                     const Satzpuffer fall1 =
                         Satzdatei(user / falldateiname(2019, 0, m), länge, Dateimodus::nurlesen).lesen(1);
                     Satzdatei ziel(user / falldateiname(jahr, ebene, m), länge, Dateimodus::anlegen);
-                    for (int n = 1; n <= fälle; ++n) ziel.schreiben(static_cast<std::uint64_t>(n), fall1);
+                    for (int n = 1; n <= fälle; ++n)
+                        ziel.schreiben(static_cast<std::uint64_t>(n), fall1);
                 }
             }
         }
@@ -86,7 +87,8 @@ void BM_Stammsätzelesen(benchmark::State& state) {
     Umgebung& u = umgebung();
     const Satzdatei stamm(u.ordner / "User001" / "G2019I.13", Stammsatz::satzlaenge, Dateimodus::nurlesen);
     for (auto _ : state) {
-        for (int n = 1; n <= fälle; ++n) benchmark::DoNotOptimize(stamm.lesen(static_cast<std::uint64_t>(n)));
+        for (int n = 1; n <= fälle; ++n)
+            benchmark::DoNotOptimize(stamm.lesen(static_cast<std::uint64_t>(n)));
     }
 }
 BENCHMARK(BM_Stammsätzelesen)->Unit(benchmark::kMillisecond);

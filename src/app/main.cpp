@@ -13,7 +13,8 @@ using namespace verdanto;
 // Messages of the start-up until the platform layer brings its own.
 class Startmeldungen : public Meldungen {
 protected:
-    int zeigemeldung(const std::string& text, Knoepfe knoepfe, Symbol symbol, const std::string& titel) override {
+    int zeigemeldung(const std::string& text, Knoepfe knoepfe, Symbol symbol,
+                     const std::string& titel) override {
         QMessageBox box(symbol == Symbol::kritisch ? QMessageBox::Critical : QMessageBox::Warning,
                         QString::fromStdString(titel), QString::fromStdString(text).replace('\r', '\n'));
         if (knoepfe == Knoepfe::janein) {
@@ -26,8 +27,9 @@ protected:
     std::optional<std::string> zeigeeingabe(const std::string& text, const std::string& titel,
                                             const std::string& vorgabe) override {
         bool ok = false;
-        const QString eingabe = QInputDialog::getText(nullptr, QString::fromStdString(titel), QString::fromStdString(text),
-                                                      QLineEdit::Normal, QString::fromStdString(vorgabe), &ok);
+        const QString eingabe =
+            QInputDialog::getText(nullptr, QString::fromStdString(titel), QString::fromStdString(text),
+                                  QLineEdit::Normal, QString::fromStdString(vorgabe), &ok);
         if (!ok) return std::nullopt;
         return eingabe.toStdString();
     }
@@ -53,7 +55,9 @@ public:
     void fensterplatzieren(const Fenstergeometrie& g) override {
         fenster_.setGeometry(pixel(g.links), pixel(g.oben), pixel(g.breite), pixel(g.höhe));
     }
-    void titelsetzen(const std::string& titel) override { fenster_.setWindowTitle(QString::fromStdString(titel)); }
+    void titelsetzen(const std::string& titel) override {
+        fenster_.setWindowTitle(QString::fromStdString(titel));
+    }
     void werkzeugknopfwählen(bool) override {}
     void updateprüfungvormerken() override {}
     void zeile49ausblenden() override {}

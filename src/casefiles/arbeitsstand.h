@@ -27,7 +27,7 @@ struct Arbeitsstand {
     int fallnummer = 1;
     int aktmonat = 1; // 1..12, 13 = annual view
 
-    std::vector<std::string> fallnamen;       // name of case n at [n - 1]
+    std::vector<std::string> fallnamen;        // name of case n at [n - 1]
     std::vector<std::int16_t> fallreihenfolge; // companion list of fallnamen
     std::array<std::string, 122> kostenstellenliste{};
 

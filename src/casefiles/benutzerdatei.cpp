@@ -2,10 +2,10 @@
 
 #include "basis/cp1252.h"
 #include "basis/dateien.h"
+#include "basis/textfeld.h"
 #include "basis/zahllesen.h"
 #include "basis/zahlrunden.h"
 #include "casefiles/dateipfade.h"
-#include "basis/textfeld.h"
 #include "casefiles/programmjahre.h"
 
 #include <algorithm>
@@ -24,7 +24,9 @@ Bytefeld<35> textbytes(std::string_view utf8) {
     return feld;
 }
 
-std::string zahltext(int n) { return std::to_string(n); }
+std::string zahltext(int n) {
+    return std::to_string(n);
+}
 
 // The scrambled field, or the first character that has no scrambled form.
 struct Verschlüsselung {
@@ -102,7 +104,8 @@ std::optional<Bytefeld<35>> passwortverschlüsseln(std::string_view utf8, Meldun
     }
     const Verschlüsselung v = verschlüsseln(zeichen);
     if (v.unzulässig) {
-        meldungen.meldung("Das Passwort enthält das Zeichen „" + utf8bilden(std::u32string(1, *v.unzulässig)) +
+        meldungen.meldung("Das Passwort enthält das Zeichen „" +
+                              utf8bilden(std::u32string(1, *v.unzulässig)) +
                               "“, das nicht gespeichert werden kann. Bitte wählen Sie ein anderes Passwort.",
                           Knoepfe::ok, Symbol::ausruf, "Passwort");
         return std::nullopt;
@@ -112,9 +115,11 @@ std::optional<Bytefeld<35>> passwortverschlüsseln(std::string_view utf8, Meldun
 
 std::optional<std::string> passwortentschlüsseln(const Bytefeld<35>& feld) {
     std::size_t ende = feld.size();
-    while (ende > 0 && (feld[ende - 1] == ' ' || feld[ende - 1] == 0)) --ende;
+    while (ende > 0 && (feld[ende - 1] == ' ' || feld[ende - 1] == 0))
+        --ende;
     std::size_t anfang = 0;
-    while (anfang < ende && feld[anfang] == ' ') ++anfang;
+    while (anfang < ende && feld[anfang] == ' ')
+        ++anfang;
     std::string bytes;
     for (std::size_t i = anfang; i < ende; ++i) {
         if (feld[i] < verschiebung) return std::nullopt;
@@ -130,9 +135,9 @@ std::string einstellungstext(const Benutzersatz& satz) {
 std::vector<Benutzersatz> benutzervorgaben(const std::string& datenpfadtext) {
     const std::string pfadtext = zeichenzahl(datenpfadtext) <= 100 ? datenpfadtext : std::string{};
     const Bytefeld<35> passwort = verschlüsseln(utf8zerlegen(vorgabepasswort)).feld;
-    static constexpr const char* ämter[] = {"11Personalamt",  "20 Stadtkämmerei",    "32 Ordnungsamt",
-                                            "40 Kulturamt",   "50 Sozialamt",        "60 Bauverwaltungsamt",
-                                            "14 Rechnungssprüfungsamt", "17 Personalrat"};
+    static constexpr const char* ämter[] = {
+        "11Personalamt", "20 Stadtkämmerei",     "32 Ordnungsamt",           "40 Kulturamt",
+        "50 Sozialamt",  "60 Bauverwaltungsamt", "14 Rechnungssprüfungsamt", "17 Personalrat"};
     std::vector<Benutzersatz> sätze(benutzersatzanzahl);
     for (int n = 1; n <= benutzersatzanzahl; ++n) {
         Benutzersatz& s = sätze[static_cast<std::size_t>(n - 1)];
@@ -156,7 +161,8 @@ std::vector<Benutzersatz> benutzervorgaben(const std::string& datenpfadtext) {
     return sätze;
 }
 
-std::filesystem::path datenpfadauslesen(std::string_view gespeichert, const std::filesystem::path& programmpfad) {
+std::filesystem::path datenpfadauslesen(std::string_view gespeichert,
+                                        const std::filesystem::path& programmpfad) {
     if (istleer(gespeichert)) return programmpfad;
     const std::filesystem::path pfad = pfadlesen(gespeichert);
     // A relative folder would depend on where the program was started from.
@@ -203,8 +209,8 @@ void benutzerdatenkopieren(const std::filesystem::path& quelle, const std::files
             kopieren(std::string(seite) + endung);
         }
     }
-    for (const char* name : {"verdanto19.vaa", "verdanto19.vbb", "verdanto19.vee", "verdanto19.dim", "kipausch.vee",
-                             "sonderzahlung.vee", "Jasoza.vee"}) {
+    for (const char* name : {"verdanto19.vaa", "verdanto19.vbb", "verdanto19.vee", "verdanto19.dim",
+                             "kipausch.vee", "sonderzahlung.vee", "Jasoza.vee"}) {
         kopieren(name);
     }
 }

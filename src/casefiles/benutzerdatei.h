@@ -17,8 +17,8 @@ namespace verdanto {
 inline constexpr const char* benutzerdateiname = "verdanto19.sr";
 inline constexpr int benutzersatzanzahl = 120;
 inline constexpr int höchsteusernummer = 100;
-inline constexpr int schutzsatz = 101;         // protection switch of tariff and text files
-inline constexpr int wechselsatz = 102;        // user area of the next deferred switch
+inline constexpr int schutzsatz = 101;  // protection switch of tariff and text files
+inline constexpr int wechselsatz = 102; // user area of the next deferred switch
 inline constexpr const char* schutzan = "Usppqj nbe";
 inline constexpr const char* schutzaus = "Wmxmha pzm";
 inline constexpr const char* vorgabepasswort = "vx-starla";
@@ -41,7 +41,8 @@ std::vector<Benutzersatz> benutzervorgaben(const std::string& datenpfadtext);
 
 // The data folder a stored folder text stands for, read as stored paths are read ("\" as "/", a
 // drive letter dropped); a blank text or a relative path means the program folder.
-std::filesystem::path datenpfadauslesen(std::string_view gespeichert, const std::filesystem::path& programmpfad);
+std::filesystem::path datenpfadauslesen(std::string_view gespeichert,
+                                        const std::filesystem::path& programmpfad);
 
 // Title of the main window for a protected user area; nullopt for user area 1 (title unchanged).
 std::optional<std::string> benutzerkopfzeile(const Satzdatei& benutzerdatei, int usernummer);

@@ -25,7 +25,9 @@ std::string textdateiname(int jahr) {
     return "MyText" + zwei + ".txt";
 }
 
-std::string tarifdateiname(int jahr, int monat) { return std::to_string(jahr) + std::to_string(monat) + ".ttt"; }
+std::string tarifdateiname(int jahr, int monat) {
+    return std::to_string(jahr) + std::to_string(monat) + ".ttt";
+}
 
 std::filesystem::path dateisuchen(const std::filesystem::path& ordner, std::string_view name) {
     const std::filesystem::path pfad = ordner / std::string(name);

@@ -12,16 +12,19 @@ namespace {
 
 constexpr int erstesjahrderliste = 2015; // element 0 of the case counts per year
 
-int jahreselement(int jahr) { return jahr - erstesjahrderliste; }
+int jahreselement(int jahr) {
+    return jahr - erstesjahrderliste;
+}
 
 } // namespace
 
 std::int16_t zweibyte(int wert) {
-    return static_cast<std::int16_t>(
-        std::clamp(wert, int{std::numeric_limits<std::int16_t>::min()}, int{std::numeric_limits<std::int16_t>::max()}));
+    return static_cast<std::int16_t>(std::clamp(wert, int{std::numeric_limits<std::int16_t>::min()},
+                                                int{std::numeric_limits<std::int16_t>::max()}));
 }
 
-Einstellungssatz einstellungsvorgaben(const Einstellungssatz& puffer, int arbeitsjahr, Bildschirmmaße bildschirm) {
+Einstellungssatz einstellungsvorgaben(const Einstellungssatz& puffer, int arbeitsjahr,
+                                      Bildschirmmaße bildschirm) {
     Einstellungssatz s = puffer;
     s.reserviert0 = leerbytes<81>();
     s.dienstherr = "Stadtverwaltung Musterstadt";
@@ -72,7 +75,8 @@ void einstellungenladen(Arbeitsstand& stand, Monatsrechnung& rechnung, Jahresdat
     stand.arbeitsjahr = std::clamp<int>(s.arbeitsjahr, programmjahr1, programmjahr5);
     stand.fallanzahl = 1;
     if (istprogrammjahr(stand.arbeitsjahr)) {
-        stand.fallanzahl = std::max<int>(1, s.fälleprojahr.at(static_cast<std::size_t>(jahreselement(stand.arbeitsjahr))));
+        stand.fallanzahl =
+            std::max<int>(1, s.fälleprojahr.at(static_cast<std::size_t>(jahreselement(stand.arbeitsjahr))));
     }
     stand.aktmonat = (s.monat >= 1 && s.monat <= 13) ? s.monat : 1;
     stand.fallnummer = std::max<int>(1, s.fallnummer);
@@ -95,9 +99,11 @@ void einstellungenladen(Arbeitsstand& stand, Monatsrechnung& rechnung, Jahresdat
     stand.gespeicherteuserauswahl = s.userauswahl;
 }
 
-void einstellungenspeichern(Arbeitsstand& stand, Jahresdateien& dateien, std::optional<Fenstergeometrie> fenster) {
+void einstellungenspeichern(Arbeitsstand& stand, Jahresdateien& dateien,
+                            std::optional<Fenstergeometrie> fenster) {
     dateien.einstellungsdatei.reset();
-    dateien.einstellungsdatei.emplace(userdateiöffnen(stand, dateiname::einstellungen, Einstellungssatz::satzlaenge));
+    dateien.einstellungsdatei.emplace(
+        userdateiöffnen(stand, dateiname::einstellungen, Einstellungssatz::satzlaenge));
     Einstellungssatz& s = stand.akteinstellungssatz;
 
     s.arbeitsjahr = zweibyte(stand.arbeitsjahr);
@@ -105,7 +111,8 @@ void einstellungenspeichern(Arbeitsstand& stand, Jahresdateien& dateien, std::op
     s.monat = zweibyte(stand.aktmonat);
     s.arbeitsebene = zweibyte(stand.arbeitsebene);
     if (istprogrammjahr(stand.arbeitsjahr)) {
-        s.fälleprojahr.at(static_cast<std::size_t>(jahreselement(stand.arbeitsjahr))) = zweibyte(stand.fallanzahl);
+        s.fälleprojahr.at(static_cast<std::size_t>(jahreselement(stand.arbeitsjahr))) =
+            zweibyte(stand.fallanzahl);
     }
 
     if (fenster) {
@@ -143,7 +150,8 @@ void fallanzahlspeichern(Arbeitsstand& stand, Jahresdateien& dateien) {
     if (!istprogrammjahr(stand.arbeitsjahr)) return;
     Satzdatei& datei = dateien.einstellungen();
     Einstellungssatz s = satzholen<Einstellungssatz>(datei, 1);
-    s.fälleprojahr.at(static_cast<std::size_t>(jahreselement(stand.arbeitsjahr))) = zweibyte(stand.fallanzahl);
+    s.fälleprojahr.at(static_cast<std::size_t>(jahreselement(stand.arbeitsjahr))) =
+        zweibyte(stand.fallanzahl);
     satzablegen(datei, 1, s);
     stand.akteinstellungssatz.fälleprojahr = s.fälleprojahr;
 }

@@ -29,7 +29,8 @@ std::int16_t zweibyte(int wert);
 
 // The record of a new user area, built on what the buffer holds (fields that have no default keep
 // the buffer's content).
-Einstellungssatz einstellungsvorgaben(const Einstellungssatz& puffer, int arbeitsjahr, Bildschirmmaße bildschirm);
+Einstellungssatz einstellungsvorgaben(const Einstellungssatz& puffer, int arbeitsjahr,
+                                      Bildschirmmaße bildschirm);
 
 // Writes the defaults when the file holds no whole record, then loads record 1 into the working
 // values. Values outside their ranges are taken as their nearest sound value (year within the

@@ -90,8 +90,10 @@ void fallanlegen(Programmzustand& z, Falldienste& d) {
         r.aktstammsatz.fallname = standardfallname(neu);
         satzablegen(z.dateien.stamm(), neu, r.aktstammsatz);
 
-        for (std::size_t k = 0; k < 4; ++k) r.eingabewerte[k] = r.aktmonatssatz.werte[k];
-        for (int m = 1; m <= 12; ++m) satzablegen(z.dateien.monat(m), neu, r.aktmonatssatz);
+        for (std::size_t k = 0; k < 4; ++k)
+            r.eingabewerte[k] = r.aktmonatssatz.werte[k];
+        for (int m = 1; m <= 12; ++m)
+            satzablegen(z.dateien.monat(m), neu, r.aktmonatssatz);
 
         st.aktmonat = 1;
         fallmonatholen(z, d);

@@ -17,18 +17,18 @@ constexpr int keintest = -1;
 // Largest accepted option of lines 1..53 (index = line). Line 25 is not tested here: an option
 // above 40 is repaired silently to 3 afterwards.
 constexpr std::array<int, 54> höchstwerte = {
-    0,   5,  17, 22, 38, 26, 70, 22, 18, 6,   7,  14, 107, 107, 107, 3,  1,  7,
-    8,   9,  12, 3,  7,  7,  15, keintest, 7,  121, 6,  3,  1,   11,  keintest, 54, 12, 3,
-    8,   129, 9, 13, 6, keintest, 45, 45, 45, 1, 35, 15, 40, keintest, 12, 22, 12, 62};
+    0, 5,   17, 22, 38, 26,       70, 22,       18, 6,   7,  14, 107, 107,      107,      3,  1,  7,
+    8, 9,   12, 3,  7,  7,        15, keintest, 7,  121, 6,  3,  1,   11,       keintest, 54, 12, 3,
+    8, 129, 9,  13, 6,  keintest, 45, 45,       45, 1,   35, 15, 40,  keintest, 12,       22, 12, 62};
 
 std::int32_t zweiunddreißig(std::int64_t wert) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int16_t sechzehn(std::int64_t wert) {
-    return static_cast<std::int16_t>(
-        std::clamp<std::int64_t>(wert, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int16_t>::min(),
+                                                              std::numeric_limits<std::int16_t>::max()));
 }
 
 std::int32_t centbetrag(Waehrung betrag) {
@@ -59,7 +59,8 @@ int auswahlprüfen(Monatsrechnung& r) {
 }
 
 void standardfallschreiben(Programmzustand& z) {
-    for (int m = 1; m <= 12; ++m) satzablegen(z.dateien.monat(m), z.stand.fallnummer, z.rechnung.aktmonatssatz);
+    for (int m = 1; m <= 12; ++m)
+        satzablegen(z.dateien.monat(m), z.stand.fallnummer, z.rechnung.aktmonatssatz);
 }
 
 void aufnull(std::int16_t& wert, int grenze) {
@@ -135,7 +136,8 @@ void monatübernehmen(Programmzustand& z) {
     r.bruspalte = s.brumarken;
     r.leispalte = s.zusatzleistungsmerker;
     if (r.leispalte[1] > 1) r.leispalte[1] = 0;
-    for (std::size_t j = 0; j < 5; ++j) r.zeilenschlüssel[j] = s.zahlungsmerkmale[j];
+    for (std::size_t j = 0; j < 5; ++j)
+        r.zeilenschlüssel[j] = s.zahlungsmerkmale[j];
 
     stufendatumlesen(r);
     r.zusatzwerte = s.zusatzwerte;
@@ -147,7 +149,8 @@ void monatübernehmen(Programmzustand& z) {
     r.nr63markiert = (s.nr63markiert == 0 || s.nr63markiert == -1) ? s.nr63markiert : std::int16_t{-1};
     r.atzprozentwahl = (s.atzprozent > 100 || s.atzprozent < 10) ? std::int16_t{83} : s.atzprozent;
     r.atzprozent = r.atzprozentwahl;
-    for (std::size_t e = 0; e < r.eigentexte.size(); ++e) r.eigentexte[e] = s.eigentexte[e];
+    for (std::size_t e = 0; e < r.eigentexte.size(); ++e)
+        r.eigentexte[e] = s.eigentexte[e];
 }
 
 // Reads and repairs the master record. False when the record was never written.
@@ -171,7 +174,8 @@ bool stammübernehmen(Programmzustand& z) {
 } // namespace
 
 std::optional<int> auswahlhöchstwert(int zeile) {
-    if (zeile < 1 || zeile > 53 || höchstwerte[static_cast<std::size_t>(zeile)] == keintest) return std::nullopt;
+    if (zeile < 1 || zeile > 53 || höchstwerte[static_cast<std::size_t>(zeile)] == keintest)
+        return std::nullopt;
     return höchstwerte[static_cast<std::size_t>(zeile)];
 }
 
@@ -224,13 +228,16 @@ void fallmonatspeichern(Programmzustand& z) {
     if (monatsindex > 11 || monatsindex < 0 || r.monatsanzeige == 12) return;
     Monatssatz& s = r.aktmonatssatz;
 
-    for (int i = 1; i <= 53; ++i) s.auswahlelement(i) = r.zeilenauswahl[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= 53; ++i)
+        s.auswahlelement(i) = r.zeilenauswahl[static_cast<std::size_t>(i)];
     std::copy(r.zeilenwerte.begin(), r.zeilenwerte.end(), s.werte.begin());
     const std::array<int, 3> steuern = {monatswert::lohnsteuerwert, monatswert::solizuschlagwert,
                                         monatswert::kirchensteuerwert};
     for (std::size_t j = 0; j < 3; ++j) {
-        const std::int64_t korrektur = std::int64_t{100} * r.zeilenwerte[54 + j] - r.steuerkorrekturenenthalten[j];
-        s.werte[static_cast<std::size_t>(steuern[j])] = zweiunddreißig(s.werte[static_cast<std::size_t>(steuern[j])] + korrektur);
+        const std::int64_t korrektur =
+            std::int64_t{100} * r.zeilenwerte[54 + j] - r.steuerkorrekturenenthalten[j];
+        s.werte[static_cast<std::size_t>(steuern[j])] =
+            zweiunddreißig(s.werte[static_cast<std::size_t>(steuern[j])] + korrektur);
     }
     s.werte[monatswert::zeilenauswahl52] = r.zeilenauswahl[52];
     r.monatsrechenwerte[monatsrechenwert::zeile55] = r.zeilenwerte[55];
@@ -259,8 +266,10 @@ void fallmonatspeichern(Programmzustand& z) {
     s.atzsoliregulär = r.atzsoliregulär;
     s.atzohnekirchensteuer = r.atzohnekirchensteuer;
     s.atzprozent = r.atzprozent;
-    for (std::size_t e = 0; e < r.eigentexte.size(); ++e) s.eigentexte[e] = r.eigentexte[e];
-    for (std::size_t j = 0; j < 5; ++j) s.zahlungsmerkmale[j] = r.zeilenschlüssel[j];
+    for (std::size_t e = 0; e < r.eigentexte.size(); ++e)
+        s.eigentexte[e] = r.eigentexte[e];
+    for (std::size_t j = 0; j < 5; ++j)
+        s.zahlungsmerkmale[j] = r.zeilenschlüssel[j];
 
     z.stand.aktmonat = monatsindex + 1;
     satzablegen(z.dateien.monat(z.stand.aktmonat), z.stand.fallnummer, s);

@@ -13,7 +13,8 @@ constexpr bool ausgenommen(int zeile, std::initializer_list<int> zeilen) {
     return false;
 }
 
-void markensetzen(std::array<std::int16_t, 13>& marken, std::int16_t wert, std::initializer_list<int> nullzeilen) {
+void markensetzen(std::array<std::int16_t, 13>& marken, std::int16_t wert,
+                  std::initializer_list<int> nullzeilen) {
     for (int zeile = 7; zeile <= 19; ++zeile) {
         marken[static_cast<std::size_t>(zeile - 7)] = ausgenommen(zeile, nullzeilen) ? std::int16_t{0} : wert;
     }
@@ -21,12 +22,24 @@ void markensetzen(std::array<std::int16_t, 13>& marken, std::int16_t wert, std::
 
 } // namespace
 
-std::string standardfallname(int nummer) { return "Personalfall " + std::to_string(nummer); }
+std::string standardfallname(int nummer) {
+    return "Personalfall " + std::to_string(nummer);
+}
 
 void monatssatzzurücksetzen(Monatssatz& s) {
     s.auswahl.fill(0);
-    for (auto [zeile, wert] : {std::pair{4, 25}, {5, 1}, {9, 2}, {10, 7}, {17, 1}, {18, 7}, {25, 39}, {26, 3},
-                               {30, 1}, {32, 9}, {37, 92}, {41, 1}}) {
+    for (auto [zeile, wert] : {std::pair{4, 25},
+                               {5, 1},
+                               {9, 2},
+                               {10, 7},
+                               {17, 1},
+                               {18, 7},
+                               {25, 39},
+                               {26, 3},
+                               {30, 1},
+                               {32, 9},
+                               {37, 92},
+                               {41, 1}}) {
         s.auswahlelement(zeile) = static_cast<std::int16_t>(wert);
     }
     s.werte.fill(0);
@@ -37,14 +50,16 @@ void monatssatzzurücksetzen(Monatssatz& s) {
     s.werte[monatswert::tabellenanteil] = 100;
     s.teilzeitbeträge.fill(0);
     s.zusatzleistungen.fill(0);
-    for (std::size_t k = 1; k < s.rechenwerte.size(); ++k) s.rechenwerte[k] = 0;
+    for (std::size_t k = 1; k < s.rechenwerte.size(); ++k)
+        s.rechenwerte[k] = 0;
     markensetzen(s.lstmarken, -1, {16});
     markensetzen(s.sozmarken, -1, {16});
     markensetzen(s.zvkmarken, -1, {10, 16, 17});
     markensetzen(s.weimarken, -1, {10, 16, 17, 18, 19});
     markensetzen(s.teimarken, -1, {15, 16, 18, 19});
     markensetzen(s.brumarken, 1, {15, 16, 18, 19});
-    for (int zeile : {7, 8, 11, 12, 13, 14, 19}) s.zusatzleistungsmerker[static_cast<std::size_t>(zeile - 7)] = 0;
+    for (int zeile : {7, 8, 11, 12, 13, 14, 19})
+        s.zusatzleistungsmerker[static_cast<std::size_t>(zeile - 7)] = 0;
     s.dienstalterdatum = "";
     s.wert924 = 0;
     s.zeilenauswahl55 = 0;
@@ -60,10 +75,19 @@ void monatssatzzurücksetzen(Monatssatz& s) {
     s.egoteile.fill(-1);
     s.egoliste = "";
     s.egoschlüssel = "";
-    s.eigentexte = {"Dienstbezeichnung ...", "Dienststelle ...", "Zulage lt. Eingabe", "Zulage lt. Eingabe",
-                    "Zulage lt. Eingabe", "Sonstiger Bezug lt. Eingabe", "Sachbezug lt. Eingabe",
-                    "Einbehalt lt. Eingabe", "Einbehalt lt. Eingabe", "Einbehalt lt. Eingabe",
-                    "Sachbezug lt. Eingabe", "Reserve", "Reserve"};
+    s.eigentexte = {"Dienstbezeichnung ...",
+                    "Dienststelle ...",
+                    "Zulage lt. Eingabe",
+                    "Zulage lt. Eingabe",
+                    "Zulage lt. Eingabe",
+                    "Sonstiger Bezug lt. Eingabe",
+                    "Sachbezug lt. Eingabe",
+                    "Einbehalt lt. Eingabe",
+                    "Einbehalt lt. Eingabe",
+                    "Einbehalt lt. Eingabe",
+                    "Sachbezug lt. Eingabe",
+                    "Reserve",
+                    "Reserve"};
     s.zahlungsmerkmale.fill("000000");
 }
 
@@ -135,8 +159,10 @@ void stammsatzzurücksetzen(Stammsatz& s, int fallanzahl) {
     // "st", a tab, "120" eight times, then the codes 12, 24, 36, 48, 60, 120 eight times.
     std::string muster = "st\t120120120120120120120120";
     const std::string reihe = {'\x0C', '\x18', '\x24', '\x30', '\x3C', '\x78'};
-    for (int i = 0; i < 8; ++i) muster += reihe;
-    for (std::size_t i = 0; i < s.frei1845.size(); ++i) s.frei1845[i] = static_cast<std::uint8_t>(muster.at(i));
+    for (int i = 0; i < 8; ++i)
+        muster += reihe;
+    for (std::size_t i = 0; i < s.frei1845.size(); ++i)
+        s.frei1845[i] = static_cast<std::uint8_t>(muster.at(i));
 }
 
 void fallzurücksetzen(Monatsrechnung& r, int fallanzahl) {

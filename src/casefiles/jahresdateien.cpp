@@ -22,7 +22,7 @@ Satzdatei& offen(Jahresdateien::Datei& datei, const char* was) {
 
 // An existing file of the data folder, for reading and writing where allowed, else for reading.
 Jahresdateien::Datei vorhandenedateiöffnen(const std::filesystem::path& ordner, const std::string& name,
-                                          std::size_t satzlaenge) {
+                                           std::size_t satzlaenge) {
     if (!dateivorhandenin(ordner, name)) return std::nullopt;
     const auto pfad = dateisuchen(ordner, name);
     try {
@@ -39,15 +39,18 @@ Jahresdateien::Datei vorhandenedateiöffnen(const std::filesystem::path& ordner,
 } // namespace
 
 void Jahresdateien::allesschließen() {
-    for (auto& d : monatsdateien) d.reset();
+    for (auto& d : monatsdateien)
+        d.reset();
     stammdatei.reset();
-    for (auto& d : tarifdateien) d.reset();
+    for (auto& d : tarifdateien)
+        d.reset();
     jahrestextdatei.reset();
     einstellungsdatei.reset();
     vorgabendatei.reset();
     monatsvorlage.reset();
     stammvorlage.reset();
-    for (auto& d : textdateien) d.reset();
+    for (auto& d : textdateien)
+        d.reset();
     korrekturdatei.reset();
     kassendatei.reset();
     kirchensteuerdatei.reset();
@@ -56,18 +59,37 @@ void Jahresdateien::allesschließen() {
 }
 
 Satzdatei& Jahresdateien::monat(int monat) {
-    if (monat < 1 || monat > 12) throw Dateifehler("Einen Monat " + std::to_string(monat) + " gibt es nicht.", {});
+    if (monat < 1 || monat > 12)
+        throw Dateifehler("Einen Monat " + std::to_string(monat) + " gibt es nicht.", {});
     return offen(monatsdateien[static_cast<std::size_t>(monat - 1)], "Monatsdatei");
 }
-Satzdatei& Jahresdateien::stamm() { return offen(stammdatei, "Stammdatei"); }
-Satzdatei& Jahresdateien::einstellungen() { return offen(einstellungsdatei, dateiname::einstellungen); }
-Satzdatei& Jahresdateien::vorgaben() { return offen(vorgabendatei, dateiname::jahresparameter); }
-Satzdatei& Jahresdateien::monatsvorlagedatei() { return offen(monatsvorlage, dateiname::monatsvorlage); }
-Satzdatei& Jahresdateien::stammvorlagedatei() { return offen(stammvorlage, dateiname::stammvorlage); }
-Satzdatei& Jahresdateien::kassen() { return offen(kassendatei, dateiname::kassen); }
-Satzdatei& Jahresdateien::kirchensteuer() { return offen(kirchensteuerdatei, dateiname::kirchensteuer); }
-Satzdatei& Jahresdateien::sonderzahlung() { return offen(sonderzahlungsdatei, dateiname::sonderzahlung); }
-Satzdatei& Jahresdateien::jasoza() { return offen(jasozadatei, dateiname::jasoza); }
+Satzdatei& Jahresdateien::stamm() {
+    return offen(stammdatei, "Stammdatei");
+}
+Satzdatei& Jahresdateien::einstellungen() {
+    return offen(einstellungsdatei, dateiname::einstellungen);
+}
+Satzdatei& Jahresdateien::vorgaben() {
+    return offen(vorgabendatei, dateiname::jahresparameter);
+}
+Satzdatei& Jahresdateien::monatsvorlagedatei() {
+    return offen(monatsvorlage, dateiname::monatsvorlage);
+}
+Satzdatei& Jahresdateien::stammvorlagedatei() {
+    return offen(stammvorlage, dateiname::stammvorlage);
+}
+Satzdatei& Jahresdateien::kassen() {
+    return offen(kassendatei, dateiname::kassen);
+}
+Satzdatei& Jahresdateien::kirchensteuer() {
+    return offen(kirchensteuerdatei, dateiname::kirchensteuer);
+}
+Satzdatei& Jahresdateien::sonderzahlung() {
+    return offen(sonderzahlungsdatei, dateiname::sonderzahlung);
+}
+Satzdatei& Jahresdateien::jasoza() {
+    return offen(jasozadatei, dateiname::jasoza);
+}
 
 Satzdatei userdateiöffnen(const Arbeitsstand& stand, const char* name, std::size_t satzlaenge) {
     return Satzdatei(dateisuchen(stand.userpfad(), name), satzlaenge, Dateimodus::anlegen);
@@ -98,8 +120,10 @@ void jahresdateienöffnen(const Arbeitsstand& stand, Jahresdateien& dateien) {
 
     const auto texte = dateisuchen(stand.datenpfad, dateiname::texteordner);
     dateien.jahrestextdatei = vorhandenedateiöffnen(texte, textdateiname(jahr), Textsatz::satzlaenge);
-    dateien.einstellungsdatei.emplace(userdateiöffnen(stand, dateiname::einstellungen, Einstellungssatz::satzlaenge));
-    dateien.vorgabendatei.emplace(userdateiöffnen(stand, dateiname::jahresparameter, Vorgabensatz::satzlaenge));
+    dateien.einstellungsdatei.emplace(
+        userdateiöffnen(stand, dateiname::einstellungen, Einstellungssatz::satzlaenge));
+    dateien.vorgabendatei.emplace(
+        userdateiöffnen(stand, dateiname::jahresparameter, Vorgabensatz::satzlaenge));
     dateien.monatsvorlage.emplace(userdateiöffnen(stand, dateiname::monatsvorlage, Monatssatz::satzlaenge));
     dateien.stammvorlage.emplace(userdateiöffnen(stand, dateiname::stammvorlage, Stammsatz::satzlaenge));
     for (int i = 0; i < 5; ++i) {
@@ -112,7 +136,8 @@ void jahresdateienöffnen(const Arbeitsstand& stand, Jahresdateien& dateien) {
         userdateiöffnen(stand, dateiname::kirchensteuer, Kirchensteuervorgabe::satzlaenge));
     dateien.sonderzahlungsdatei.emplace(
         userdateiöffnen(stand, dateiname::sonderzahlung, Sonderzahlungssatz::satzlaenge));
-    dateien.jasozadatei.emplace(userdateiöffnen(stand, dateiname::jasoza, Jahressonderzahlungssatz::satzlaenge));
+    dateien.jasozadatei.emplace(
+        userdateiöffnen(stand, dateiname::jasoza, Jahressonderzahlungssatz::satzlaenge));
 }
 
 std::string textlesen(const Jahresdateien::Datei& datei, std::int64_t nummer) {
@@ -137,11 +162,14 @@ void textkorrekturenübernehmen(Arbeitsstand& stand, Jahresdateien& dateien) {
     };
     // A range is copied only when the correction file holds it, so that a missing or short
     // correction file never blanks the texts of the year files.
-    auto beginntmit = [](const std::string& text, std::string_view anfang) { return text.rfind(anfang, 0) == 0; };
+    auto beginntmit = [](const std::string& text, std::string_view anfang) {
+        return text.rfind(anfang, 0) == 0;
+    };
     if (!beginntmit(textlesen(text19, 7321), "Ent") && beginntmit(textlesen(korrekturen, 7321), "Ent")) {
         kopieren(7321, 7365);
     }
-    if (!beginntmit(textlesen(text19, 7371), "Amtszulage") && beginntmit(textlesen(korrekturen, 7371), "Amtszulage")) {
+    if (!beginntmit(textlesen(text19, 7371), "Amtszulage") &&
+        beginntmit(textlesen(korrekturen, 7371), "Amtszulage")) {
         kopieren(6819, 6838);
         kopieren(7371, 7388);
     }

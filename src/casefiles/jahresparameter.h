@@ -47,7 +47,8 @@ struct Jahresparameter {
     // Insurer rates of plane p, month m, insurer f at [p * 432 + m * 36 + f], hundredths of a percent.
     std::array<Waehrung, 5 * 12 * 36> kassensätze{};
     Waehrung pvsatz, rvsatz, avsatz; // employee halves, percent
-    std::array<float, 2> bbgkv{}, bbgpv{}, bbgrv{}, bbgalv{}, geringverdienergrenze{}; // cents; 0 West, 1 East
+    std::array<float, 2> bbgkv{}, bbgpv{}, bbgrv{}, bbgalv{},
+        geringverdienergrenze{};                       // cents; 0 West, 1 East
     std::array<std::int32_t, 2> zusatzumlagegrenzen{}; // levy ceilings of the supplementary pension
     float zusatzbeitragsatz = 0;
     float pvkinderlosensatz = 0;
@@ -85,7 +86,9 @@ struct Jahresparameter {
     static constexpr std::size_t kassensatzindex(int ebene, int monat, int kasse) {
         return static_cast<std::size_t>(ebene * 432 + monat * 36 + kasse);
     }
-    Waehrung& kassensatz(int ebene, int monat, int kasse) { return kassensätze.at(kassensatzindex(ebene, monat, kasse)); }
+    Waehrung& kassensatz(int ebene, int monat, int kasse) {
+        return kassensätze.at(kassensatzindex(ebene, monat, kasse));
+    }
     Waehrung kassensatz(int ebene, int monat, int kasse) const {
         return kassensätze.at(kassensatzindex(ebene, monat, kasse));
     }

@@ -63,10 +63,20 @@ void jahresparameterspeichern(Jahresparameter& p, Satzdatei& vorgaben, int jahr)
     v.exporttabelle3 = p.exporttabelle3;
     std::copy(p.exporttabelle4.begin(), p.exporttabelle4.end(), v.exporttabelle4.begin());
     v.exporttabelle4[18] = p.exportwert4;
-    const std::array<float, 12> grenzen = {
-        p.bbgkv[0],  p.bbgkv[1],  p.bbgpv[0], p.bbgpv[1], p.bbgrv[0], p.bbgrv[1], p.bbgalv[0], p.bbgalv[1],
-        0.0f,        0.0f,        p.geringverdienergrenze[0], p.geringverdienergrenze[1]};
-    for (std::size_t i = 0; i < grenzen.size(); ++i) v.grenzwerte[i] = festkomma(grenzen[i]);
+    const std::array<float, 12> grenzen = {p.bbgkv[0],
+                                           p.bbgkv[1],
+                                           p.bbgpv[0],
+                                           p.bbgpv[1],
+                                           p.bbgrv[0],
+                                           p.bbgrv[1],
+                                           p.bbgalv[0],
+                                           p.bbgalv[1],
+                                           0.0f,
+                                           0.0f,
+                                           p.geringverdienergrenze[0],
+                                           p.geringverdienergrenze[1]};
+    for (std::size_t i = 0; i < grenzen.size(); ++i)
+        v.grenzwerte[i] = festkomma(grenzen[i]);
     v.grenzwerte[8] = Waehrung::vonganz(p.zusatzumlagegrenzen[0]).roh();
     v.grenzwerte[9] = Waehrung::vonganz(p.zusatzumlagegrenzen[1]).roh();
     v.zvkschalter = p.zvk.grenzenwahl;
@@ -95,7 +105,9 @@ void jahresparameterspeichern(const Arbeitsstand& stand, Jahresdateien& dateien,
     jahresparameterspeichern(p, dateien.vorgaben(), stand.arbeitsjahr);
 }
 
-void farbenübernehmen(Jahresparameter& p) { p.aktvorgabensatz.farben = p.farbtabelle; }
+void farbenübernehmen(Jahresparameter& p) {
+    p.aktvorgabensatz.farben = p.farbtabelle;
+}
 
 void sonderzahlungvorgabenschreiben(Satzdatei& datei, int jahr) {
     for (int land : sonderzahlungslaender) {
@@ -159,7 +171,8 @@ void jahresparameterladen(Arbeitsstand& stand, Jahresdateien& dateien, Jahrespar
         jahresparametervorgeben(stand, dateien, p, programmjahr1 + static_cast<int>(vorhanden));
     }
     dateien.vorgabendatei.reset();
-    dateien.vorgabendatei.emplace(userdateiöffnen(stand, dateiname::jahresparameter, Vorgabensatz::satzlaenge));
+    dateien.vorgabendatei.emplace(
+        userdateiöffnen(stand, dateiname::jahresparameter, Vorgabensatz::satzlaenge));
     p.aktvorgabensatz = satzholen<Vorgabensatz>(*dateien.vorgabendatei, jahressatznummer(stand.arbeitsjahr));
     const Vorgabensatz& v = p.aktvorgabensatz;
 
@@ -207,7 +220,8 @@ void jahresparameterladen(Arbeitsstand& stand, Jahresdateien& dateien, Jahrespar
     p.beamtenfaktormonat = Waehrung::vonroh(v.beamtenfaktormonat);
     p.tariffaktor = Waehrung::vonroh(v.tariffaktor);
     p.tariffaktormonat = Waehrung::vonroh(v.tariffaktormonat);
-    p.atzvorgabeprozent = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v.atzvorgabe} + 70, 0, 100000));
+    p.atzvorgabeprozent =
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v.atzvorgabe} + 70, 0, 100000));
     p.atzprozent = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v.atzfall} + 70, 0, 100000));
     p.insolvenzumlage = v.insolvenzumlage;
     p.farbtabelle = v.farben;
@@ -220,7 +234,8 @@ void jahresparameterladen(Arbeitsstand& stand, Jahresdateien& dateien, Jahrespar
 void kassenvorgabenschreiben(Satzdatei& kassendatei) {
     for (int jahr = programmjahr1; jahr <= programmjahr5; ++jahr) {
         const std::int64_t basis = std::int64_t{jahr - programmjahr1} * 40;
-        for (int code = 5; code <= 39; ++code) satzablegen(kassendatei, basis + code, kassenvorgabe(jahr, code));
+        for (int code = 5; code <= 39; ++code)
+            satzablegen(kassendatei, basis + code, kassenvorgabe(jahr, code));
     }
 }
 

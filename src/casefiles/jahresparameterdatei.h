@@ -9,7 +9,9 @@
 namespace verdanto {
 
 // Record number of a program year in the yearly files (2016 = 1).
-inline constexpr std::int64_t jahressatznummer(int jahr) { return jahr - programmjahr1 + 1; }
+inline constexpr std::int64_t jahressatznummer(int jahr) {
+    return jahr - programmjahr1 + 1;
+}
 
 // Creates the defaults when the parameter file is empty (and the records of years it lacks when
 // it is short), then loads the record of the working year into the working values.

@@ -12,7 +12,9 @@ namespace {
 // Percentages in hundredths of a percent for the years 2016..2020.
 using Jahreswerte = std::array<std::int32_t, 5>;
 
-constexpr Jahreswerte alle(std::int32_t wert) { return {wert, wert, wert, wert, wert}; }
+constexpr Jahreswerte alle(std::int32_t wert) {
+    return {wert, wert, wert, wert, wert};
+}
 
 struct Bereich {
     int von;
@@ -158,7 +160,8 @@ void gruppesetzen(Jahressonderzahlungssatz& p, int jahr, int gruppe) {
                         {18, 24, alle(0), alle(0)}});
         break;
     case 16:
-        bereichesetzen(p, jahr, {{0, 15, {9600, 9600, 9600, 10000, 10000}, alle(0)}, {16, 24, alle(0), alle(0)}});
+        bereichesetzen(p, jahr,
+                       {{0, 15, {9600, 9600, 9600, 10000, 10000}, alle(0)}, {16, 24, alle(0), alle(0)}});
         break;
     default:
         break;

@@ -15,7 +15,9 @@ struct Kirchensteuervorgabe {
     std::array<std::int16_t, 108> länderwerte{};
     std::int16_t pauschsteuerwahl = 0; // -1: flat-rate church tax only from church members
 
-    std::int16_t& wert(int land, int spalte) { return länderwerte.at(static_cast<std::size_t>(6 * land + spalte)); }
+    std::int16_t& wert(int land, int spalte) {
+        return länderwerte.at(static_cast<std::size_t>(6 * land + spalte));
+    }
     std::int16_t wert(int land, int spalte) const {
         return länderwerte.at(static_cast<std::size_t>(6 * land + spalte));
     }

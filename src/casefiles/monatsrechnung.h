@@ -14,8 +14,8 @@
 namespace verdanto {
 
 struct Monatsrechnung {
-    static constexpr int zeilen = 56;      // program lines 0..55
-    static constexpr int werteanzahl = 66; // values 0..65
+    static constexpr int zeilen = 56;        // program lines 0..55
+    static constexpr int werteanzahl = 66;   // values 0..65
     static constexpr int betragszeilen = 13; // pay lines 7..19 at [line - 7]
 
     std::array<std::int16_t, zeilen> zeilenauswahl{}; // [0] = case - 1, [20] = month index

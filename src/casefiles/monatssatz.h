@@ -61,7 +61,7 @@ struct Monatssatz {
     std::array<std::int16_t, 5> egoteile{};
     std::string egoliste = " ";
     std::string egoschlüssel = std::string(13, ' ');
-    std::array<std::string, 13> eigentexte{}; // own wording of entry 0 of eleven option lists
+    std::array<std::string, 13> eigentexte{};      // own wording of entry 0 of eleven option lists
     std::array<std::string, 5> zahlungsmerkmale{}; // rule strings of lines 40..44 at [k - 40]
 
     std::int16_t& auswahlelement(int zeile) { return auswahl.at(static_cast<std::size_t>(zeile - 1)); }

@@ -12,7 +12,9 @@ inline constexpr std::int16_t programmjahr4 = 2019;
 inline constexpr std::int16_t programmjahr5 = 2020;
 inline constexpr int programmjahranzahl = 5;
 
-inline constexpr bool istprogrammjahr(int jahr) { return jahr >= programmjahr1 && jahr <= programmjahr5; }
+inline constexpr bool istprogrammjahr(int jahr) {
+    return jahr >= programmjahr1 && jahr <= programmjahr5;
+}
 
 // Layers of a year: each holds a complete copy of all cases.
 inline constexpr int ebeneinfo = 0;

@@ -18,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 Satzdatei benutzerdateiöffnen(const Arbeitsstand& st) {
-    return Satzdatei(dateisuchen(st.programmpfad, benutzerdateiname), Benutzersatz::satzlaenge, Dateimodus::anlegen);
+    return Satzdatei(dateisuchen(st.programmpfad, benutzerdateiname), Benutzersatz::satzlaenge,
+                     Dateimodus::anlegen);
 }
 
 // The stored data folder of the user; one that does not exist is created. When that fails the
@@ -28,10 +29,11 @@ void datenpfadfestlegen(Arbeitsstand& st, const fs::path& gespeichert, Meldungen
         st.datenpfad = pfadfinden(gespeichert).value_or(gespeichert);
         return;
     }
-    meldungen.meldung("Der Datenordner " + pfadzitat(gespeichert) +
-                          " ist nicht vorhanden und kann nicht angelegt werden. Es wird mit dem Programmordner " +
-                          pfadzitat(st.programmpfad) + " gearbeitet.",
-                      Knoepfe::ok, Symbol::ausruf, "Datenordner");
+    meldungen.meldung(
+        "Der Datenordner " + pfadzitat(gespeichert) +
+            " ist nicht vorhanden und kann nicht angelegt werden. Es wird mit dem Programmordner " +
+            pfadzitat(st.programmpfad) + " gearbeitet.",
+        Knoepfe::ok, Symbol::ausruf, "Datenordner");
     st.datenpfad = st.programmpfad;
 }
 
@@ -49,7 +51,8 @@ void benutzerdateilesen(Arbeitsstand& st, Meldungen& meldungen) {
         std::string pfadtext = st.programmpfad.string();
         if (pfadtext.empty() || pfadtext.back() != '/') pfadtext += '/';
         const auto sätze = benutzervorgaben(pfadtext);
-        for (std::size_t i = 0; i < sätze.size(); ++i) satzablegen(benutzer, static_cast<std::int64_t>(i + 1), sätze[i]);
+        for (std::size_t i = 0; i < sätze.size(); ++i)
+            satzablegen(benutzer, static_cast<std::int64_t>(i + 1), sätze[i]);
     }
 }
 
@@ -58,8 +61,8 @@ void userordneranlegen(const Arbeitsstand& st) {
     const fs::path ordner = st.userpfad();
     if (fs::is_directory(ordner, fehler)) return;
     if (!fs::create_directory(ordner, fehler) && !fs::is_directory(ordner)) {
-        throw Dateifehler("Der Benutzerordner " + pfadzitat(ordner) + " kann nicht angelegt werden: " +
-                              fehlerursache(fehler) + ".",
+        throw Dateifehler("Der Benutzerordner " + pfadzitat(ordner) +
+                              " kann nicht angelegt werden: " + fehlerursache(fehler) + ".",
                           ordner, fehler);
     }
 }
@@ -95,7 +98,9 @@ void sonderzahlungssatzlesen(Programmzustand& z) {
     z.parameter.aktsonderzahlungssatz = satzholen<Sonderzahlungssatz>(z.dateien.sonderzahlung(), 1);
 }
 
-std::int32_t aktuelleebenenfarbe(const Arbeitsstand& st) { return ebenenfarbe(st.arbeitsebene).value_or(0); }
+std::int32_t aktuelleebenenfarbe(const Arbeitsstand& st) {
+    return ebenenfarbe(st.arbeitsebene).value_or(0);
+}
 
 } // namespace
 
@@ -133,7 +138,8 @@ void kostenstellennamenladen(Programmzustand& z) {
     auto& liste = z.stand.kostenstellenliste;
     liste[0] = "Keine Kostenstelle";
     for (int i = 1; i <= 120; ++i) {
-        liste[static_cast<std::size_t>(i)] = std::string(rechtstrimmen(textlesen(z.dateien.jahrestextdatei, 4800 + i)));
+        liste[static_cast<std::size_t>(i)] =
+            std::string(rechtstrimmen(textlesen(z.dateien.jahrestextdatei, 4800 + i)));
     }
 }
 
@@ -149,10 +155,11 @@ bool userordnerwechseln(Programmzustand& z, Meldungen& meldungen) {
     const Satzdatei benutzer = benutzerdateiöffnen(st);
     const auto nummer = ausstehendeusernummer(benutzer);
     if (!nummer) {
-        meldungen.meldung("Die vorgemerkte Benutzernummer „" +
-                              einstellungstext(satzholen<Benutzersatz>(benutzer, wechselsatz)) +
-                              "“ ist ungültig (erlaubt sind 1 bis 100). Der Benutzerbereich wird nicht gewechselt.",
-                          Knoepfe::ok, Symbol::ausruf, "Benutzerbereich");
+        meldungen.meldung(
+            "Die vorgemerkte Benutzernummer „" +
+                einstellungstext(satzholen<Benutzersatz>(benutzer, wechselsatz)) +
+                "“ ist ungültig (erlaubt sind 1 bis 100). Der Benutzerbereich wird nicht gewechselt.",
+            Knoepfe::ok, Symbol::ausruf, "Benutzerbereich");
         return false;
     }
     st.usernummer = *nummer;
@@ -252,13 +259,14 @@ bool programmstarten(Programmzustand& z, Falldienste& d, Hauptfensterstart& fens
         return true;
     } catch (const Dateifehler& fehler) {
         z.dateien.allesschließen();
-        d.meldungen.meldung("Verdanto kann nicht gestartet werden.\r" + std::string(fehler.what()), Knoepfe::ok,
-                            Symbol::kritisch, "Programmstart");
+        d.meldungen.meldung("Verdanto kann nicht gestartet werden.\r" + std::string(fehler.what()),
+                            Knoepfe::ok, Symbol::kritisch, "Programmstart");
         return false;
     } catch (const Rechenfehler& fehler) {
         z.dateien.allesschließen();
         d.meldungen.meldung("Verdanto kann nicht gestartet werden: eine Datei des Benutzerbereichs " +
-                                pfadzitat(st.userpfad()) + " enthält unbrauchbare Werte (" + fehler.what() + ").",
+                                pfadzitat(st.userpfad()) + " enthält unbrauchbare Werte (" + fehler.what() +
+                                ").",
                             Knoepfe::ok, Symbol::kritisch, "Programmstart");
         return false;
     }

@@ -9,9 +9,9 @@ void sonderzahlungsprozentevorgeben(Jahresparameter& p) {
         std::int64_t west, ost;
     };
     constexpr Stufe stufen[] = {
-        {0, 7, 0, 0},          {8, 9, 7751, 6160},    {10, 19, 8214, 6160}, {20, 20, 9500, 7150},
-        {21, 21, 10000, 6160}, {22, 23, 8214, 6160},  {24, 26, 10000, 10000}, {27, 27, 0, 0},
-        {28, 31, 8214, 6160},  {32, 32, 10000, 10000}, {33, 35, 8214, 6160}, {36, 36, 8320, 6241},
+        {0, 7, 0, 0},          {8, 9, 7751, 6160},     {10, 19, 8214, 6160},   {20, 20, 9500, 7150},
+        {21, 21, 10000, 6160}, {22, 23, 8214, 6160},   {24, 26, 10000, 10000}, {27, 27, 0, 0},
+        {28, 31, 8214, 6160},  {32, 32, 10000, 10000}, {33, 35, 8214, 6160},   {36, 36, 8320, 6241},
         {37, 37, 10000, 6160},
     };
     for (const Stufe& s : stufen) {
@@ -23,9 +23,10 @@ void sonderzahlungsprozentevorgeben(Jahresparameter& p) {
 }
 
 void zuschlagsvorgabensetzen(Jahresparameter& p, int assistent) {
-    constexpr std::int16_t werte[19] = {0,     3000, 2500, 2000, 1500, 2500, 13500, 3500, 15000, 5000,
-                                        2500,  3500, 128,  2000, 64,   2000, 92,    63,   24};
-    constexpr std::int16_t marken[19] = {-1, -1, -1, -1, -1, 0, -1, 0, -1, 0, -1, 0, 0, 0, -1, -1, -1, -1, -1};
+    constexpr std::int16_t werte[19] = {0,    3000, 2500, 2000, 1500, 2500, 13500, 3500, 15000, 5000,
+                                        2500, 3500, 128,  2000, 64,   2000, 92,    63,   24};
+    constexpr std::int16_t marken[19] = {-1, -1, -1, -1, -1, 0,  -1, 0,  -1, 0,
+                                         -1, 0,  0,  0,  -1, -1, -1, -1, -1};
     for (int r = 0; r < 19; ++r) {
         const auto i = static_cast<std::size_t>(assistent + 2 * r);
         p.zuschlagsvorgaben.at(i) = werte[r];

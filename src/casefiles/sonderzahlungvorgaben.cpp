@@ -33,17 +33,22 @@ enum Land : int {
 
 // Rows of the value columns (row = pay-group column of a case).
 constexpr int a2 = 2, a6 = 6, a7 = 7, a8 = 8, a9 = 9, a10 = 10, a11 = 11, a12 = 12, a13 = 13, a14 = 14,
-              a16 = 16, b = 17, c1 = 18, c2 = 19, c3 = 20, c4 = 21, w1 = 22, w2 = 23, w3 = 24, w4 = 25, r1 = 26,
-              r2 = 27, r3 = 28, anwaerterunten = 29, anwaertermitte = 30, anwaerteroben = 31, anwaerterhoch = 32;
+              a16 = 16, b = 17, c1 = 18, c2 = 19, c3 = 20, c4 = 21, w1 = 22, w2 = 23, w3 = 24, w4 = 25,
+              r1 = 26, r2 = 27, r3 = 28, anwaerterunten = 29, anwaertermitte = 30, anwaerteroben = 31,
+              anwaerterhoch = 32;
 
 void setzen(Sonderzahlungssatz::Spalte& spalte, int von, int bis, double wert) {
-    for (int zeile = von; zeile <= bis; ++zeile) spalte.at(static_cast<std::size_t>(zeile - 1)) = static_cast<float>(wert);
+    for (int zeile = von; zeile <= bis; ++zeile)
+        spalte.at(static_cast<std::size_t>(zeile - 1)) = static_cast<float>(wert);
 }
 
-void allezeilen(Sonderzahlungssatz::Spalte& spalte, double wert) { setzen(spalte, a2, anwaerterhoch, wert); }
+void allezeilen(Sonderzahlungssatz::Spalte& spalte, double wert) {
+    setzen(spalte, a2, anwaerterhoch, wert);
+}
 
 void flaggensetzen(Sonderzahlungssatz& s, std::string_view kürzungen, int dezember, int allemonate) {
-    for (std::size_t k = 0; k < kürzungen.size(); ++k) s.szteilzeitkürzung.at(k) = kürzungen[k] == '1' ? 1 : 0;
+    for (std::size_t k = 0; k < kürzungen.size(); ++k)
+        s.szteilzeitkürzung.at(k) = kürzungen[k] == '1' ? 1 : 0;
     s.szbemessung[0] = static_cast<std::int16_t>(dezember);
     s.szbemessung[1] = static_cast<std::int16_t>(allemonate);
 }

@@ -12,7 +12,9 @@ struct Textsatz {
 
     std::string text = std::string(35, ' ');
 
-    template <class Zugriff, class Satz> static void felder(Zugriff& z, Satz& s) { z.text("text", 0, 35, s.text); }
+    template <class Zugriff, class Satz> static void felder(Zugriff& z, Satz& s) {
+        z.text("text", 0, 35, s.text);
+    }
 };
 
 } // namespace verdanto

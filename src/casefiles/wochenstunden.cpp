@@ -34,7 +34,8 @@ constexpr std::int16_t stundentabelle[18][12] = {
 void wochenstundenvorgeben(Vorgabensatz& puffer, int jahr) {
     for (int gebiet = 0; gebiet < 18; ++gebiet) {
         for (int gruppe = 0; gruppe < 12; ++gruppe) {
-            puffer.wochenstunden.at(Vorgabensatz::wochenstundenindex(gebiet, gruppe)) = stundentabelle[gebiet][gruppe];
+            puffer.wochenstunden.at(Vorgabensatz::wochenstundenindex(gebiet, gruppe)) =
+                stundentabelle[gebiet][gruppe];
         }
     }
     puffer.wochenstunden.at(Vorgabensatz::wochenstundenindex(1, 0)) = jahr < 2013 ? 4200 : 4000;
@@ -55,7 +56,8 @@ void zeilenkennungenvorgeben(Vorgabensatz& puffer) {
 void einbehaltkennungenvorgeben(Vorgabensatz& puffer) {
     puffer.einbehaltkennungen.fill("000000");
     auto setzen = [&](std::size_t von, std::size_t bis, const char* kennung) {
-        for (std::size_t i = von; i <= bis; ++i) puffer.einbehaltkennungen.at(i) = kennung;
+        for (std::size_t i = von; i <= bis; ++i)
+            puffer.einbehaltkennungen.at(i) = kennung;
     };
     setzen(3, 3, "011000");
     setzen(4, 4, "111000");

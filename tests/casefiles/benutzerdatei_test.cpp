@@ -27,10 +27,10 @@ TEST(Textverwürfeln, SchlüsselRegeln) {
         std::string text;
         std::int32_t schlüsseldanach;
     };
-    for (const Fall& f : std::vector<Fall>{{3, "", 3},      // empty text: key only reduced
-                                           {13, "", 3},     // 13 behaves like 3
-                                           {-7, "", -7},    // negative keys stay
-                                           {3, "ab", 3},    // two flips
+    for (const Fall& f : std::vector<Fall>{{3, "", 3},        // empty text: key only reduced
+                                           {13, "", 3},       // 13 behaves like 3
+                                           {-7, "", -7},      // negative keys stay
+                                           {3, "ab", 3},      // two flips
                                            {3, "abc", -3}}) { // three flips
         std::int32_t s = f.schlüssel;
         ASSERT_TRUE(textverwürfeln(f.text, s));
@@ -84,7 +84,9 @@ TEST(Passwort, ZeichenÜber205WerdenMitMeldungAbgelehnt) {
 TEST(Benutzerdatei, Vorgabesätze) {
     const auto sätze = benutzervorgaben("/opt/verdanto/");
     ASSERT_EQ(sätze.size(), 120u);
-    auto bez = [&](int n) { return std::string(trimmen(sätze[static_cast<std::size_t>(n - 1)].bezeichnung)); };
+    auto bez = [&](int n) {
+        return std::string(trimmen(sätze[static_cast<std::size_t>(n - 1)].bezeichnung));
+    };
     EXPECT_EQ(bez(1), "User001 (immer öffentlich)");
     EXPECT_EQ(bez(2), "Bürgermeister");
     EXPECT_EQ(bez(8), "User008");
@@ -102,7 +104,8 @@ TEST(Benutzerdatei, Vorgabesätze) {
     EXPECT_EQ(bez(115), "0");
     EXPECT_EQ(std::string(trimmen(sätze[114].pfad)), "Bitte Programmverzeichnis auf dem 5. Server eintragen");
     for (int n : {1, 50, 100, 103, 110, 120}) {
-        EXPECT_EQ(passwortentschlüsseln(sätze[static_cast<std::size_t>(n - 1)].passwort), vorgabepasswort) << n;
+        EXPECT_EQ(passwortentschlüsseln(sätze[static_cast<std::size_t>(n - 1)].passwort), vorgabepasswort)
+            << n;
     }
     for (int n : {1, 100, 101, 102, 110}) {
         EXPECT_EQ(std::string(trimmen(sätze[static_cast<std::size_t>(n - 1)].pfad)), "/opt/verdanto/") << n;
@@ -137,13 +140,15 @@ TEST(Benutzerdatei, GespeicherterDatenpfad) {
 namespace {
 
 // A users file of 120 default records with record 102 set to `wert`.
-fs::path benutzerdateimit(const Testordner& ordner, const std::string& wert102, const std::string& label42 = "Kasse") {
+fs::path benutzerdateimit(const Testordner& ordner, const std::string& wert102,
+                          const std::string& label42 = "Kasse") {
     const fs::path pfad = ordner / benutzerdateiname;
     Satzdatei datei(pfad, Benutzersatz::satzlaenge, Dateimodus::anlegen);
     auto sätze = benutzervorgaben("/");
     textfeldschreiben(sätze[101].passwort, wert102);
     sätze[41].bezeichnung = label42;
-    for (std::size_t i = 0; i < sätze.size(); ++i) datei.schreiben(i + 1, satzbilden(sätze[i]));
+    for (std::size_t i = 0; i < sätze.size(); ++i)
+        datei.schreiben(i + 1, satzbilden(sätze[i]));
     return pfad;
 }
 
@@ -166,7 +171,8 @@ TEST(Benutzerdatei, AusstehendeUsernummerNurVon1Bis100) {
                                            {"abc", std::nullopt},
                                            {"99999", std::nullopt}}) {
         Testordner ordner;
-        const Satzdatei datei(benutzerdateimit(ordner, f.text), Benutzersatz::satzlaenge, Dateimodus::nurlesen);
+        const Satzdatei datei(benutzerdateimit(ordner, f.text), Benutzersatz::satzlaenge,
+                              Dateimodus::nurlesen);
         EXPECT_EQ(ausstehendeusernummer(datei), f.nummer) << "„" << f.text << "“";
     }
 }
@@ -175,7 +181,8 @@ TEST(Benutzerdatei, Kopfzeile) {
     Testordner ordner;
     const Satzdatei datei(benutzerdateimit(ordner, "1"), Benutzersatz::satzlaenge, Dateimodus::nurlesen);
     EXPECT_EQ(benutzerkopfzeile(datei, 1), std::nullopt);
-    EXPECT_EQ(benutzerkopfzeile(datei, 42), "geschützter Bereich für Kasse" + std::string(30, ' ') + "    User042");
+    EXPECT_EQ(benutzerkopfzeile(datei, 42),
+              "geschützter Bereich für Kasse" + std::string(30, ' ') + "    User042");
 }
 
 TEST(Benutzerdatei, UserordnerwechselnNimmtNurGültigeNummern) {
@@ -185,8 +192,8 @@ TEST(Benutzerdatei, UserordnerwechselnNimmtNurGültigeNummern) {
         int usernummer;
         bool meldung;
     };
-    for (const Fall& f : std::vector<Fall>{{"7", true, 7, false}, {"1", false, 1, false}, {"0", false, 5, true},
-                                           {"250", false, 5, true}}) {
+    for (const Fall& f : std::vector<Fall>{
+             {"7", true, 7, false}, {"1", false, 1, false}, {"0", false, 5, true}, {"250", false, 5, true}}) {
         Testordner ordner;
         benutzerdateimit(ordner, f.text);
         Programmzustand z;
@@ -206,11 +213,12 @@ TEST(Benutzerdatei, DatenKopierenNurVorhandeneFälleUndAlleFestenDateien) {
     const fs::path quelle = ordner / "User001";
     const fs::path ziel = ordner / "Backup1";
     fs::create_directories(ziel);
-    for (int m = 1; m <= 13; ++m) ordner.datei("User001/G2019I." + std::to_string(m), "i" + std::to_string(m));
+    for (int m = 1; m <= 13; ++m)
+        ordner.datei("User001/G2019I." + std::to_string(m), "i" + std::to_string(m));
     ordner.datei("User001/G2019P.1", "p");
     ordner.datei("User001/Urlaub.019", "u");
-    for (const char* name : {"verdanto19.vaa", "verdanto19.vbb", "verdanto19.vee", "verdanto19.dim", "kipausch.vee",
-                             "sonderzahlung.vee", "Jasoza.vee"})
+    for (const char* name : {"verdanto19.vaa", "verdanto19.vbb", "verdanto19.vee", "verdanto19.dim",
+                             "kipausch.vee", "sonderzahlung.vee", "Jasoza.vee"})
         ordner.datei(std::string("User001/") + name, name);
     ordner.datei("Backup1/fremd.txt", "bleibt");
     ordner.datei("Backup1/g2019i.1", "alt");

@@ -5,12 +5,12 @@
 #include "../basis/testordner.h"
 
 #include "basis/meldungen.h"
+#include "basis/satzdatei.h"
+#include "basis/satzfelder.h"
 #include "casefiles/falldienste.h"
 #include "casefiles/hauptfensterstart.h"
 #include "casefiles/programmstart.h"
 #include "casefiles/programmzustand.h"
-#include "basis/satzdatei.h"
-#include "basis/satzfelder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -118,7 +118,9 @@ inline std::filesystem::path fixturpfad(const std::string& name) {
 }
 
 // The bytes of a fixture file next to the tests.
-inline std::string fixtur(const std::string& name) { return Testordner::inhalt(fixturpfad(name)); }
+inline std::string fixtur(const std::string& name) {
+    return Testordner::inhalt(fixturpfad(name));
+}
 
 } // namespace verdanto::test
 
@@ -130,7 +132,8 @@ template <class Satz> Satz satzausdatei(const std::filesystem::path& pfad, std::
     return satzlesen<Satz>(datei.lesen(static_cast<std::uint64_t>(nummer)));
 }
 
-template <class Satz> void satzindatei(const std::filesystem::path& pfad, std::int64_t nummer, const Satz& satz) {
+template <class Satz>
+void satzindatei(const std::filesystem::path& pfad, std::int64_t nummer, const Satz& satz) {
     Satzdatei datei(pfad, Satz::satzlaenge, Dateimodus::anlegen);
     datei.schreiben(static_cast<std::uint64_t>(nummer), satzbilden(satz));
 }

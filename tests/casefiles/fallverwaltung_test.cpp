@@ -24,7 +24,9 @@ struct Fallumgebung : Startumgebung {
     Monatssatz monat(int m, int fall = 1, char ebene = 'I') const {
         return satzausdatei<Monatssatz>(monatsdatei(m, ebene), fall);
     }
-    Stammsatz stamm(int fall = 1, char ebene = 'I') const { return satzausdatei<Stammsatz>(stammdatei(ebene), fall); }
+    Stammsatz stamm(int fall = 1, char ebene = 'I') const {
+        return satzausdatei<Stammsatz>(stammdatei(ebene), fall);
+    }
     void holen(int monat, int fall = 1) {
         zustand.stand.aktmonat = monat;
         zustand.stand.fallnummer = fall;
@@ -116,7 +118,8 @@ TEST(Fallmonat, UnzulässigeAuswahlSetztDenFallZurück) {
         Fallumgebung u;
         Monatssatz m = u.monat(5);
         m.werte[monatswert::lohnsteuerwert] = 12345;
-        for (auto [zeile, wert] : f.auswahl) m.auswahlelement(zeile) = static_cast<std::int16_t>(wert);
+        for (auto [zeile, wert] : f.auswahl)
+            m.auswahlelement(zeile) = static_cast<std::int16_t>(wert);
         m.werte[55] = f.wert55;
         satzindatei(u.monatsdatei(5), 1, m);
         Monatssatz anderer = u.monat(8);
@@ -127,8 +130,8 @@ TEST(Fallmonat, UnzulässigeAuswahlSetztDenFallZurück) {
         u.holen(5);
         ASSERT_EQ(u.meldungen.aufrufe.size(), 1u) << f.titel;
         EXPECT_EQ(u.meldungen.aufrufe[0].titel, f.titel);
-        EXPECT_EQ(u.meldungen.aufrufe[0].text,
-                  "Der Personalfall wurde auf die Grundstellung zurückgesetzt,\rum einen Programmabsturz zu vermeiden.");
+        EXPECT_EQ(u.meldungen.aufrufe[0].text, "Der Personalfall wurde auf die Grundstellung "
+                                               "zurückgesetzt,\rum einen Programmabsturz zu vermeiden.");
         // All twelve months hold the default case; the master record is untouched.
         for (int monat = 1; monat <= 12; ++monat) {
             EXPECT_EQ(u.monat(monat).werte[33], 0) << monat;
@@ -178,7 +181,8 @@ TEST(Fallmonat, StilleReparaturen) {
 }
 
 TEST(Fallmonat, OstgebietUndAtzanteil) {
-    for (auto [land, ost] : std::vector<std::pair<int, int>>{{4, 1}, {8, 1}, {13, 1}, {17, 1}, {3, 0}, {0, 0}}) {
+    for (auto [land, ost] :
+         std::vector<std::pair<int, int>>{{4, 1}, {8, 1}, {13, 1}, {17, 1}, {3, 0}, {0, 0}}) {
         Fallumgebung u;
         Monatssatz m = u.monat(1);
         m.auswahlelement(2) = static_cast<std::int16_t>(land);
@@ -192,7 +196,7 @@ TEST(Fallmonat, OstgebietUndAtzanteil) {
 }
 
 TEST(Fallmonat, NamenloserStammsatzWirdStillZurückgesetzt) {
-    for (const std::string name : {std::string(35, ' '), std::string(35, '\0')}) {
+    for (const std::string& name : {std::string(35, ' '), std::string(35, '\0')}) {
         Fallumgebung u;
         Stammsatz s = u.stamm();
         satzindatei(u.stammdatei(), 1, s);
@@ -334,7 +338,8 @@ TEST(Fallmonat, AbgeschnitteneUndUnsinnigeDateien) {
         // Garbage in a month: damaged options give the message and the default case.
         Fallumgebung u;
         std::string müll(Monatssatz::satzlaenge, '\0');
-        for (std::size_t i = 0; i < müll.size(); ++i) müll[i] = static_cast<char>((i * 91 + 7) % 256);
+        for (std::size_t i = 0; i < müll.size(); ++i)
+            müll[i] = static_cast<char>((i * 91 + 7) % 256);
         u.ordner.datei("User001/G2019I.9", müll);
         u.holen(9);
         EXPECT_EQ(u.meldungen.aufrufe.size(), 1u);
@@ -353,7 +358,8 @@ TEST(Fallmonat, AbgeschnitteneUndUnsinnigeDateien) {
         // Garbage in a master record loads without a crash and keeps its name.
         Fallumgebung u;
         std::string müll(Stammsatz::satzlaenge, '\0');
-        for (std::size_t i = 0; i < müll.size(); ++i) müll[i] = static_cast<char>(1 + (i * 53) % 255);
+        for (std::size_t i = 0; i < müll.size(); ++i)
+            müll[i] = static_cast<char>(1 + (i * 53) % 255);
         u.ordner.datei("User001/G2019I.13", müll);
         u.holen(1);
         EXPECT_GE(u.zustand.rechnung.aktstammsatz.versorgungsbeginn, 2005);

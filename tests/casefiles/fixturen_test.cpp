@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool fixturenschreiben() { return std::getenv("VERDANTO_FIXTUREN_SCHREIBEN") != nullptr; }
+bool fixturenschreiben() {
+    return std::getenv("VERDANTO_FIXTUREN_SCHREIBEN") != nullptr;
+}
 
 void vergleichen(const std::string& name, const std::string& bytes) {
     const fs::path pfad = fixturpfad("erster_start/" + name);
@@ -78,13 +80,13 @@ TEST_F(ErsterStart, Monatsvorlage) {
     const std::string b = datei("verdanto19.vaa");
     vergleichen("verdanto19.vaa", b);
     ASSERT_EQ(b.size(), 1513u);
-    EXPECT_EQ(i16(b, 2 * 3), 25);        // line 4
-    EXPECT_EQ(i16(b, 2 * 36), 92);       // line 37
-    EXPECT_EQ(i32(b, 120), 3850000);     // regular hours
+    EXPECT_EQ(i16(b, 2 * 3), 25);    // line 4
+    EXPECT_EQ(i16(b, 2 * 36), 92);   // line 37
+    EXPECT_EQ(i32(b, 120), 3850000); // regular hours
     EXPECT_EQ(i32(b, 120 + 4 * 3), 3100000);
     EXPECT_EQ(i32(b, 120 + 4 * 51), 100);
-    EXPECT_EQ(i16(b, 732 + 2 * 9), 0);   // column L of line 16
-    EXPECT_EQ(i16(b, 862), 1);           // column B of line 7
+    EXPECT_EQ(i16(b, 732 + 2 * 9), 0); // column L of line 16
+    EXPECT_EQ(i16(b, 862), 1);         // column B of line 7
     EXPECT_EQ(i16(b, 1004), -1);
     EXPECT_EQ(b.substr(1028, 21), "Dienstbezeichnung ...");
     EXPECT_EQ(b.substr(1028 + 35 * 12, 7), "Reserve");
@@ -133,12 +135,12 @@ TEST_F(ErsterStart, Jahresparameter) {
     const std::size_t j2019 = 3 * 6514;
     EXPECT_EQ(i16(b, j2019 + 6492), 60);
     EXPECT_EQ(i16(b, 6492), 120);
-    EXPECT_EQ(i16(b, j2019 + 840), 355);                 // U1 of insurer 0
-    EXPECT_EQ(i64(b, j2019 + 4200), 15250);              // care 1.525 %
+    EXPECT_EQ(i16(b, j2019 + 840), 355);                    // U1 of insurer 0
+    EXPECT_EQ(i64(b, j2019 + 4200), 15250);                 // care 1.525 %
     EXPECT_EQ(i64(b, 4 * 6514 + 4444 + 8 * 4), 6900000000); // 2020 pension ceiling West
     EXPECT_EQ(f32(b, j2019 + 5588), 0.9f);
     EXPECT_EQ(b.substr(j2019 + 5596 + 6 * 13, 6), "011100");
-    EXPECT_EQ(i16(b, j2019 + 5998 + 2 * 1), 4000);       // area 1, group 0
+    EXPECT_EQ(i16(b, j2019 + 5998 + 2 * 1), 4000); // area 1, group 0
     EXPECT_EQ(i16(b, j2019 + 6454), 3700);
     EXPECT_EQ(i16(b, j2019 + 5544), 194);
     EXPECT_EQ(i32(b, j2019 + 5460), 13);
@@ -161,16 +163,16 @@ TEST_F(ErsterStart, KassenKirchensteuerSonderzahlungen) {
     const std::string sonder = datei("sonderzahlung.vee");
     vergleichen("sonderzahlung.vee", sonder);
     EXPECT_EQ(sonder.size(), 98u * 1550u);
-    EXPECT_EQ(i16(sonder, 1550), 1);                                  // Bavaria 2016
+    EXPECT_EQ(i16(sonder, 1550), 1);                                         // Bavaria 2016
     EXPECT_EQ(f32(sonder, 1550 + 818 + 4), static_cast<float>(70.0 / 12.0)); // row 2
-    EXPECT_EQ(i16(sonder, 17 * 1550), 17);                            // federal record 18
+    EXPECT_EQ(i16(sonder, 17 * 1550), 17);                                   // federal record 18
 
     const std::string jasoza = datei("Jasoza.vee");
     vergleichen("Jasoza.vee", jasoza);
     EXPECT_EQ(jasoza.size(), 90u * 400u);
-    EXPECT_EQ(i64(jasoza, 15 * 400), 600000);          // record 16: group 1 of 2016, West
-    EXPECT_EQ(i64(jasoza, 15 * 400 + 200), 480000);    // East
-    EXPECT_EQ(i64(jasoza, 3 * 400), 1000000);          // record 4: group 16 of 2019
+    EXPECT_EQ(i64(jasoza, 15 * 400), 600000);       // record 16: group 1 of 2016, West
+    EXPECT_EQ(i64(jasoza, 15 * 400 + 200), 480000); // East
+    EXPECT_EQ(i64(jasoza, 3 * 400), 1000000);       // record 4: group 16 of 2019
 }
 
 TEST_F(ErsterStart, Benutzerdatei) {
@@ -183,7 +185,8 @@ TEST_F(ErsterStart, Benutzerdatei) {
         b.replace(satz * 170 + 35, 100, textfeldbilden("/programm/", 100));
     }
     vergleichen("verdanto19.sr", b);
-    EXPECT_EQ(b.substr(0, 26), "User001 (immer \xF6" "ffentlich)");
+    EXPECT_EQ(b.substr(0, 26), "User001 (immer \xF6"
+                               "ffentlich)");
     EXPECT_EQ(static_cast<unsigned char>(b[135]), 'v' + 50);
     EXPECT_EQ(b.substr(100 * 170 + 135, 10), "Wmxmha pzm");
     EXPECT_EQ(b.substr(101 * 170 + 135, 2), "1 ");
@@ -196,7 +199,8 @@ TEST_F(ErsterStart, FalldateienTragenDieVorlage) {
         const std::string stamm = datei("G2019" + std::string(1, ebene) + ".13");
         EXPECT_EQ(stamm, datei("verdanto19.vbb")) << ebene;
         for (int m = 1; m <= 12; ++m) {
-            EXPECT_EQ(datei("G2019" + std::string(1, ebene) + "." + std::to_string(m)), vorlage) << ebene << m;
+            EXPECT_EQ(datei("G2019" + std::string(1, ebene) + "." + std::to_string(m)), vorlage)
+                << ebene << m;
         }
     }
 }

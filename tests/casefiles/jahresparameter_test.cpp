@@ -26,7 +26,9 @@ struct Parameterumgebung {
         jahresdateienöffnen(z.stand, z.dateien);
     }
     fs::path datei(const char* name) const { return z.stand.userpfad() / name; }
-    Vorgabensatz satz(int jahr) const { return satzausdatei<Vorgabensatz>(datei("verdanto19.vee"), jahr - 2015); }
+    Vorgabensatz satz(int jahr) const {
+        return satzausdatei<Vorgabensatz>(datei("verdanto19.vee"), jahr - 2015);
+    }
 };
 
 } // namespace
@@ -114,7 +116,7 @@ TEST(Jahresparameter, SpeichernUndLaden) {
     p.atzvorgabeprozent = 90;
     p.insolvenzumlage = 9;
     p.zuschlagsvorgaben[40] = 77; // row 20: written, not read back
-    p.pensionsumlagesätze[2] = 1;  // not written by the save
+    p.pensionsumlagesätze[2] = 1; // not written by the save
     jahresparameterspeichern(u.z.stand, u.z.dateien, p);
     const Vorgabensatz v = u.satz(2019);
     EXPECT_EQ(v.kassensätze[Vorgabensatz::kassenindex(7, 3, 1)], 333);
@@ -203,7 +205,8 @@ TEST(Einstellungen, NeuerSatz) {
     EXPECT_EQ(s.form3höhe, 16200);
     EXPECT_EQ(s.bildschirmbreite, 28800);
     EXPECT_EQ(std::string(trimmen(s.abrechnungsstelle)), "- Personalstelle -");
-    EXPECT_EQ(std::string(trimmen(s.abrechnungszusatz)), "Die Berechnung dient der Information und ergeht ohne Gewähr.");
+    EXPECT_EQ(std::string(trimmen(s.abrechnungszusatz)),
+              "Die Berechnung dient der Information und ergeht ohne Gewähr.");
     EXPECT_EQ(einstellungsvorgaben(Einstellungssatz{}, 0, {}).arbeitsjahr, 2019);
 }
 
@@ -223,11 +226,11 @@ TEST(Einstellungen, SpeichernRegeln) {
         int oben, links, breite, höhe;
     };
     for (const Fall& f : std::vector<Fall>{
-             {Fenstergeometrie{9000, 300, 12000, 9000}, 0, 300, 12000, 9000},     // dragged too low: top 0
-             {Fenstergeometrie{-15, -200, 12000, 9000}, 0, 0, 12000, 9000},       // off the left edge
-             {Fenstergeometrie{100, 25000, 12000, 9000}, 100, 0, 12000, 9000},    // too far right
-             {Fenstergeometrie{100, 100, 80000, 40000}, 100, 100, 80000, 32767},  // height fits 16 bits
-             {std::nullopt, 120, 240, 11160, 9330}}) {                             // minimised: kept
+             {Fenstergeometrie{9000, 300, 12000, 9000}, 0, 300, 12000, 9000},    // dragged too low: top 0
+             {Fenstergeometrie{-15, -200, 12000, 9000}, 0, 0, 12000, 9000},      // off the left edge
+             {Fenstergeometrie{100, 25000, 12000, 9000}, 100, 0, 12000, 9000},   // too far right
+             {Fenstergeometrie{100, 100, 80000, 40000}, 100, 100, 80000, 32767}, // height fits 16 bits
+             {std::nullopt, 120, 240, 11160, 9330}}) {                           // minimised: kept
         Parameterumgebung u;
         Monatsrechnung r;
         einstellungenladen(u.z.stand, r, u.z.dateien, {});
@@ -262,4 +265,36 @@ TEST(Einstellungen, FallzahlNurFürDasArbeitsjahr) {
     EXPECT_EQ(neu.stand.arbeitsjahr, 2017);
     EXPECT_EQ(neu.stand.fallanzahl, 3);
     EXPECT_EQ(neu.stand.akteinstellungssatz.fälleprojahr[4], 8);
+}
+
+TEST(Jahresparameter, DieFünfProgrammjahre) {
+    Parameterumgebung u;
+    jahresparameterladen(u.z.stand, u.z.dateien, u.z.parameter);
+    struct Fall {
+        int jahr;
+        std::int16_t insolvenz;
+        int schema;
+        std::int16_t kindergeld1;
+        std::int16_t u1kasse0;
+        std::int64_t rentenwest;   // cents
+        std::int64_t pflegeanteil; // ten-thousandths of a percent
+    };
+    for (const Fall& f : std::vector<Fall>{{2016, 120, 0, 190, 395, 620000, 11750},
+                                           {2017, 90, 1, 192, 365, 635000, 12750},
+                                           {2018, 60, 2, 194, 365, 650000, 12750},
+                                           {2019, 60, 3, 194, 355, 670000, 15250},
+                                           {2020, 60, 4, 204, 355, 690000, 15250}}) {
+        const Vorgabensatz v = u.satz(f.jahr);
+        EXPECT_EQ(v.insolvenzumlage, f.insolvenz) << f.jahr;
+        std::array<std::int32_t, 18> farben{};
+        farbvorschlagladen(farben, 1); // scheme 2 keeps two entries of the scheme before it
+        farbvorschlagladen(farben, f.schema);
+        EXPECT_EQ(v.farben, farben) << f.jahr;
+        EXPECT_EQ(v.kindergeldsummen[0], f.kindergeld1) << f.jahr;
+        EXPECT_EQ(v.kassensätze[Vorgabensatz::kassenindex(0, 11, 1)], f.u1kasse0) << f.jahr;
+        EXPECT_EQ(v.grenzwerte[4], f.rentenwest * 10000) << f.jahr;
+        EXPECT_EQ(v.svsätze[0], f.pflegeanteil) << f.jahr;
+        EXPECT_EQ(v.atzfall, 13) << f.jahr;
+        EXPECT_EQ(v.sonderzahlungsprozente[36], 832000) << f.jahr;
+    }
 }

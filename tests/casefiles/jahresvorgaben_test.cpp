@@ -10,8 +10,12 @@ using namespace verdanto;
 
 namespace {
 
-Waehrung ganz(std::int64_t n) { return Waehrung::vonganz(n); }
-Waehrung prozent(const char* text) { return *Waehrung::vontext(text); }
+Waehrung ganz(std::int64_t n) {
+    return Waehrung::vonganz(n);
+}
+Waehrung prozent(const char* text) {
+    return *Waehrung::vontext(text);
+}
 
 } // namespace
 
@@ -167,7 +171,9 @@ TEST(Sonderzahlung, SatznummernUndLänder) {
 }
 
 TEST(Sonderzahlung, VorgabenNachLandUndJahr) {
-    auto zeile = [](const Sonderzahlungssatz::Spalte& s, int r) { return s[static_cast<std::size_t>(r - 1)]; };
+    auto zeile = [](const Sonderzahlungssatz::Spalte& s, int r) {
+        return s[static_cast<std::size_t>(r - 1)];
+    };
     const auto bayern = sonderzahlungvorgabe(2019, 1);
     EXPECT_EQ(zeile(bayern.szdezemberprozent, 2), 5.8333335f);
     EXPECT_EQ(zeile(bayern.szdezemberprozent, 11), 5.8333335f);
@@ -235,8 +241,12 @@ TEST(Jahressonderzahlung, SatznummernDerGruppen) {
 }
 
 TEST(Jahressonderzahlung, VorgabenDerGruppen) {
-    auto west = [](const Jahressonderzahlungssatz& s, int i) { return s.westprozente[static_cast<std::size_t>(i)]; };
-    auto ost = [](const Jahressonderzahlungssatz& s, int i) { return s.ostprozente[static_cast<std::size_t>(i)]; };
+    auto west = [](const Jahressonderzahlungssatz& s, int i) {
+        return s.westprozente[static_cast<std::size_t>(i)];
+    };
+    auto ost = [](const Jahressonderzahlungssatz& s, int i) {
+        return s.ostprozente[static_cast<std::size_t>(i)];
+    };
     Jahressonderzahlungssatz s;
     ASSERT_TRUE(jasozavorgabenerzeugen(s, 2018, 1));
     EXPECT_EQ(west(s, 10), 900000);
@@ -284,7 +294,8 @@ TEST(Jahressonderzahlung, OffeneEinträgeÜbernehmenDenPuffer) {
     Jahressonderzahlungssatz puffer;
     ASSERT_TRUE(jasozavorgabenerzeugen(puffer, 2019, 7));
     ASSERT_TRUE(jasozavorgabenerzeugen(puffer, 2019, 8));
-    for (int i = 21; i <= 24; ++i) EXPECT_EQ(puffer.westprozente[static_cast<std::size_t>(i)], 0);
+    for (int i = 21; i <= 24; ++i)
+        EXPECT_EQ(puffer.westprozente[static_cast<std::size_t>(i)], 0);
     ASSERT_TRUE(jasozavorgabenerzeugen(puffer, 2019, 10));
     ASSERT_TRUE(jasozavorgabenerzeugen(puffer, 2019, 11));
     EXPECT_EQ(puffer.westprozente[10], 900000);
@@ -295,7 +306,9 @@ TEST(Jahressonderzahlung, OffeneEinträgeÜbernehmenDenPuffer) {
 TEST(Sonderzahlungsprozente, Vorgaben) {
     Jahresparameter p;
     sonderzahlungsprozentevorgeben(p);
-    auto wert = [&](int r, int spalte) { return p.sonderzahlungsprozente[static_cast<std::size_t>(r + 38 * spalte)]; };
+    auto wert = [&](int r, int spalte) {
+        return p.sonderzahlungsprozente[static_cast<std::size_t>(r + 38 * spalte)];
+    };
     EXPECT_EQ(wert(0, 0), Waehrung{});
     EXPECT_EQ(wert(8, 0), prozent("77.51"));
     EXPECT_EQ(wert(9, 1), prozent("61.6"));
@@ -371,8 +384,10 @@ TEST(Wochenstunden, JahresabhängigeZellen) {
     EXPECT_EQ(wert(v, 2, 2), 3900);
     EXPECT_EQ(wert(v, 16, 0), 4000);
     EXPECT_EQ(wert(v, 15, 2), 3842);
-    const std::array<std::int16_t, 12> bundwest = {4100, 3900, 4000, 3900, 3850, 3950, 3900, 4200, 4000, 4000, 2800, 4000};
-    const std::array<std::int16_t, 12> bundost = {4100, 3900, 4000, 4000, 3850, 3950, 3900, 4200, 4000, 4000, 2800, 4000};
+    const std::array<std::int16_t, 12> bundwest = {4100, 3900, 4000, 3900, 3850, 3950,
+                                                   3900, 4200, 4000, 4000, 2800, 4000};
+    const std::array<std::int16_t, 12> bundost = {4100, 3900, 4000, 4000, 3850, 3950,
+                                                  3900, 4200, 4000, 4000, 2800, 4000};
     for (int g = 0; g < 12; ++g) {
         EXPECT_EQ(wert(v, 3, g), bundwest[static_cast<std::size_t>(g)]) << g;
         EXPECT_EQ(wert(v, 17, g), bundost[static_cast<std::size_t>(g)]) << g;
@@ -394,8 +409,9 @@ TEST(Regelkennungen, Vorgaben) {
     EXPECT_EQ(v.zeilenkennungen[14], "011100");
     EXPECT_EQ(v.zeilenkennungen[15], "010000");
     const std::vector<std::pair<int, std::string>> erwartet = {
-        {0, "000000"}, {3, "011000"},  {4, "111000"},  {5, "000030"},  {6, "101030"},  {7, "000000"},
-        {8, "011000"}, {24, "000000"}, {25, "000001"}, {32, "000001"}, {33, "020001"}, {37, "000001"},
+        {0, "000000"},  {3, "011000"},  {4, "111000"},  {5, "000030"},  {6, "101030"},  {7, "000000"},
+        {8, "011000"},  {24, "000000"}, {25, "000001"}, {32, "000001"}, {33, "020001"}, {37, "000001"},
         {38, "000031"}, {40, "000011"}, {43, "000000"}, {45, "020001"}, {50, "000000"}};
-    for (const auto& [i, kennung] : erwartet) EXPECT_EQ(v.einbehaltkennungen[static_cast<std::size_t>(i)], kennung) << i;
+    for (const auto& [i, kennung] : erwartet)
+        EXPECT_EQ(v.einbehaltkennungen[static_cast<std::size_t>(i)], kennung) << i;
 }

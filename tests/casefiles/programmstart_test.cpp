@@ -35,13 +35,15 @@ TEST(Programmstart, ErsterStartLegtGenauDieDateienDesBenutzerbereichsAn) {
     EXPECT_TRUE(u.meldungen.aufrufe.empty()) << u.meldungen.letztertext();
 
     std::vector<std::string> namen;
-    for (const auto& [name, bytes] : ordnerinhalt(u.ordner.pfad())) namen.push_back(name);
-    std::vector<std::string> erwartet = {"User001/Jasoza.vee", "User001/atv.vee", "User001/kipausch.vee",
-                                         "User001/sonderzahlung.vee", "User001/verdanto19.dim",
-                                         "User001/verdanto19.vaa", "User001/verdanto19.vbb",
-                                         "User001/verdanto19.vee", "verdanto19.sr"};
+    for (const auto& [name, bytes] : ordnerinhalt(u.ordner.pfad()))
+        namen.push_back(name);
+    std::vector<std::string> erwartet = {
+        "User001/Jasoza.vee",        "User001/atv.vee",        "User001/kipausch.vee",
+        "User001/sonderzahlung.vee", "User001/verdanto19.dim", "User001/verdanto19.vaa",
+        "User001/verdanto19.vbb",    "User001/verdanto19.vee", "verdanto19.sr"};
     for (char ebene : {'I', 'P', 'R'}) {
-        for (int m = 1; m <= 13; ++m) erwartet.push_back("User001/G2019" + std::string(1, ebene) + "." + std::to_string(m));
+        for (int m = 1; m <= 13; ++m)
+            erwartet.push_back("User001/G2019" + std::string(1, ebene) + "." + std::to_string(m));
     }
     std::sort(erwartet.begin(), erwartet.end());
     EXPECT_EQ(namen, erwartet);
@@ -172,8 +174,8 @@ TEST(Programmstart, Fenstergeometrie) {
         u.fenster = Fensteraufzeichnung{};
         u.fenster.normal = f.normal;
         ASSERT_TRUE(u.starten());
-        const bool platziert =
-            std::find(u.fenster.aufrufe.begin(), u.fenster.aufrufe.end(), "platzieren") != u.fenster.aufrufe.end();
+        const bool platziert = std::find(u.fenster.aufrufe.begin(), u.fenster.aufrufe.end(), "platzieren") !=
+                               u.fenster.aufrufe.end();
         EXPECT_EQ(platziert, f.platziert) << f.breite;
         if (f.platziert) {
             EXPECT_EQ(u.fenster.platziert.breite, f.erwartetebreite);
@@ -227,7 +229,8 @@ TEST(Programmstart, UnbrauchbarerDatenordnerFührtZumProgrammordner) {
 TEST(Programmstart, KurzeBenutzerdateiBleibtUnverändert) {
     Startumgebung u;
     const auto sätze = benutzervorgaben(u.ordner.pfad().string() + "/");
-    for (int n = 1; n <= 3; ++n) satzindatei(u.ordner / "verdanto19.sr", n, sätze[static_cast<std::size_t>(n - 1)]);
+    for (int n = 1; n <= 3; ++n)
+        satzindatei(u.ordner / "verdanto19.sr", n, sätze[static_cast<std::size_t>(n - 1)]);
     const std::string vorher = Testordner::inhalt(u.ordner / "verdanto19.sr");
     ASSERT_TRUE(u.starten());
     EXPECT_EQ(Testordner::inhalt(u.ordner / "verdanto19.sr"), vorher);
@@ -238,7 +241,8 @@ TEST(Programmstart, KurzeBenutzerdateiBleibtUnverändert) {
 TEST(Programmstart, BenutzerdateiMitUnsinnIstKeinAbsturz) {
     Startumgebung u;
     std::string müll(700, '\0');
-    for (std::size_t i = 0; i < müll.size(); ++i) müll[i] = static_cast<char>((i * 37 + 11) % 256);
+    for (std::size_t i = 0; i < müll.size(); ++i)
+        müll[i] = static_cast<char>((i * 37 + 11) % 256);
     u.ordner.datei("verdanto19.sr", müll);
     ASSERT_TRUE(u.starten());
     EXPECT_EQ(Testordner::inhalt(u.ordner / "verdanto19.sr"), müll);
@@ -275,7 +279,8 @@ TEST(Programmstart, ZuKurzeEinstellungsdateiBekommtVorgaben) {
     ASSERT_TRUE(u.starten());
     EXPECT_EQ(u.zustand.stand.arbeitsjahr, 2019);
     EXPECT_EQ(satzzahl(u.user() / "verdanto19.dim", Einstellungssatz::satzlaenge), 1u);
-    EXPECT_EQ(std::string(trimmen(satzausdatei<Einstellungssatz>(u.user() / "verdanto19.dim", 1).abrechnungsstelle)),
+    EXPECT_EQ(std::string(
+                  trimmen(satzausdatei<Einstellungssatz>(u.user() / "verdanto19.dim", 1).abrechnungsstelle)),
               "- Personalstelle -");
 }
 
@@ -348,7 +353,8 @@ TEST(Programmstart, OhneJanuartarifBleibenAlleTarifdateienZu) {
     u.ordner.datei("Tarife/20192.ttt", std::string(108, '\0'));
     ASSERT_TRUE(u.starten());
     EXPECT_TRUE(u.zustand.stand.tarifdateifehlt);
-    for (const auto& t : u.zustand.dateien.tarifdateien) EXPECT_FALSE(t.has_value());
+    for (const auto& t : u.zustand.dateien.tarifdateien)
+        EXPECT_FALSE(t.has_value());
 }
 
 TEST(Programmstart, NichtBeschreibbarerProgrammordnerWirdKlarGemeldet) {
@@ -404,7 +410,9 @@ TEST(Programmstart, Textkorrekturen) {
         }
         ASSERT_TRUE(u.starten());
         u.zustand.dateien.allesschließen();
-        auto text = [](const fs::path& p, int r) { return std::string(trimmen(satzausdatei<Textsatz>(p, r).text)); };
+        auto text = [](const fs::path& p, int r) {
+            return std::string(trimmen(satzausdatei<Textsatz>(p, r).text));
+        };
         for (const fs::path& p : {t19, t20}) {
             EXPECT_EQ(text(p, 7365) == "Entgelt neu 7365", f.ersterbereich) << f.text7321 << p;
             EXPECT_EQ(text(p, 7321), f.ersterbereich ? "Entgelt neu 7321" : f.text7321);

@@ -1,5 +1,0 @@
-#include "casefiles/textverwuerfeln.h"
-
-#include <gtest/gtest.h>
-
-using namespace verdanto;
