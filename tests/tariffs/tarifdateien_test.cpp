@@ -53,7 +53,8 @@ TEST_F(Tarifdateien, VolleDateiHat7920Zeilen) {
 }
 
 TEST_F(Tarifdateien, JederMonatLiestSeineDatei) {
-    test::tarifjahrschreiben(ordner.pfad(), 2019, test::monatsbetrag);
+    test::tarifjahrschreiben(ordner.pfad(), 2019, test::monatsbetrag, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                             1500);
     const test::Jahresdateisatz jahr(ordner.pfad(), 2019);
     const auto tarife = jahr.tarife();
     for (int monat = 1; monat <= 12; ++monat)

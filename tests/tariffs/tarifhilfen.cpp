@@ -68,18 +68,31 @@ std::filesystem::path tarifmonatschreiben(const std::filesystem::path& datenpfad
     return pfad;
 }
 
+// The standard file, built without a call per amount (every test program writes it often).
+std::string standardinhalt() {
+    std::string inhalt(static_cast<std::size_t>(tarifzeilenanzahl) * Tarifzeile::satzlaenge, '\0');
+    std::size_t i = 0;
+    for (std::int64_t zeile = 1; zeile <= tarifzeilenanzahl; ++zeile)
+        for (int spalte = 0; spalte < tarifspalten; ++spalte) {
+            const auto wert = static_cast<std::uint32_t>(zeilenbetrag(1, zeile, spalte));
+            for (int b = 0; b < 4; ++b)
+                inhalt[i++] = static_cast<char>((wert >> (8 * b)) & 0xFF);
+        }
+    return inhalt;
+}
+
 std::filesystem::path tarifmonatschreiben(const std::filesystem::path& datenpfad, int jahr, int monat) {
     // The same for every month and year: built once per test program.
-    static const std::string standard = tarifinhalt(1, zeilenbetrag, tarifzeilenanzahl);
+    static const std::string standard = standardinhalt();
     const auto pfad = tarifpfad(datenpfad, jahr, monat);
     dateischreiben(pfad, standard);
     return pfad;
 }
 
 void tarifjahrschreiben(const std::filesystem::path& datenpfad, int jahr, const Betragsregel& regel,
-                        std::initializer_list<int> monate) {
+                        std::initializer_list<int> monate, std::int64_t zeilen) {
     for (const int monat : monate)
-        tarifmonatschreiben(datenpfad, jahr, monat, regel);
+        tarifmonatschreiben(datenpfad, jahr, monat, regel, zeilen);
 }
 
 void tarifzeileschreiben(const std::filesystem::path& datenpfad, int jahr, int monat, std::int64_t zeile,

@@ -44,10 +44,11 @@ std::filesystem::path tarifmonatschreiben(const std::filesystem::path& datenpfad
 // All 7920 rows with the amounts of zeilenbetrag.
 std::filesystem::path tarifmonatschreiben(const std::filesystem::path& datenpfad, int jahr, int monat);
 
-// All twelve months of a year, or the months named.
+// All twelve months of a year, or the months named; rows 1..`zeilen` each.
 void tarifjahrschreiben(const std::filesystem::path& datenpfad, int jahr,
                         const Betragsregel& regel = zeilenbetrag,
-                        std::initializer_list<int> monate = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+                        std::initializer_list<int> monate = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                        std::int64_t zeilen = tarifzeilenanzahl);
 
 // Overwrites one row of an existing (or new) month file.
 void tarifzeileschreiben(const std::filesystem::path& datenpfad, int jahr, int monat, std::int64_t zeile,

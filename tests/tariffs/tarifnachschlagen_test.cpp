@@ -58,7 +58,7 @@ TEST_F(Tarifnachschlagen, MitOffenemZuschlagsfensterNurZeile7UndZulagen) {
 }
 
 TEST_F(Tarifnachschlagen, LiestDenMonatDesFalls) {
-    tarifjahrschreiben(ordner.pfad(), 2019, monatsbetrag, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    tarifjahrschreiben(ordner.pfad(), 2019, monatsbetrag, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 500);
     for (int m = 0; m < 12; ++m) {
         fall(0, 0, 0, 3, 2019, m);
         nachschlagen();

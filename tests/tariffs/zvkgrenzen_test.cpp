@@ -16,11 +16,14 @@ protected:
 
     // Every month: row 160 column 4 and row 200 column 5 hold the given amounts.
     Zvkgrenzen laden(int jahr, std::int32_t bund, std::int32_t gemeinden) {
-        tarifjahrschreiben(ordner.pfad(), jahr, [&](int, std::int64_t zeile, int spalte) -> std::int32_t {
-            if (zeile == 160 && spalte == 4) return bund;
-            if (zeile == 200 && spalte == 5) return gemeinden;
-            return 1;
-        });
+        tarifjahrschreiben(
+            ordner.pfad(), jahr,
+            [&](int, std::int64_t zeile, int spalte) -> std::int32_t {
+                if (zeile == 160 && spalte == 4) return bund;
+                if (zeile == 200 && spalte == 5) return gemeinden;
+                return 1;
+            },
+            {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 200);
         const Jahresdateisatz satz(ordner.pfad(), jahr);
         return zvkgrenzenladen(satz.tarife(), jahr);
     }
@@ -56,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Jahre, Gemeinden,
                                          Novemberfall{2019, "869180.95"}, Novemberfall{2020, "869180.95"}));
 
 TEST_F(ZvkgrenzenTest, JederMonatAusSeinerDatei) {
-    tarifjahrschreiben(ordner.pfad(), 2019, monatsbetrag);
+    tarifjahrschreiben(ordner.pfad(), 2019, monatsbetrag, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 200);
     const Jahresdateisatz satz(ordner.pfad(), 2019);
     const auto grenzen = zvkgrenzenladen(satz.tarife(), 2019);
     EXPECT_EQ(grenzen[0], Waehrung::vonganz(monatsbetrag(1, 160, 4)) * Waehrung::vonroh(11810));
@@ -83,7 +86,7 @@ TEST_F(ZvkgrenzenTest, NachJahrMitDateienFolgtJahrOhneDateienMitNull) {
 }
 
 TEST_F(ZvkgrenzenTest, FehlenderSpaetererMonatGibtNull) {
-    tarifjahrschreiben(ordner.pfad(), 2019, zeilenbetrag, {1});
+    tarifjahrschreiben(ordner.pfad(), 2019, zeilenbetrag, {1}, 200);
     const Jahresdateisatz satz(ordner.pfad(), 2019);
     const auto grenzen = zvkgrenzenladen(satz.tarife(), 2019);
     EXPECT_EQ(grenzen[0], Waehrung::vonganz(16004) * Waehrung::vonroh(11810));
