@@ -1,0 +1,120 @@
+// The tariff lookup of a case month: one lookup, and the lookups of a recalculation of 1,000 cases
+// over twelve months. The baseline is reading the one pay row of a case, the least a lookup does.
+
+#include "basis/satzdatei.h"
+#include "casefiles/monatsrechnung.h"
+#include "tariffs/tarifdateien.h"
+#include "tariffs/tarifnachschlagen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace verdanto;
+namespace fs = std::filesystem;
+
+constexpr int fälle = 1000;
+
+// Twelve month files of 7,920 rows in a temporary folder, open for reading.
+struct Tarifumgebung {
+    fs::path ordner;
+    Tarifjahr::Dateien dateien;
+
+    Tarifumgebung() {
+        std::string muster = (fs::temp_directory_path() / "verdanto-bench-XXXXXX").string();
+        if (::mkdtemp(muster.data()) == nullptr) throw std::runtime_error("kein Ordner");
+        ordner = muster;
+        std::string inhalt;
+        for (std::int64_t zeile = 1; zeile <= tarifzeilenanzahl; ++zeile)
+            for (int spalte = 0; spalte < tarifspalten; ++spalte) {
+                const auto wert = static_cast<std::uint32_t>(zeile * 100 + spalte);
+                for (int b = 0; b < 4; ++b)
+                    inhalt.push_back(static_cast<char>((wert >> (8 * b)) & 0xFF));
+            }
+        for (int monat = 1; monat <= 12; ++monat) {
+            const auto pfad = ordner / ("2019" + std::to_string(monat) + ".ttt");
+            std::ofstream(pfad, std::ios::binary)
+                .write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+            dateien[static_cast<std::size_t>(monat - 1)].emplace(pfad, Tarifzeile::satzlaenge,
+                                                                 Dateimodus::nurlesen);
+        }
+    }
+    ~Tarifumgebung() {
+        for (auto& datei : dateien)
+            datei.reset();
+        std::error_code fehler;
+        fs::remove_all(ordner, fehler);
+    }
+    Tarifjahr tarife() const { return Tarifjahr(dateien); }
+};
+
+// A mix of cases over areas, relations, groups and allowance options.
+Monatsrechnung fall(int nummer) {
+    Monatsrechnung mr;
+    const int relationen[] = {0, 1, 4, 10, 11, 12, 13, 14, 15, 17, 22, 24};
+    mr.zeilenauswahl[2] = static_cast<std::int16_t>(nummer % 18);
+    mr.zeilenauswahl[4] = static_cast<std::int16_t>(relationen[nummer % 12]);
+    mr.zeilenauswahl[5] = static_cast<std::int16_t>(nummer % 15);
+    mr.zeilenauswahl[7] = static_cast<std::int16_t>(nummer % 6);
+    mr.zeilenauswahl[8] = static_cast<std::int16_t>(nummer % 4);
+    mr.zeilenauswahl[12] = static_cast<std::int16_t>(nummer % 3 == 0 ? 5 : 0);
+    mr.zeilenauswahl[13] = static_cast<std::int16_t>(nummer % 5 == 0 ? 30 : 0);
+    mr.eingabewerte[7] = 300000;
+    mr.kinderkennung = 12100000;
+    return mr;
+}
+
+void BM_Tarifzeilelesen(benchmark::State& state) {
+    const Tarifumgebung umgebung;
+    const auto tarife = umgebung.tarife();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tarife.zeile(1, 203));
+}
+BENCHMARK(BM_Tarifzeilelesen);
+
+void BM_Tarifnachschlagen(benchmark::State& state) {
+    const Tarifumgebung umgebung;
+    const auto tarife = umgebung.tarife();
+    Tarifangaben angaben;
+    Monatsrechnung vorlage = fall(5); // municipal employee with a 19 % allowance option
+    vorlage.zeilenauswahl[12] = 40;
+    Tarifstand stand;
+    for (auto _ : state) {
+        Monatsrechnung mr = vorlage;
+        tarifnachschlagen(mr, stand, tarife, angaben);
+        benchmark::DoNotOptimize(mr.zeilenwerte[7]);
+    }
+}
+BENCHMARK(BM_Tarifnachschlagen);
+
+void BM_Neuberechnung1000Faelle(benchmark::State& state) {
+    const Tarifumgebung umgebung;
+    const auto tarife = umgebung.tarife();
+    Tarifangaben angaben;
+    std::vector<Monatsrechnung> vorlagen;
+    for (int n = 0; n < fälle; ++n)
+        vorlagen.push_back(fall(n));
+    Tarifstand stand;
+    for (auto _ : state) {
+        for (const auto& vorlage : vorlagen) {
+            Monatsrechnung mr = vorlage;
+            for (int m = 0; m < 12; ++m) {
+                mr.zeilenauswahl[20] = static_cast<std::int16_t>(m);
+                tarifnachschlagen(mr, stand, tarife, angaben);
+            }
+            benchmark::DoNotOptimize(mr.zeilenwerte[7]);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * fälle * 12);
+}
+BENCHMARK(BM_Neuberechnung1000Faelle)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,21 @@
+#include "tariffs/tarifrunden.h"
+#include "tariffs/tarifstand.h"
+
+namespace verdanto {
+
+void tarifzeileübernehmen(Tarifstand& stand, int dienstverhältnis, int dienstbezeichnung) {
+    stand.tarifwerte = stand.tarifzeilenpuffer;
+    if (dienstbezeichnung != 4) return;
+    int letzte = -1;
+    if (dienstverhältnis == 8)
+        letzte = 12;
+    else if (dienstverhältnis == 11 || dienstverhältnis == 12)
+        letzte = 5;
+    const std::int64_t abzug = stand.tarifwerte[23];
+    for (int i = 0; i <= letzte; ++i) {
+        auto& wert = stand.tarifwerte[static_cast<std::size_t>(i)];
+        wert = cent32(static_cast<std::int64_t>(wert) - abzug);
+    }
+}
+
+} // namespace verdanto

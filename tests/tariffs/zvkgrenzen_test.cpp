@@ -1,0 +1,103 @@
+#include "tariffs/zvkgrenzen.h"
+
+#include "basis/testordner.h"
+#include "tarifhilfen.h"
+
+#include <gtest/gtest.h>
+
+using namespace verdanto;
+using namespace verdanto::test;
+
+namespace {
+
+class ZvkgrenzenTest : public testing::Test {
+protected:
+    Testordner ordner;
+
+    // Every month: row 160 column 4 and row 200 column 5 hold the given amounts.
+    Zvkgrenzen laden(int jahr, std::int32_t bund, std::int32_t gemeinden) {
+        tarifjahrschreiben(
+            ordner.pfad(), jahr,
+            [&](int, std::int64_t zeile, int spalte) -> std::int32_t {
+                if (zeile == 160 && spalte == 4) return bund;
+                if (zeile == 200 && spalte == 5) return gemeinden;
+                return 1;
+            },
+            {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 200);
+        const Jahresdateisatz satz(ordner.pfad(), jahr);
+        return zvkgrenzenladen(satz.tarife(), jahr);
+    }
+};
+
+Waehrung betrag(const char* text) {
+    return *Waehrung::vontext(text);
+}
+
+TEST_F(ZvkgrenzenTest, BundMal1181UndNovemberMal16) {
+    const auto grenzen = laden(2019, 500000, 0);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(grenzen[static_cast<std::size_t>(i)], i == 10 ? betrag("944800") : betrag("590500")) << i;
+}
+
+struct Novemberfall {
+    int jahr;
+    const char* november;
+};
+
+class Gemeinden : public ZvkgrenzenTest, public testing::WithParamInterface<Novemberfall> {};
+
+TEST_P(Gemeinden, NovemberfaktorNachJahr) {
+    const auto grenzen = laden(GetParam().jahr, 0, 500000);
+    for (int i = 12; i < 24; ++i)
+        EXPECT_EQ(grenzen[static_cast<std::size_t>(i)],
+                  i == 22 ? betrag(GetParam().november) : betrag("566500"))
+            << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Jahre, Gemeinden,
+                         testing::Values(Novemberfall{2016, "906400"}, Novemberfall{2017, "869180.95"},
+                                         Novemberfall{2019, "869180.95"}, Novemberfall{2020, "869180.95"}));
+
+TEST_F(ZvkgrenzenTest, JederMonatAusSeinerDatei) {
+    tarifjahrschreiben(ordner.pfad(), 2019, monatsbetrag, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 200);
+    const Jahresdateisatz satz(ordner.pfad(), 2019);
+    const auto grenzen = zvkgrenzenladen(satz.tarife(), 2019);
+    EXPECT_EQ(grenzen[0], Waehrung::vonganz(monatsbetrag(1, 160, 4)) * Waehrung::vonroh(11810));
+    EXPECT_EQ(grenzen[5], Waehrung::vonganz(monatsbetrag(6, 160, 4)) * Waehrung::vonroh(11810));
+    EXPECT_EQ(grenzen[12 + 11], Waehrung::vonganz(monatsbetrag(12, 200, 5)) * Waehrung::vonroh(11330));
+}
+
+TEST_F(ZvkgrenzenTest, ViertelCentWirdHalbGeradeGerundet) {
+    // 3 x 1.133 x 1.5343 = 5.2150857 -> 5.2151
+    const auto grenzen = laden(2019, 0, 3);
+    EXPECT_EQ(grenzen[22], betrag("5.2151"));
+}
+
+TEST_F(ZvkgrenzenTest, OhneTarifdateienAlleGrenzenNull) {
+    const Jahresdateisatz satz(ordner.pfad(), 2019);
+    EXPECT_EQ(zvkgrenzenladen(satz.tarife(), 2019), Zvkgrenzen{});
+}
+
+TEST_F(ZvkgrenzenTest, NachJahrMitDateienFolgtJahrOhneDateienMitNull) {
+    const auto mit = laden(2019, 500000, 500000);
+    EXPECT_NE(mit, Zvkgrenzen{});
+    const Jahresdateisatz ohne(ordner.pfad(), 2020);
+    EXPECT_EQ(zvkgrenzenladen(ohne.tarife(), 2020), Zvkgrenzen{});
+}
+
+TEST_F(ZvkgrenzenTest, FehlenderSpaetererMonatGibtNull) {
+    tarifjahrschreiben(ordner.pfad(), 2019, zeilenbetrag, {1}, 200);
+    const Jahresdateisatz satz(ordner.pfad(), 2019);
+    const auto grenzen = zvkgrenzenladen(satz.tarife(), 2019);
+    EXPECT_EQ(grenzen[0], Waehrung::vonganz(16004) * Waehrung::vonroh(11810));
+    EXPECT_EQ(grenzen[1], Waehrung{});
+}
+
+TEST_F(ZvkgrenzenTest, ExtremeBetraegeOhneUeberlauf) {
+    const auto grenzen =
+        laden(2019, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_LT(grenzen[10], Waehrung{});
+    EXPECT_GT(grenzen[22], Waehrung{});
+}
+
+} // namespace
