@@ -183,12 +183,14 @@ void steuerzeilenschreiben(Steuerlauf& l) {
 
 // Entered values that replace computed ones.
 void eingabenanwenden(Steuerlauf& l) {
-    if (l.wahl(36) == 2) l.zb[36] = Waehrung::vonganz(l.ew(36));
-    if (l.wahl(36) == 3) l.zb[36] = Waehrung();
     if (l.monat() == 11 && l.wahl(30) == 0) {
         l.r.jahresausgleich = true;
         lohnsteuerjahresausgleichberechnen(l, l.r.monatseingabe);
     }
+    // After the equalisation, so that an entered church tax is not turned into a refund of all the
+    // church tax withheld during the year.
+    if (l.wahl(36) == 2) l.zb[36] = Waehrung::vonganz(l.ew(36));
+    if (l.wahl(36) == 3) l.zb[36] = Waehrung();
     if (l.wahl(33) == 51) l.zb[33] = Waehrung::vonganz(l.ew(33));
     if (l.wahl(35) == 1) l.zb[35] = Waehrung::vonganz(l.ew(35));
     if (l.probeschritt()) l.zb[36] = Waehrung::vonganz(-static_cast<std::int64_t>(l.st(12)));

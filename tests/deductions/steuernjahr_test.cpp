@@ -221,6 +221,16 @@ TEST_F(SteuernJahresausgleich, OhneAuswahlWirdDezemberWieJederMonatBesteuert) {
     EXPECT_EQ(t.zeile(33), -lohnsteuerberechnen(t.monatseingabe(1, 300000)).LSTLZZ);
 }
 
+TEST_F(SteuernJahresausgleich, EingegebeneKirchensteuerBleibtStehen) {
+    vormonatefüllen(t, 300000);
+    t.wahl(36, 2);
+    t.m.eingabewerte[36] = -2500;
+    t.brutto(300000);
+    const Steuerergebnis r = t.rechnen();
+    EXPECT_TRUE(r.jahresausgleich);
+    EXPECT_EQ(t.zeile(36), -2500); // not a refund of the church tax withheld
+}
+
 TEST_F(SteuernJahresausgleich, KeinMindestbetragDerKirchensteuer) {
     t.p.kirchensteuertabelle[2][3] = 360;
     kirchensteuersatzholen(t.m, t.p, 0, t.s);
