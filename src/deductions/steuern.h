@@ -1,0 +1,109 @@
+#pragma once
+// Wage tax, solidarity surcharge and church tax of one case month: the taxable pay from the pay
+// lines and the keyed lines, the engine run for the month, the one-off pay taxed by the annual
+// comparison, the flat-rate taxes, the church-tax cap and minimum, and in December the employer's
+// annual equalisation.
+//
+// `steuernberechnen` works on the month's working arrays and explicit inputs and keeps nothing
+// between runs: every engine run gets a complete input record of its own. The earlier months of the
+// year come in as their stored figures (`Vormonatswerte`). A calculation never writes stored data;
+// an implausible earlier-employment amount is left out of the calculation and reported.
+
+#include "basis/waehrung.h"
+#include "casefiles/jahresparameter.h"
+#include "casefiles/monatsrechnung.h"
+#include "casefiles/monatssatz.h"
+#include "deductions/lohnsteuer.h"
+#include "deductions/sozialversicherung.h"
+#include "deductions/steuermerkmale.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace verdanto {
+
+// Element numbers of the result array; see steuern.cpp for each one's content.
+using Steuerrechenwerte = std::array<std::int32_t, 43>;
+
+// Keyed totals of the benefit and withholding lines that concern wage tax (cents).
+struct Steuerschlüsselsummen {
+    std::int32_t plussachbezuglaufend = 0, plussachbezugeinmalig = 0;
+    std::int32_t pluseinbehaltlaufend = 0, pluseinbehalteinmalig = 0;
+    std::int32_t minussachbezuglaufend = 0, minussachbezugeinmalig = 0;
+    std::int32_t minuseinbehaltlaufend = 0, minuseinbehalteinmalig = 0;
+};
+
+// Bases of the keyed lines taxed at a flat rate of 15, 20 and 25 %, borne by the employer (ag) or
+// by the employee (an), cents.
+struct Pauschalbasen {
+    std::int32_t ag15 = 0, ag20 = 0, ag25 = 0;
+    std::int32_t an15 = 0, an20 = 0, an25 = 0;
+};
+
+// What the driver needs of an earlier month of the year, as stored.
+struct Vormonatswerte {
+    std::int32_t steuerpflichtentgelt = 0;
+    std::int16_t steuerfreibetragkennzahl = 0; // option of line 23: 0 allowance, 1 addition, 2 pension
+    std::int32_t steuerfreibetragwert = 0;
+    std::int16_t sachbezug1kennzahl = 0; // option of line 24: 15 allowance entered there
+    std::int32_t sachbezug1wert = 0;
+    std::int32_t versorgungsbezug = 0; // pension payments of the month (VBEZ)
+    std::int32_t lohnsteuerwert = 0;   // deductions, negative
+    std::int32_t solizuschlagwert = 0;
+    std::int32_t kirchensteuerwert = 0;
+};
+Vormonatswerte vormonatswertelesen(const Monatssatz& satz);
+
+// What the run reads besides the month arrays, the year parameters and the case's tax values.
+struct Steuereingaben {
+    int arbeitsjahr = 2019;
+    int arbeitsebene = 0; // layer 0..2 (earlier-employment pay of the master record)
+    Steuerschlüsselsummen schlüssel;
+    Pauschalbasen pauschal;
+    // Supplementary pension results (elements 5, 7, 12..15, 32 are read) and the employer's share
+    // and the employee's capital contribution.
+    std::array<std::int32_t, 33> zvkrechenwerte{};
+    Waehrung zvkaganteil, zvkkapitalan;
+    float teilmonatsfaktor = 1.0f;    // partial-month factor of line 22
+    int ohnekürzung = 0;              // 1000: partial month taxed without scaling
+    int atzrechenschritt = 0;         // part-time-retirement trial step, 0 ordinary
+    std::int64_t atzprobeentgelt = 0; // trial pay of the steps 5 and 8
+    // Engine inputs that the pension settings and the keyed lines own.
+    int VJAHR = 0;
+    std::int64_t VBEZM = 0, VBEZS = 0, VMT = 0, VKAPA = 0;
+    // The stored months of the year before the current one, by month index (read: 0 .. m - 1).
+    std::array<Vormonatswerte, 12> vormonate{};
+};
+
+struct Steuerergebnis {
+    Steuerrechenwerte steuerrechenwerte{};
+    std::int64_t einmalbezug = 0; // taxable one-off pay of the month
+    std::int32_t anpauschallohnsteuer = 0, anpauschalsoli = 0, anpauschalkirchensteuer = 0;
+    Lohnsteuereingabe monatseingabe; // inputs of the month's engine run
+    Lohnsteuereingabe jahreseingabe; // inputs of the last annual run (with the one-off pay)
+    int engineläufe = 0;
+    bool jahresansicht = false;       // month index 12: no taxes, the annual sums are the caller's
+    bool jahresausgleich = false;     // December's taxes are the annual equalisation's
+    bool vorentgeltverworfen = false; // the earlier-employment pay was implausible and left out
+    // The first engine run that refused its input, if any (its taxes are 0).
+    Lohnsteuerstatus status = Lohnsteuerstatus::berechnet;
+    std::string_view fehlerfeld;
+};
+
+// Computes the taxes of the month index in zeilenauswahl[20]. Writes zeilenbeträge 33, 35, 36 (and
+// 41 with a tax-free pension share), zeilenwerte 33, 35, 36 in December's equalisation and 54..56,
+// monatsrechenwerte 42..45 and, in a stored run, the entries named in steuermerkmale.h.
+Steuerergebnis steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, Steuermerkmale& merkmale,
+                                const Steuereingaben& eingaben, const Jahresparameter& parameter,
+                                Steuerlaufart lauf);
+
+// Largest plausible pay from an earlier employment, cents (100,000.00 euros).
+inline constexpr std::int32_t vorentgelthöchstbetrag = 10'000'000;
+
+// Check of an earlier-employment amount where it is entered: empty when it is accepted, else the
+// German message that explains why it is refused.
+std::optional<std::string> vorentgeltprüfen(std::int64_t cent);
+
+} // namespace verdanto

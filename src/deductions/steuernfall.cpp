@@ -1,0 +1,81 @@
+// The engine inputs that come from the case month and stay the same for every run of the month.
+
+#include "deductions/steuernlauf.h"
+
+namespace verdanto {
+
+namespace {
+
+bool istein(int wert, std::initializer_list<int> liste) {
+    return std::find(liste.begin(), liste.end(), wert) != liste.end();
+}
+
+// Old-age relief from line 31: option k > 0 is the working year + 1 - k, not before 2005.
+void versorgungsjahrsetzen(const Steuerlauf& l, Lohnsteuereingabe& e) {
+    const int k = l.wahl(31);
+    e.AJAHR = 2005;
+    e.ALTER1 = 0;
+    if (k > 0) {
+        e.ALTER1 = 1;
+        e.AJAHR = std::max(l.e.arbeitsjahr + 1 - k, 2005);
+    }
+}
+
+// The fund's additional rate of the month, stored in hundredths of a percent, as a percentage.
+Dezimal zusatzbeitragsatz(const Steuerlauf& l) {
+    const int monat = l.monat();
+    const int kasse = l.wahl(46);
+    if (monat < 0 || monat > 11 || kasse < 0 || kasse >= Jahresparameter::kassenanzahl) return Dezimal();
+    const Waehrung satz = l.p.kassensatz(4, monat, kasse);
+    if (satz < Waehrung()) return Dezimal();
+    return Dezimal(satz.roh(), 6); // four decimals of hundredths: six of a percent
+}
+
+} // namespace
+
+Lohnsteuereingabe falleingabebilden(const Steuerlauf& l) {
+    Lohnsteuereingabe e;
+    e.steuerjahr = l.e.arbeitsjahr;
+    e.LZZ = 2;
+    e.STKL = l.s.steuerklasse;
+    e.ZKF = l.s.kinderfreibeträge;
+    e.R = l.wahl(36) == 2 && !l.probeschritt() ? 0 : 1;
+    versorgungsjahrsetzen(l, e);
+
+    const std::int32_t faktor = steuerfaktorlesen(l.m);
+    if (faktor >= 1 && faktor <= 999) {
+        e.af = 1;
+        e.f = Dezimal(faktor, 3);
+    }
+
+    const bool ost = l.m.ostgebiet != 0;
+    e.KRV = istein(l.wahl(39), {1, 6, 13}) ? 2 : (ost ? 1 : 0);
+
+    std::int64_t pkpv = 0;
+    const int kv = l.wahl(52);
+    if (istein(kv, {1, 3, 8, 11})) pkpv = l.zw(58);
+    if (kv == 12) pkpv = l.zw(37);
+    const int pv = l.wahl(38);
+    if (istein(pv, {1, 3, 4, 5})) pkpv += l.zw(59);
+    if (pv == 12) pkpv += l.zw(38);
+    e.PKPV = geld(pkpv);
+    e.PKV = istein(kv, {1, 8, 11}) ? 2 : (istein(kv, {3, 6}) ? 1 : 0);
+    e.PVS = pv == 2 || pv == 3 ? 1 : 0;
+    const int z26 = l.wahl(26);
+    e.PVZ = z26 == 2 || z26 == 3 || z26 >= 5 ? 1 : 0;
+
+    // Assignments from the case month.
+    e.KVZ = zusatzbeitragsatz(l);
+    if (l.wahl(23) == 2 || l.wahl(32) == 2) e.VBEZ = geld(l.zw(23));
+    if (l.wahl(19) == 5) {
+        e.JRE4ENT = geld(l.zw(19));
+        e.SONSTENT = e.JRE4ENT;
+    }
+    e.ZMVB = 12;
+    e.VJAHR = l.e.VJAHR;
+    e.VBEZM = geld(l.e.VBEZM);
+    e.VBEZS = geld(l.e.VBEZS);
+    return e;
+}
+
+} // namespace verdanto

@@ -1,0 +1,169 @@
+// The annual runs of the wage-tax driver: the sums of the earlier months, the annual comparison
+// that taxes the one-off pay, and December's annual equalisation.
+
+#include "deductions/steuernlauf.h"
+
+#include <cstdlib>
+
+namespace verdanto {
+
+namespace {
+
+std::int64_t betrag(const Steuerlauf& l, int zeile) {
+    return ganzcent(l.zb.at(static_cast<std::size_t>(zeile)));
+}
+
+// The earlier-employment pay of the layer, when it is plausible; an implausible amount is left
+// out (and reported), never repaired in the master record.
+std::int64_t vorentgelt(Steuerlauf& l) {
+    const int ebene = std::clamp(l.e.arbeitsebene, 0, 2);
+    const std::int32_t wert = l.m.aktstammsatz.vorentgelt.at(static_cast<std::size_t>(ebene));
+    if (vorentgeltprüfen(wert)) {
+        l.r.vorentgeltverworfen = true;
+        return 0;
+    }
+    return wert;
+}
+
+std::int64_t betragabsolut(std::int64_t wert) {
+    return wert < 0 ? -wert : wert;
+}
+
+} // namespace
+
+Vormonatssummen vormonatesteuersummieren(const Steuerlauf& l) {
+    Vormonatssummen v;
+    const int bis = std::clamp(l.monat(), 0, 12);
+    for (int k = 0; k < bis; ++k) {
+        const Vormonatswerte& w = l.e.vormonate.at(static_cast<std::size_t>(k));
+        v.entgelt += w.steuerpflichtentgelt;
+        v.versorgungsbezug += w.versorgungsbezug;
+        if (w.steuerfreibetragkennzahl == 0) {
+            v.freibetrag -= betragabsolut(w.steuerfreibetragwert);
+            v.letzterbetrag = auf32(v.freibetrag);
+        } else if (w.steuerfreibetragkennzahl == 1) {
+            v.hinzurechnung += betragabsolut(w.steuerfreibetragwert);
+            v.letzterbetrag = auf32(v.hinzurechnung);
+        }
+        if (w.sachbezug1kennzahl == 15) {
+            v.freibetrag -= betragabsolut(w.sachbezug1wert);
+            v.letzterbetrag = auf32(v.freibetrag);
+        }
+    }
+    return v;
+}
+
+Lohnsteuereingabe jahreseingabebilden(Steuerlauf& l, const Lohnsteuereingabe& monat,
+                                      const Vormonatssummen& vor) {
+    Lohnsteuereingabe j = monat;
+    const std::int64_t rest = 12 - std::clamp(l.monat(), 0, 11);
+    j.LZZ = 1;
+    j.JFREIB = 0;
+    j.JHINZU = 0;
+    // Each allowance and addition of the year once: the earlier months' as stored, this month's for
+    // the months that remain.
+    std::int64_t freibetrag = -vor.freibetrag;
+    std::int64_t hinzurechnung = vor.hinzurechnung;
+    const std::int64_t w = betragabsolut(betrag(l, 23));
+    if (l.wahl(23) == 0) freibetrag += w * rest;
+    if (l.wahl(23) == 1) hinzurechnung += w * rest;
+    if (l.wahl(24) == 15) freibetrag += betragabsolut(betrag(l, 24)) * rest;
+    j.LZZFREIB = geld(freibetrag);
+    j.LZZHINZU = geld(hinzurechnung);
+    // Pension payments for the year like the pay: the months that remain and the earlier ones.
+    j.VBEZ = geld(monat.VBEZ * rest + vor.versorgungsbezug);
+    j.VMT = 0;
+    j.VKAPA = 0;
+    return j;
+}
+
+void jahresvergleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monat) {
+    const Vormonatssummen vor = vormonatesteuersummieren(l);
+    l.st(14) = auf32(vor.entgelt);
+    l.st(42) = vor.letzterbetrag;
+    const std::int64_t rest = 12 - l.monat();
+    l.st(15) = auf32(rest * monat.RE4);
+    l.st(16) = auf32(static_cast<std::int64_t>(l.st(15)) + l.st(14) + vorentgelt(l));
+    l.st(17) = auf32(l.r.einmalbezug - l.st(28));
+    l.st(18) = auf32(static_cast<std::int64_t>(l.st(16)) + l.st(17));
+
+    Lohnsteuereingabe ohne = jahreseingabebilden(l, monat, vor);
+    ohne.RE4 = geld(l.st(16));
+    ohne.JRE4 = ohne.RE4;
+    ohne.VMT = geld(l.e.VMT);
+    ohne.VKAPA = std::clamp<std::int64_t>(l.e.VKAPA, 0, lohnsteuerhöchstbetrag);
+    l.st(19) = auf32(lohnsteuerermitteln(l, ohne).LSTLZZ);
+
+    Lohnsteuereingabe mit = ohne;
+    mit.VMT = 0;
+    mit.VKAPA = 0;
+    mit.RE4 = geld(l.st(18));
+    l.st(20) = auf32(lohnsteuerermitteln(l, mit).LSTLZZ);
+    l.r.jahreseingabe = mit;
+
+    l.st(21) = auf32(static_cast<std::int64_t>(l.st(20)) - l.st(19));
+    l.st(22) = auf32(teilengerade(static_cast<__int128>(l.st(21)) * 55, 1000));
+    l.st(23) = auf32(
+        teilengerade(static_cast<__int128>(l.st(21)) * l.s.kirchensteuerquote.roh(), Waehrung::einheit));
+}
+
+void lohnsteuerjahresausgleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monat) {
+    std::int64_t lohnsteuer = 0, soli = 0, kirche = 0;
+    for (int k = 0; k < 11; ++k) {
+        const Vormonatswerte& w = l.e.vormonate.at(static_cast<std::size_t>(k));
+        lohnsteuer += w.lohnsteuerwert;
+        soli += w.solizuschlagwert;
+        kirche += w.kirchensteuerwert;
+    }
+    const Vormonatssummen vor = vormonatesteuersummieren(l);
+    // The year's pay before allowances: the engine applies the annual allowances itself.
+    const std::int64_t jahresentgelt = vor.entgelt + l.st(7);
+
+    Lohnsteuereingabe jahr = jahreseingabebilden(l, monat, vor);
+    jahr.RE4 = geld(jahresentgelt);
+    jahr.JRE4 = jahr.RE4;
+    const Lohnsteuerergebnis e = lohnsteuerermitteln(l, jahr);
+    l.r.jahreseingabe = jahr;
+
+    std::int64_t jahreskirchensteuer =
+        teilenabschneiden(static_cast<__int128>(e.BK) * l.s.kirchensteuerquote.roh(), Waehrung::einheit);
+    // Cap of the state in tenths of a percent of the year's pay, on the year's church tax.
+    const int land = l.wahl(2);
+    if (land >= 0 && land < static_cast<int>(l.p.kirchensteuertabelle.size())) {
+        const std::int64_t kappung = l.p.kirchensteuertabelle[static_cast<std::size_t>(land)][1];
+        if (kappung > 0) {
+            const std::int64_t grenze =
+                teilengerade(static_cast<__int128>(kappung) * geld(jahresentgelt), 1000);
+            jahreskirchensteuer = std::min(jahreskirchensteuer, grenze);
+        }
+    }
+    l.m.zeilenwerte[33] = auf32(-(e.LSTLZZ + lohnsteuer));
+    l.m.zeilenwerte[35] = auf32(-(e.SOLZLZZ + soli));
+    l.m.zeilenwerte[36] = auf32(-(jahreskirchensteuer + kirche));
+    l.zb[33] = Waehrung::vonganz(l.m.zeilenwerte[33]);
+    l.zb[35] = Waehrung::vonganz(l.m.zeilenwerte[35]);
+    l.zb[36] = Waehrung::vonganz(l.m.zeilenwerte[36]);
+}
+
+void mindestkirchensteueranwenden(Steuerlauf& l) {
+    if (l.monat() == 11 && l.wahl(30) == 0) return;
+    if (l.wahl(36) >= 2) return;
+    const int klasse = l.wahl(33);
+    std::int64_t mindest = -1;
+    if (klasse >= 0 && klasse <= 46) mindest = l.s.landeswerte[0];
+    if (klasse == 47 || klasse == 48) mindest = l.s.landeswerte[1];
+    if (mindest > 0 && ganzcent(l.zb[36]) > -mindest) {
+        const int teilmonat = l.wahl(22);
+        if (teilmonat == 0 || teilmonat == 1 || teilmonat == 4) {
+            const auto f = exaktfaktor(l.e.teilmonatsfaktor);
+            const std::int64_t gekürzt =
+                f ? teilengerade(static_cast<__int128>(mindest) * f->zähler, f->nenner) : 0;
+            l.zb[36] = Waehrung::vonganz(-gekürzt);
+        } else if (teilmonat == 2 || teilmonat == 3) {
+            l.zb[36] = Waehrung::vonganz(-mindest);
+        }
+    }
+    if (l.zb[33] == Waehrung()) l.zb[36] = Waehrung();
+}
+
+} // namespace verdanto

@@ -1,0 +1,79 @@
+#pragma once
+// Internal: the state of one run of steuernberechnen, shared by its steps.
+
+#include "deductions/steuern.h"
+#include "deductions/steuernrunden.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace verdanto {
+
+struct Steuerlauf {
+    Monatsrechnung& m;
+    Zeilenbeträge& zb;
+    Steuermerkmale& s;
+    const Steuereingaben& e;
+    const Jahresparameter& p;
+    Steuerlaufart art;
+    Steuerergebnis& r;
+    Lohnsteuereingabe fall; // the case's inputs that every engine run of the month shares
+
+    int wahl(int zeile) const { return m.zeilenauswahl.at(static_cast<std::size_t>(zeile)); }
+    std::int32_t& st(int i) { return r.steuerrechenwerte.at(static_cast<std::size_t>(i)); }
+    std::int32_t zw(int i) const { return m.zeilenwerte.at(static_cast<std::size_t>(i)); }
+    std::int32_t ew(int i) const { return m.eingabewerte.at(static_cast<std::size_t>(i)); }
+    int monat() const { return wahl(20); }
+    int schritt() const { return e.atzrechenschritt; }
+    bool probeschritt() const { return schritt() == 5 || schritt() == 8; }
+};
+
+// A 32-bit result field; values beyond its range stop at its limits.
+inline std::int32_t auf32(std::int64_t wert) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+// A line amount (cents with four decimals) in whole cents, ties to even.
+inline std::int64_t ganzcent(Waehrung betrag) {
+    return teilengerade(betrag.roh(), Waehrung::einheit);
+}
+
+// A money input of the engine: the engine takes no negative amount, so a negative one counts as 0.
+inline std::int64_t geld(std::int64_t cent) {
+    return std::clamp<std::int64_t>(cent, 0, lohnsteuerhöchstbetrag);
+}
+
+// Runs the engine once and counts the run; a refused input is recorded in the result.
+Lohnsteuerergebnis lohnsteuerermitteln(Steuerlauf& l, const Lohnsteuereingabe& eingabe);
+
+// The case's engine inputs of the month (class, children, insurance, age relief, pension, rates).
+Lohnsteuereingabe falleingabebilden(const Steuerlauf& l);
+
+// Flat-rate taxes of the keyed lines (elements 30..35 and the employee's three fields).
+void schlüsselpauschalsteuernberechnen(Steuerlauf& l);
+// The flat-rate classes 20 and 25 in place of the engine.
+void pauschalklasseberechnen(Steuerlauf& l);
+
+// Earlier months and the annual runs.
+struct Vormonatssummen {
+    std::int64_t entgelt = 0;    // element 14
+    std::int64_t freibetrag = 0; // minus the allowances of the earlier months
+    std::int64_t hinzurechnung = 0;
+    std::int64_t versorgungsbezug = 0;
+    std::int32_t letzterbetrag = 0; // element 42
+};
+Vormonatssummen vormonatesteuersummieren(const Steuerlauf& l);
+// Annual comparison for the one-off pay (elements 14..23).
+void jahresvergleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe);
+// December's annual equalisation: replaces the three tax lines.
+void lohnsteuerjahresausgleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe);
+// The annual input record of the month: class, allowances and pension payments for the year.
+Lohnsteuereingabe jahreseingabebilden(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe,
+                                      const Vormonatssummen& vormonate);
+
+// Minimum church tax of the state (after all other steps).
+void mindestkirchensteueranwenden(Steuerlauf& l);
+
+} // namespace verdanto

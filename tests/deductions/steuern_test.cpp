@@ -1,0 +1,364 @@
+// The wage-tax driver of the month: every figure is checked against the engine run on the inputs
+// the case should give it.
+
+#include "steuerntestfall.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace verdanto;
+
+namespace {
+
+std::int64_t kirchensteuer(std::int64_t bk, std::int64_t prozent) {
+    return bk * prozent / 100; // cut toward zero
+}
+
+struct Klassenfall {
+    int option;
+    int stkl;
+    const char* kinder;
+};
+
+class SteuernKlassen : public ::testing::TestWithParam<Klassenfall> {};
+
+TEST_P(SteuernKlassen, MonatGleichtDerMaschineMitDenEingabenDesFalls) {
+    const Klassenfall fall = GetParam();
+    Steuertestfall t;
+    t.wahl(33, fall.option);
+    t.brutto(350000);
+    const Steuerergebnis r = t.rechnen();
+
+    Lohnsteuereingabe x = t.monatseingabe(fall.stkl, 350000);
+    x.ZKF = Dezimal::lesen(fall.kinder).value();
+    const Lohnsteuerergebnis soll = lohnsteuerberechnen(x);
+    ASSERT_EQ(soll.status, Lohnsteuerstatus::berechnet);
+    EXPECT_GT(soll.LSTLZZ, 0);
+    EXPECT_EQ(r.steuerrechenwerte[9], 350000);
+    EXPECT_EQ(r.steuerrechenwerte[10], soll.LSTLZZ);
+    EXPECT_EQ(r.steuerrechenwerte[11], soll.SOLZLZZ);
+    EXPECT_EQ(r.steuerrechenwerte[12], kirchensteuer(soll.BK, 9));
+    EXPECT_EQ(t.zeile(33), -soll.LSTLZZ);
+    EXPECT_EQ(t.zeile(35), -soll.SOLZLZZ);
+    EXPECT_EQ(t.zeile(36), -kirchensteuer(soll.BK, 9));
+    // Without one-off pay both annual runs agree.
+    EXPECT_EQ(r.steuerrechenwerte[19], r.steuerrechenwerte[20]);
+    EXPECT_EQ(r.steuerrechenwerte[21], 0);
+    EXPECT_EQ(r.engineläufe, 3);
+    EXPECT_EQ(r.status, Lohnsteuerstatus::berechnet);
+}
+
+INSTANTIATE_TEST_SUITE_P(KlassenEinsBisSechs, SteuernKlassen,
+                         ::testing::Values(Klassenfall{0, 1, "0"}, Klassenfall{2, 1, "1"},
+                                           Klassenfall{9, 2, "0.5"}, Klassenfall{23, 3, "1"},
+                                           Klassenfall{34, 4, "0"}, Klassenfall{47, 5, "0"},
+                                           Klassenfall{48, 6, "0"}));
+
+struct Pauschalfall {
+    int option, kirche;
+    std::int64_t brutto, lohnsteuer, soli, kirchensteuer;
+};
+
+class SteuernPauschalklassen : public ::testing::TestWithParam<Pauschalfall> {};
+
+TEST_P(SteuernPauschalklassen, PauschaleSteuerOhneMaschine) {
+    const Pauschalfall f = GetParam();
+    Steuertestfall t;
+    t.wahl(33, f.option);
+    t.wahl(36, f.kirche);
+    t.brutto(f.brutto);
+    const Steuerergebnis r = t.rechnen();
+    EXPECT_EQ(r.engineläufe, 0);
+    EXPECT_EQ(t.zeile(33), -f.lohnsteuer);
+    EXPECT_EQ(t.zeile(35), -f.soli);
+    EXPECT_EQ(t.zeile(36), -f.kirchensteuer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Klassen20und25, SteuernPauschalklassen,
+                         ::testing::Values(Pauschalfall{50, 0, 45000, 11250, 618, 900}, // 6.1875 cut
+                                           Pauschalfall{49, 1, 45000, 9000, 495, 810},
+                                           Pauschalfall{49, 3, 45000, 9000, 495, 0},
+                                           Pauschalfall{50, 4, 10001, 2500, 137, 175}));
+
+TEST(SteuernTeilmonat, LaufenderLohnWirdAufDenVollenMonatGerechnetUndDieSteuerGekürzt) {
+    Steuertestfall t;
+    t.wahl(33, 0);
+    t.wahl(22, 0);
+    t.e.teilmonatsfaktor = 0.5f;
+    t.brutto(175000);
+    const Steuerergebnis r = t.rechnen();
+    const Lohnsteuerergebnis soll = lohnsteuerberechnen(t.monatseingabe(1, 350000));
+    EXPECT_EQ(r.steuerrechenwerte[9], 350000);
+    // Halves rounded to the nearest cent, ties to even; church tax cut.
+    const auto hälfte = [](std::int64_t w) { return (w / 2) + ((w % 2 != 0 && (w / 2) % 2 != 0) ? 1 : 0); };
+    EXPECT_EQ(r.steuerrechenwerte[10], hälfte(soll.LSTLZZ));
+    EXPECT_EQ(r.steuerrechenwerte[11], hälfte(soll.SOLZLZZ));
+    EXPECT_EQ(r.steuerrechenwerte[12], soll.BK * 9 / 200);
+
+    t.e.ohnekürzung = 1000;
+    const Steuerergebnis ohne = t.rechnen();
+    const Lohnsteuerergebnis soll2 = lohnsteuerberechnen(t.monatseingabe(1, 175000));
+    EXPECT_EQ(ohne.steuerrechenwerte[9], 175000);
+    EXPECT_EQ(ohne.steuerrechenwerte[10], soll2.LSTLZZ);
+}
+
+TEST(SteuernTeilmonat, UngültigerFaktorGibtKeineSteuerStattEinesAbsturzes) {
+    for (float f : {0.0f, -0.5f, std::numeric_limits<float>::quiet_NaN(),
+                    std::numeric_limits<float>::infinity(), 1e-30f}) {
+        Steuertestfall t;
+        t.wahl(22, 0);
+        t.e.teilmonatsfaktor = f;
+        t.brutto(175000);
+        const Steuerergebnis r = t.rechnen();
+        EXPECT_EQ(r.steuerrechenwerte[10], 0) << f;
+        EXPECT_EQ(t.zeile(33), 0) << f;
+    }
+}
+
+TEST(SteuernEinmalzahlung, JahresvergleichBesteuertDieEinmalzahlung) {
+    Steuertestfall t(2019, 5); // June
+    t.wahl(33, 0);
+    t.brutto(300000);
+    t.einmalzahlung(100000);
+    for (int k = 0; k < 5; ++k)
+        t.e.vormonate[k].steuerpflichtentgelt = 300000;
+    const Steuerergebnis r = t.rechnen();
+    const auto& w = r.steuerrechenwerte;
+    EXPECT_EQ(w[3], -100000);
+    EXPECT_EQ(w[8], 300000);
+    EXPECT_EQ(w[14], 1500000);
+    EXPECT_EQ(w[15], 7 * 300000);
+    EXPECT_EQ(w[16], 3600000);
+    EXPECT_EQ(w[18], 3700000);
+
+    Lohnsteuereingabe jahr = t.monatseingabe(1, 3600000);
+    jahr.LZZ = 1;
+    jahr.JRE4 = 3600000;
+    const std::int64_t ohne = lohnsteuerberechnen(jahr).LSTLZZ;
+    jahr.RE4 = 3700000;
+    const std::int64_t mit = lohnsteuerberechnen(jahr).LSTLZZ;
+    EXPECT_EQ(w[19], ohne);
+    EXPECT_EQ(w[20], mit);
+    EXPECT_EQ(w[21], mit - ohne);
+    EXPECT_GT(w[21], 0);
+    // 5.5 % and 9 % of the difference, no exemption limit.
+    EXPECT_EQ(w[22], std::llround((mit - ohne) * 0.055));
+    EXPECT_EQ(w[23], std::llround((mit - ohne) * 0.09));
+    EXPECT_EQ(t.zeile(33), -(w[10] + w[21]));
+}
+
+TEST(SteuernEinmalzahlung, MinderndeEinmaligeSchlüsselbeträgeKürzenNurDieEinmalzahlung) {
+    Steuertestfall t(2019, 5);
+    t.brutto(300000);
+    t.einmalzahlung(100000);
+    t.e.schlüssel.minuseinbehalteinmalig = -20000; // lowering amounts are summed negative
+    const Steuerergebnis r = t.rechnen();
+    EXPECT_EQ(r.einmalbezug, 80000);
+    EXPECT_EQ(r.steuerrechenwerte[7], 380000);
+    EXPECT_EQ(r.steuerrechenwerte[8], 300000); // the running pay stays as it is
+    EXPECT_EQ(r.steuerrechenwerte[17], 80000);
+}
+
+TEST(SteuernKirchensteuer, KappungNachVerhältnisNurImTeilmonatsmodus) {
+    Steuertestfall t;
+    t.wahl(33, 48);
+    t.wahl(22, 0);
+    t.wahl(4, 9);
+    t.brutto(3000000);
+    const Steuerergebnis gekappt = t.rechnen();
+    const Lohnsteuerergebnis soll = lohnsteuerberechnen(t.monatseingabe(6, 3000000));
+    ASSERT_GT(kirchensteuer(soll.BK, 9), 105000);
+    EXPECT_EQ(gekappt.steuerrechenwerte[12], 105000); // 3.5 % of the pay
+
+    t.wahl(4, 3);
+    EXPECT_EQ(t.rechnen().steuerrechenwerte[12], 90000); // 3 %
+    t.wahl(4, 10);
+    EXPECT_EQ(t.rechnen().steuerrechenwerte[12], kirchensteuer(soll.BK, 9));
+    t.wahl(4, 9);
+    t.wahl(22, 2);
+    EXPECT_EQ(t.rechnen().steuerrechenwerte[12], kirchensteuer(soll.BK, 9));
+}
+
+TEST(SteuernKirchensteuer, AchtProzentOderNeunProzentNachZeile36) {
+    for (const auto [option, prozent] : {std::pair{0, 8}, std::pair{1, 9}}) {
+        Steuertestfall t;
+        t.wahl(36, option);
+        t.brutto(350000);
+        t.rechnen();
+        const Lohnsteuerergebnis soll = lohnsteuerberechnen(t.monatseingabe(1, 350000));
+        EXPECT_EQ(t.zeile(36), -kirchensteuer(soll.BK, prozent)) << prozent;
+    }
+}
+
+TEST(SteuernKirchensteuer, MindestbetragDesLandesUndKeinerOhneLohnsteuer) {
+    Steuertestfall t;
+    t.p.kirchensteuertabelle[2][3] = 360;
+    kirchensteuersatzholen(t.m, t.p, 0, t.s);
+    t.wahl(22, 0);
+    t.brutto(110000);
+    t.rechnen();
+    const Lohnsteuerergebnis soll = lohnsteuerberechnen(t.monatseingabe(1, 110000));
+    ASSERT_GT(soll.LSTLZZ, 0);
+    ASSERT_LT(kirchensteuer(soll.BK, 9), 360);
+    EXPECT_EQ(t.zeile(36), -360);
+
+    t.brutto(50000); // no wage tax at all
+    t.rechnen();
+    EXPECT_EQ(t.zeile(33), 0);
+    EXPECT_EQ(t.zeile(36), 0);
+
+    t.brutto(110000);
+    t.wahl(36, 2); // entered church tax: no minimum
+    t.m.eingabewerte[36] = -100;
+    t.rechnen();
+    EXPECT_EQ(t.zeile(36), -100);
+}
+
+TEST(SteuernSchlüsselzeilen, PauschalsteuernNachSatzDesLandes) {
+    Steuertestfall t;
+    t.s.kirchensteuersatz = Waehrung::vonroh(45000); // 4.5 %
+    t.e.pauschal.an20 = 10001;
+    t.e.pauschal.ag25 = 20000;
+    t.brutto(300000);
+    const Steuerergebnis r = t.rechnen();
+    const auto& w = r.steuerrechenwerte;
+    EXPECT_EQ(w[30], 2000); // 2000.2
+    EXPECT_EQ(w[31], 110);  // 5.5 % cut
+    EXPECT_EQ(w[32], 90);   // 4.5 %
+    EXPECT_EQ(w[33], -5000);
+    EXPECT_EQ(w[34], -275);
+    EXPECT_EQ(w[35], -225);
+    EXPECT_EQ(r.anpauschallohnsteuer, -2000);
+    EXPECT_EQ(t.m.monatsrechenwerte[42], 10001);
+    EXPECT_EQ(t.m.monatsrechenwerte[43], -2000);
+    // The employee's flat-taxed base leaves the taxable pay.
+    EXPECT_EQ(w[7], 300000 - 10001 - 20000);
+}
+
+TEST(SteuernEingaben, KassenzusatzbeitragGehtExaktAlsDezimalEin) {
+    Steuertestfall t;
+    t.p.kassensatz(4, 0, 0) = Waehrung::vonganz(110);
+    t.brutto(350000);
+    EXPECT_EQ(t.rechnen().monatseingabe.KVZ, Dezimal(11, 1));
+    t.p.kassensatz(4, 0, 0) = Waehrung::vonroh(1234567); // 1.234567 %
+    EXPECT_EQ(t.rechnen().monatseingabe.KVZ, Dezimal(1234567, 6));
+    t.wahl(46, 99); // no such fund
+    EXPECT_EQ(t.rechnen().monatseingabe.KVZ, Dezimal());
+}
+
+TEST(SteuernEingaben, VersorgungsbezugUndEntschädigungAusDemMonat) {
+    Steuertestfall t;
+    t.wahl(23, 2);
+    t.m.zeilenwerte[23] = 100000;
+    t.wahl(19, 5);
+    t.m.zeilenwerte[19] = 50000;
+    t.brutto(300000);
+    const Steuerergebnis r = t.rechnen();
+    EXPECT_EQ(r.monatseingabe.VBEZ, 100000);
+    EXPECT_EQ(r.monatseingabe.JRE4ENT, 50000);
+    EXPECT_EQ(r.monatseingabe.SONSTENT, 50000);
+    EXPECT_EQ(r.monatseingabe.ZMVB, 12);
+}
+
+TEST(SteuernEingaben, JederLaufBeginntMitEinemVollständigenEingabesatz) {
+    Steuertestfall t;
+    t.wahl(23, 1);
+    t.zb[23] = Waehrung::vonganz(50000);
+    t.brutto(300000);
+    EXPECT_EQ(t.rechnen().monatseingabe.LZZHINZU, 50000);
+    t.wahl(23, 0);
+    const Steuerergebnis zweiter = t.rechnen();
+    EXPECT_EQ(zweiter.monatseingabe.LZZHINZU, 0);
+    EXPECT_EQ(zweiter.monatseingabe.LZZFREIB, 50000);
+
+    Steuertestfall frisch;
+    frisch.wahl(23, 0);
+    frisch.zb[23] = Waehrung::vonganz(50000);
+    frisch.brutto(300000);
+    const Steuerergebnis erster = frisch.rechnen();
+    EXPECT_EQ(erster.steuerrechenwerte, zweiter.steuerrechenwerte);
+}
+
+TEST(SteuernEingaben, FaktorverfahrenInKlasseVier) {
+    Steuertestfall t;
+    t.wahl(33, 34);
+    t.m.zeilenwerte[57] = 950;
+    t.brutto(350000);
+    const Steuerergebnis r = t.rechnen();
+    Lohnsteuereingabe x = t.monatseingabe(4, 350000);
+    x.af = 1;
+    x.f = Dezimal(950, 3);
+    EXPECT_EQ(r.steuerrechenwerte[10], lohnsteuerberechnen(x).LSTLZZ);
+}
+
+TEST(SteuernUngültig, NegativerLohnGibtKeineSteuer) {
+    Steuertestfall t;
+    t.brutto(-100000);
+    const Steuerergebnis r = t.rechnen();
+    EXPECT_EQ(r.steuerrechenwerte[7], 0);
+    EXPECT_EQ(t.zeile(33), 0);
+    EXPECT_EQ(t.zeile(35), 0);
+    EXPECT_EQ(t.zeile(36), 0);
+}
+
+TEST(SteuernUngültig, KlasseOderKinderfreibeträgeAußerhalbGebenKeineSteuerUndDenGrund) {
+    for (const auto& [klasse, kinder] :
+         {std::pair{7, 0}, std::pair{0, 0}, std::pair{-3, 0}, std::pair{1, 200}}) {
+        Steuertestfall t;
+        t.wahl(33, 51); // keeps what the case values say
+        t.s.steuerklasse = klasse;
+        t.s.kinderfreibeträge = Dezimal::ganz(kinder);
+        t.m.eingabewerte[33] = 0;
+        t.brutto(350000);
+        const Steuerergebnis r = t.rechnen();
+        EXPECT_EQ(r.status, Lohnsteuerstatus::eingabeungültig) << klasse;
+        EXPECT_EQ(r.steuerrechenwerte[10], 0);
+        EXPECT_EQ(t.zeile(36), 0);
+    }
+}
+
+TEST(SteuernUngültig, MonatAußerhalbRechnetNichts) {
+    for (int monat : {-1, 13, 200}) {
+        Steuertestfall t;
+        t.monat(monat);
+        t.brutto(350000);
+        t.zb[33] = Waehrung::vonganz(-7);
+        const Steuerergebnis r = t.rechnen();
+        EXPECT_EQ(r.engineläufe, 0);
+        EXPECT_EQ(t.zeile(33), -7);
+    }
+    Steuertestfall jahr;
+    jahr.monat(12);
+    EXPECT_TRUE(jahr.rechnen().jahresansicht);
+}
+
+TEST(SteuernUngültig, RiesigeBeträgeLaufenNichtÜber) {
+    Steuertestfall t;
+    t.zb[7] = Waehrung::vonganz(std::numeric_limits<std::int32_t>::max());
+    t.zb[8] = Waehrung::vonganz(std::numeric_limits<std::int32_t>::max());
+    t.summebilden();
+    t.e.vormonate[0].steuerpflichtentgelt = std::numeric_limits<std::int32_t>::max();
+    t.monat(1);
+    const Steuerergebnis r = t.rechnen();
+    EXPECT_EQ(r.steuerrechenwerte[1], std::numeric_limits<std::int32_t>::max());
+    EXPECT_LE(t.zeile(33), 0);
+}
+
+TEST(SteuernProbe, ProbelaufLässtEingabenStehenUndRechnetGleich) {
+    Steuertestfall t;
+    t.wahl(33, 0);
+    t.m.zeilenwerte[57] = 950;
+    t.wahl(28, 6);
+    t.m.eingabewerte[36] = 555;
+    t.brutto(350000);
+    const Steuerergebnis probe = t.rechnen(Steuerlaufart::probe);
+    EXPECT_EQ(t.m.zeilenwerte[57], 950);
+    EXPECT_EQ(t.m.eingabewerte[36], 555);
+    const Steuerergebnis gespeichert = t.rechnen(Steuerlaufart::gespeichert);
+    EXPECT_EQ(probe.steuerrechenwerte, gespeichert.steuerrechenwerte);
+    EXPECT_EQ(t.m.zeilenwerte[57], 1000);
+}
+
+} // namespace
