@@ -1,0 +1,103 @@
+#pragma once
+// What the month calculation computes besides the working arrays of the month (Monatsrechnung):
+// the four-decimal line amounts, the factors, the tariff row taken over, the results of the wage
+// tax, the social insurance and the supplementary pension, the keyed totals and the
+// part-time-retirement table. One object per calculation context; a calculation starts from the
+// case month in the working arrays and these values, never from another case's leftovers.
+
+#include "basis/waehrung.h"
+#include "casefiles/programmzustand.h"
+#include "deductions/sozialversicherung.h"
+#include "deductions/steuermerkmale.h"
+#include "deductions/steuern.h"
+#include "tariffs/tarifdateien.h"
+#include "tariffs/tarifstand.h"
+
+#include <array>
+#include <cstdint>
+
+namespace verdanto {
+
+// Switches that tell a calculation who runs it.
+struct Rechenschalter {
+    bool rückrechnung = false;        // net-to-gross search: no tariff pass, nothing stored
+    bool restjahrläuft = false;       // rest-of-year recalculation in progress
+    bool jahresübersichtlädt = false; // the annual overview is reading the twelve months
+    int atzrechenschritt = 0;         // part-time-retirement trial step, 0 ordinary
+    int seitencode = 0;               // page of the multi-page dialog that is open (explanations)
+};
+
+// The part-time-retirement work table: first index 0..20, second index 0..62.
+using Arbeitstabelle = std::array<std::array<Waehrung, 63>, 21>;
+
+// The digits of the six-digit keys of the five keyed lines: slot 40 line 24, 41 line 47, 42..44
+// lines 42..44, at [slot - 40][position 1..6] (position 0 unused).
+using Regelziffern = std::array<std::array<std::int8_t, 7>, 5>;
+
+// Totals of the keyed benefit and withholding lines, as the tax, insurance and pension steps read them.
+struct Schlüsselstand {
+    Regelziffern regelziffern{};
+    Steuerschlüsselsummen steuer;
+    Svschlüsselsummen sv;
+    Pauschalbasen pauschalbasen;
+    // Keyed amounts that belong to the supplementary-pension levy base, cents (running and one-off).
+    std::int32_t zvkpluslaufend = 0, zvkminuslaufend = 0;
+    std::int32_t zvkpluseinmalig = 0, zvkminuseinmalig = 0;
+};
+
+struct Monatsstand {
+    Zeilenbeträge zeilenbeträge{};             // line amounts 0..51, cents with four decimals
+    std::array<Waehrung, 42> rechenpuffer{};   // 0..6: employer values after the calculation
+    Tarifstand tarif;                          // tarifwerte = the tariff row taken over last
+    float teilzeitfaktor = 1.0f;               // agreed / regular weekly hours, capped at 2
+    float teilmonatsfaktor = 1.0f;             // days with pay / day basis, capped at 2
+    float zusatzbeitragsatz = 0.0f;            // employee's additional health rate of the month, percent
+    std::int16_t ortszuschlagteilung = 0;      // 1 when a split rule of line 8 applied
+    int gruppenspalte = 0;                     // column of the grade in the special-payment tables
+    Steuerrechenwerte steuerrechenwerte{};
+    std::array<std::int32_t, 32> svrechenwerte{};
+    std::array<std::int32_t, 33> zvkrechenwerte{};
+    Waehrung zvkaganteil, zvkkapitalan;
+    Steuermerkmale merkmale;                   // tax class, allowances, church tax of the case
+    Schlüsselstand schlüssel;
+    Arbeitstabelle arbeitstabelle{};
+    std::array<std::int16_t, 7> kindergeldsummen{}; // 1..6 children, euros, cumulative
+    Rechenschalter schalter;
+};
+
+// What the month calculation needs of the subsystems above it (result display, explanation pages,
+// part-time retirement). The calculation is complete without them; the idle version does nothing.
+struct Monatslauf;
+class Rechendienste {
+public:
+    virtual ~Rechendienste() = default;
+    // The result panel shows the month just calculated.
+    virtual void ergebnisanzeigen(Monatslauf&) {}
+    // An open explanation page (by `seitencode`) shows the new month.
+    virtual void erläuterungaktualisieren(Monatslauf&) {}
+    // Part-time retirement re-runs of step 9 of the results (net of the old model, factor, TV top-up).
+    virtual void atznettoberechnen(Monatslauf&) {}
+    virtual void atzfaktorsetzen(Monatslauf&) {}
+    virtual void tvatzaufstockungberechnen(Monatslauf&) {}
+};
+
+// One calculation context: the program's working state, the computed month and the services.
+struct Monatslauf {
+    Programmzustand& zustand;
+    Monatsstand& stand;
+    Rechendienste& dienste;
+
+    Monatsrechnung& rechnung() { return zustand.rechnung; }
+    const Jahresparameter& parameter() const { return zustand.parameter; }
+    int arbeitsjahr() const { return zustand.stand.arbeitsjahr; }
+    // Option of line k and the two value arrays.
+    std::int16_t& wahl(int k) { return zustand.rechnung.zeilenauswahl.at(static_cast<std::size_t>(k)); }
+    std::int32_t& zw(int k) { return zustand.rechnung.zeilenwerte.at(static_cast<std::size_t>(k)); }
+    std::int32_t& ew(int k) { return zustand.rechnung.eingabewerte.at(static_cast<std::size_t>(k)); }
+    int monatsindex() { return wahl(20); }
+    int dienstverhältnis() { return wahl(4); }
+    int land() { return wahl(2); }
+    Tarifjahr tarifjahr() const { return Tarifjahr(zustand.dateien.tarifdateien); }
+};
+
+} // namespace verdanto
