@@ -4,12 +4,10 @@
 // bases of lines 17 and 18, the part-time-retirement top-up table and the pension-provision cost.
 // Each works on the calculation context; the month cycle calls them at its fixed steps.
 
+#include "calc/gruppenspalte.h"
 #include "calc/monatsstand.h"
 
 namespace verdanto {
-
-// Column of the case's grade in the special-payment tables (relations 0 to 5).
-void gruppenspaltesetzen(Monatslauf& lauf);
 
 // Step 5 of the cycle: lines 17 to 19 by relation, state and month, with the calls below.
 void sonderzahlungenverteilen(Monatslauf& lauf);
