@@ -25,6 +25,8 @@ struct Rechenschalter {
     bool jahresübersichtlädt = false; // the annual overview is reading the twelve months
     int atzrechenschritt = 0;         // part-time-retirement trial step, 0 ordinary
     int seitencode = 0;               // page of the multi-page dialog that is open (explanations)
+    int ohnekürzung = 0;              // 1000: a partial month keeps full ceilings and is taxed unscaled
+    bool zuschlägefensteroffen = false; // the supplements window is open (tariff pass: line 7 and allowances)
 };
 
 // The part-time-retirement work table: first index 0..20, second index 0..62.
@@ -43,6 +45,8 @@ struct Schlüsselstand {
     // Keyed amounts that belong to the supplementary-pension levy base, cents (running and one-off).
     std::int32_t zvkpluslaufend = 0, zvkminuslaufend = 0;
     std::int32_t zvkpluseinmalig = 0, zvkminuseinmalig = 0;
+    // Wage-tax inputs that line 44 sets (cents): a capital payment and pay for several years' work.
+    std::int64_t kapitalauszahlung = 0, mehrjährigevergütung = 0;
 };
 
 struct Monatsstand {
@@ -62,7 +66,12 @@ struct Monatsstand {
     Schlüsselstand schlüssel;
     Arbeitstabelle arbeitstabelle{};
     std::array<std::int16_t, 7> kindergeldsummen{}; // 1..6 children, euros, cumulative
+    // Index of the "as entered" entry of the step list of line 7 (-1: the list has none); kept by
+    // whoever builds that list.
+    int stufenanzahl = -1;
     Rechenschalter schalter;
+    // The last calculation stopped on an amount outside the data model; it stored nothing.
+    bool rechenfehler = false;
 };
 
 // What the month calculation needs of the subsystems above it (result display, explanation pages,

@@ -1,0 +1,91 @@
+#include "calc/abzugsrechnung.h"
+
+#include "basis/dateifehler.h"
+
+namespace verdanto {
+
+std::array<Vormonatswerte, 12> vormonatswertelesen(Monatslauf& lauf) {
+    std::array<Vormonatswerte, 12> werte{};
+    const int monat = lauf.monatsindex();
+    const int fall = lauf.zustand.stand.fallnummer;
+    if (fall < 1) return werte;
+    for (int i = 0; i < monat && i < 12; ++i) {
+        const auto& datei = lauf.zustand.dateien.monatsdateien.at(static_cast<std::size_t>(i));
+        if (!datei) continue;
+        try {
+            werte.at(static_cast<std::size_t>(i)) = vormonatswertelesen(satzholen<Monatssatz>(*datei, fall));
+        } catch (const Dateifehler&) {
+            // An unreadable month counts as a month without pay.
+        }
+    }
+    return werte;
+}
+
+Steuereingaben steuereingabenbilden(Monatslauf& lauf) {
+    const Monatsstand& s = lauf.stand;
+    const Stammsatz& stamm = lauf.rechnung().aktstammsatz;
+    Steuereingaben e;
+    e.arbeitsjahr = lauf.arbeitsjahr();
+    e.arbeitsebene = lauf.zustand.stand.arbeitsebene;
+    e.schlüssel = s.schlüssel.steuer;
+    e.pauschal = s.schlüssel.pauschalbasen;
+    e.zvkrechenwerte = s.zvkrechenwerte;
+    e.zvkaganteil = s.zvkaganteil;
+    e.zvkkapitalan = s.zvkkapitalan;
+    e.teilmonatsfaktor = s.teilmonatsfaktor;
+    e.ohnekürzung = s.schalter.ohnekürzung;
+    e.atzrechenschritt = s.schalter.atzrechenschritt;
+    // The case's pension data of the master record: start year, monthly pension and the pension's
+    // special payments of the year (the second amount lies right after the first).
+    e.VJAHR = stamm.versorgungsbeginn < 2005 ? 2005 : stamm.versorgungsbeginn;
+    e.VBEZM = stamm.versorgungsbezugswert;
+    e.VBEZS = stamm.frei1768;
+    e.VMT = s.schlüssel.mehrjährigevergütung;
+    e.VKAPA = s.schlüssel.kapitalauszahlung;
+    e.vormonate = vormonatswertelesen(lauf);
+    return e;
+}
+
+Steuerergebnis monatssteuernberechnen(Monatslauf& lauf) {
+    const Steuereingaben e = steuereingabenbilden(lauf);
+    const Steuerlaufart art = lauf.stand.schalter.rückrechnung ? Steuerlaufart::probe : Steuerlaufart::gespeichert;
+    Steuerergebnis r = steuernberechnen(lauf.rechnung(), lauf.stand.zeilenbeträge, lauf.stand.merkmale, e,
+                                        lauf.parameter(), art);
+    lauf.stand.steuerrechenwerte = r.steuerrechenwerte;
+    return r;
+}
+
+Sveingaben sveingabenbilden(Monatslauf& lauf) {
+    const Monatsstand& s = lauf.stand;
+    Sveingaben e;
+    e.schlüssel = s.schlüssel.sv;
+    e.zvkentgelt = s.zvkrechenwerte[5];
+    e.zvkumlagebasis = s.zvkrechenwerte[7];
+    e.zvkumlage = s.zvkrechenwerte[12];
+    e.zvksvanteil = s.zvkrechenwerte[18];
+    e.zvkkapitalan = s.zvkkapitalan;
+    e.zusatzbeitragsatz = s.zusatzbeitragsatz;
+    e.teilmonatsfaktor = s.teilmonatsfaktor;
+    e.ohnekürzung = s.schalter.ohnekürzung;
+    e.rückrechnung = s.schalter.rückrechnung;
+    e.atzrechenschritt = s.schalter.atzrechenschritt;
+    e.arbeitsebene = lauf.zustand.stand.arbeitsebene;
+    return e;
+}
+
+Svergebnis monatssozialversicherungberechnen(Monatslauf& lauf) {
+    const Sveingaben e = sveingabenbilden(lauf);
+    const Svjahreswerte jahr = svjahreswertelesen(lauf.parameter(), lauf.arbeitsjahr());
+    const Svkassensätze kasse = svkassensätzelesen(lauf.parameter(), lauf.monatsindex(), lauf.wahl(46));
+    const Svlaufart art = lauf.stand.schalter.rückrechnung ? Svlaufart::probe : Svlaufart::gespeichert;
+    Svergebnis r = sozialversicherungberechnen(lauf.rechnung(), lauf.stand.zeilenbeträge, e, jahr, kasse, art);
+    lauf.stand.svrechenwerte = r.svrechenwerte;
+    if (r.fehler) {
+        // Nothing was computed: no contributions rather than those of an earlier calculation.
+        for (const int k : {26, 37, 38, 39, 40})
+            lauf.stand.zeilenbeträge.at(static_cast<std::size_t>(k)) = Waehrung();
+    }
+    return r;
+}
+
+} // namespace verdanto

@@ -1,0 +1,27 @@
+#pragma once
+// The month's calls of the wage-tax and social-insurance engines: their inputs gathered from the
+// calculation context, the earlier months of the year read from the case's stored months, and their
+// results kept in the context. A trial calculation (net-to-gross search) runs both as trial runs
+// that change nothing the user entered or the case stores.
+
+#include "calc/monatsstand.h"
+#include "deductions/sozialversicherung.h"
+#include "deductions/steuern.h"
+
+namespace verdanto {
+
+// The stored figures of the months before the current one (month files of the working year, record
+// = case number); months that cannot be read count as empty.
+std::array<Vormonatswerte, 12> vormonatswertelesen(Monatslauf& lauf);
+
+// Wage-tax inputs of the month besides the working arrays.
+Steuereingaben steuereingabenbilden(Monatslauf& lauf);
+// Runs the wage-tax driver; its results go to lauf.stand.steuerrechenwerte.
+Steuerergebnis monatssteuernberechnen(Monatslauf& lauf);
+
+Sveingaben sveingabenbilden(Monatslauf& lauf);
+// Runs the contribution calculation; its results go to lauf.stand.svrechenwerte. A run that stops on
+// an amount outside the data model leaves the contribution lines at 0.
+Svergebnis monatssozialversicherungberechnen(Monatslauf& lauf);
+
+} // namespace verdanto

@@ -1,0 +1,275 @@
+#include "calc/monatsergebnisse.h"
+
+#include "deductions/steuernrunden.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace verdanto {
+
+namespace {
+
+constexpr std::int64_t int32min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t int32max = std::numeric_limits<std::int32_t>::max();
+
+Waehrung cent(std::int64_t c) { return Waehrung::vonganz(c); }
+
+std::int32_t betragsbetrag(std::int32_t wert) {
+    return wert == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max()
+                                                            : std::abs(wert);
+}
+
+// Slot 40..44 of the key of line k.
+int schlüsselplatz(int zeile) {
+    switch (zeile) {
+    case 24: return 40;
+    case 47: return 41;
+    default: return zeile; // 42, 43, 44
+    }
+}
+
+// A key digit 2 becomes 1 for a negative amount, a digit 1 becomes 2 for a positive one.
+void zifferanpassen(std::int8_t& ziffer, std::int32_t betrag) {
+    if (betrag < 0 && ziffer == 2) ziffer = 1;
+    if (betrag > 0 && ziffer == 1) ziffer = 2;
+}
+
+void ziffernanpassen(Monatslauf& lauf, int zeile, std::initializer_list<int> stellen) {
+    auto& ziffern = lauf.stand.schlüssel.regelziffern.at(static_cast<std::size_t>(schlüsselplatz(zeile) - 40));
+    for (const int stelle : stellen)
+        zifferanpassen(ziffern.at(static_cast<std::size_t>(stelle)), lauf.zw(zeile));
+}
+
+std::int32_t& mrw(Monatslauf& lauf, int k) { return lauf.rechnung().monatsrechenwerte.at(static_cast<std::size_t>(k)); }
+
+Waehrung& zb(Monatslauf& lauf, int k) { return lauf.stand.zeilenbeträge.at(static_cast<std::size_t>(k)); }
+
+Waehrung tabelle(const Monatslauf& lauf, int i, int j) {
+    return lauf.stand.arbeitstabelle.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(j));
+}
+
+} // namespace
+
+std::int32_t centfeld(std::int64_t c) { return static_cast<std::int32_t>(std::clamp(c, int32min, int32max)); }
+
+std::int32_t centfeld(Waehrung betrag) { return centfeld(teilengerade(betrag.roh(), Waehrung::einheit)); }
+
+void bruttosucheübernehmen(Monatslauf& lauf) {
+    const float f = lauf.stand.teilzeitfaktor;
+    const float g = lauf.stand.teilmonatsfaktor;
+    lauf.zw(7) = lauf.zw(20);
+    lauf.zw(21) = centfeld(cent(lauf.zw(20)) * f);
+    lauf.zw(22) = centfeld(cent(lauf.zw(21)) * g);
+    lauf.rechnung().basisbeträge[0] = cent(lauf.zw(22));
+    zb(lauf, 22) = cent(lauf.zw(22));
+}
+
+void regelziffernholen(Monatslauf& lauf) {
+    Monatsrechnung& m = lauf.rechnung();
+    for (std::size_t platz = 0; platz < m.zeilenschlüssel.size(); ++platz) {
+        std::string& schlüssel = m.zeilenschlüssel[platz];
+        auto& ziffern = lauf.stand.schlüssel.regelziffern.at(platz);
+        for (std::size_t stelle = 1; stelle <= 6; ++stelle) {
+            ziffern[stelle] = 0;
+            if (stelle > schlüssel.size()) continue;
+            char& zeichen = schlüssel[stelle - 1];
+            if (zeichen < '0' || zeichen > '9') zeichen = '0';
+            ziffern[stelle] = static_cast<std::int8_t>(zeichen - '0');
+        }
+    }
+}
+
+void freizeilenvorzeichensetzen(Monatslauf& lauf) {
+    for (int k = 20; k <= 26; ++k)
+        zb(lauf, k) = cent(lauf.zw(k));
+    zb(lauf, 24) += cent(lauf.zw(47));
+
+    // Benefits in kind: options below 13 add to the pay, from 13 on they are deducted.
+    for (const int zeile : {24, 47}) {
+        const std::int32_t betrag = betragsbetrag(lauf.zw(zeile));
+        lauf.zw(zeile) = lauf.wahl(zeile) < 13 ? betrag : -betrag;
+        ziffernanpassen(lauf, zeile, {2});
+    }
+    // Withholdings (1 to 24) are deducted, payments (from 25) added; option 0 keeps the sign.
+    for (const int zeile : {42, 43, 44}) {
+        const int option = lauf.wahl(zeile);
+        const std::int32_t betrag = betragsbetrag(lauf.zw(zeile));
+        if (option > 24) lauf.zw(zeile) = betrag;
+        if (option >= 1 && option <= 24) lauf.zw(zeile) = -betrag;
+        ziffernanpassen(lauf, zeile, {2, 3, 4});
+    }
+}
+
+void versorgungsergebnisseleeren(Monatslauf& lauf) {
+    lauf.stand.zvkrechenwerte.fill(0);
+    for (int k = 20; k <= 30; ++k)
+        mrw(lauf, k) = 0;
+    lauf.stand.zvkaganteil = Waehrung();
+}
+
+void versorgungszeilenleeren(Monatslauf& lauf) {
+    // Line 31 keeps its amount in zeilenbeträge; the result transfer takes it back from there.
+    zb(lauf, 32) = Waehrung();
+    for (const int k : {5, 6, 30, 31, 32})
+        lauf.zw(k) = 0;
+}
+
+void zusatzversorgungleeren(Monatslauf& lauf) {
+    versorgungsergebnisseleeren(lauf);
+    for (int k = 4; k <= 6; ++k)
+        mrw(lauf, k) = 0;
+    for (const int k : {5, 6, 30, 31, 32}) {
+        lauf.zw(k) = 0;
+        zb(lauf, k) = Waehrung();
+    }
+}
+
+void pauschalsteueroptionenanwenden(Monatslauf& lauf) {
+    const std::int64_t st7 = lauf.stand.steuerrechenwerte[7];
+    switch (lauf.wahl(33)) {
+    case 52: // "Nichtveranlagungsbescheinigung"
+        zb(lauf, 33) = zb(lauf, 35) = zb(lauf, 36) = Waehrung();
+        break;
+    case 53: // "Pauschalsteuer AG=2%, AN=0%"
+        zb(lauf, 33) = zb(lauf, 35) = zb(lauf, 36) = Waehrung();
+        mrw(lauf, 4) = centfeld(teilengerade(static_cast<__int128>(st7) * 2, 100));
+        break;
+    case 54: // "Pauschalsteuer AG=0%, AN=2%"
+        zb(lauf, 33) = -(cent(st7) * 2 / 100);
+        zb(lauf, 35) = zb(lauf, 36) = Waehrung();
+        mrw(lauf, 4) = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void ergebnisseübernehmen(Monatslauf& lauf) {
+    const Monatsstand& s = lauf.stand;
+    lauf.zw(27) = s.steuerrechenwerte[7];
+    lauf.zw(65) = s.svrechenwerte[14];
+    lauf.zw(28) = s.svrechenwerte[17];
+    lauf.zw(61) = s.svrechenwerte[31];
+    lauf.zw(30) = s.zvkrechenwerte[7];
+    // An option change of line 48 keeps the employer values the pages were opened with.
+    if (lauf.rechnung().änderungscode != 148) {
+        for (int k = 0; k <= 6; ++k)
+            lauf.stand.rechenpuffer.at(static_cast<std::size_t>(k)) = cent(mrw(lauf, k));
+    }
+    for (const int k : {26, 31, 32, 33, 35, 36, 37, 38, 39, 40, 41})
+        lauf.zw(k) = centfeld(zb(lauf, k));
+}
+
+void kindergeldsummensetzen(Monatslauf& lauf) {
+    auto& summen = lauf.stand.kindergeldsummen;
+    // Every calculation starts from the year parameters of its own year.
+    summen = lauf.parameter().kindergeldsummen;
+    // 2019 raised the child benefit from July on.
+    if (lauf.arbeitsjahr() == 2019) {
+        if (lauf.monatsindex() < 6)
+            summen = {0, 194, 388, 588, 813, 1038, 1263};
+        else
+            summen = {0, 204, 408, 618, 853, 1088, 1323};
+    }
+}
+
+void kindergeldsetzen(Monatslauf& lauf) {
+    const auto& summen = lauf.stand.kindergeldsummen;
+    const int option = lauf.wahl(34);
+    if (option == 0) {
+        lauf.zw(34) = 0;
+    } else if (option >= 1 && option <= 6) {
+        lauf.zw(34) = summen.at(static_cast<std::size_t>(option)) * 100;
+    } else if (option == 7 || option == 10) {
+        lauf.zw(34) = lauf.ew(34);
+    } else if (option == 11) {
+        // Digits 3 to 8 of the mark say which of the children 1 to 6 count.
+        std::int32_t& kennung = lauf.rechnung().kinderkennung;
+        std::string text = std::to_string(kennung);
+        if (text.size() < 3) {
+            kennung = 10000000;
+            text = std::to_string(kennung);
+        }
+        std::int32_t euro = 0;
+        if (text[2] == '1') euro = summen[1];
+        for (int n = 2; n <= 6; ++n) {
+            const auto stelle = static_cast<std::size_t>(n + 1); // character n + 2, counted from 1
+            if (stelle < text.size() && text[stelle] == static_cast<char>('0' + n))
+                euro += summen.at(static_cast<std::size_t>(n)) - summen.at(static_cast<std::size_t>(n - 1));
+        }
+        lauf.zw(34) = euro * 100;
+    }
+}
+
+void atzergebnisseübernehmen(Monatslauf& lauf) {
+    const auto& puffer = lauf.stand.rechenpuffer;
+    mrw(lauf, 2) = centfeld(puffer[2]);
+    for (int k = 4; k <= 6; ++k)
+        mrw(lauf, k) = centfeld(puffer.at(static_cast<std::size_t>(k)));
+    lauf.zw(33) = centfeld(tabelle(lauf, 3, 23));
+    for (int k = 35; k <= 41; ++k)
+        lauf.zw(k) = centfeld(tabelle(lauf, 3, k - 11));
+    if (lauf.wahl(34) < 10) lauf.zw(34) = centfeld(tabelle(lauf, 10, 10));
+}
+
+void atzrentenanteilübernehmen(Monatslauf& lauf) {
+    mrw(lauf, 2) = centfeld(cent(mrw(lauf, 2)) + tabelle(lauf, 6, 5));
+}
+
+void auszahlungberechnen(Monatslauf& lauf) {
+    std::int64_t summe = 0;
+    for (int k = 33; k <= 44; ++k)
+        summe += lauf.zw(k);
+    summe += lauf.zw(22);
+    summe += lauf.zw(26);
+    // The taxes on multi-year pay are held in whole euros.
+    summe += 100 * (static_cast<std::int64_t>(lauf.zw(54)) + lauf.zw(55) + lauf.zw(56));
+    lauf.zw(45) = centfeld(summe);
+}
+
+void verhältnis27monatleeren(Monatslauf& lauf) {
+    if (lauf.dienstverhältnis() != 27) return;
+    for (int k = 4; k <= 50; ++k)
+        lauf.zw(k) = lauf.ew(k) = 0;
+    for (int k = 0; k <= 35; ++k)
+        mrw(lauf, k) = 0;
+    lauf.rechnung().teilzeitbeträge.fill(Waehrung());
+    lauf.rechnung().basisbeträge.fill(Waehrung());
+}
+
+void arbeitgeberpauschalsteuernberechnen(Monatslauf& lauf) {
+    const Pauschalbasen& b = lauf.stand.schlüssel.pauschalbasen;
+    // Church-tax rate in percent, as raw ten-thousandths.
+    const __int128 kirchensatz = lauf.stand.merkmale.kirchensteuersatz.roh();
+    const std::array<std::pair<std::int32_t, int>, 3> basen = {{{b.ag20, 20}, {b.ag25, 25}, {b.ag15, 15}}};
+    for (const auto& [basis, prozent] : basen) {
+        const __int128 steuer = static_cast<__int128>(basis) * prozent; // hundredths of a cent
+        mrw(lauf, 4) = centfeld(teilengerade(static_cast<__int128>(mrw(lauf, 4)) * 100 + steuer, 100));
+        // 5.5 % solidarity surcharge: steuer x 55 / 1000, in hundredths of a cent.
+        mrw(lauf, 5) = centfeld(teilengerade(static_cast<__int128>(mrw(lauf, 5)) * 100000 + steuer * 55, 100000));
+        // rate (percent, ten-thousandths) x steuer / 100, in hundredths of a cent.
+        mrw(lauf, 6) =
+            centfeld(teilengerade(static_cast<__int128>(mrw(lauf, 6)) * 100000000 + kirchensatz * steuer, 100000000));
+    }
+}
+
+std::int64_t* septemberbasis(Stammsatz& stamm, int jahr) {
+    if (jahr < 2016 || jahr > 2020) return nullptr;
+    return &stamm.rechenbeträge.at(static_cast<std::size_t>(jahr - 2016));
+}
+
+void septemberbasisspeichern(Monatslauf& lauf) {
+    const int r = lauf.dienstverhältnis();
+    if (lauf.monatsindex() != 8 || r < 11 || r > 16) return;
+    std::int64_t* basis = septemberbasis(lauf.rechnung().aktstammsatz, lauf.arbeitsjahr());
+    if (basis == nullptr) return;
+    const auto& bb = lauf.rechnung().basisbeträge;
+    Waehrung summe = bb[0];
+    if (lauf.wahl(9) < 3) summe += bb[2];
+    *basis = summe.roh();
+}
+
+} // namespace verdanto

@@ -1,0 +1,66 @@
+#pragma once
+// The results of the month: the gross of the net-to-gross search, the signs of the free benefit and
+// withholding lines, the clearing around the supplementary pension, the flat-tax options of the tax
+// line, the transfer of the tax, insurance and pension results into the result lines, the child
+// benefit, the part-time-retirement values, the payout, the employer's flat-rate taxes and the
+// September base. Each step works on the calculation context; the month cycle runs them in order.
+
+#include "calc/monatsstand.h"
+
+#include <cstdint>
+
+namespace verdanto {
+
+// Net-to-gross search: the searched gross in line 20 becomes line 7, lines 21 and 22 follow from it
+// by the two factors.
+void bruttosucheübernehmen(Monatslauf& lauf);
+
+// Line amounts 20 to 26 (24 with line 47 added), then the signs of lines 24, 47 and 42 to 44 by
+// their options and the key digits that follow the sign.
+void freizeilenvorzeichensetzen(Monatslauf& lauf);
+
+// The key digits of the five keyed lines from their keys; a character that is not a digit becomes 0
+// in the key as well.
+void regelziffernholen(Monatslauf& lauf);
+
+// Supplementary pension by the option of line 25: below 5 the pension results are cleared around
+// the civil servants' pension values (before and after them), 39 clears every pension value.
+void versorgungsergebnisseleeren(Monatslauf& lauf);
+void versorgungszeilenleeren(Monatslauf& lauf);
+void zusatzversorgungleeren(Monatslauf& lauf);
+
+// Options 52 to 54 of line 33: no tax, or 2 % flat tax borne by employer or employee.
+void pauschalsteueroptionenanwenden(Monatslauf& lauf);
+
+// Tax, insurance and pension results into the result lines and the employer values into
+// rechenpuffer.
+void ergebnisseübernehmen(Monatslauf& lauf);
+
+// Child benefit of line 34 (the cumulative sums of the year are in lauf.stand.kindergeldsummen).
+void kindergeldsummensetzen(Monatslauf& lauf);
+void kindergeldsetzen(Monatslauf& lauf);
+
+// The values the part-time-retirement re-runs leave in the work table, taken into the month.
+void atzergebnisseübernehmen(Monatslauf& lauf);
+void atzrentenanteilübernehmen(Monatslauf& lauf);
+
+// Amount paid out (line 45).
+void auszahlungberechnen(Monatslauf& lauf);
+
+// Relation 27: the whole month is cleared.
+void verhältnis27monatleeren(Monatslauf& lauf);
+
+// Employer's flat-rate wage tax, solidarity surcharge and church tax of the keyed lines.
+void arbeitgeberpauschalsteuernberechnen(Monatslauf& lauf);
+
+// The September base of the working year (line 7, with line 9 when its option is below 3) for the
+// December payment of line 19, kept in the case's master record.
+void septemberbasisspeichern(Monatslauf& lauf);
+// The September base of `jahr` (2016..2020) in the master record; nullptr for other years.
+std::int64_t* septemberbasis(Stammsatz& stamm, int jahr);
+
+// A whole-cent value for a 32-bit field: ties to even, held at the limits of the field.
+std::int32_t centfeld(Waehrung betrag);
+std::int32_t centfeld(std::int64_t cent);
+
+} // namespace verdanto

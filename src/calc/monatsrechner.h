@@ -1,0 +1,33 @@
+#pragma once
+// The month calculation as the case operations use it: every case month is calculated with the
+// calculation values this service owns, so a calculation never sees another program part's
+// intermediate values.
+
+#include "calc/monatsstand.h"
+#include "casefiles/falldienste.h"
+
+namespace verdanto {
+
+class Monatsrechnungsdienst : public Monatsrechner {
+public:
+    // Without result display, explanation pages or part-time-retirement re-runs.
+    Monatsrechnungsdienst() : dienste_(&ohnedienste_) {}
+    explicit Monatsrechnungsdienst(Rechendienste& dienste) : dienste_(&dienste) {}
+    Monatsrechnungsdienst(const Monatsrechnungsdienst&) = delete;
+    Monatsrechnungsdienst& operator=(const Monatsrechnungsdienst&) = delete;
+
+    void monatberechnen(Programmzustand& zustand) override;
+    void änderungfortschreiben(Programmzustand& zustand) override;
+
+    // The values of the last calculation (tax, insurance and pension results, factors ...).
+    Monatsstand& stand() { return stand_; }
+    const Monatsstand& stand() const { return stand_; }
+    Monatslauf lauf(Programmzustand& zustand) { return Monatslauf{zustand, stand_, *dienste_}; }
+
+private:
+    Rechendienste ohnedienste_;
+    Rechendienste* dienste_;
+    Monatsstand stand_;
+};
+
+} // namespace verdanto

@@ -1,0 +1,138 @@
+#include "calc/monatszyklus.h"
+
+#include "basis/zahlfehler.h"
+#include "calc/abzugsrechnung.h"
+#include "calc/festbetraege.h"
+#include "calc/kleinesetzer.h"
+#include "calc/monatseingaben.h"
+#include "calc/monatsergebnisse.h"
+#include "calc/schluesselzeilen.h"
+#include "calc/sonderzahlungen.h"
+#include "calc/zeilenbetraege.h"
+#include "calc/zusatzversorgungsaufruf.h"
+#include "casefiles/fallverwaltung.h"
+#include "deductions/steuermerkmale.h"
+
+namespace verdanto {
+
+namespace {
+
+// What an earlier calculation computed is not an input of this one. While the net-to-gross search
+// runs, the pay-line amounts 7 to 19 of the month it started from stay (the search skips the pay
+// lines and drives the month through line 7 alone).
+void ergebnisseleeren(Monatslauf& lauf) {
+    Monatsstand& s = lauf.stand;
+    for (std::size_t k = 0; k < s.zeilenbeträge.size(); ++k) {
+        if (s.schalter.rückrechnung && k >= 7 && k <= 19) continue;
+        s.zeilenbeträge[k] = Waehrung();
+    }
+    s.steuerrechenwerte.fill(0);
+    s.svrechenwerte.fill(0);
+    s.zvkrechenwerte.fill(0);
+}
+
+// Steps of the inputs, the tariff pass, the special payments and the pay-line amounts.
+void bezügeberechnen(Monatslauf& lauf) {
+    verhältnis27bezügeleeren(lauf);
+    zusatzbeitragsatzsetzen(lauf);
+    eingabenübernehmenmonat(lauf);
+    faktorenberechnen(lauf);
+    if (lauf.stand.schalter.rückrechnung) {
+        bruttosucheübernehmen(lauf);
+        return;
+    }
+    tarifzeilensetzen(lauf);
+    eingabezeilensetzen(lauf);
+    zulagenzeilensetzen(lauf);
+    vwlsetzen(lauf);
+    sonderzahlungszeilenleeren(lauf);
+    sonderzahlungenverteilen(lauf);
+    teilzeitbeträgeberechnen(lauf);
+    basisbeträgeberechnen(lauf);
+}
+
+void versorgungberechnen(Monatslauf& lauf) {
+    const int option = lauf.wahl(25);
+    if (option < 5) {
+        versorgungsergebnisseleeren(lauf);
+        versorgungswerteleeren(lauf);
+        versorgungszeilenleeren(lauf);
+    } else if (option <= 38) {
+        zusatzversorgungaufrufen(lauf);
+    } else if (option == 39) {
+        zusatzversorgungleeren(lauf);
+    }
+    // Above 39 ("Keine Zusatzversicherung"): nothing.
+}
+
+bool hataufstockungstabelle(int r) { return r == 10 || r == 12 || r == 13 || r == 14 || r == 16 || r == 18; }
+
+void altersteilzeitberechnen(Monatslauf& lauf) {
+    const int option = lauf.wahl(22);
+    const int r = lauf.dienstverhältnis();
+    if (option == 2 || option == 3) {
+        if (r < 5 || r == 6 || r == 7) {
+            lauf.dienste.atznettoberechnen(lauf);
+            lauf.dienste.atzfaktorsetzen(lauf);
+        } else if (r >= 8) {
+            lauf.dienste.tvatzaufstockungberechnen(lauf);
+            atzergebnisseübernehmen(lauf);
+        }
+    } else if (option == 5 || option == 6) {
+        atzrentenanteilübernehmen(lauf);
+    }
+}
+
+void ergebnisseberechnen(Monatslauf& lauf) {
+    Monatsstand& s = lauf.stand;
+    Monatsrechnung& m = lauf.rechnung();
+
+    regelziffernholen(lauf);
+    freizeilenvorzeichensetzen(lauf);
+    abzügesummieren(lauf);
+    for (int k = 4; k <= 6; ++k)
+        m.monatsrechenwerte.at(static_cast<std::size_t>(k)) = 0;
+
+    kirchensteuersatzholen(m, lauf.parameter(), s.schalter.atzrechenschritt, s.merkmale);
+    versorgungberechnen(lauf);
+
+    s.schalter.atzrechenschritt = 0;
+    monatssteuernberechnen(lauf);
+    pauschalsteueroptionenanwenden(lauf);
+
+    if (lauf.wahl(22) >= 5 && hataufstockungstabelle(lauf.dienstverhältnis())) atzaufstockungberechnen(lauf);
+    monatssozialversicherungberechnen(lauf);
+    zvanbeitragaufrufen(lauf);
+
+    ergebnisseübernehmen(lauf);
+    kindergeldsummensetzen(lauf);
+    kindergeldsetzen(lauf);
+    altersteilzeitberechnen(lauf);
+    auszahlungberechnen(lauf);
+    verhältnis27monatleeren(lauf);
+    if (!s.schalter.restjahrläuft) lauf.dienste.erläuterungaktualisieren(lauf);
+    arbeitgeberpauschalsteuernberechnen(lauf);
+    // A trial calculation leaves the case's master record as it is.
+    if (!s.schalter.rückrechnung) septemberbasisspeichern(lauf);
+}
+
+} // namespace
+
+void monatberechnen(Monatslauf& lauf) {
+    lauf.stand.rechenfehler = false;
+    // The annual view (12) is built from the annual sums, not calculated.
+    const int monat = lauf.monatsindex();
+    if (monat < 0 || monat > 11) return;
+    try {
+        ergebnisseleeren(lauf);
+        bezügeberechnen(lauf);
+        ergebnisseberechnen(lauf);
+    } catch (const Rechenfehler&) {
+        // An amount outside the data model: the month is not stored (the store is the last step).
+        lauf.stand.rechenfehler = true;
+        return;
+    }
+    if (!lauf.stand.schalter.rückrechnung) fallmonatspeichern(lauf.zustand);
+}
+
+} // namespace verdanto
