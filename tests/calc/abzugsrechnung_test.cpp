@@ -1,0 +1,192 @@
+// The month's calls of the wage-tax and social-insurance engines: inputs from the context, earlier
+// months from the case's own stored months, trial runs that leave the case as it is.
+
+#include "calc/abzugsrechnung.h"
+
+#include "basis/testordner.h"
+#include "casefiles/jahresdateien.h"
+#include "casefiles/jahresvorgaben.h"
+#include "monatslauftest.h"
+
+namespace verdanto::test {
+namespace {
+
+class Abzugsrechnung : public Monatslauftest {
+protected:
+    Testordner ordner;
+
+    Abzugsrechnung() {
+        kassensätzevorgeben(zustand.parameter, 2019);
+        svjahreswertevorgeben(zustand.parameter, 2019);
+        zustand.rechnung.lstspalte.fill(-1);
+        zustand.rechnung.sozspalte.fill(-1);
+        for (auto& merker : zustand.rechnung.aktstammsatz.monatsmerker)
+            merker = "n";
+        Z(2, 2);
+        Z(4, 10);
+        Z(22, 2);
+        Z(30, 1);
+        Z(36, 1);
+        Z(37, 92);
+        Z(41, 401);
+        zustand.stand.fallnummer = 2;
+    }
+
+    // Month files of the working year with the taxable pay of one month stored for case 2 (and a
+    // different amount for case 1).
+    void monatsdateienanlegen(std::initializer_list<int> monate) {
+        for (const int monat : monate) {
+            auto& datei = zustand.dateien.monatsdateien.at(static_cast<std::size_t>(monat - 1));
+            datei.emplace(ordner / ("monat" + std::to_string(monat)), Monatssatz::satzlaenge, Dateimodus::anlegen);
+            for (const int fall : {1, 2}) {
+                Monatssatz satz;
+                satz.werte[27] = fall * 100000 + monat;
+                satz.werte[33] = -monat;
+                satzablegen(*datei, fall, satz);
+            }
+        }
+    }
+
+    void brutto(std::int64_t cent) {
+        setzeZB(7, cent);
+        setzeZB(22, cent);
+        ZW(22, static_cast<std::int32_t>(cent));
+    }
+};
+
+TEST_F(Abzugsrechnung, VormonateAusDenGespeichertenMonatenDesFalls) {
+    monatsdateienanlegen({1, 2, 4, 6});
+    Z(20, 4); // May: January to April count
+    const auto werte = vormonatswertelesen(lauf);
+    EXPECT_EQ(werte[0].steuerpflichtentgelt, 200001);
+    EXPECT_EQ(werte[0].lohnsteuerwert, -1);
+    EXPECT_EQ(werte[1].steuerpflichtentgelt, 200002);
+    EXPECT_EQ(werte[2].steuerpflichtentgelt, 0); // no file for March
+    EXPECT_EQ(werte[3].steuerpflichtentgelt, 200004);
+    EXPECT_EQ(werte[4].steuerpflichtentgelt, 0); // the month itself
+    EXPECT_EQ(werte[5].steuerpflichtentgelt, 0); // a later month
+}
+
+TEST_F(Abzugsrechnung, VormonateOhneFallOderImJanuar) {
+    monatsdateienanlegen({1, 2});
+    Z(20, 0);
+    for (const auto& w : vormonatswertelesen(lauf))
+        EXPECT_EQ(w.steuerpflichtentgelt, 0);
+    Z(20, 11);
+    zustand.stand.fallnummer = 0;
+    for (const auto& w : vormonatswertelesen(lauf))
+        EXPECT_EQ(w.steuerpflichtentgelt, 0);
+}
+
+TEST_F(Abzugsrechnung, SteuereingabenAusStammsatzUndSchluesselzeilen) {
+    auto& stamm = zustand.rechnung.aktstammsatz;
+    stand.teilmonatsfaktor = 0.5f;
+    stand.schalter.ohnekürzung = 1000;
+    stand.schlüssel.kapitalauszahlung = 500000;
+    stand.schlüssel.mehrjährigevergütung = 7000;
+    stand.schlüssel.pauschalbasen.ag20 = 4711;
+    stand.zvkrechenwerte[12] = 815;
+    zustand.stand.arbeitsebene = 2;
+    struct Fall {
+        std::int16_t beginn;
+        int vjahr;
+    };
+    for (const Fall f : {Fall{0, 2005}, Fall{1999, 2005}, Fall{2010, 2010}}) {
+        stamm.versorgungsbeginn = f.beginn;
+        stamm.versorgungsbezugswert = 234567;
+        stamm.frei1768 = 100000;
+        const Steuereingaben e = steuereingabenbilden(lauf);
+        EXPECT_EQ(e.VJAHR, f.vjahr);
+        EXPECT_EQ(e.VBEZM, 234567);
+        EXPECT_EQ(e.VBEZS, 100000);
+        EXPECT_EQ(e.VKAPA, 500000);
+        EXPECT_EQ(e.VMT, 7000);
+        EXPECT_EQ(e.arbeitsjahr, 2019);
+        EXPECT_EQ(e.arbeitsebene, 2);
+        EXPECT_EQ(e.ohnekürzung, 1000);
+        EXPECT_FLOAT_EQ(e.teilmonatsfaktor, 0.5f);
+        EXPECT_EQ(e.pauschal.ag20, 4711);
+        EXPECT_EQ(e.zvkrechenwerte[12], 815);
+    }
+}
+
+TEST_F(Abzugsrechnung, SteuernWieDerTreiberAufDenselbenEingaben) {
+    brutto(300000);
+    Monatsrechnung kopie = zustand.rechnung;
+    Zeilenbeträge beträge = stand.zeilenbeträge;
+    Steuermerkmale merkmale = stand.merkmale;
+    const Steuerergebnis direkt = steuernberechnen(kopie, beträge, merkmale, steuereingabenbilden(lauf),
+                                                   zustand.parameter, Steuerlaufart::gespeichert);
+    const Steuerergebnis r = monatssteuernberechnen(lauf);
+    EXPECT_EQ(r.steuerrechenwerte, direkt.steuerrechenwerte);
+    EXPECT_EQ(stand.steuerrechenwerte, direkt.steuerrechenwerte);
+    EXPECT_GT(stand.steuerrechenwerte[7], 0);
+    for (const int k : {33, 35, 36})
+        EXPECT_EQ(stand.zeilenbeträge.at(static_cast<std::size_t>(k)), beträge.at(static_cast<std::size_t>(k))) << k;
+    EXPECT_LT(ZB(33), 0);
+}
+
+TEST_F(Abzugsrechnung, ProbelaufLaesstEingabenStehen) {
+    brutto(300000);
+    Z(28, 6); // no church: a stored run clears an entered church tax
+    EW(36, -1234);
+    ZW(57, 800);
+    EW(57, 800);
+    stand.schalter.rückrechnung = true;
+    monatssteuernberechnen(lauf);
+    EXPECT_EQ(EW(36), -1234);
+    EXPECT_EQ(EW(57), 800);
+    stand.schalter.rückrechnung = false;
+    monatssteuernberechnen(lauf);
+    EXPECT_EQ(EW(36), 0);
+    EXPECT_EQ(EW(57), 1000);
+}
+
+TEST_F(Abzugsrechnung, SozialversicherungWieDieBeitragsrechnung) {
+    brutto(300000);
+    stand.zusatzbeitragsatz = 0.45f;
+    Monatsrechnung kopie = zustand.rechnung;
+    Zeilenbeträge beträge = stand.zeilenbeträge;
+    const Svergebnis direkt =
+        sozialversicherungberechnen(kopie, beträge, sveingabenbilden(lauf), svjahreswertelesen(zustand.parameter, 2019),
+                                    svkassensätzelesen(zustand.parameter, 0, 0), Svlaufart::gespeichert);
+    const Svergebnis r = monatssozialversicherungberechnen(lauf);
+    ASSERT_FALSE(r.fehler);
+    EXPECT_EQ(stand.svrechenwerte, direkt.svrechenwerte);
+    for (const int k : {26, 37, 38, 39, 40})
+        EXPECT_EQ(stand.zeilenbeträge.at(static_cast<std::size_t>(k)), beträge.at(static_cast<std::size_t>(k))) << k;
+    EXPECT_LT(ZB(37), 0);
+    EXPECT_EQ(zustand.rechnung.monatsrechenwerte, kopie.monatsrechenwerte);
+}
+
+TEST_F(Abzugsrechnung, ProbelaufSchreibtKeineRestgrenzen) {
+    brutto(300000);
+    Z(20, 1);
+    auto& stamm = zustand.rechnung.aktstammsatz;
+    restbbgkv(stamm, 0, 1) = -7;
+    restbbgrv(stamm, 0, 1) = -7;
+    stand.schalter.rückrechnung = true;
+    monatssozialversicherungberechnen(lauf);
+    EXPECT_EQ(restbbgkv(stamm, 0, 1), -7);
+    EXPECT_EQ(restbbgrv(stamm, 0, 1), -7);
+    stand.schalter.rückrechnung = false;
+    monatssozialversicherungberechnen(lauf);
+    EXPECT_NE(restbbgkv(stamm, 0, 1), -7);
+}
+
+TEST_F(Abzugsrechnung, GescheiterteBeitragsrechnungHinterlaesstKeineAltbetraege) {
+    brutto(300000);
+    for (const int k : {26, 37, 38, 39, 40})
+        setzeZB(k, -999);
+    stand.svrechenwerte.fill(5);
+    zustand.stand.arbeitsebene = 3; // no such layer: the contribution calculation refuses the month
+    const Svergebnis r = monatssozialversicherungberechnen(lauf);
+    ASSERT_TRUE(r.fehler);
+    for (const int k : {26, 37, 38, 39, 40})
+        EXPECT_EQ(ZB(k), 0) << k;
+    for (const std::int32_t w : stand.svrechenwerte)
+        EXPECT_EQ(w, 0);
+}
+
+} // namespace
+} // namespace verdanto::test
