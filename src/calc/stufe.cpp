@@ -14,10 +14,6 @@ namespace verdanto {
 
 namespace {
 
-bool zwischen(int wert, int von, int bis) {
-    return wert >= von && wert <= bis;
-}
-
 bool leer(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }

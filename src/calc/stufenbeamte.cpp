@@ -6,10 +6,6 @@ namespace verdanto {
 
 namespace {
 
-bool zwischen(int wert, int von, int bis) {
-    return wert >= von && wert <= bis;
-}
-
 // The general table: steps every two years, later every three and four years.
 int tabellea(int e) {
     return stufenachmonaten(e, {{24, 1},

@@ -11,10 +11,6 @@ namespace verdanto {
 
 namespace {
 
-bool zwischen(int wert, int von, int bis) {
-    return wert >= von && wert <= bis;
-}
-
 // Characters 9 to 13 of the pay-scale key name the tariff area whose durations differ.
 bool schlüsselneunnulldrei(const Stufenfall& fall) {
     const std::string& s = fall.egoschlüssel;

@@ -14,6 +14,10 @@ struct Stufenschwelle {
     int stufe;
 };
 
+inline bool zwischen(int wert, int von, int bis) {
+    return wert >= von && wert <= bis;
+}
+
 // The option of the last threshold that e reaches; `unten` below the first.
 int stufenachmonaten(int e, std::initializer_list<Stufenschwelle> tabelle, int unten = 0);
 
