@@ -6,6 +6,7 @@
 // case month in the working arrays and these values, never from another case's leftovers.
 
 #include "basis/waehrung.h"
+#include "calc/jasozastand.h"
 #include "casefiles/programmzustand.h"
 #include "deductions/sozialversicherung.h"
 #include "deductions/steuermerkmale.h"
@@ -63,6 +64,7 @@ struct Monatsstand {
     Arbeitstabelle arbeitstabelle{};
     std::array<std::int16_t, 7> kindergeldsummen{}; // 1..6 children, euros, cumulative
     Rechenschalter schalter;
+    Jasozastand jasoza;                        // annual special payment of employees (November)
 };
 
 // What the month calculation needs of the subsystems above it (result display, explanation pages,
