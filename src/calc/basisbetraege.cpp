@@ -28,15 +28,7 @@ Waehrung teilmonatsanteil(Monatsrechnung& m, int zeile, float g) {
 
 // Part-time retirement, relations below 8: line 8 with a level from 1 to 10 splits off the part
 // equal to tariff column 15.
-void zeile8beamtenphase(Monatslauf& lauf, float f, float g) {
-    Monatsrechnung& m = lauf.rechnung();
-    const Waehrung tzb = teilzeitbetrag(m, 8);
-    Waehrung& bb = basisbetrag(m, 8);
-    if (!zwischen(lauf.wahl(8), 1, 10)) {
-        bb = faktorbetrag(tzb, g);
-        return;
-    }
-    const std::int32_t tw15 = tarifspalte(lauf.stand.tarif.tarifwerte, 15);
+void zeile8beamtenphase(Monatslauf& lauf, Waehrung tzb, Waehrung& bb, std::int32_t tw15, float f, float g) {
     const auto geteilt = [&] {
         lauf.stand.ortszuschlagteilung = 1;
         return tzb - Waehrung::vonganz(tw15) + faktorbetrag(tw15, g);
@@ -58,15 +50,7 @@ void zeile8beamtenphase(Monatslauf& lauf, float f, float g) {
 }
 
 // Part-time retirement, relations from 8.
-void zeile8tarifphase(Monatslauf& lauf, float f, float g) {
-    Monatsrechnung& m = lauf.rechnung();
-    const Waehrung tzb = teilzeitbetrag(m, 8);
-    Waehrung& bb = basisbetrag(m, 8);
-    if (!zwischen(lauf.wahl(8), 1, 10)) {
-        bb = faktorbetrag(tzb, g);
-        return;
-    }
-    const std::int32_t tw15 = tarifspalte(lauf.stand.tarif.tarifwerte, 15);
+void zeile8tarifphase(Monatslauf& lauf, Waehrung tzb, Waehrung& bb, std::int32_t tw15, float f, float g) {
     const Waehrung tw15f = faktorbetrag(tw15, f);
     switch (lauf.wahl(3)) {
     case 0:
@@ -94,13 +78,27 @@ void zeile8tarifphase(Monatslauf& lauf, float f, float g) {
     }
 }
 
+// Line 8 in part-time retirement: levels outside 1 to 10 by the partial-month factor.
+void zeile8atzphase(Monatslauf& lauf, float f, float g) {
+    Monatsrechnung& m = lauf.rechnung();
+    const Waehrung tzb = teilzeitbetrag(m, 8);
+    Waehrung& bb = basisbetrag(m, 8);
+    const std::int32_t tw15 = tarifspalte(lauf.stand.tarif.tarifwerte, 15);
+    if (!zwischen(lauf.wahl(8), 1, 10))
+        bb = faktorbetrag(tzb, g);
+    else if (lauf.dienstverhältnis() < 8)
+        zeile8beamtenphase(lauf, tzb, bb, tw15, f, g);
+    else
+        zeile8tarifphase(lauf, tzb, bb, tw15, f, g);
+}
+
 // Option 2 or 3 of line 22: the phases of part-time retirement.
 void basisbeträgeatzphase(Monatslauf& lauf, float f, float g) {
     Monatsrechnung& m = lauf.rechnung();
     const int r = lauf.dienstverhältnis();
     if (r < 8) {
         basisbetrag(m, 7) = teilmonatsanteil(m, 7, g);
-        zeile8beamtenphase(lauf, f, g);
+        zeile8atzphase(lauf, f, g);
         for (int k : {9, 10, 11, 12, 13, 14, 16})
             basisbetrag(m, k) = teilmonatsanteil(m, k, g);
         basisbetrag(m, 15) = hälfte(Waehrung::vonganz(lauf.zw(15)));
@@ -127,7 +125,7 @@ void basisbeträgeatzphase(Monatslauf& lauf, float f, float g) {
         return bruchspalte(m, k) < 5 ? hälfte(tzb) : tzb;
     };
     basisbetrag(m, 7) = kategorie(7);
-    zeile8tarifphase(lauf, f, g);
+    zeile8atzphase(lauf, f, g);
     for (int k = 9; k <= 17; ++k)
         basisbetrag(m, k) = kategorie(k);
     if (lauf.monatsindex() == 10) {

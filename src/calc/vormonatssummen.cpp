@@ -68,10 +68,12 @@ Waehrung einzelmonat(const std::array<Waehrung, 12>& summen, std::array<std::int
     return summen[static_cast<std::size_t>(monat)];
 }
 
-// The percentage of the relation in the West or East column; 0 outside the table.
-Waehrung prozentsatz(Monatslauf& lauf, int gebiet, int r) {
+// The percentage of the relation in the West or East column, as the annual payment of this
+// calculation set it; 0 outside the table.
+Waehrung prozentsatz(const Jasozastand& j, int r) {
+    const int gebiet = j.jasozagebiet;
     if (gebiet < 0 || gebiet > 1 || r < 0 || r > 37) return Waehrung{};
-    return lauf.parameter().sonderzahlungsprozente.at(static_cast<std::size_t>(r + 38 * gebiet));
+    return j.sonderzahlungsprozente.at(static_cast<std::size_t>(r + 38 * gebiet));
 }
 
 // Base / 12 x months, and the payment: that x percentage / 100.
@@ -79,10 +81,9 @@ struct Jahresbetrag {
     Waehrung jahreswert, betrag;
 };
 Jahresbetrag jahresbetrag(Monatslauf& lauf, Waehrung monatswert, int monate) {
-    const Jasozastand& j = lauf.stand.jasoza;
     Jahresbetrag e;
     e.jahreswert = betragausdouble(monatswert.alsdouble() / 12.0 * monate);
-    e.betrag = (e.jahreswert * prozentsatz(lauf, j.jasozagebiet, lauf.dienstverhältnis())) / 100;
+    e.betrag = (e.jahreswert * prozentsatz(lauf.stand.jasoza, lauf.dienstverhältnis())) / 100;
     return e;
 }
 
@@ -91,11 +92,12 @@ Jahresbetrag jahresbetrag(Monatslauf& lauf, Waehrung monatswert, int monate) {
 void vormonatesummieren(Monatslauf& lauf) {
     Monatsrechnung& m = lauf.rechnung();
     Jasozastand& j = lauf.stand.jasoza;
+    Jasozateilstand& t = lauf.stand.jasozateil;
     const int r = lauf.dienstverhältnis();
     teilzeitbetrag(m, 18) = Waehrung{};
     if (!allgemeineregel(r) && r != 22) return;
 
-    auto& summen = j.jasozateilzeitsummen;
+    auto& summen = t.jasozateilzeitsummen;
     auto& marken = j.jasozamarken;
     for (int monat = 1; monat <= 10; ++monat) {
         const Monatssatz satz = gespeichertermonat(lauf, monat);
@@ -123,37 +125,38 @@ void vormonatesummieren(Monatslauf& lauf) {
         basis = letzterbelegtermonat(summen, marken);
     }
 
-    j.jasozateilzeitmonatswert = basis;
+    t.jasozateilzeitmonatswert = basis;
     const Jahresbetrag e = jahresbetrag(lauf, basis, j.belegtemonate);
-    j.jasozateilzeitjahreswert = e.jahreswert;
-    j.jasozateilzeitbetrag = e.betrag;
+    t.jasozateilzeitjahreswert = e.jahreswert;
+    t.jasozateilzeitbetrag = e.betrag;
     teilzeitbetrag(m, 18) = e.betrag;
 }
 
 void sonderzahlungsbasisberechnen(Monatslauf& lauf) {
     Monatsrechnung& m = lauf.rechnung();
     Jasozastand& j = lauf.stand.jasoza;
+    Jasozateilstand& t = lauf.stand.jasozateil;
     const int r = lauf.dienstverhältnis();
 
     // Missing days of July to September: a month without part-time pay is missing in full.
     auto& fehltage = j.fehltage;
-    const auto& teilzeit = j.jasozateilzeitsummen;
+    const auto& teilzeit = t.jasozateilzeitsummen;
     constexpr std::array<std::int16_t, 4> monatstage = {31, 31, 30, 30};
     for (int i = juli; i <= oktober; ++i)
         if (teilzeit[static_cast<std::size_t>(i)] == Waehrung{})
             fehltage[static_cast<std::size_t>(i)] = monatstage[static_cast<std::size_t>(i - juli)];
     fehltage[11] = static_cast<std::int16_t>(fehltage[juli] + fehltage[august] + fehltage[september]);
 
-    j.jasozabasisjahreswert = Waehrung{};
-    j.jasozabasisbetrag = Waehrung{};
+    t.jasozabasisjahreswert = Waehrung{};
+    t.jasozabasisbetrag = Waehrung{};
     if (r == 22) {
         basisbetrag(m, 18) = teilzeitbetrag(m, 18);
         return;
     }
     if (!allgemeineregel(r)) return;
 
-    auto& summen = j.jasozabasissummen;
-    auto& marken = j.jasozabasismarken;
+    auto& summen = t.jasozabasissummen;
+    auto& marken = t.jasozabasismarken;
     marken.fill(0);
     for (int monat = 1; monat <= 10; ++monat) {
         const Monatssatz satz = gespeichertermonat(lauf, monat);
@@ -161,9 +164,9 @@ void sonderzahlungsbasisberechnen(Monatslauf& lauf) {
     }
     summen[november] = markiertesumme(m, basisbetrag);
     // December counts in any case; November with its current amounts, not a stored earlier result.
-    j.jasozabasismonate = 1;
+    t.jasozabasismonate = 1;
     for (int i = 0; i <= november; ++i)
-        if (summen[static_cast<std::size_t>(i)] > Waehrung{}) ++j.jasozabasismonate;
+        if (summen[static_cast<std::size_t>(i)] > Waehrung{}) ++t.jasozabasismonate;
 
     Waehrung wert = summen[juli] + summen[august] + summen[september];
     if (j.keingrundgehalt == -1) {
@@ -191,10 +194,10 @@ void sonderzahlungsbasisberechnen(Monatslauf& lauf) {
     }
     if (r == 21) wert = einzelmonat(summen, marken, lauf.arbeitsjahr());
 
-    j.jasozabasismonatswert = wert;
-    const Jahresbetrag e = jahresbetrag(lauf, wert, j.jasozabasismonate);
-    j.jasozabasisjahreswert = e.jahreswert;
-    j.jasozabasisbetrag = e.betrag;
+    t.jasozabasismonatswert = wert;
+    const Jahresbetrag e = jahresbetrag(lauf, wert, t.jasozabasismonate);
+    t.jasozabasisjahreswert = e.jahreswert;
+    t.jasozabasisbetrag = e.betrag;
     basisbetrag(m, 18) = e.betrag;
 }
 

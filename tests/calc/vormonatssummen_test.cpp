@@ -21,6 +21,7 @@ struct Novemberfall : Zeilenfall {
         sonderzahlungsprozentevorgeben(zustand.parameter);
         monatsdateienöffnen();
         stand.jasoza.belegtemonate = 12;
+        stand.jasoza.sonderzahlungsprozente = zustand.parameter.sonderzahlungsprozente;
         w(7);
         w(9);
     }
@@ -45,6 +46,7 @@ struct Novemberfall : Zeilenfall {
         sonderzahlungsbasisberechnen(lauf);
     }
     Jasozastand& j() { return stand.jasoza; }
+    Jasozateilstand& t() { return stand.jasozateil; }
 };
 
 // base x 12 / 12 x 82.14 % (relation 10, West), to the ten-thousandth.
@@ -62,13 +64,13 @@ TEST(Vormonatssummen, GleicheTeilzeitMonateGebenDieHalbeZahlung) {
     z.beiderechnen();
     // The full payment of 310000 a month would be 254634; the part-time amount is half of it.
     EXPECT_EQ(z.tzb(18), ct(127317));
-    EXPECT_EQ(z.j().jasozateilzeitmonatswert, ct(155000));
-    EXPECT_EQ(z.j().jasozateilzeitsummen[3], ct(155000));
-    EXPECT_EQ(z.j().jasozateilzeitsummen[10], ct(155000));
+    EXPECT_EQ(z.t().jasozateilzeitmonatswert, ct(155000));
+    EXPECT_EQ(z.t().jasozateilzeitsummen[3], ct(155000));
+    EXPECT_EQ(z.t().jasozateilzeitsummen[10], ct(155000));
     for (int i : {6, 7, 8})
         EXPECT_EQ(z.j().jasozamarken[static_cast<std::size_t>(i)], -1) << i;
     // Base: July to September without missing days, / 3; 11 months with a base + 1.
-    EXPECT_EQ(z.j().jasozabasismonate, 12);
+    EXPECT_EQ(z.t().jasozabasismonate, 12);
     EXPECT_EQ(z.bb(18), ct(127317));
     EXPECT_EQ(z.j().fehltage[11], 0);
     EXPECT_EQ(z.zustand.rechnung.aktmonatssatz.werte[7], 4711); // the record buffer is not touched
@@ -102,13 +104,28 @@ TEST(Vormonatssummen, MonatsbasisNachRegel) {
             z.monat(monat, f.teilzeit[static_cast<std::size_t>(monat - 1)], 0);
         z.november(f.teilzeit[10], 0);
         vormonatesummieren(z.lauf);
-        EXPECT_EQ(z.j().jasozateilzeitmonatswert, ct(f.basis)) << f.name;
+        EXPECT_EQ(z.t().jasozateilzeitmonatswert, ct(f.basis)) << f.name;
         std::array<std::int16_t, 12> marken{};
         for (int i : f.marken)
             marken[static_cast<std::size_t>(i)] = -1;
         EXPECT_EQ(z.j().jasozamarken, marken) << f.name;
         const double prozent = f.dienstverhältnis == 21 ? 100.0 : 82.14;
         EXPECT_EQ(z.tzb(18), betrag(f.basis, 12, prozent)) << f.name;
+    }
+}
+
+TEST(Vormonatssummen, ProzentsatzDerJahreszahlungUndOstspalte) {
+    for (const std::int16_t gebiet : {0, 1}) {
+        Novemberfall z;
+        z.j().jasozagebiet = gebiet;
+        // The annual payment replaced the West cell of relation 10 for this calculation.
+        z.j().sonderzahlungsprozente[10] = ct(100);
+        for (int monat = 1; monat <= 10; ++monat)
+            z.monat(monat, 12000, 12000);
+        z.november(12000, 12000);
+        z.beiderechnen();
+        EXPECT_EQ(z.tzb(18), betrag(12000, 12, gebiet == 0 ? 100 : 61.60)) << gebiet;
+        EXPECT_EQ(z.bb(18), z.tzb(18)) << gebiet;
     }
 }
 
@@ -151,11 +168,11 @@ TEST(Sonderzahlungsbasis, FehltageVonJuliBisSeptember) {
         for (std::size_t i = 0; i < 3; ++i)
             z.j().fehltage[6 + i] = f.fehltage[i];
         z.beiderechnen();
-        EXPECT_EQ(z.j().jasozabasismonatswert, Waehrung::vondouble(f.wert)) << f.name;
-        EXPECT_EQ(z.j().jasozabasismarken[7], f.markiert ? -1 : 0) << f.name;
-        if (f.wert == 4000) EXPECT_EQ(z.j().jasozabasismarken[4], -1) << f.name;
+        EXPECT_EQ(z.t().jasozabasismonatswert, Waehrung::vondouble(f.wert)) << f.name;
+        EXPECT_EQ(z.t().jasozabasismarken[7], f.markiert ? -1 : 0) << f.name;
+        if (f.wert == 4000) EXPECT_EQ(z.t().jasozabasismarken[4], -1) << f.name;
         // January..October stored with a base: May, July..September; + November (none) + 1.
-        EXPECT_EQ(z.j().jasozabasismonate, 5) << f.name;
+        EXPECT_EQ(z.t().jasozabasismonate, 5) << f.name;
         EXPECT_EQ(z.bb(18), betrag(Waehrung::vondouble(f.wert).alsdouble(), 5)) << f.name;
     }
 }
@@ -170,7 +187,7 @@ TEST(Sonderzahlungsbasis, MonateOhneTeilzeitbetragFehlenGanz) {
     EXPECT_EQ(z.j().fehltage[9], 30);
     EXPECT_EQ(z.j().fehltage[6], 0);
     EXPECT_EQ(z.j().fehltage[11], 31);
-    EXPECT_EQ(z.j().jasozabasismonatswert, Waehrung::vondouble(27000.0 / 61 * 30.67));
+    EXPECT_EQ(z.t().jasozabasismonatswert, Waehrung::vondouble(27000.0 / 61 * 30.67));
 }
 
 TEST(Sonderzahlungsbasis, OhneGrundgehalt) {
@@ -182,9 +199,9 @@ TEST(Sonderzahlungsbasis, OhneGrundgehalt) {
         z.j().fehltage[9] = oktoberfehlt;
         z.beiderechnen();
         // October's base sum, or with missing October days November's part-time sum.
-        EXPECT_EQ(z.j().jasozabasismonatswert, ct(oktoberfehlt == 0 ? 4000 : 7000)) << oktoberfehlt;
-        EXPECT_EQ(z.j().jasozabasismarken[oktoberfehlt == 0 ? 9 : 10], -1) << oktoberfehlt;
-        EXPECT_EQ(z.j().jasozabasismonate, 3) << oktoberfehlt;
+        EXPECT_EQ(z.t().jasozabasismonatswert, ct(oktoberfehlt == 0 ? 4000 : 7000)) << oktoberfehlt;
+        EXPECT_EQ(z.t().jasozabasismarken[oktoberfehlt == 0 ? 9 : 10], -1) << oktoberfehlt;
+        EXPECT_EQ(z.t().jasozabasismonate, 3) << oktoberfehlt;
     }
 }
 
@@ -194,8 +211,8 @@ TEST(Sonderzahlungsbasis, Dienstverhältnis21Und22) {
         z21.monat(monat, 9000, 8000);
     z21.november(7000, 6000);
     z21.beiderechnen();
-    EXPECT_EQ(z21.j().jasozateilzeitmonatswert, ct(7000));
-    EXPECT_EQ(z21.j().jasozabasismonatswert, ct(6000));
+    EXPECT_EQ(z21.t().jasozateilzeitmonatswert, ct(7000));
+    EXPECT_EQ(z21.t().jasozabasismonatswert, ct(6000));
     EXPECT_EQ(z21.bb(18), betrag(6000, 12, 100));
 
     Novemberfall z22(22);
@@ -215,15 +232,15 @@ TEST(Sonderzahlungsbasis, MonatsdateienAusMüll) {
             aus.put(static_cast<char>((i * 131 + 7) % 256));
     }
     z.beiderechnen();
-    EXPECT_EQ(z.j().jasozateilzeitsummen[10], ct(9000));
-    EXPECT_EQ(z.j().jasozabasissummen[10], ct(9000));
+    EXPECT_EQ(z.t().jasozateilzeitsummen[10], ct(9000));
+    EXPECT_EQ(z.t().jasozabasissummen[10], ct(9000));
     // Without any month files the earlier months read as empty.
     Novemberfall ohne;
     ohne.zustand.dateien.monatsdateien = {};
     ohne.november(9000, 9000);
     ohne.beiderechnen();
-    EXPECT_EQ(ohne.j().jasozateilzeitmonatswert, Waehrung{});
-    EXPECT_EQ(ohne.j().jasozateilzeitsummen[10], ct(9000));
+    EXPECT_EQ(ohne.t().jasozateilzeitmonatswert, Waehrung{});
+    EXPECT_EQ(ohne.t().jasozateilzeitsummen[10], ct(9000));
 }
 
 } // namespace
