@@ -45,6 +45,23 @@ struct Schlüsselstand {
     std::int32_t zvkpluseinmalig = 0, zvkminuseinmalig = 0;
 };
 
+// The employees' annual special payment of the last November calculation: the values the
+// special-payment page shows and the part-time amounts of line 18 read. Amounts in cents.
+struct Jasozastand {
+    std::array<Waehrung, 12> jasozamonatsbasis{};   // W-flagged pay of each month
+    std::array<std::int16_t, 12> jasozamarken{};    // -1 for the months forming the base
+    Waehrung jasozabasis, jasozajahresbasis, jasozabetrag;
+    std::int16_t jasozagebiet = 0;                  // West (0) or East (1) column of the percentages
+    std::int16_t jasozakinder = 0;
+    std::int16_t belegtemonate = 0;                 // months with pay in the year
+    std::array<std::int16_t, 12> fehltage{};        // working days minus days with pay
+    std::int16_t keingrundgehalt = 0;               // -1: no basic pay January..September
+    Waehrung jasozakinderbetrag = Waehrung::vonganz(2556);
+    // The year's percentages (relation r, column c at [r + 38 * c]) with the cells the annual table
+    // replaced for this calculation; the year parameters themselves stay as loaded.
+    std::array<Waehrung, 76> sonderzahlungsprozente{};
+};
+
 struct Monatsstand {
     Zeilenbeträge zeilenbeträge{};             // line amounts 0..51, cents with four decimals
     std::array<Waehrung, 42> rechenpuffer{};   // 0..6: employer values after the calculation
@@ -62,6 +79,9 @@ struct Monatsstand {
     Schlüsselstand schlüssel;
     Arbeitstabelle arbeitstabelle{};
     std::array<std::int16_t, 7> kindergeldsummen{}; // 1..6 children, euros, cumulative
+    int stufenanzahl = 0;                      // entries of the step list of line 7 (final step - 1)
+    Waehrung septemberbasis;                   // line-19 base of a September month (relations 11..16)
+    Jasozastand jasoza;
     Rechenschalter schalter;
 };
 
