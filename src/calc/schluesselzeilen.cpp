@@ -74,6 +74,12 @@ void pauschalbasisaddieren(Pauschalbasen& b, int ziffer5, std::int64_t v) {
     }
 }
 
+// A digit 1 lowers (the lowering total loses v), the digit `erhöhend` raises (the raising total gains v).
+void richtungaddieren(int ziffer, int erhöhend, std::int32_t& minus, std::int32_t& plus, std::int64_t v) {
+    if (ziffer == 1) addieren(minus, -v);
+    if (ziffer == erhöhend) addieren(plus, v);
+}
+
 // Flat-rate taxed in the sense of the withholding lines: position 5 neither 0 nor 4.
 bool pauschal(int ziffer5) {
     return ziffer5 != 0 && ziffer5 != 4;
@@ -92,17 +98,12 @@ void sachbezugsummieren(Monatslauf& lauf, const Schlüsselzeile& z) {
     const std::int64_t v = absolut(betrag);
     Schlüsselstand& s = lauf.stand.schlüssel;
 
-    const int z2 = ziffer(lauf, z.slot, 2);
-    if (z2 == 1) addieren(lfd ? s.steuer.minussachbezuglaufend : s.steuer.minussachbezugeinmalig, -v);
-    if (z2 == 2) addieren(lfd ? s.steuer.plussachbezuglaufend : s.steuer.plussachbezugeinmalig, v);
-
-    const int z3 = ziffer(lauf, z.slot, 3);
-    if (z3 == 1) addieren(lfd ? s.sv.minussachbezuglaufend : s.sv.minussachbezugeinmalig, -v);
-    if (z3 == 2) addieren(lfd ? s.sv.plussachbezuglaufend : s.sv.plussachbezugeinmalig, v);
-
-    const int z4 = ziffer(lauf, z.slot, 4);
-    if (z4 == 1) addieren(lfd ? s.umlage.minussachbezuglaufend : s.umlage.minussachbezugeinmalig, -v);
-    if (z4 == 3) addieren(lfd ? s.umlage.plussachbezuglaufend : s.umlage.plussachbezugeinmalig, v);
+    richtungaddieren(ziffer(lauf, z.slot, 2), 2, lfd ? s.steuer.minussachbezuglaufend : s.steuer.minussachbezugeinmalig,
+                     lfd ? s.steuer.plussachbezuglaufend : s.steuer.plussachbezugeinmalig, v);
+    richtungaddieren(ziffer(lauf, z.slot, 3), 2, lfd ? s.sv.minussachbezuglaufend : s.sv.minussachbezugeinmalig,
+                     lfd ? s.sv.plussachbezuglaufend : s.sv.plussachbezugeinmalig, v);
+    richtungaddieren(ziffer(lauf, z.slot, 4), 3, lfd ? s.umlage.minussachbezuglaufend : s.umlage.minussachbezugeinmalig,
+                     lfd ? s.umlage.plussachbezuglaufend : s.umlage.plussachbezugeinmalig, v);
 
     pauschalbasisaddieren(s.pauschalbasen, ziffer(lauf, z.slot, 5), v);
 }
@@ -140,19 +141,23 @@ void laufendsteuererhöhend(Monatslauf& lauf, const Schlüsselzeile& z, std::int
     if (betrag > 0) addieren(s.steuer.pluseinbehaltlaufend, v);
 }
 
+// Positions 3 and 4 of a withholding line: pay liable to social insurance and the levy base.
+void einbehaltsvundumlage(Monatslauf& lauf, const Schlüsselzeile& z, Bezugsart art, std::int64_t v) {
+    Schlüsselstand& s = lauf.stand.schlüssel;
+    const bool lfd = art == Bezugsart::laufend;
+    richtungaddieren(ziffer(lauf, z.slot, 3), 2, lfd ? s.sv.minuseinbehaltlaufend : s.sv.minuseinbehalteinmalig,
+                     lfd ? s.sv.pluseinbehaltlaufend : s.sv.pluseinbehalteinmalig, v);
+    richtungaddieren(ziffer(lauf, z.slot, 4), 3, lfd ? s.umlage.minuseinbehaltlaufend : s.umlage.minuseinbehalteinmalig,
+                     lfd ? s.umlage.pluseinbehaltlaufend : s.umlage.pluseinbehalteinmalig, v);
+}
+
 void laufendeinbehalt(Monatslauf& lauf, const Schlüsselzeile& z, std::int32_t betrag, std::int64_t v) {
     Schlüsselstand& s = lauf.stand.schlüssel;
     const int z2 = ziffer(lauf, z.slot, 2);
     if (z2 == 2) laufendsteuererhöhend(lauf, z, betrag, v);
     if (z2 == 1 && betrag < 0) addieren(s.steuer.minuseinbehaltlaufend, -v);
 
-    const int z3 = ziffer(lauf, z.slot, 3);
-    if (z3 == 1) addieren(s.sv.minuseinbehaltlaufend, -v);
-    if (z3 == 2) addieren(s.sv.pluseinbehaltlaufend, v);
-
-    const int z4 = ziffer(lauf, z.slot, 4);
-    if (z4 == 1) addieren(s.umlage.minuseinbehaltlaufend, -v);
-    if (z4 == 3) addieren(s.umlage.pluseinbehaltlaufend, v);
+    einbehaltsvundumlage(lauf, z, Bezugsart::laufend, v);
 
     const int z5 = ziffer(lauf, z.slot, 5);
     pauschalbasisaddieren(s.pauschalbasen, z5, v);
@@ -178,13 +183,7 @@ void einmaligeinbehalt(Monatslauf& lauf, const Schlüsselzeile& z, std::int32_t 
         }
     }
 
-    const int z3 = ziffer(lauf, z.slot, 3);
-    if (z3 == 1) addieren(s.sv.minuseinbehalteinmalig, -v);
-    if (z3 == 2) addieren(s.sv.pluseinbehalteinmalig, v);
-
-    const int z4 = ziffer(lauf, z.slot, 4);
-    if (z4 == 1) addieren(s.umlage.minuseinbehalteinmalig, -v);
-    if (z4 == 3) addieren(s.umlage.pluseinbehalteinmalig, v);
+    einbehaltsvundumlage(lauf, z, Bezugsart::einmalig, v);
 
     pauschalbasisaddieren(s.pauschalbasen, z5, v);
     if (flat && betrag < 0) {
