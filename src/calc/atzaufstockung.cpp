@@ -3,6 +3,7 @@
 
 #include "calc/sonderzahlungen.h"
 #include "calc/sonderzahlungslesen.h"
+#include "calc/zeilentexte.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -35,28 +36,6 @@ void abzugszeilensetzen(Monatslauf& lauf) {
     if (lauf.rechnung().nr63markiert == -1) zelle(t, 1, 17) = Waehrung::vonganz(lauf.zw(41));
 }
 
-// The pay lines into the table by their insurance flag and partial-month category.
-void atztabellefüllen(Monatslauf& lauf) {
-    Arbeitstabelle& t = lauf.stand.arbeitstabelle;
-    const Monatsrechnung& r = lauf.rechnung();
-    for (std::size_t z = 0; z < 13; ++z) {
-        const Waehrung basis = r.basisbeträge[z];
-        zelle(t, 0, z) = basis;
-        zelle(t, 5, z) = r.teilzeitbeträge[z];
-        const bool kategorie1 = r.bruspalte[z] == 1;
-        if (z <= 7) {
-            if (r.sozspalte[z] == -1 && kategorie1) zelle(t, 1, z) = zelle(t, 2, z) = basis;
-        } else if (z == 8) {
-            if (kategorie1) zelle(t, 1, z) = zelle(t, 2, z) = basis;
-        } else if (z == 9) {
-            if (kategorie1) zelle(t, 3, z) = zelle(t, 4, z) = basis;
-        } else {
-            zelle(t, 3, z) = basis;
-        }
-    }
-    abzugszeilensetzen(lauf);
-}
-
 bool tvflexvorhanden(const Monatslauf& lauf) {
     std::error_code fehler;
     return std::filesystem::is_regular_file(lauf.zustand.stand.userpfad() / "tvflex.vrd", fehler);
@@ -74,7 +53,7 @@ void atzaufstockungberechnen(Monatslauf& lauf) {
     const int dv = lauf.dienstverhältnis();
     const bool vollefüllung = lauf.wahl(22) == 5 || dv == 10 || dv == 18;
     if (vollefüllung) {
-        atztabellefüllen(lauf);
+        atztabellefüllen(lauf.rechnung(), lauf.stand.schlüssel.regelziffern, lauf.stand.arbeitstabelle);
     } else {
         // Only the capital-forming payment and line 12 belong to the part-time pay here.
         for (std::size_t z : {std::size_t{3}, std::size_t{5}})
