@@ -4,20 +4,29 @@
 
 namespace verdanto {
 
-std::array<Vormonatswerte, 12> vormonatswertelesen(Monatslauf& lauf) {
-    std::array<Vormonatswerte, 12> werte{};
+std::array<Monatssatz, 12> vormonatesätzelesen(Monatslauf& lauf) {
+    std::array<Monatssatz, 12> sätze{};
     const int monat = lauf.monatsindex();
     const int fall = lauf.zustand.stand.fallnummer;
-    if (fall < 1) return werte;
+    if (fall < 1) return sätze;
     for (int i = 0; i < monat && i < 12; ++i) {
         const auto& datei = lauf.zustand.dateien.monatsdateien.at(static_cast<std::size_t>(i));
         if (!datei) continue;
         try {
-            werte.at(static_cast<std::size_t>(i)) = vormonatswertelesen(satzholen<Monatssatz>(*datei, fall));
+            sätze.at(static_cast<std::size_t>(i)) = satzholen<Monatssatz>(*datei, fall);
         } catch (const Dateifehler&) {
             // An unreadable month counts as a month without pay.
         }
     }
+    return sätze;
+}
+
+std::array<Vormonatswerte, 12> vormonatswertelesen(Monatslauf& lauf) {
+    std::array<Vormonatswerte, 12> werte{};
+    const int monat = lauf.monatsindex();
+    const auto sätze = vormonatesätzelesen(lauf);
+    for (int i = 0; i < monat && i < 12; ++i)
+        werte.at(static_cast<std::size_t>(i)) = vormonatswertelesen(sätze.at(static_cast<std::size_t>(i)));
     return werte;
 }
 

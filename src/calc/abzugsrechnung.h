@@ -10,8 +10,10 @@
 
 namespace verdanto {
 
-// The stored figures of the months before the current one (month files of the working year, record
-// = case number); months that cannot be read count as empty.
+// The stored records of the months before the current one (month files of the working year, record
+// = case number); months that cannot be read count as empty records. Later months stay empty.
+std::array<Monatssatz, 12> vormonatesätzelesen(Monatslauf& lauf);
+// What the wage tax needs of them.
 std::array<Vormonatswerte, 12> vormonatswertelesen(Monatslauf& lauf);
 
 // Wage-tax inputs of the month besides the working arrays.

@@ -176,7 +176,7 @@ void kindergeldsummensetzen(Monatslauf& lauf) {
     }
 }
 
-void kindergeldsetzen(Monatslauf& lauf) {
+void kindergeldzeilesetzen(Monatslauf& lauf) {
     const auto& summen = lauf.stand.kindergeldsummen;
     const int option = lauf.wahl(34);
     if (option == 0) {
@@ -254,22 +254,6 @@ void arbeitgeberpauschalsteuernberechnen(Monatslauf& lauf) {
         mrw(lauf, 6) =
             centfeld(teilengerade(static_cast<__int128>(mrw(lauf, 6)) * 100000000 + kirchensatz * steuer, 100000000));
     }
-}
-
-std::int64_t* septemberbasis(Stammsatz& stamm, int jahr) {
-    if (jahr < 2016 || jahr > 2020) return nullptr;
-    return &stamm.rechenbeträge.at(static_cast<std::size_t>(jahr - 2016));
-}
-
-void septemberbasisspeichern(Monatslauf& lauf) {
-    const int r = lauf.dienstverhältnis();
-    if (lauf.monatsindex() != 8 || r < 11 || r > 16) return;
-    std::int64_t* basis = septemberbasis(lauf.rechnung().aktstammsatz, lauf.arbeitsjahr());
-    if (basis == nullptr) return;
-    const auto& bb = lauf.rechnung().basisbeträge;
-    Waehrung summe = bb[0];
-    if (lauf.wahl(9) < 3) summe += bb[2];
-    *basis = summe.roh();
 }
 
 } // namespace verdanto

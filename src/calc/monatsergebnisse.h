@@ -2,8 +2,7 @@
 // The results of the month: the gross of the net-to-gross search, the signs of the free benefit and
 // withholding lines, the clearing around the supplementary pension, the flat-tax options of the tax
 // line, the transfer of the tax, insurance and pension results into the result lines, the child
-// benefit, the part-time-retirement values, the payout, the employer's flat-rate taxes and the
-// September base. Each step works on the calculation context; the month cycle runs them in order.
+// benefit, the part-time-retirement values, the payout and the employer's flat-rate taxes. Each step works on the calculation context; the month cycle runs them in order.
 
 #include "calc/monatsstand.h"
 
@@ -38,7 +37,7 @@ void ergebnisseübernehmen(Monatslauf& lauf);
 
 // Child benefit of line 34 (the cumulative sums of the year are in lauf.stand.kindergeldsummen).
 void kindergeldsummensetzen(Monatslauf& lauf);
-void kindergeldsetzen(Monatslauf& lauf);
+void kindergeldzeilesetzen(Monatslauf& lauf);
 
 // The values the part-time-retirement re-runs leave in the work table, taken into the month.
 void atzergebnisseübernehmen(Monatslauf& lauf);
@@ -52,12 +51,6 @@ void verhältnis27monatleeren(Monatslauf& lauf);
 
 // Employer's flat-rate wage tax, solidarity surcharge and church tax of the keyed lines.
 void arbeitgeberpauschalsteuernberechnen(Monatslauf& lauf);
-
-// The September base of the working year (line 7, with line 9 when its option is below 3) for the
-// December payment of line 19, kept in the case's master record.
-void septemberbasisspeichern(Monatslauf& lauf);
-// The September base of `jahr` (2016..2020) in the master record; nullptr for other years.
-std::int64_t* septemberbasis(Stammsatz& stamm, int jahr);
 
 // A whole-cent value for a 32-bit field: ties to even, held at the limits of the field.
 std::int32_t centfeld(Waehrung betrag);

@@ -11,22 +11,26 @@ namespace verdanto {
 class Monatsrechnungsdienst : public Monatsrechner {
 public:
     // Without result display, explanation pages or part-time-retirement re-runs.
-    Monatsrechnungsdienst() : dienste_(&ohnedienste_) {}
-    explicit Monatsrechnungsdienst(Rechendienste& dienste) : dienste_(&dienste) {}
+    Monatsrechnungsdienst(Meldungen& meldungen, Fallanzeige& anzeige)
+        : dienste_(ohnedienste_), falldienste_{meldungen, *this, anzeige} {}
+    Monatsrechnungsdienst(Meldungen& meldungen, Fallanzeige& anzeige, Rechendienste& dienste)
+        : dienste_(dienste), falldienste_{meldungen, *this, anzeige} {}
     Monatsrechnungsdienst(const Monatsrechnungsdienst&) = delete;
     Monatsrechnungsdienst& operator=(const Monatsrechnungsdienst&) = delete;
 
     void monatberechnen(Programmzustand& zustand) override;
+    // Repeats the change recorded in the working arrays in the months after the current one.
     void änderungfortschreiben(Programmzustand& zustand) override;
 
     // The values of the last calculation (tax, insurance and pension results, factors ...).
     Monatsstand& stand() { return stand_; }
     const Monatsstand& stand() const { return stand_; }
-    Monatslauf lauf(Programmzustand& zustand) { return Monatslauf{zustand, stand_, *dienste_}; }
+    Monatslauf lauf(Programmzustand& zustand) { return Monatslauf{zustand, stand_, dienste_}; }
 
 private:
     Rechendienste ohnedienste_;
-    Rechendienste* dienste_;
+    Rechendienste& dienste_;
+    Falldienste falldienste_;
     Monatsstand stand_;
 };
 

@@ -33,6 +33,8 @@ void ergebnisseleeren(Monatslauf& lauf) {
 
 // Steps of the inputs, the tariff pass, the special payments and the pay-line amounts.
 void bezügeberechnen(Monatslauf& lauf) {
+    // The month is calculated with the rates of its fund, as it is shown.
+    zusatzversorgungssätzesetzen(lauf);
     verhältnis27bezügeleeren(lauf);
     zusatzbeitragsatzsetzen(lauf);
     eingabenübernehmenmonat(lauf);
@@ -106,14 +108,13 @@ void ergebnisseberechnen(Monatslauf& lauf) {
 
     ergebnisseübernehmen(lauf);
     kindergeldsummensetzen(lauf);
-    kindergeldsetzen(lauf);
+    kindergeldzeilesetzen(lauf);
     altersteilzeitberechnen(lauf);
     auszahlungberechnen(lauf);
     verhältnis27monatleeren(lauf);
     if (!s.schalter.restjahrläuft) lauf.dienste.erläuterungaktualisieren(lauf);
     arbeitgeberpauschalsteuernberechnen(lauf);
-    // A trial calculation leaves the case's master record as it is.
-    if (!s.schalter.rückrechnung) septemberbasisspeichern(lauf);
+    septemberbasissetzen(lauf);
 }
 
 } // namespace

@@ -1,10 +1,59 @@
 #include "calc/zusatzversorgungsaufruf.h"
 
+#include "calc/abzugsrechnung.h"
+#include "deductions/zusatzversorgung.h"
+#include "tariffs/zvkgrenzen.h"
+
 namespace verdanto {
 
-// Placeholder until the levy calculation of the funds is part of the build: the month is computed
-// without a fund levy.
-void zusatzversorgungaufrufen(Monatslauf&) {}
-void zvanbeitragaufrufen(Monatslauf&) {}
+namespace {
+
+Zvkschlüsselsummen umlageschlüssel(const Umlageschlüsselsummen& u) {
+    Zvkschlüsselsummen s;
+    s.plussachbezuglaufend = u.plussachbezuglaufend;
+    s.plussachbezugeinmalig = u.plussachbezugeinmalig;
+    s.pluseinbehaltlaufend = u.pluseinbehaltlaufend;
+    s.pluseinbehalteinmalig = u.pluseinbehalteinmalig;
+    s.minussachbezuglaufend = u.minussachbezuglaufend;
+    s.minussachbezugeinmalig = u.minussachbezugeinmalig;
+    s.minuseinbehaltlaufend = u.minuseinbehaltlaufend;
+    s.minuseinbehalteinmalig = u.minuseinbehalteinmalig;
+    return s;
+}
+
+} // namespace
+
+void zusatzversorgungssätzesetzen(Monatslauf& lauf) {
+    lauf.stand.zvkkasse = Zvkfallwerte{};
+    const int code = lauf.wahl(25);
+    if (code < zvkerstekasse || code > zvkkeinekasse) return;
+    const Zvksatzergebnis s = zvksätzeermitteln(lauf.rechnung(), code, lauf.parameter().kassen, lauf.arbeitsjahr());
+    if (s.gültig) lauf.stand.zvkkasse = s.werte;
+}
+
+void zusatzversorgungaufrufen(Monatslauf& lauf) {
+    Monatsstand& s = lauf.stand;
+    Zvkeingaben e;
+    e.arbeitsjahr = lauf.arbeitsjahr();
+    e.kasse = s.zvkkasse;
+    e.schlüssel = umlageschlüssel(s.schlüssel.umlage);
+    e.zvkgrenzen = zvkgrenzenladen(lauf.tarifjahr(), lauf.arbeitsjahr());
+    e.tarifwert16 = tarifspalte(s.tarif.tarifwerte, 16);
+    e.ohnekürzung = s.schalter.ohnekürzung;
+    e.rückrechnung = s.schalter.rückrechnung;
+    e.atzrechenschritt = s.schalter.atzrechenschritt;
+    const auto sätze = vormonatesätzelesen(lauf);
+    for (int m = 0; m < lauf.monatsindex() && m < 12; ++m)
+        e.vormonate.at(static_cast<std::size_t>(m)) = zvkvormonatlesen(sätze.at(static_cast<std::size_t>(m)));
+    const Zvkergebnis r = zusatzversorgungberechnen(lauf.rechnung(), s.zeilenbeträge, e, lauf.parameter());
+    s.zvkrechenwerte = r.zvkrechenwerte;
+    s.zvkkasse = r.kasse;
+    s.zvkaganteil = r.kasse.aganteil;
+    s.zvkkapitalan = r.kasse.kapitalan;
+}
+
+void zvanbeitragaufrufen(Monatslauf& lauf) {
+    zvanbeitragberechnen(lauf.rechnung(), lauf.stand.zeilenbeträge, lauf.stand.zvkkasse, lauf.arbeitsjahr());
+}
 
 } // namespace verdanto

@@ -1,11 +1,15 @@
 #pragma once
-// The month cycle's two calls into the supplementary-pension levy calculation: the levy of the
-// case's fund (before the wage tax) and the employee's contribution (after the social insurance).
+// The month cycle's calls into the supplementary-pension calculation: the rates of the case's fund
+// (before anything else, as the month is shown with them), the levy of the fund (before the wage
+// tax) and the employee's contribution (after the social insurance).
 
 #include "calc/monatsstand.h"
 
 namespace verdanto {
 
+// The rates of the fund of line 25 (codes 5 to 40) into lauf.stand.zvkkasse; other codes have no
+// fund rates.
+void zusatzversorgungssätzesetzen(Monatslauf& lauf);
 void zusatzversorgungaufrufen(Monatslauf& lauf);
 void zvanbeitragaufrufen(Monatslauf& lauf);
 

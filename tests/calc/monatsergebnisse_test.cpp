@@ -243,7 +243,7 @@ TEST_P(Kindergeld, ZeileVierunddreissig) {
     ZW(34, 4242);
     zustand.rechnung.kinderkennung = f.kennung;
     kindergeldsummensetzen(lauf);
-    kindergeldsetzen(lauf);
+    kindergeldzeilesetzen(lauf);
     EXPECT_EQ(ZW(34), f.erwartet);
     EXPECT_EQ(zustand.rechnung.kinderkennung, f.kennungdanach);
     // The year parameters stay as loaded.
@@ -384,36 +384,6 @@ TEST_F(Monatsergebnisse, AltersteilzeitwerteAusDerArbeitstabelle) {
     tabelle(6, 5, 55000); // 5.5
     atzrentenanteilübernehmen(lauf);
     EXPECT_EQ(MRW(2), 106); // 105.5 -> 106
-}
-
-TEST_F(Monatsergebnisse, SeptemberbasisImStammsatzDesFalls) {
-    struct Fall {
-        int jahr, monat, r, option9;
-        std::int64_t erwartet; // -1: unchanged
-    };
-    const Fall fälle[] = {
-        {2019, 8, 12, 1, 350000 + 4000}, {2019, 8, 12, 3, 350000}, {2019, 8, 11, 0, 354000},
-        {2019, 8, 16, 2, 354000},        {2019, 8, 17, 0, -1},     {2019, 8, 10, 0, -1},
-        {2019, 7, 12, 0, -1},            {2021, 8, 12, 0, -1},     {2016, 8, 13, 0, 354000},
-    };
-    for (const Fall& f : fälle) {
-        auto& stamm = zustand.rechnung.aktstammsatz;
-        stamm.rechenbeträge.fill(-1);
-        zustand.stand.arbeitsjahr = f.jahr;
-        Z(20, f.monat);
-        Z(4, f.r);
-        Z(9, f.option9);
-        zustand.rechnung.basisbeträge[0] = Waehrung::vonganz(350000);
-        zustand.rechnung.basisbeträge[2] = Waehrung::vonganz(4000);
-        septemberbasisspeichern(lauf);
-        for (int jahr = 2016; jahr <= 2020; ++jahr) {
-            const std::int64_t gespeichert = *septemberbasis(stamm, jahr);
-            const std::int64_t soll = jahr == f.jahr && f.erwartet >= 0 ? f.erwartet * Waehrung::einheit : -1;
-            EXPECT_EQ(gespeichert, soll) << f.jahr << " " << f.r << " " << jahr;
-        }
-        EXPECT_EQ(stamm.rechenbeträge[5], -1);
-    }
-    EXPECT_EQ(septemberbasis(zustand.rechnung.aktstammsatz, 2015), nullptr);
 }
 
 } // namespace

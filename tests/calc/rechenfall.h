@@ -1,0 +1,74 @@
+#pragma once
+// A user area of its own for the end-to-end tests of the month calculation: a program folder in a
+// temporary directory, started as the program starts the first time (default year parameters and
+// case templates), with tariff files of the working year whose amounts are row * 100 + column, and
+// the current case calculated month by month through the calculation service.
+
+#include "calc/monatsrechner.h"
+#include "calc/zeilentexte.h"
+#include "casefiles/fallhilfen.h"
+#include "casefiles/fallverwaltung.h"
+#include "tarifhilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+
+namespace verdanto::test {
+
+class Rechenfall {
+public:
+    // The facts of one case month: options, typed values and flag columns, set on the loaded month.
+    using Eingaben = std::function<void(Monatsrechnung&, int monatsindex)>;
+
+    explicit Rechenfall(int zeilen = tarifzeilenanzahl) {
+        std::filesystem::create_directories(ordner / "Texte");
+        tarifjahrschreiben(ordner.pfad(), 2019, zeilenbetrag, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, zeilen);
+        if (!programmstarten(zustand, dienste, fenster, ordner.pfad()))
+            throw std::runtime_error("Start fehlgeschlagen: " + meldungen.letztertext());
+        if (zustand.stand.arbeitsjahr != 2019) throw std::runtime_error("Arbeitsjahr ist nicht 2019");
+    }
+
+    // Loads month `monatsindex` of the current case, gives it the calendar days of the month (as
+    // the carry-forward does), applies the facts and calculates it.
+    void monatrechnen(int monatsindex, const Eingaben& eingaben) {
+        zustand.stand.aktmonat = monatsindex + 1;
+        fallmonatholen(zustand, dienste);
+        monatstagesetzen(zustand.rechnung, 2019);
+        eingaben(zustand.rechnung, monatsindex);
+        rechner.monatberechnen(zustand);
+    }
+    void jahrrechnen(const Eingaben& eingaben) {
+        for (int m = 0; m < 12; ++m)
+            monatrechnen(m, eingaben);
+    }
+
+    // The stored record of month `monatsindex` of the current case.
+    Monatssatz gespeichert(int monatsindex) {
+        return satzholen<Monatssatz>(zustand.dateien.monat(monatsindex + 1), zustand.stand.fallnummer);
+    }
+    Stammsatz stamm() { return satzholen<Stammsatz>(zustand.dateien.stamm(), zustand.stand.fallnummer); }
+
+    Testordner ordner;
+    Programmzustand zustand;
+    SkriptMeldungen meldungen;
+    Anzeigeaufzeichnung anzeige;
+    Monatsrechnungsdienst rechner{meldungen, anzeige};
+    Fensteraufzeichnung fenster;
+    Falldienste dienste{meldungen, rechner, anzeige};
+};
+
+// Option and value helpers for the facts of a case month.
+inline void wahl(Monatsrechnung& m, int zeile, int option) {
+    m.zeilenauswahl.at(static_cast<std::size_t>(zeile)) = static_cast<std::int16_t>(option);
+}
+inline void eingabe(Monatsrechnung& m, int k, std::int32_t wert) {
+    m.eingabewerte.at(static_cast<std::size_t>(k)) = wert;
+    m.zeilenwerte.at(static_cast<std::size_t>(k)) = wert;
+}
+
+} // namespace verdanto::test
