@@ -1,11 +1,24 @@
 #include "calc/abzugsrechnung.h"
 
 #include "basis/dateifehler.h"
+#include "basis/satzfelder.h"
 
 namespace verdanto {
 
-std::array<Monatssatz, 12> vormonatesätzelesen(Monatslauf& lauf) {
-    std::array<Monatssatz, 12> sätze{};
+namespace {
+
+// Reads the number fields of a record and passes over its texts (the earlier months are read for
+// their amounts only, and converting the texts would cost most of the reading).
+class Zahlenleser : public Satzleser {
+public:
+    using Satzleser::Satzleser;
+    template <class... Argumente> void text(Argumente&&...) const {}
+};
+
+} // namespace
+
+Vormonatssätze vormonatesätzelesen(Monatslauf& lauf) {
+    Vormonatssätze sätze{};
     const int monat = lauf.monatsindex();
     const int fall = lauf.zustand.stand.fallnummer;
     if (fall < 1) return sätze;
@@ -13,7 +26,9 @@ std::array<Monatssatz, 12> vormonatesätzelesen(Monatslauf& lauf) {
         const auto& datei = lauf.zustand.dateien.monatsdateien.at(static_cast<std::size_t>(i));
         if (!datei) continue;
         try {
-            sätze.at(static_cast<std::size_t>(i)) = satzholen<Monatssatz>(*datei, fall);
+            const Satzpuffer puffer = datei->lesen(static_cast<std::uint64_t>(fall));
+            Zahlenleser leser(puffer);
+            Monatssatz::felder(leser, sätze.at(static_cast<std::size_t>(i)));
         } catch (const Dateifehler&) {
             // An unreadable month counts as a month without pay.
         }
@@ -21,16 +36,14 @@ std::array<Monatssatz, 12> vormonatesätzelesen(Monatslauf& lauf) {
     return sätze;
 }
 
-std::array<Vormonatswerte, 12> vormonatswertelesen(Monatslauf& lauf) {
+std::array<Vormonatswerte, 12> vormonatswertelesen(const Vormonatssätze& sätze, int monatsindex) {
     std::array<Vormonatswerte, 12> werte{};
-    const int monat = lauf.monatsindex();
-    const auto sätze = vormonatesätzelesen(lauf);
-    for (int i = 0; i < monat && i < 12; ++i)
+    for (int i = 0; i < monatsindex && i < 12; ++i)
         werte.at(static_cast<std::size_t>(i)) = vormonatswertelesen(sätze.at(static_cast<std::size_t>(i)));
     return werte;
 }
 
-Steuereingaben steuereingabenbilden(Monatslauf& lauf) {
+Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatssätze& vormonate) {
     const Monatsstand& s = lauf.stand;
     const Stammsatz& stamm = lauf.rechnung().aktstammsatz;
     Steuereingaben e;
@@ -51,12 +64,12 @@ Steuereingaben steuereingabenbilden(Monatslauf& lauf) {
     e.VBEZS = stamm.frei1768;
     e.VMT = s.schlüssel.mehrjährigevergütung;
     e.VKAPA = s.schlüssel.kapitalauszahlung;
-    e.vormonate = vormonatswertelesen(lauf);
+    e.vormonate = vormonatswertelesen(vormonate, lauf.monatsindex());
     return e;
 }
 
-Steuerergebnis monatssteuernberechnen(Monatslauf& lauf) {
-    const Steuereingaben e = steuereingabenbilden(lauf);
+Steuerergebnis monatssteuernberechnen(Monatslauf& lauf, const Vormonatssätze& vormonate) {
+    const Steuereingaben e = steuereingabenbilden(lauf, vormonate);
     const Steuerlaufart art = lauf.stand.schalter.rückrechnung ? Steuerlaufart::probe : Steuerlaufart::gespeichert;
     Steuerergebnis r = steuernberechnen(lauf.rechnung(), lauf.stand.zeilenbeträge, lauf.stand.merkmale, e,
                                         lauf.parameter(), art);

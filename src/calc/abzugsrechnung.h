@@ -11,15 +11,17 @@
 namespace verdanto {
 
 // The stored records of the months before the current one (month files of the working year, record
-// = case number); months that cannot be read count as empty records. Later months stay empty.
-std::array<Monatssatz, 12> vormonatesätzelesen(Monatslauf& lauf);
+// = case number), read once per calculation; months that cannot be read count as empty records.
+// Later months stay empty. Only the numbers are read: the texts of the records stay blank.
+using Vormonatssätze = std::array<Monatssatz, 12>;
+Vormonatssätze vormonatesätzelesen(Monatslauf& lauf);
 // What the wage tax needs of them.
-std::array<Vormonatswerte, 12> vormonatswertelesen(Monatslauf& lauf);
+std::array<Vormonatswerte, 12> vormonatswertelesen(const Vormonatssätze& sätze, int monatsindex);
 
 // Wage-tax inputs of the month besides the working arrays.
-Steuereingaben steuereingabenbilden(Monatslauf& lauf);
+Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatssätze& vormonate);
 // Runs the wage-tax driver; its results go to lauf.stand.steuerrechenwerte.
-Steuerergebnis monatssteuernberechnen(Monatslauf& lauf);
+Steuerergebnis monatssteuernberechnen(Monatslauf& lauf, const Vormonatssätze& vormonate);
 
 Sveingaben sveingabenbilden(Monatslauf& lauf);
 // Runs the contribution calculation; its results go to lauf.stand.svrechenwerte. A run that stops on

@@ -53,14 +53,14 @@ void bezügeberechnen(Monatslauf& lauf) {
     basisbeträgeberechnen(lauf);
 }
 
-void versorgungberechnen(Monatslauf& lauf) {
+void versorgungberechnen(Monatslauf& lauf, const Vormonatssätze& vormonate) {
     const int option = lauf.wahl(25);
     if (option < 5) {
         versorgungsergebnisseleeren(lauf);
         versorgungswerteleeren(lauf);
         versorgungszeilenleeren(lauf);
     } else if (option <= 38) {
-        zusatzversorgungaufrufen(lauf);
+        zusatzversorgungaufrufen(lauf, vormonate);
     } else if (option == 39) {
         zusatzversorgungleeren(lauf);
     }
@@ -96,10 +96,12 @@ void ergebnisseberechnen(Monatslauf& lauf) {
         m.monatsrechenwerte.at(static_cast<std::size_t>(k)) = 0;
 
     kirchensteuersatzholen(m, lauf.parameter(), s.schalter.atzrechenschritt, s.merkmale);
-    versorgungberechnen(lauf);
+    // The stored earlier months of the year, for the annual tax models of the levy and the wage tax.
+    const Vormonatssätze vormonate = vormonatesätzelesen(lauf);
+    versorgungberechnen(lauf, vormonate);
 
     s.schalter.atzrechenschritt = 0;
-    monatssteuernberechnen(lauf);
+    monatssteuernberechnen(lauf, vormonate);
     pauschalsteueroptionenanwenden(lauf);
 
     if (lauf.wahl(22) >= 5 && hataufstockungstabelle(lauf.dienstverhältnis())) atzaufstockungberechnen(lauf);

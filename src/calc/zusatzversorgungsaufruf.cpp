@@ -31,7 +31,7 @@ void zusatzversorgungssätzesetzen(Monatslauf& lauf) {
     if (s.gültig) lauf.stand.zvkkasse = s.werte;
 }
 
-void zusatzversorgungaufrufen(Monatslauf& lauf) {
+void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatssätze& vormonate) {
     Monatsstand& s = lauf.stand;
     Zvkeingaben e;
     e.arbeitsjahr = lauf.arbeitsjahr();
@@ -42,9 +42,8 @@ void zusatzversorgungaufrufen(Monatslauf& lauf) {
     e.ohnekürzung = s.schalter.ohnekürzung;
     e.rückrechnung = s.schalter.rückrechnung;
     e.atzrechenschritt = s.schalter.atzrechenschritt;
-    const auto sätze = vormonatesätzelesen(lauf);
     for (int m = 0; m < lauf.monatsindex() && m < 12; ++m)
-        e.vormonate.at(static_cast<std::size_t>(m)) = zvkvormonatlesen(sätze.at(static_cast<std::size_t>(m)));
+        e.vormonate.at(static_cast<std::size_t>(m)) = zvkvormonatlesen(vormonate.at(static_cast<std::size_t>(m)));
     const Zvkergebnis r = zusatzversorgungberechnen(lauf.rechnung(), s.zeilenbeträge, e, lauf.parameter());
     s.zvkrechenwerte = r.zvkrechenwerte;
     s.zvkkasse = r.kasse;

@@ -3,6 +3,7 @@
 // (before anything else, as the month is shown with them), the levy of the fund (before the wage
 // tax) and the employee's contribution (after the social insurance).
 
+#include "calc/abzugsrechnung.h"
 #include "calc/monatsstand.h"
 
 namespace verdanto {
@@ -10,7 +11,7 @@ namespace verdanto {
 // The rates of the fund of line 25 (codes 5 to 40) into lauf.stand.zvkkasse; other codes have no
 // fund rates.
 void zusatzversorgungssätzesetzen(Monatslauf& lauf);
-void zusatzversorgungaufrufen(Monatslauf& lauf);
+void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatssätze& vormonate);
 void zvanbeitragaufrufen(Monatslauf& lauf);
 
 } // namespace verdanto

@@ -57,7 +57,7 @@ protected:
 TEST_F(Abzugsrechnung, VormonateAusDenGespeichertenMonatenDesFalls) {
     monatsdateienanlegen({1, 2, 4, 6});
     Z(20, 4); // May: January to April count
-    const auto werte = vormonatswertelesen(lauf);
+    const auto werte = vormonatswertelesen(vormonatesätzelesen(lauf), lauf.monatsindex());
     EXPECT_EQ(werte[0].steuerpflichtentgelt, 200001);
     EXPECT_EQ(werte[0].lohnsteuerwert, -1);
     EXPECT_EQ(werte[1].steuerpflichtentgelt, 200002);
@@ -70,11 +70,11 @@ TEST_F(Abzugsrechnung, VormonateAusDenGespeichertenMonatenDesFalls) {
 TEST_F(Abzugsrechnung, VormonateOhneFallOderImJanuar) {
     monatsdateienanlegen({1, 2});
     Z(20, 0);
-    for (const auto& w : vormonatswertelesen(lauf))
+    for (const auto& w : vormonatswertelesen(vormonatesätzelesen(lauf), lauf.monatsindex()))
         EXPECT_EQ(w.steuerpflichtentgelt, 0);
     Z(20, 11);
     zustand.stand.fallnummer = 0;
-    for (const auto& w : vormonatswertelesen(lauf))
+    for (const auto& w : vormonatswertelesen(vormonatesätzelesen(lauf), lauf.monatsindex()))
         EXPECT_EQ(w.steuerpflichtentgelt, 0);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Abzugsrechnung, SteuereingabenAusStammsatzUndSchluesselzeilen) {
         stamm.versorgungsbeginn = f.beginn;
         stamm.versorgungsbezugswert = 234567;
         stamm.frei1768 = 100000;
-        const Steuereingaben e = steuereingabenbilden(lauf);
+        const Steuereingaben e = steuereingabenbilden(lauf, vormonatesätzelesen(lauf));
         EXPECT_EQ(e.VJAHR, f.vjahr);
         EXPECT_EQ(e.VBEZM, 234567);
         EXPECT_EQ(e.VBEZS, 100000);
@@ -115,9 +115,9 @@ TEST_F(Abzugsrechnung, SteuernWieDerTreiberAufDenselbenEingaben) {
     Monatsrechnung kopie = zustand.rechnung;
     Zeilenbeträge beträge = stand.zeilenbeträge;
     Steuermerkmale merkmale = stand.merkmale;
-    const Steuerergebnis direkt = steuernberechnen(kopie, beträge, merkmale, steuereingabenbilden(lauf),
+    const Steuerergebnis direkt = steuernberechnen(kopie, beträge, merkmale, steuereingabenbilden(lauf, vormonatesätzelesen(lauf)),
                                                    zustand.parameter, Steuerlaufart::gespeichert);
-    const Steuerergebnis r = monatssteuernberechnen(lauf);
+    const Steuerergebnis r = monatssteuernberechnen(lauf, vormonatesätzelesen(lauf));
     EXPECT_EQ(r.steuerrechenwerte, direkt.steuerrechenwerte);
     EXPECT_EQ(stand.steuerrechenwerte, direkt.steuerrechenwerte);
     EXPECT_GT(stand.steuerrechenwerte[7], 0);
@@ -133,11 +133,11 @@ TEST_F(Abzugsrechnung, ProbelaufLaesstEingabenStehen) {
     ZW(57, 800);
     EW(57, 800);
     stand.schalter.rückrechnung = true;
-    monatssteuernberechnen(lauf);
+    monatssteuernberechnen(lauf, vormonatesätzelesen(lauf));
     EXPECT_EQ(EW(36), -1234);
     EXPECT_EQ(EW(57), 800);
     stand.schalter.rückrechnung = false;
-    monatssteuernberechnen(lauf);
+    monatssteuernberechnen(lauf, vormonatesätzelesen(lauf));
     EXPECT_EQ(EW(36), 0);
     EXPECT_EQ(EW(57), 1000);
 }

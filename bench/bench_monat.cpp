@@ -1,0 +1,149 @@
+// The month calculation: one case-year (twelve months loaded, calculated and stored) and the
+// recalculation of all 1,000 cases of one layer. The baseline is reading the 12,000 month records
+// of that layer, the least a recalculation must do.
+
+#include "calc/monatsrechner.h"
+#include "casefiles/dateipfade.h"
+#include "casefiles/fallverwaltung.h"
+#include "casefiles/programmstart.h"
+#include "tariffs/tarifzeile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace verdanto;
+namespace fs = std::filesystem;
+
+constexpr int fälle = 1000;
+
+class Stillesfenster : public Hauptfensterstart {
+public:
+    Bildschirmmaße bildschirm() override { return {}; }
+    void hauptfensterladen(Programmzustand&) override {}
+    void fensterfarbenanwenden(const std::array<std::int32_t, 18>&) override {}
+    void ebenenleistesetzen(int, std::int32_t) override {}
+    void jahresleistesetzen(int, std::int32_t) override {}
+    void monatjahrmarkieren(int, int, std::int32_t) override {}
+    bool normalzustand() override { return true; }
+    void fensterplatzieren(const Fenstergeometrie&) override {}
+    void titelsetzen(const std::string&) override {}
+    void werkzeugknopfwählen(bool) override {}
+    void updateprüfungvormerken() override {}
+    void zeile49ausblenden() override {}
+    void zeigen() override {}
+};
+
+// A tariff employee of relation 10 in tariff area 5 (about 2,365 euros a month), every pay line
+// liable to tax and insurance, with the fund levy of fund 5.
+void angestellter(Monatsrechnung& m) {
+    const auto wahl = [&](int zeile, int option) { m.zeilenauswahl.at(zeile) = static_cast<std::int16_t>(option); };
+    wahl(2, 5);
+    wahl(4, 10);
+    wahl(5, 5);
+    wahl(7, 2);
+    for (const int zeile : {9, 10, 17, 18, 41, 46})
+        wahl(zeile, 0);
+    wahl(25, 5);
+    m.lstspalte.fill(-1);
+    m.sozspalte.fill(-1);
+    m.zvkspalte.fill(-1);
+}
+
+// A program folder with the tariff files of 2019 (row * 100 + column) and a user area whose layer
+// holds 1,000 copies of one calculated case-year.
+struct Umgebung {
+    fs::path ordner;
+    SkriptMeldungen meldungen;
+    OhneFallanzeige anzeige;
+    Monatsrechnungsdienst rechner{meldungen, anzeige};
+    Falldienste dienste{meldungen, rechner, anzeige};
+    Stillesfenster fenster;
+    Programmzustand zustand;
+
+    Umgebung() {
+        std::string muster = (fs::temp_directory_path() / "verdanto-bench-XXXXXX").string();
+        if (::mkdtemp(muster.data()) == nullptr) throw std::runtime_error("kein Ordner");
+        ordner = muster;
+        fs::create_directories(ordner / "Texte");
+        fs::create_directories(ordner / "Tarife");
+        std::string inhalt;
+        for (std::int64_t zeile = 1; zeile <= tarifzeilenanzahl; ++zeile)
+            for (int spalte = 0; spalte < tarifspalten; ++spalte) {
+                const auto wert = static_cast<std::uint32_t>(zeile * 100 + spalte);
+                for (int b = 0; b < 4; ++b)
+                    inhalt.push_back(static_cast<char>((wert >> (8 * b)) & 0xFF));
+            }
+        for (int monat = 1; monat <= 12; ++monat)
+            std::ofstream(ordner / "Tarife" / ("2019" + std::to_string(monat) + ".ttt"), std::ios::binary)
+                .write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+        if (!programmstarten(zustand, dienste, fenster, ordner)) throw std::runtime_error(meldungen.letztertext());
+
+        for (int monat = 1; monat <= 12; ++monat)
+            monatrechnen(1, monat, true);
+        // Cases 2..1000 as copies of case 1.
+        zustand.dateien.allesschließen();
+        const fs::path user = ordner / "User001";
+        for (int m = 1; m <= 13; ++m) {
+            const std::size_t länge = m == 13 ? Stammsatz::satzlaenge : Monatssatz::satzlaenge;
+            Satzdatei datei(user / falldateiname(2019, 0, m), länge, Dateimodus::lesenschreiben);
+            const Satzpuffer fall1 = datei.lesen(1);
+            for (int n = 2; n <= fälle; ++n)
+                datei.schreiben(static_cast<std::uint64_t>(n), fall1);
+        }
+        zustand = Programmzustand{};
+        if (!programmstarten(zustand, dienste, fenster, ordner)) throw std::runtime_error(meldungen.letztertext());
+    }
+    ~Umgebung() {
+        zustand.dateien.allesschließen();
+        std::error_code fehler;
+        fs::remove_all(ordner, fehler);
+    }
+
+    void monatrechnen(int fall, int monat, bool eingeben = false) {
+        zustand.stand.fallnummer = fall;
+        zustand.stand.aktmonat = monat;
+        fallmonatholen(zustand, dienste);
+        if (eingeben) angestellter(zustand.rechnung);
+        rechner.monatberechnen(zustand);
+    }
+};
+
+void BM_Monatssätzelesen(benchmark::State& state) {
+    Umgebung u;
+    for (auto _ : state) {
+        for (int monat = 1; monat <= 12; ++monat) {
+            const Satzdatei& datei = u.zustand.dateien.monat(monat);
+            for (int n = 1; n <= fälle; ++n)
+                benchmark::DoNotOptimize(datei.lesen(static_cast<std::uint64_t>(n)));
+        }
+    }
+}
+BENCHMARK(BM_Monatssätzelesen)->Unit(benchmark::kMillisecond);
+
+void BM_Falljahr(benchmark::State& state) {
+    Umgebung u;
+    for (auto _ : state)
+        for (int monat = 1; monat <= 12; ++monat)
+            u.monatrechnen(1, monat);
+}
+BENCHMARK(BM_Falljahr)->Unit(benchmark::kMillisecond);
+
+void BM_Ebene1000Fälle(benchmark::State& state) {
+    Umgebung u;
+    for (auto _ : state)
+        for (int fall = 1; fall <= fälle; ++fall)
+            for (int monat = 1; monat <= 12; ++monat)
+                u.monatrechnen(fall, monat);
+    if (u.rechner.stand().rechenfehler) state.SkipWithError("Rechenfehler");
+}
+BENCHMARK(BM_Ebene1000Fälle)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
