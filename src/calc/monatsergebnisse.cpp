@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -16,32 +15,6 @@ constexpr std::int64_t int32min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t int32max = std::numeric_limits<std::int32_t>::max();
 
 Waehrung cent(std::int64_t c) { return Waehrung::vonganz(c); }
-
-std::int32_t betragsbetrag(std::int32_t wert) {
-    return wert == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max()
-                                                            : std::abs(wert);
-}
-
-// Slot 40..44 of the key of line k.
-int schlüsselplatz(int zeile) {
-    switch (zeile) {
-    case 24: return 40;
-    case 47: return 41;
-    default: return zeile; // 42, 43, 44
-    }
-}
-
-// A key digit 2 becomes 1 for a negative amount, a digit 1 becomes 2 for a positive one.
-void zifferanpassen(std::int8_t& ziffer, std::int32_t betrag) {
-    if (betrag < 0 && ziffer == 2) ziffer = 1;
-    if (betrag > 0 && ziffer == 1) ziffer = 2;
-}
-
-void ziffernanpassen(Monatslauf& lauf, int zeile, std::initializer_list<int> stellen) {
-    auto& ziffern = lauf.stand.schlüssel.regelziffern.at(static_cast<std::size_t>(schlüsselplatz(zeile) - 40));
-    for (const int stelle : stellen)
-        zifferanpassen(ziffern.at(static_cast<std::size_t>(stelle)), lauf.zw(zeile));
-}
 
 std::int32_t& mrw(Monatslauf& lauf, int k) { return lauf.rechnung().monatsrechenwerte.at(static_cast<std::size_t>(k)); }
 
@@ -65,42 +38,6 @@ void bruttosucheübernehmen(Monatslauf& lauf) {
     lauf.zw(22) = centfeld(cent(lauf.zw(21)) * g);
     lauf.rechnung().basisbeträge[0] = cent(lauf.zw(22));
     zb(lauf, 22) = cent(lauf.zw(22));
-}
-
-void regelziffernholen(Monatslauf& lauf) {
-    Monatsrechnung& m = lauf.rechnung();
-    for (std::size_t platz = 0; platz < m.zeilenschlüssel.size(); ++platz) {
-        std::string& schlüssel = m.zeilenschlüssel[platz];
-        auto& ziffern = lauf.stand.schlüssel.regelziffern.at(platz);
-        for (std::size_t stelle = 1; stelle <= 6; ++stelle) {
-            ziffern[stelle] = 0;
-            if (stelle > schlüssel.size()) continue;
-            char& zeichen = schlüssel[stelle - 1];
-            if (zeichen < '0' || zeichen > '9') zeichen = '0';
-            ziffern[stelle] = static_cast<std::int8_t>(zeichen - '0');
-        }
-    }
-}
-
-void freizeilenvorzeichensetzen(Monatslauf& lauf) {
-    for (int k = 20; k <= 26; ++k)
-        zb(lauf, k) = cent(lauf.zw(k));
-    zb(lauf, 24) += cent(lauf.zw(47));
-
-    // Benefits in kind: options below 13 add to the pay, from 13 on they are deducted.
-    for (const int zeile : {24, 47}) {
-        const std::int32_t betrag = betragsbetrag(lauf.zw(zeile));
-        lauf.zw(zeile) = lauf.wahl(zeile) < 13 ? betrag : -betrag;
-        ziffernanpassen(lauf, zeile, {2});
-    }
-    // Withholdings (1 to 24) are deducted, payments (from 25) added; option 0 keeps the sign.
-    for (const int zeile : {42, 43, 44}) {
-        const int option = lauf.wahl(zeile);
-        const std::int32_t betrag = betragsbetrag(lauf.zw(zeile));
-        if (option > 24) lauf.zw(zeile) = betrag;
-        if (option >= 1 && option <= 24) lauf.zw(zeile) = -betrag;
-        ziffernanpassen(lauf, zeile, {2, 3, 4});
-    }
 }
 
 void versorgungsergebnisseleeren(Monatslauf& lauf) {

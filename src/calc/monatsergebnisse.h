@@ -1,6 +1,6 @@
 #pragma once
-// The results of the month: the gross of the net-to-gross search, the signs of the free benefit and
-// withholding lines, the clearing around the supplementary pension, the flat-tax options of the tax
+// The results of the month: the gross of the net-to-gross search, the clearing around the
+// supplementary pension, the flat-tax options of the tax
 // line, the transfer of the tax, insurance and pension results into the result lines, the child
 // benefit, the part-time-retirement values, the payout and the employer's flat-rate taxes. Each step works on the calculation context; the month cycle runs them in order.
 
@@ -13,14 +13,6 @@ namespace verdanto {
 // Net-to-gross search: the searched gross in line 20 becomes line 7, lines 21 and 22 follow from it
 // by the two factors.
 void bruttosucheübernehmen(Monatslauf& lauf);
-
-// Line amounts 20 to 26 (24 with line 47 added), then the signs of lines 24, 47 and 42 to 44 by
-// their options and the key digits that follow the sign.
-void freizeilenvorzeichensetzen(Monatslauf& lauf);
-
-// The key digits of the five keyed lines from their keys; a character that is not a digit becomes 0
-// in the key as well.
-void regelziffernholen(Monatslauf& lauf);
 
 // Supplementary pension by the option of line 25: below 5 the pension results are cleared around
 // the civil servants' pension values (before and after them), 39 clears every pension value.

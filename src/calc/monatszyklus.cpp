@@ -89,8 +89,7 @@ void ergebnisseberechnen(Monatslauf& lauf) {
     Monatsstand& s = lauf.stand;
     Monatsrechnung& m = lauf.rechnung();
 
-    regelziffernholen(lauf);
-    freizeilenvorzeichensetzen(lauf);
+    freiezeilenvorzeichen(lauf);
     abzügesummieren(lauf);
     for (int k = 4; k <= 6; ++k)
         m.monatsrechenwerte.at(static_cast<std::size_t>(k)) = 0;

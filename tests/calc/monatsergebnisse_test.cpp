@@ -13,12 +13,6 @@ namespace {
 
 class Monatsergebnisse : public Monatslauftest {
 protected:
-    std::int8_t ziffer(int platz, int stelle) {
-        return stand.schlüssel.regelziffern.at(static_cast<std::size_t>(platz - 40)).at(static_cast<std::size_t>(stelle));
-    }
-    void schlüssel(int platz, const std::string& text) {
-        zustand.rechnung.zeilenschlüssel.at(static_cast<std::size_t>(platz - 40)) = text;
-    }
     void tabelle(int i, int j, std::int64_t zehntausendstel) {
         stand.arbeitstabelle.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(j)) = Waehrung::vonroh(zehntausendstel);
     }
@@ -34,80 +28,6 @@ TEST_F(Monatsergebnisse, BruttosucheTreibtZeilenSiebenBisZweiundzwanzig) {
     EXPECT_EQ(ZW(22), 75000);
     EXPECT_EQ(zustand.rechnung.basisbeträge[0], Waehrung::vonganz(75000));
     EXPECT_EQ(ZB(22), 75000);
-}
-
-TEST_F(Monatsergebnisse, RegelziffernAusDenSchluesseln) {
-    schlüssel(40, "120301");
-    schlüssel(41, "1x2");
-    schlüssel(44, "");
-    regelziffernholen(lauf);
-    EXPECT_EQ(ziffer(40, 1), 1);
-    EXPECT_EQ(ziffer(40, 2), 2);
-    EXPECT_EQ(ziffer(40, 6), 1);
-    EXPECT_EQ(ziffer(41, 2), 0);
-    EXPECT_EQ(ziffer(41, 3), 2);
-    EXPECT_EQ(ziffer(41, 4), 0); // beyond the key
-    EXPECT_EQ(zustand.rechnung.zeilenschlüssel[1], "102");
-    EXPECT_EQ(ziffer(44, 1), 0);
-}
-
-// Sign of a free line by its option, and the key digits that follow it.
-struct Vorzeichenfall {
-    const char* name;
-    int zeile, option;
-    std::int32_t eingabe, ergebnis;
-    std::string schlüssel, neueziffern; // digits 1..6 afterwards
-};
-
-class Vorzeichen : public Monatsergebnisse, public testing::WithParamInterface<Vorzeichenfall> {};
-
-TEST_P(Vorzeichen, NachOption) {
-    const Vorzeichenfall& f = GetParam();
-    const int platz = f.zeile == 24 ? 40 : (f.zeile == 47 ? 41 : f.zeile);
-    schlüssel(platz, f.schlüssel);
-    regelziffernholen(lauf);
-    Z(f.zeile, f.option);
-    ZW(f.zeile, f.eingabe);
-    freizeilenvorzeichensetzen(lauf);
-    EXPECT_EQ(ZW(f.zeile), f.ergebnis);
-    std::string ziffern;
-    for (int stelle = 1; stelle <= 6; ++stelle)
-        ziffern += static_cast<char>('0' + ziffer(platz, stelle));
-    EXPECT_EQ(ziffern, f.neueziffern);
-    // The stored key is not changed by the sign.
-    EXPECT_EQ(zustand.rechnung.zeilenschlüssel.at(static_cast<std::size_t>(platz - 40)), f.schlüssel);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Freizeilen, Vorzeichen,
-    testing::Values(
-        Vorzeichenfall{"Sachbezug14Abzug", 24, 14, 5000, -5000, "222222", "212222"},
-        Vorzeichenfall{"Sachbezug12Zuschlag", 24, 12, -5000, 5000, "111111", "121111"},
-        Vorzeichenfall{"Sachbezug13", 24, 13, 5000, -5000, "020000", "010000"},
-        Vorzeichenfall{"Sachbezug2Null", 47, 20, 0, 0, "222222", "222222"},
-        Vorzeichenfall{"Sachbezug2Abzug", 47, 15, 700, -700, "121212", "111212"},
-        Vorzeichenfall{"Einbehalt1", 42, 1, 300, -300, "222222", "211122"},
-        Vorzeichenfall{"Einbehalt24", 43, 24, -300, -300, "222222", "211122"},
-        Vorzeichenfall{"Zahlung25", 44, 25, -300, 300, "111111", "122211"},
-        Vorzeichenfall{"Option0NegativBleibt", 43, 0, -300, -300, "121212", "111112"},
-        Vorzeichenfall{"Option0PositivBleibt", 43, 0, 300, 300, "121212", "122212"},
-        Vorzeichenfall{"KleinsterWert", 42, 1, std::numeric_limits<std::int32_t>::min(),
-                       -std::numeric_limits<std::int32_t>::max(), "000000", "000000"}),
-    [](const testing::TestParamInfo<Vorzeichenfall>& info) { return std::string(info.param.name); });
-
-TEST_F(Monatsergebnisse, ZeilenbetraegeVorDenVorzeichen) {
-    for (int k = 20; k <= 26; ++k)
-        ZW(k, 100 * k);
-    ZW(47, 77);
-    Z(24, 14);
-    Z(47, 14);
-    freizeilenvorzeichensetzen(lauf);
-    for (const int k : {20, 21, 22, 23, 25, 26})
-        EXPECT_EQ(ZB(k), 100 * k);
-    // Line 24 together with line 47, both as typed.
-    EXPECT_EQ(ZB(24), 2400 + 77);
-    EXPECT_EQ(ZW(24), -2400);
-    EXPECT_EQ(ZW(47), -77);
 }
 
 class Versorgungsleeren : public Monatsergebnisse {
