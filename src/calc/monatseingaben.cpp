@@ -1,5 +1,6 @@
 #include "calc/monatseingaben.h"
 
+#include "calc/stufenanzahl.h"
 #include "tariffs/tarifangaben.h"
 #include "tariffs/tarifnachschlagen.h"
 
@@ -80,6 +81,8 @@ void tarifzeilensetzen(Monatslauf& lauf) {
     const int r = lauf.dienstverhältnis();
     const Tarifjahr tarife = lauf.tarifjahr();
     if (r >= 0 && r <= 24 && !tarife.tarifdateifehlt()) {
+        // The "as entered" entry of the step list follows from the case month itself.
+        stufenanzahlermitteln(lauf);
         Tarifangaben angaben;
         angaben.arbeitsjahr = lauf.arbeitsjahr();
         angaben.stufenanzahl = lauf.stand.stufenanzahl;

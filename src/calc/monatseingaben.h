@@ -21,7 +21,8 @@ void eingabenübernehmenmonat(Monatslauf& lauf);
 // their cap at 2.
 void faktorenberechnen(Monatslauf& lauf);
 
-// Tariff lookup for the relations that have tariff tables; zero lines 7 to 9 where there are none.
+// Tariff lookup for the relations that have tariff tables, with the step count of the case month;
+// zero lines 7 to 9 where there are none.
 void tarifzeilensetzen(Monatslauf& lauf);
 
 // Lines that take the typed amount by relation (4, 5, 7 to 9, 15, 16, 19) and by option (10 to 14).

@@ -3,6 +3,7 @@
 #include "calc/monatseingaben.h"
 
 #include "basis/testordner.h"
+#include "calc/stufenanzahl.h"
 #include "casefiles/jahresdateien.h"
 #include "monatslauftest.h"
 #include "tarifhilfen.h"
@@ -147,7 +148,7 @@ TEST_F(Monatseingaben, OhneTarifdateienZeilenSiebenBisNeunNachVerhaeltnis) {
     }
 }
 
-TEST_F(Monatseingaben, TarifnachschlagenMitStufenanzahlDesStands) {
+TEST_F(Monatseingaben, TarifnachschlagenMitStufenanzahlDesFallmonats) {
     Testordner ordner;
     tarifmonatschreiben(ordner.pfad(), 2019, 1);
     Jahresdateisatz jahr(ordner.pfad(), 2019);
@@ -159,11 +160,14 @@ TEST_F(Monatseingaben, TarifnachschlagenMitStufenanzahlDesStands) {
     Z(5, 5);
     Z(7, 3);
     EW(7, 99999);
-    stand.stufenanzahl = 22;
+    stand.stufenanzahl = 3; // left over from elsewhere: not used
     tarifzeilensetzen(lauf);
     EXPECT_EQ(ZW(7), 603);
+    const int anzahl = stufenanzahlermitteln(0, 0, 5, 0, 0, 2019, 0);
+    EXPECT_EQ(stand.stufenanzahl, anzahl);
+    ASSERT_GT(anzahl, 4);
     // The "as entered" entry of the step list takes the typed amount.
-    stand.stufenanzahl = 3;
+    Z(7, anzahl);
     tarifzeilensetzen(lauf);
     EXPECT_EQ(ZW(7), 99999);
     // A missing tariff file is never created.
