@@ -310,22 +310,30 @@ TEST_F(Monatszyklus, AngestellterMitKassenumlageUndZusatzumlage) {
         angestellter(m);
         wahl(m, 25, 5);
         m.zvkspalte.fill(-1);
+        m.aktstammsatz.atzschalter2 = -1; // the 8 % additional levy applies to the case
     });
     constexpr std::int32_t brutto = 236502;
     const Zeilenwerte monat = {
-        {0, 3850000}, {1, 3850000}, {6, 33},      {7, brutto},
-        {20, brutto}, {21, brutto}, {22, brutto}, {25, 826},    {26, -1710},  {27, brutto},
-        {28, 244302}, {30, brutto}, {31, 15254},  {32, 371},    {33, -26241}, {35, -1443},
-        {36, -2099},  {37, -17834}, {38, -3725},  {39, -22720}, {40, -3054},  {41, -4281},
-        {45, 153395}, {51, 10000},  {57, 1000},   {61, 244302}, {65, 244302},
+        {0, 3850000}, {1, 3850000}, {6, 166},     {7, brutto},  {20, brutto}, {21, brutto},
+        {22, brutto}, {25, 826},    {26, -1832},  {27, 246561}, {28, 261710}, {30, brutto},
+        {31, 32662},  {32, 1841},   {33, -28591}, {35, -1572},  {36, -2287},  {37, -19105},
+        {38, -3991},  {39, -24339}, {40, -3271},  {41, -4281},  {45, 147233}, {51, 10000},
+        {57, 1000},   {61, 261710}, {65, 261710},
     };
-    for (int m = 0; m < 12; ++m)
-        if (m != 10) zeilenprüfen(jahr[static_cast<std::size_t>(m)], mittagen(monat, m), monatsname(m));
-    // Fund 5 in 2019: 8.26 % levy, 6.45 % borne by the employer, 1.81 % by the employee.
-    EXPECT_EQ(monat.at(31), prozent(brutto, 645));
+    // Fund 5 in 2019: 8.26 % levy, 6.45 % borne by the employer, 1.81 % by the employee. The
+    // additional levy is 8 % of the pay above the month's threshold (row 160, column 4 of the tariff
+    // file x 1.181 = 189.01 euros).
+    constexpr std::int32_t überschwelle = brutto - 18901;
+    constexpr std::int32_t zusatzumlage = (überschwelle * 8 + 50) / 100;
+    for (int m = 0; m < 12; ++m) {
+        if (m == 10) continue;
+        const Monatssatz& s = jahr[static_cast<std::size_t>(m)];
+        zeilenprüfen(s, mittagen(monat, m), monatsname(m));
+        EXPECT_EQ(s.rechenwerte[21], überschwelle) << monatsname(m);
+        EXPECT_EQ(s.rechenwerte[20], zusatzumlage) << monatsname(m);
+    }
+    EXPECT_EQ(monat.at(31), prozent(brutto, 645) + zusatzumlage);
     EXPECT_EQ(monat.at(41), -prozent(brutto, 181));
-    // The additional levy of the month (the synthetic thresholds lie far below the pay).
-    EXPECT_GT(jahr[0].rechenwerte[22], 0);
     jahressummenprüfen();
 }
 
