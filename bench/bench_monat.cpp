@@ -44,7 +44,9 @@ public:
 // A tariff employee of relation 10 in tariff area 5 (about 2,365 euros a month), every pay line
 // liable to tax and insurance, with the fund levy of fund 5.
 void angestellter(Monatsrechnung& m) {
-    const auto wahl = [&](int zeile, int option) { m.zeilenauswahl.at(zeile) = static_cast<std::int16_t>(option); };
+    const auto wahl = [&](int zeile, int option) {
+        m.zeilenauswahl.at(zeile) = static_cast<std::int16_t>(option);
+    };
     wahl(2, 5);
     wahl(4, 10);
     wahl(5, 5);
@@ -84,7 +86,8 @@ struct Umgebung {
         for (int monat = 1; monat <= 12; ++monat)
             std::ofstream(ordner / "Tarife" / ("2019" + std::to_string(monat) + ".ttt"), std::ios::binary)
                 .write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-        if (!programmstarten(zustand, dienste, fenster, ordner)) throw std::runtime_error(meldungen.letztertext());
+        if (!programmstarten(zustand, dienste, fenster, ordner))
+            throw std::runtime_error(meldungen.letztertext());
 
         for (int monat = 1; monat <= 12; ++monat)
             monatrechnen(1, monat, true);
@@ -99,7 +102,8 @@ struct Umgebung {
                 datei.schreiben(static_cast<std::uint64_t>(n), fall1);
         }
         zustand = Programmzustand{};
-        if (!programmstarten(zustand, dienste, fenster, ordner)) throw std::runtime_error(meldungen.letztertext());
+        if (!programmstarten(zustand, dienste, fenster, ordner))
+            throw std::runtime_error(meldungen.letztertext());
     }
     ~Umgebung() {
         zustand.dateien.allesschließen();

@@ -70,7 +70,8 @@ Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatssätze& vor
 
 Steuerergebnis monatssteuernberechnen(Monatslauf& lauf, const Vormonatssätze& vormonate) {
     const Steuereingaben e = steuereingabenbilden(lauf, vormonate);
-    const Steuerlaufart art = lauf.stand.schalter.rückrechnung ? Steuerlaufart::probe : Steuerlaufart::gespeichert;
+    const Steuerlaufart art =
+        lauf.stand.schalter.rückrechnung ? Steuerlaufart::probe : Steuerlaufart::gespeichert;
     Steuerergebnis r = steuernberechnen(lauf.rechnung(), lauf.stand.zeilenbeträge, lauf.stand.merkmale, e,
                                         lauf.parameter(), art);
     lauf.stand.steuerrechenwerte = r.steuerrechenwerte;
@@ -100,7 +101,8 @@ Svergebnis monatssozialversicherungberechnen(Monatslauf& lauf) {
     const Svjahreswerte jahr = svjahreswertelesen(lauf.parameter(), lauf.arbeitsjahr());
     const Svkassensätze kasse = svkassensätzelesen(lauf.parameter(), lauf.monatsindex(), lauf.wahl(46));
     const Svlaufart art = lauf.stand.schalter.rückrechnung ? Svlaufart::probe : Svlaufart::gespeichert;
-    Svergebnis r = sozialversicherungberechnen(lauf.rechnung(), lauf.stand.zeilenbeträge, e, jahr, kasse, art);
+    Svergebnis r =
+        sozialversicherungberechnen(lauf.rechnung(), lauf.stand.zeilenbeträge, e, jahr, kasse, art);
     lauf.stand.svrechenwerte = r.svrechenwerte;
     if (r.fehler) {
         // Nothing was computed: no contributions rather than those of an earlier calculation.

@@ -21,7 +21,9 @@ void bezugszeileleeren(Monatslauf& lauf, int zeile) {
     lauf.rechnung().basisbeträge.at(i) = Waehrung();
 }
 
-void eingabeübernehmen(Monatslauf& lauf, int zeile) { lauf.zw(zeile) = lauf.ew(zeile); }
+void eingabeübernehmen(Monatslauf& lauf, int zeile) {
+    lauf.zw(zeile) = lauf.ew(zeile);
+}
 
 } // namespace
 

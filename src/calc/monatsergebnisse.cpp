@@ -14,11 +14,17 @@ namespace {
 constexpr std::int64_t int32min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t int32max = std::numeric_limits<std::int32_t>::max();
 
-Waehrung cent(std::int64_t c) { return Waehrung::vonganz(c); }
+Waehrung cent(std::int64_t c) {
+    return Waehrung::vonganz(c);
+}
 
-std::int32_t& mrw(Monatslauf& lauf, int k) { return lauf.rechnung().monatsrechenwerte.at(static_cast<std::size_t>(k)); }
+std::int32_t& mrw(Monatslauf& lauf, int k) {
+    return lauf.rechnung().monatsrechenwerte.at(static_cast<std::size_t>(k));
+}
 
-Waehrung& zb(Monatslauf& lauf, int k) { return lauf.stand.zeilenbeträge.at(static_cast<std::size_t>(k)); }
+Waehrung& zb(Monatslauf& lauf, int k) {
+    return lauf.stand.zeilenbeträge.at(static_cast<std::size_t>(k));
+}
 
 Waehrung tabelle(const Monatslauf& lauf, int i, int j) {
     return lauf.stand.arbeitstabelle.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(j));
@@ -26,9 +32,13 @@ Waehrung tabelle(const Monatslauf& lauf, int i, int j) {
 
 } // namespace
 
-std::int32_t centfeld(std::int64_t c) { return static_cast<std::int32_t>(std::clamp(c, int32min, int32max)); }
+std::int32_t centfeld(std::int64_t c) {
+    return static_cast<std::int32_t>(std::clamp(c, int32min, int32max));
+}
 
-std::int32_t centfeld(Waehrung betrag) { return centfeld(teilengerade(betrag.roh(), Waehrung::einheit)); }
+std::int32_t centfeld(Waehrung betrag) {
+    return centfeld(teilengerade(betrag.roh(), Waehrung::einheit));
+}
 
 void bruttosucheübernehmen(Monatslauf& lauf) {
     const float f = lauf.stand.teilzeitfaktor;
@@ -186,10 +196,11 @@ void arbeitgeberpauschalsteuernberechnen(Monatslauf& lauf) {
         const __int128 steuer = static_cast<__int128>(basis) * prozent; // hundredths of a cent
         mrw(lauf, 4) = centfeld(teilengerade(static_cast<__int128>(mrw(lauf, 4)) * 100 + steuer, 100));
         // 5.5 % solidarity surcharge: steuer x 55 / 1000, in hundredths of a cent.
-        mrw(lauf, 5) = centfeld(teilengerade(static_cast<__int128>(mrw(lauf, 5)) * 100000 + steuer * 55, 100000));
+        mrw(lauf, 5) =
+            centfeld(teilengerade(static_cast<__int128>(mrw(lauf, 5)) * 100000 + steuer * 55, 100000));
         // rate (percent, ten-thousandths) x steuer / 100, in hundredths of a cent.
-        mrw(lauf, 6) =
-            centfeld(teilengerade(static_cast<__int128>(mrw(lauf, 6)) * 100000000 + kirchensatz * steuer, 100000000));
+        mrw(lauf, 6) = centfeld(
+            teilengerade(static_cast<__int128>(mrw(lauf, 6)) * 100000000 + kirchensatz * steuer, 100000000));
     }
 }
 

@@ -2,7 +2,8 @@
 // The results of the month: the gross of the net-to-gross search, the clearing around the
 // supplementary pension, the flat-tax options of the tax
 // line, the transfer of the tax, insurance and pension results into the result lines, the child
-// benefit, the part-time-retirement values, the payout and the employer's flat-rate taxes. Each step works on the calculation context; the month cycle runs them in order.
+// benefit, the part-time-retirement values, the payout and the employer's flat-rate taxes. Each step works on
+// the calculation context; the month cycle runs them in order.
 
 #include "calc/monatsstand.h"
 

@@ -67,7 +67,9 @@ void versorgungberechnen(Monatslauf& lauf, const Vormonatssätze& vormonate) {
     // Above 39 ("Keine Zusatzversicherung"): nothing.
 }
 
-bool hataufstockungstabelle(int r) { return r == 10 || r == 12 || r == 13 || r == 14 || r == 16 || r == 18; }
+bool hataufstockungstabelle(int r) {
+    return r == 10 || r == 12 || r == 13 || r == 14 || r == 16 || r == 18;
+}
 
 void altersteilzeitberechnen(Monatslauf& lauf) {
     const int option = lauf.wahl(22);

@@ -27,7 +27,8 @@ void zusatzversorgungssätzesetzen(Monatslauf& lauf) {
     lauf.stand.zvkkasse = Zvkfallwerte{};
     const int code = lauf.wahl(25);
     if (code < zvkerstekasse || code > zvkkeinekasse) return;
-    const Zvksatzergebnis s = zvksätzeermitteln(lauf.rechnung(), code, lauf.parameter().kassen, lauf.arbeitsjahr());
+    const Zvksatzergebnis s =
+        zvksätzeermitteln(lauf.rechnung(), code, lauf.parameter().kassen, lauf.arbeitsjahr());
     if (s.gültig) lauf.stand.zvkkasse = s.werte;
 }
 
@@ -43,7 +44,8 @@ void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatssätze& vormonate
     e.rückrechnung = s.schalter.rückrechnung;
     e.atzrechenschritt = s.schalter.atzrechenschritt;
     for (int m = 0; m < lauf.monatsindex() && m < 12; ++m)
-        e.vormonate.at(static_cast<std::size_t>(m)) = zvkvormonatlesen(vormonate.at(static_cast<std::size_t>(m)));
+        e.vormonate.at(static_cast<std::size_t>(m)) =
+            zvkvormonatlesen(vormonate.at(static_cast<std::size_t>(m)));
     const Zvkergebnis r = zusatzversorgungberechnen(lauf.rechnung(), s.zeilenbeträge, e, lauf.parameter());
     s.zvkrechenwerte = r.zvkrechenwerte;
     s.zvkkasse = r.kasse;

@@ -37,7 +37,8 @@ protected:
     void monatsdateienanlegen(std::initializer_list<int> monate) {
         for (const int monat : monate) {
             auto& datei = zustand.dateien.monatsdateien.at(static_cast<std::size_t>(monat - 1));
-            datei.emplace(ordner / ("monat" + std::to_string(monat)), Monatssatz::satzlaenge, Dateimodus::anlegen);
+            datei.emplace(ordner / ("monat" + std::to_string(monat)), Monatssatz::satzlaenge,
+                          Dateimodus::anlegen);
             for (const int fall : {1, 2}) {
                 Monatssatz satz;
                 satz.werte[27] = fall * 100000 + monat;
@@ -115,14 +116,17 @@ TEST_F(Abzugsrechnung, SteuernWieDerTreiberAufDenselbenEingaben) {
     Monatsrechnung kopie = zustand.rechnung;
     Zeilenbeträge beträge = stand.zeilenbeträge;
     Steuermerkmale merkmale = stand.merkmale;
-    const Steuerergebnis direkt = steuernberechnen(kopie, beträge, merkmale, steuereingabenbilden(lauf, vormonatesätzelesen(lauf)),
-                                                   zustand.parameter, Steuerlaufart::gespeichert);
+    const Steuerergebnis direkt =
+        steuernberechnen(kopie, beträge, merkmale, steuereingabenbilden(lauf, vormonatesätzelesen(lauf)),
+                         zustand.parameter, Steuerlaufart::gespeichert);
     const Steuerergebnis r = monatssteuernberechnen(lauf, vormonatesätzelesen(lauf));
     EXPECT_EQ(r.steuerrechenwerte, direkt.steuerrechenwerte);
     EXPECT_EQ(stand.steuerrechenwerte, direkt.steuerrechenwerte);
     EXPECT_GT(stand.steuerrechenwerte[7], 0);
     for (const int k : {33, 35, 36})
-        EXPECT_EQ(stand.zeilenbeträge.at(static_cast<std::size_t>(k)), beträge.at(static_cast<std::size_t>(k))) << k;
+        EXPECT_EQ(stand.zeilenbeträge.at(static_cast<std::size_t>(k)),
+                  beträge.at(static_cast<std::size_t>(k)))
+            << k;
     EXPECT_LT(ZB(33), 0);
 }
 
@@ -147,14 +151,16 @@ TEST_F(Abzugsrechnung, SozialversicherungWieDieBeitragsrechnung) {
     stand.zusatzbeitragsatz = 0.45f;
     Monatsrechnung kopie = zustand.rechnung;
     Zeilenbeträge beträge = stand.zeilenbeträge;
-    const Svergebnis direkt =
-        sozialversicherungberechnen(kopie, beträge, sveingabenbilden(lauf), svjahreswertelesen(zustand.parameter, 2019),
-                                    svkassensätzelesen(zustand.parameter, 0, 0), Svlaufart::gespeichert);
+    const Svergebnis direkt = sozialversicherungberechnen(
+        kopie, beträge, sveingabenbilden(lauf), svjahreswertelesen(zustand.parameter, 2019),
+        svkassensätzelesen(zustand.parameter, 0, 0), Svlaufart::gespeichert);
     const Svergebnis r = monatssozialversicherungberechnen(lauf);
     ASSERT_FALSE(r.fehler);
     EXPECT_EQ(stand.svrechenwerte, direkt.svrechenwerte);
     for (const int k : {26, 37, 38, 39, 40})
-        EXPECT_EQ(stand.zeilenbeträge.at(static_cast<std::size_t>(k)), beträge.at(static_cast<std::size_t>(k))) << k;
+        EXPECT_EQ(stand.zeilenbeträge.at(static_cast<std::size_t>(k)),
+                  beträge.at(static_cast<std::size_t>(k)))
+            << k;
     EXPECT_LT(ZB(37), 0);
     EXPECT_EQ(zustand.rechnung.monatsrechenwerte, kopie.monatsrechenwerte);
 }

@@ -54,25 +54,25 @@ TEST_P(Faktoren, AusStundenUndTagen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Monat, Faktoren,
-    testing::Values(
-        Faktorfall{"Vollzeit", 3850000, 3850000, 3000000, 3000000, 1.0f, 1.0f, 3850000, 3850000, 3000000,
-                   3000000, 3850000, 3850000, 3000000, 3000000},
-        Faktorfall{"RegelstundenVorgabe", 0, 1925000, 3000000, 3000000, 0.5f, 1.0f, 3850000, 1925000, 3000000,
-                   3000000, 0, 1925000, 3000000, 3000000},
-        Faktorfall{"MonatstageVorgabe", 3850000, 3850000, 0, 1500000, 1.0f, 0.5f, 3850000, 3850000, 3000000,
-                   1500000, 3850000, 3850000, 0, 1500000},
-        Faktorfall{"TeilzeitUeberZweiGekappt", 1000000, 3000000, 3000000, 3000000, 2.0f, 1.0f, 100000, 200000,
-                   3000000, 3000000, 100000, 200000, 3000000, 3000000},
-        Faktorfall{"GenauZweiBleibt", 1000000, 2000000, 3000000, 3000000, 2.0f, 1.0f, 1000000, 2000000, 3000000,
-                   3000000, 1000000, 2000000, 3000000, 3000000},
-        Faktorfall{"TeilmonatUeberZweiGekappt", 3850000, 3850000, 1000000, 2500000, 1.0f, 2.0f, 3850000,
-                   3850000, 1000000, 2000000, 3850000, 3850000, 1000000, 2500000},
-        Faktorfall{"KeineTageKeinTeilmonat", 3850000, 3850000, 3000000, 0, 1.0f, 0.0f, 3850000, 3850000, 3000000,
-                   0, 3850000, 3850000, 3000000, 0},
-        Faktorfall{"KeineStundenBeideNull", 3850000, 0, 3000000, 3000000, 0.0f, 0.0f, 3850000, 0, 3000000,
-                   3000000, 3850000, 0, 3000000, 3000000},
-        Faktorfall{"NegativeStundenBleibenNegativ", 3850000, -1925000, 3000000, 3000000, -0.5f, 1.0f, 3850000,
-                   -1925000, 3000000, 3000000, 3850000, -1925000, 3000000, 3000000}),
+    testing::Values(Faktorfall{"Vollzeit", 3850000, 3850000, 3000000, 3000000, 1.0f, 1.0f, 3850000, 3850000,
+                               3000000, 3000000, 3850000, 3850000, 3000000, 3000000},
+                    Faktorfall{"RegelstundenVorgabe", 0, 1925000, 3000000, 3000000, 0.5f, 1.0f, 3850000,
+                               1925000, 3000000, 3000000, 0, 1925000, 3000000, 3000000},
+                    Faktorfall{"MonatstageVorgabe", 3850000, 3850000, 0, 1500000, 1.0f, 0.5f, 3850000,
+                               3850000, 3000000, 1500000, 3850000, 3850000, 0, 1500000},
+                    Faktorfall{"TeilzeitUeberZweiGekappt", 1000000, 3000000, 3000000, 3000000, 2.0f, 1.0f,
+                               100000, 200000, 3000000, 3000000, 100000, 200000, 3000000, 3000000},
+                    Faktorfall{"GenauZweiBleibt", 1000000, 2000000, 3000000, 3000000, 2.0f, 1.0f, 1000000,
+                               2000000, 3000000, 3000000, 1000000, 2000000, 3000000, 3000000},
+                    Faktorfall{"TeilmonatUeberZweiGekappt", 3850000, 3850000, 1000000, 2500000, 1.0f, 2.0f,
+                               3850000, 3850000, 1000000, 2000000, 3850000, 3850000, 1000000, 2500000},
+                    Faktorfall{"KeineTageKeinTeilmonat", 3850000, 3850000, 3000000, 0, 1.0f, 0.0f, 3850000,
+                               3850000, 3000000, 0, 3850000, 3850000, 3000000, 0},
+                    Faktorfall{"KeineStundenBeideNull", 3850000, 0, 3000000, 3000000, 0.0f, 0.0f, 3850000, 0,
+                               3000000, 3000000, 3850000, 0, 3000000, 3000000},
+                    Faktorfall{"NegativeStundenBleibenNegativ", 3850000, -1925000, 3000000, 3000000, -0.5f,
+                               1.0f, 3850000, -1925000, 3000000, 3000000, 3850000, -1925000, 3000000,
+                               3000000}),
     [](const testing::TestParamInfo<Faktorfall>& info) { return std::string(info.param.name); });
 
 TEST_F(Monatseingaben, ZusatzbeitragsatzDerKasseImMonat) {
@@ -90,7 +90,8 @@ TEST_F(Monatseingaben, ZusatzbeitragsatzDerKasseImMonat) {
         Z(20, f.monat);
         Z(46, f.kasse);
         zustand.parameter.kassensätze.fill(Waehrung::vonganz(999));
-        if (f.kasse >= 0 && f.kasse < 36) zustand.parameter.kassensatz(4, f.monat, f.kasse) = Waehrung::vonganz(f.gespeichert);
+        if (f.kasse >= 0 && f.kasse < 36)
+            zustand.parameter.kassensatz(4, f.monat, f.kasse) = Waehrung::vonganz(f.gespeichert);
         zusatzbeitragsatzsetzen(lauf);
         EXPECT_FLOAT_EQ(stand.zusatzbeitragsatz, f.satz) << f.jahr << " Kasse " << f.kasse;
     }
@@ -102,7 +103,8 @@ TEST_F(Monatseingaben, EingabezeilenWerdenUebernommenAndereNicht) {
         ZW(k, -1);
     }
     eingabenübernehmenmonat(lauf);
-    const std::set<int> übernommen = {0, 1, 2, 3, 4, 23, 24, 25, 33, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 46, 47, 58, 59};
+    const std::set<int> übernommen = {0,  1,  2,  3,  4,  23, 24, 25, 33, 35, 36, 37,
+                                      38, 39, 40, 41, 42, 43, 44, 46, 47, 58, 59};
     for (int k = 0; k < 66; ++k)
         EXPECT_EQ(ZW(k), übernommen.count(k) ? 1000 + k : -1) << "Element " << k;
     EXPECT_EQ(ZB(23), 1023);
@@ -180,7 +182,10 @@ TEST_F(Monatseingaben, EingabezeilenNachVerhaeltnis) {
         bool z7, z8, z9;
     };
     const Fall fälle[] = {
-        {25, 0, true, true, true}, {33, 8, true, false, false}, {33, 7, false, false, false}, {10, 8, false, false, false},
+        {25, 0, true, true, true},
+        {33, 8, true, false, false},
+        {33, 7, false, false, false},
+        {10, 8, false, false, false},
     };
     for (const Fall& f : fälle) {
         Z(4, f.r);
@@ -225,8 +230,8 @@ TEST_F(Monatseingaben, ZulagenzeilenNachOption) {
         std::int32_t erwartet; // 1: tariff amount kept, 0: cleared, else the typed amount
     };
     const Fall fälle[] = {
-        {10, 6, 10, 1},    {10, 7, 10, 5010}, {11, 0, 10, 5011}, {11, 11, 10, 5011}, {11, 5, 10, 1},
-        {12, 0, 10, 5012}, {12, 90, 10, 5012}, {12, 161, 10, 5012}, {12, 30, 10, 0}, {13, 30, 5, 1},
+        {10, 6, 10, 1},    {10, 7, 10, 5010},  {11, 0, 10, 5011},   {11, 11, 10, 5011}, {11, 5, 10, 1},
+        {12, 0, 10, 5012}, {12, 90, 10, 5012}, {12, 161, 10, 5012}, {12, 30, 10, 0},    {13, 30, 5, 1},
         {13, 30, 8, 0},    {14, 29, 8, 1},     {14, 89, 8, 1},
     };
     for (const Fall& f : fälle) {

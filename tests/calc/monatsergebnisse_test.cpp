@@ -14,7 +14,8 @@ namespace {
 class Monatsergebnisse : public Monatslauftest {
 protected:
     void tabelle(int i, int j, std::int64_t zehntausendstel) {
-        stand.arbeitstabelle.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(j)) = Waehrung::vonroh(zehntausendstel);
+        stand.arbeitstabelle.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(j)) =
+            Waehrung::vonroh(zehntausendstel);
     }
 };
 
@@ -81,7 +82,10 @@ TEST_F(Monatsergebnisse, PauschalsteueroptionenDerSteuerzeile) {
         std::int32_t ag;
     };
     const Fall fälle[] = {
-        {52, 0, 0, 0, 77}, {53, 0, 0, 0, 6000}, {54, -6000, 0, 0, 0}, {1, -50000, -2000, -4000, 77},
+        {52, 0, 0, 0, 77},
+        {53, 0, 0, 0, 6000},
+        {54, -6000, 0, 0, 0},
+        {1, -50000, -2000, -4000, 77},
     };
     for (const Fall& f : fälle) {
         stand.steuerrechenwerte[7] = 300000;
@@ -118,7 +122,8 @@ TEST_F(Monatsergebnisse, ErgebnisseInDieErgebniszeilen) {
         zustand.rechnung.monatsrechenwerte.at(static_cast<std::size_t>(k)) = 100 + k;
     int i = 0;
     for (const int k : {26, 31, 32, 33, 35, 36, 37, 38, 39, 40, 41})
-        stand.zeilenbeträge.at(static_cast<std::size_t>(k)) = Waehrung::vonroh(-1000 * (k + 1) - 5000 * (i++ % 2));
+        stand.zeilenbeträge.at(static_cast<std::size_t>(k)) =
+            Waehrung::vonroh(-1000 * (k + 1) - 5000 * (i++ % 2));
     ergebnisseübernehmen(lauf);
     EXPECT_EQ(ZW(27), 312345);
     EXPECT_EQ(ZW(65), 11);
@@ -245,11 +250,9 @@ TEST_F(Monatsergebnisse, ArbeitgeberpauschalsteuernDerSchluesselzeilen) {
         std::int32_t lst, soli, kist;
     };
     const Fall fälle[] = {
-        {10000, 0, 0, 9, 2000, 110, 180},
-        {0, 10000, 0, 7, 2500, 138, 175},  // 137.5 -> 138
-        {0, 0, 10000, 9, 1500, 82, 135},   // 82.5 -> 82
-        {10000, 10000, 10000, 9, 6000, 330, 540},
-        {-10000, 0, 0, 9, -2000, -110, -180},
+        {10000, 0, 0, 9, 2000, 110, 180},         {0, 10000, 0, 7, 2500, 138, 175}, // 137.5 -> 138
+        {0, 0, 10000, 9, 1500, 82, 135},                                            // 82.5 -> 82
+        {10000, 10000, 10000, 9, 6000, 330, 540}, {-10000, 0, 0, 9, -2000, -110, -180},
     };
     for (const Fall& f : fälle) {
         zustand.rechnung.monatsrechenwerte[4] = 0;
@@ -279,9 +282,9 @@ TEST_F(Monatsergebnisse, ArbeitgeberpauschalsteuernRundenJedeSummeSofort) {
 }
 
 TEST_F(Monatsergebnisse, AltersteilzeitwerteAusDerArbeitstabelle) {
-    stand.rechenpuffer[2] = Waehrung::vonroh(12345);      // 1.2345 -> 1
-    stand.rechenpuffer[4] = Waehrung::vonroh(25000);      // 2.5 -> 2
-    stand.rechenpuffer[5] = Waehrung::vonroh(35000);      // 3.5 -> 4
+    stand.rechenpuffer[2] = Waehrung::vonroh(12345); // 1.2345 -> 1
+    stand.rechenpuffer[4] = Waehrung::vonroh(25000); // 2.5 -> 2
+    stand.rechenpuffer[5] = Waehrung::vonroh(35000); // 3.5 -> 4
     stand.rechenpuffer[6] = Waehrung::vonganz(6);
     tabelle(3, 23, -1000000);
     for (int j = 24; j <= 30; ++j)

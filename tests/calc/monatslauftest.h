@@ -36,7 +36,9 @@ protected:
         EXPECT_EQ(w.roh() % Waehrung::einheit, 0) << "Zeilenbetrag " << k << " = " << w;
         return w.roh() / Waehrung::einheit;
     }
-    void setzeZB(int k, std::int64_t cent) { stand.zeilenbeträge.at(static_cast<std::size_t>(k)) = Waehrung::vonganz(cent); }
+    void setzeZB(int k, std::int64_t cent) {
+        stand.zeilenbeträge.at(static_cast<std::size_t>(k)) = Waehrung::vonganz(cent);
+    }
 };
 
 } // namespace verdanto::test

@@ -49,8 +49,9 @@ std::int64_t halbgerade(std::int64_t cent) {
 }
 
 const char* monatsname(int m) {
-    static constexpr const char* namen[] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                                            "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+    static constexpr const char* namen[] = {"Januar",    "Februar", "März",     "April",
+                                            "Mai",       "Juni",    "Juli",     "August",
+                                            "September", "Oktober", "November", "Dezember"};
     return namen[m];
 }
 
@@ -123,10 +124,9 @@ TEST_F(Monatszyklus, VollzeitangestellterSteuerklasseEinsGesetzlichVersichert) {
     rechnen([](Monatsrechnung& m, int) { angestellter(m); });
     constexpr std::int32_t brutto = 236502; // row 2365, column 2
     const Zeilenwerte monat = {
-        {0, 3850000},  {1, 3850000},  {7, brutto},    {20, brutto},
-        {21, brutto},  {22, brutto},  {26, -1655},   {27, brutto},  {28, brutto},   {33, -26241},
-        {35, -1443},   {36, -2099},   {37, -17265},  {38, -3607},   {39, -21995},   {40, -2956},
-        {45, 159241},  {51, 10000},   {57, 1000},    {61, brutto},  {65, brutto},
+        {0, 3850000}, {1, 3850000}, {7, brutto},  {20, brutto}, {21, brutto}, {22, brutto}, {26, -1655},
+        {27, brutto}, {28, brutto}, {33, -26241}, {35, -1443},  {36, -2099},  {37, -17265}, {38, -3607},
+        {39, -21995}, {40, -2956},  {45, 159241}, {51, 10000},  {57, 1000},   {61, brutto}, {65, brutto},
     };
     for (int m = 0; m < 12; ++m) {
         if (m == 10) continue; // the annual special payment, below
@@ -160,10 +160,9 @@ TEST_F(Monatszyklus, HalbeTeilzeit) {
     });
     constexpr std::int32_t brutto = 118251;
     const Zeilenwerte monat = {
-        {0, 3850000}, {1, 1925000}, {7, 236502}, {20, 236502},
-        {21, brutto}, {22, brutto}, {26, -828},   {27, brutto}, {28, brutto}, {33, -1625},
-        {36, -130},   {37, -8632},  {38, -1803},  {39, -10997}, {40, -1478},  {45, 92758},
-        {51, 10000},  {57, 1000},   {61, brutto}, {65, brutto},
+        {0, 3850000}, {1, 1925000}, {7, 236502}, {20, 236502}, {21, brutto}, {22, brutto}, {26, -828},
+        {27, brutto}, {28, brutto}, {33, -1625}, {36, -130},   {37, -8632},  {38, -1803},  {39, -10997},
+        {40, -1478},  {45, 92758},  {51, 10000}, {57, 1000},   {61, brutto}, {65, brutto},
     };
     for (int m = 0; m < 12; ++m)
         if (m != 10) zeilenprüfen(jahr[static_cast<std::size_t>(m)], mittagen(monat, m), monatsname(m));
@@ -185,7 +184,7 @@ TEST_F(Monatszyklus, TeilmonatFuenfzehnVonDreissigTagen) {
     // The tax of the full month's pay, halved: wage tax and surcharge to the nearest cent, church
     // tax cut.
     const Zeilenwerte monat = {
-        {0, 3850000}, {1, 3850000}, {2, 3000000}, {3, 1500000}, {7, 236502}, {20, 236502},
+        {0, 3850000}, {1, 3850000}, {2, 3000000}, {3, 1500000}, {7, 236502},  {20, 236502},
         {21, 236502}, {22, brutto}, {26, -828},   {27, brutto}, {28, brutto}, {33, -13120},
         {35, -722},   {36, -1049},  {37, -8632},  {38, -1803},  {39, -10997}, {40, -1478},
         {45, 79622},  {51, 10000},  {57, 1000},   {61, brutto}, {65, brutto},
@@ -242,10 +241,10 @@ TEST_F(Monatszyklus, BeamterMitFamilienzuschlagPrivatVersichert) {
         auszahlungprüfen(s, was);
     }
     const Zeilenwerte monat = {
-        {0, 3850000}, {1, 3850000},  {7, 220603},  {8, 661848},
-        {9, 220625},  {20, 1103076}, {21, 1103076}, {22, 1103076}, {25, 3000},  {27, 1103076},
-        {30, 1103076}, {31, 330923}, {33, -294400}, {34, 38800},  {35, -16192}, {36, -23552},
-        {45, 807732}, {51, 10000},   {55, 3},       {57, 1000},   {58, 40000},  {59, 5000},
+        {0, 3850000},  {1, 3850000},  {7, 220603},  {8, 661848},   {9, 220625},   {20, 1103076},
+        {21, 1103076}, {22, 1103076}, {25, 3000},   {27, 1103076}, {30, 1103076}, {31, 330923},
+        {33, -294400}, {34, 38800},   {35, -16192}, {36, -23552},  {45, 807732},  {51, 10000},
+        {55, 3},       {57, 1000},    {58, 40000},  {59, 5000},
     };
     zeilenprüfen(januar, mittagen(monat, 0), "Januar");
     jahressummenprüfen();
@@ -275,9 +274,8 @@ TEST_F(Monatszyklus, Minijob) {
         m.sozspalte.fill(-1);
     });
     const Zeilenwerte monat = {
-        {0, 3850000}, {1, 3850000}, {11, 45000}, {20, 45000},
-        {21, 45000},  {22, 45000},  {26, -314},   {27, 45000},  {28, 45000}, {45, 44686},
-        {51, 10000},  {57, 1000},   {61, 45000},  {65, 45000},
+        {0, 3850000}, {1, 3850000}, {11, 45000}, {20, 45000}, {21, 45000}, {22, 45000}, {26, -314},
+        {27, 45000},  {28, 45000},  {45, 44686}, {51, 10000}, {57, 1000},  {61, 45000}, {65, 45000},
     };
     for (int m = 0; m < 12; ++m) {
         const Monatssatz& s = jahr[static_cast<std::size_t>(m)];
@@ -294,10 +292,9 @@ TEST_F(Monatszyklus, EingegebenesGrundentgeltVerhaeltnis25) {
     // The default case of a new user area is relation 25 with the base pay typed.
     rechnen([](Monatsrechnung& m, int) { eingabe(m, 7, 300000); });
     const Zeilenwerte monat = {
-        {0, 3850000}, {1, 3850000}, {7, 300000},  {20, 300000},
-        {21, 300000}, {22, 300000}, {26, -2100},  {27, 300000}, {28, 300000}, {33, -41658},
-        {35, -2291},  {36, -3332},  {37, -21900}, {38, -4575},  {39, -27900}, {40, -3750},
-        {45, 192494}, {51, 10000},  {57, 1000},   {61, 300000}, {65, 300000},
+        {0, 3850000}, {1, 3850000}, {7, 300000},  {20, 300000}, {21, 300000}, {22, 300000}, {26, -2100},
+        {27, 300000}, {28, 300000}, {33, -41658}, {35, -2291},  {36, -3332},  {37, -21900}, {38, -4575},
+        {39, -27900}, {40, -3750},  {45, 192494}, {51, 10000},  {57, 1000},   {61, 300000}, {65, 300000},
     };
     for (int m = 0; m < 12; ++m)
         zeilenprüfen(jahr[static_cast<std::size_t>(m)], mittagen(monat, m), monatsname(m));
@@ -314,11 +311,10 @@ TEST_F(Monatszyklus, AngestellterMitKassenumlageUndZusatzumlage) {
     });
     constexpr std::int32_t brutto = 236502;
     const Zeilenwerte monat = {
-        {0, 3850000}, {1, 3850000}, {6, 166},     {7, brutto},  {20, brutto}, {21, brutto},
-        {22, brutto}, {25, 826},    {26, -1832},  {27, 246561}, {28, 261710}, {30, brutto},
-        {31, 32662},  {32, 1841},   {33, -28591}, {35, -1572},  {36, -2287},  {37, -19105},
-        {38, -3991},  {39, -24339}, {40, -3271},  {41, -4281},  {45, 147233}, {51, 10000},
-        {57, 1000},   {61, 261710}, {65, 261710},
+        {0, 3850000}, {1, 3850000}, {6, 166},     {7, brutto},  {20, brutto}, {21, brutto}, {22, brutto},
+        {25, 826},    {26, -1832},  {27, 246561}, {28, 261710}, {30, brutto}, {31, 32662},  {32, 1841},
+        {33, -28591}, {35, -1572},  {36, -2287},  {37, -19105}, {38, -3991},  {39, -24339}, {40, -3271},
+        {41, -4281},  {45, 147233}, {51, 10000},  {57, 1000},   {61, 261710}, {65, 261710},
     };
     // Fund 5 in 2019: 8.26 % levy, 6.45 % borne by the employer, 1.81 % by the employee. The
     // additional levy is 8 % of the pay above the month's threshold (row 160, column 4 of the tariff
@@ -434,9 +430,12 @@ TEST_F(Zyklusregeln, AltersteilzeitNachPhaseUndVerhaeltnis) {
         std::vector<std::string> aufrufe;
     };
     const std::vector<Fall> fälle = {
-        {0, 2, {"atznetto", "atzfaktor", "erläuterung"}}, {6, 3, {"atznetto", "atzfaktor", "erläuterung"}},
-        {5, 2, {"erläuterung"}},                          {10, 2, {"tvatz", "erläuterung"}},
-        {10, 5, {"erläuterung"}},                         {10, 4, {"erläuterung"}},
+        {0, 2, {"atznetto", "atzfaktor", "erläuterung"}},
+        {6, 3, {"atznetto", "atzfaktor", "erläuterung"}},
+        {5, 2, {"erläuterung"}},
+        {10, 2, {"tvatz", "erläuterung"}},
+        {10, 5, {"erläuterung"}},
+        {10, 4, {"erläuterung"}},
     };
     for (const Fall& fall : fälle) {
         laden(0);
@@ -508,7 +507,8 @@ TEST_F(Zyklusregeln, OptionenAusserhalbIhresBereichs) {
     const Monatsrechnung grund = f.zustand.rechnung;
     fallwechseln(f.zustand, f.dienste, 2);
     const auto zweitersatz = [&] {
-        return Testordner::inhalt(f.zustand.dateien.monat(1).pfad()).substr(Monatssatz::satzlaenge, Monatssatz::satzlaenge);
+        return Testordner::inhalt(f.zustand.dateien.monat(1).pfad())
+            .substr(Monatssatz::satzlaenge, Monatssatz::satzlaenge);
     };
     const std::string andererfall = zweitersatz();
     fallwechseln(f.zustand, f.dienste, 1);
@@ -526,8 +526,8 @@ TEST_F(Zyklusregeln, OptionenAusserhalbIhresBereichs) {
 }
 
 TEST_F(Zyklusregeln, NegativeUndExtremeBetraege) {
-    for (const std::int32_t betrag : {-300000, std::numeric_limits<std::int32_t>::min(),
-                                      std::numeric_limits<std::int32_t>::max()}) {
+    for (const std::int32_t betrag :
+         {-300000, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
         laden(0);
         wahl(f.zustand.rechnung, 4, 25);
         for (const int k : {7, 8, 9, 15, 16, 19, 23, 24, 33, 34, 36, 41, 42, 43, 44, 47, 58, 59})

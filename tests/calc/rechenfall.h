@@ -27,7 +27,8 @@ public:
 
     explicit Rechenfall(int zeilen = tarifzeilenanzahl) {
         std::filesystem::create_directories(ordner / "Texte");
-        tarifjahrschreiben(ordner.pfad(), 2019, zeilenbetrag, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, zeilen);
+        tarifjahrschreiben(ordner.pfad(), 2019, zeilenbetrag, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                           zeilen);
         if (!programmstarten(zustand, dienste, fenster, ordner.pfad()))
             throw std::runtime_error("Start fehlgeschlagen: " + meldungen.letztertext());
         if (zustand.stand.arbeitsjahr != 2019) throw std::runtime_error("Arbeitsjahr ist nicht 2019");
