@@ -1,0 +1,52 @@
+// The carry-forward of a change: every later month of the case is loaded, changed like the current
+// one, re-derived for its own month, calculated and stored.
+
+#include "calc/fortschreibung.h"
+
+#include "calc/monatszyklus.h"
+#include "calc/sonderzahlungen.h"
+#include "calc/stufe.h"
+#include "casefiles/fallverwaltung.h"
+
+namespace verdanto {
+
+namespace {
+
+// The re-derivations of a later month that need the other calculation steps.
+void folgemonatvorbereiten(Monatslauf& lauf) {
+    // The pension-provision cost of civil servants is fixed once a year, in July.
+    if (lauf.monatsindex() == 6 && lauf.wahl(25) == 4 && lauf.dienstverhältnis() < 5)
+        versorgungsaufwandberechnen(lauf);
+}
+
+} // namespace
+
+void änderungfortschreiben(Monatslauf& lauf, const Änderung& eingabe, Zeilenhandler& handler,
+                           Falldienste& falldienste) {
+    // The record is read from a copy: it may live in the working arrays that each load refills.
+    const Änderung änderung = eingabe;
+    Arbeitsstand& stand = lauf.zustand.stand;
+    const Ausgangsmonat ausgang = ausgangsmonatmerken(lauf.rechnung());
+    const int startmonatsindex = ausgang.monatsindex;
+
+    for (int aktmonat = startmonatsindex + 2; aktmonat <= 12; ++aktmonat) {
+        stand.aktmonat = aktmonat;
+        fallmonatholen(lauf.zustand, falldienste);
+        const bool stufeneu = änderunganwenden(lauf, änderung, ausgang, handler);
+        folgemonatableiten(lauf.rechnung(), lauf.parameter(), lauf.arbeitsjahr(), ausgang);
+        folgemonatvorbereiten(lauf);
+        // The step follows from the new date or correction and the soldier setting of the month.
+        if (stufeneu) stufeermitteln(lauf);
+        monatberechnen(lauf);
+    }
+
+    if (lauf.stand.schalter.seitencode >= 2000) return;
+    stand.aktmonat = startmonatsindex + 1;
+    fallmonatholen(lauf.zustand, falldienste);
+    handler.besoldungsgruppenlistefüllen(lauf);
+    handler.stufenlistefüllen(lauf);
+    monatberechnen(lauf);
+    lauf.dienste.ergebnisanzeigen(lauf);
+}
+
+} // namespace verdanto
