@@ -62,6 +62,10 @@ struct Monatsstand {
     Schlüsselstand schlüssel;
     Arbeitstabelle arbeitstabelle{};
     std::array<std::int16_t, 7> kindergeldsummen{}; // 1..6 children, euros, cumulative
+    // Entries of line 7's step list, set by whoever fills the list (the longest list until then),
+    // and the months of experience the step determination found last.
+    std::int16_t stufenanzahl = 22;
+    std::int16_t erfahrungsmonate = 0;
     Rechenschalter schalter;
 };
 
