@@ -13,4 +13,11 @@ void versorgungswerteleeren(Monatslauf& lauf);
 void zeile18halbieren(Monatslauf& lauf);
 void zeile36vorbelegen(Monatsrechnung& m);
 
+// What versorgungswerteleeren does besides the pension-provision cost: clears the pension values
+// and, for a civil servant, sets the pension levy by the option of line 25. The result says what is
+// left: nothing (no civil servant), or the provision cost (option 4) before line amount 31 is
+// taken from line 31; for the other options line amount 31 is already set.
+enum class Versorgungsrest { nichts, fertig, aufwandberechnen };
+Versorgungsrest versorgungswertesetzen(Monatslauf& lauf);
+
 } // namespace verdanto

@@ -6,6 +6,7 @@
 // case month in the working arrays and these values, never from another case's leftovers.
 
 #include "basis/waehrung.h"
+#include "calc/jasozateilstand.h"
 #include "casefiles/programmzustand.h"
 #include "deductions/sozialversicherung.h"
 #include "deductions/steuermerkmale.h"
@@ -34,6 +35,15 @@ using Arbeitstabelle = std::array<std::array<Waehrung, 63>, 21>;
 // lines 42..44, at [slot - 40][position 1..6] (position 0 unused).
 using Regelziffern = std::array<std::array<std::int8_t, 7>, 5>;
 
+// Keyed totals of the benefit and withholding lines that concern the levy base of the
+// supplementary pension (cents; raising totals positive, lowering totals negative).
+struct Umlageschlüsselsummen {
+    std::int32_t plussachbezuglaufend = 0, plussachbezugeinmalig = 0;
+    std::int32_t pluseinbehaltlaufend = 0, pluseinbehalteinmalig = 0;
+    std::int32_t minussachbezuglaufend = 0, minussachbezugeinmalig = 0;
+    std::int32_t minuseinbehaltlaufend = 0, minuseinbehalteinmalig = 0;
+};
+
 // Totals of the keyed benefit and withholding lines, as the tax, insurance and pension steps read them.
 struct Schlüsselstand {
     Regelziffern regelziffern{};
@@ -43,6 +53,28 @@ struct Schlüsselstand {
     // Keyed amounts that belong to the supplementary-pension levy base, cents (running and one-off).
     std::int32_t zvkpluslaufend = 0, zvkminuslaufend = 0;
     std::int32_t zvkpluseinmalig = 0, zvkminuseinmalig = 0;
+    // The levy-base totals by source (the four above are these summed over both sources).
+    Umlageschlüsselsummen umlage;
+    // Wage-tax inputs from line 44: compensation or capital payment, pay for several years' work (cents).
+    std::int32_t kapitalauszahlung = 0;
+    std::int32_t mehrjährigevergütung = 0;
+};
+
+// The employees' annual special payment of the last November calculation: the values the
+// special-payment page shows and the part-time amounts of line 18 read. Amounts in cents.
+struct Jasozastand {
+    std::array<Waehrung, 12> jasozamonatsbasis{};   // W-flagged pay of each month
+    std::array<std::int16_t, 12> jasozamarken{};    // -1 for the months forming the base
+    Waehrung jasozabasis, jasozajahresbasis, jasozabetrag;
+    std::int16_t jasozagebiet = 0;                  // West (0) or East (1) column of the percentages
+    std::int16_t jasozakinder = 0;
+    std::int16_t belegtemonate = 0;                 // months with pay in the year
+    std::array<std::int16_t, 12> fehltage{};        // working days minus days with pay
+    std::int16_t keingrundgehalt = 0;               // -1: no basic pay January..September
+    Waehrung jasozakinderbetrag = Waehrung::vonganz(2556);
+    // The year's percentages (relation r, column c at [r + 38 * c]) with the cells the annual table
+    // replaced for this calculation; the year parameters themselves stay as loaded.
+    std::array<Waehrung, 76> sonderzahlungsprozente{};
 };
 
 struct Monatsstand {
@@ -66,7 +98,10 @@ struct Monatsstand {
     // and the months of experience the step determination found last.
     std::int16_t stufenanzahl = 22;
     std::int16_t erfahrungsmonate = 0;
+    Waehrung septemberbasis;                   // line-19 base of a September month (relations 11..16)
     Rechenschalter schalter;
+    Jasozastand jasoza;
+    Jasozateilstand jasozateil;                // part-time and base variants of the payment
 };
 
 // What the month calculation needs of the subsystems above it (result display, explanation pages,

@@ -12,12 +12,32 @@ namespace verdanto {
 // Step 5 of the cycle: lines 17 to 19 by relation, state and month, with the calls below.
 void sonderzahlungenverteilen(Monatslauf& lauf);
 
+// The base of the December payment of line 19 in a September month: for relations 11 to 16 the
+// base amount of line 7, plus that of line 9 unless the general post allowance is typed (option of
+// line 9 from 3); 0 for other relations. Bases of 100,000.00 euros or more, and negative ones, count
+// as 0.
+Waehrung septemberbasisbilden(int dienstverhältnis, int zeile9wahl, Waehrung basis7, Waehrung basis9);
+// Last step of a September calculation: lauf.stand.septemberbasis from the month's base amounts.
+void septemberbasissetzen(Monatslauf& lauf);
+// The base the December payment takes: the case's own stored September month.
+Waehrung septemberbasislesen(Monatslauf& lauf);
+
 // Civil servants' special payment (lines 17 and 18).
 void sonderzahlungssatzladen(Monatslauf& lauf);
 void sonderzahlungberechnen(Monatslauf& lauf);
+// December with all monthly pays decisive (and July under the remembered step 22): the earlier
+// months' share, months 1 to `bismonat`, added to the running sums.
+struct Sonderzahlungssummen {
+    float s = 0; // payment of line 18 so far, cents
+    float c = 0; // children counted
+    float x = 0; // pensionable pay of the pensioners' rule, cents
+};
+void sonderzahlungvormonate(Monatslauf& lauf, Sonderzahlungssummen& summen, int bismonat);
 
 // Employees' annual special payment in November (lines 17 and 18).
 void jahressonderzahlungberechnen(Monatslauf& lauf);
+// Months with pay of the year and missing days per month (lauf.stand.jasoza).
+void belegtemonatezählen(Monatslauf& lauf);
 
 // Part-time and base amounts of lines 17 and 18 for part-time civil servants.
 void zeilenbasenberechnen(Monatslauf& lauf);

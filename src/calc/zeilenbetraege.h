@@ -12,7 +12,12 @@ namespace verdanto {
 // Rule H: half up by the first decimal for positive amounts, negative amounts cut toward zero.
 Waehrung regelhrunden(Waehrung x);
 
-// Rule C: carry rounding over a run of amounts; `zehntel` gives the tenths t of each amount.
+// Rule C: carry rounding over a run of amounts. A running sum of tenths of a cent is carried from
+// amount to amount; an amount goes up to the next cent when its own tenths are above 4 and the sum
+// above 4, or the sum above 5 (the sum then drops by 10), otherwise it is cut to whole cents.
+// The tenths of an amount: `nachkomma` its fraction times ten as a single-precision value (0.37
+// cents give 3.7; the part-time amounts); `produkt` ten times the amount rounded to a whole number
+// (ties to even) less ten times its whole cents (0.37 gives 4, 0.96 gives 10; the base amounts).
 enum class Zehntelart { nachkomma, produkt };
 void regelcrunden(std::span<Waehrung> beträge, Zehntelart art);
 

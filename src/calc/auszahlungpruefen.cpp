@@ -1,0 +1,47 @@
+#include "calc/auszahlungpruefen.h"
+
+#include "basis/textfeld.h"
+
+namespace verdanto {
+
+namespace {
+
+// A key line without a key: the neutral key, or a field never written.
+bool ohneschlüssel(const std::string& schlüssel) {
+    return schlüssel == "000000" || istleer(schlüssel);
+}
+
+const std::string& schlüsselvon(const Monatsrechnung& r, int zeile) {
+    return r.zeilenschlüssel.at(static_cast<std::size_t>(zeile - 40));
+}
+
+} // namespace
+
+bool nettoanzeigeprüfen(Monatsrechnung& r, Meldungen& meldungen) {
+    if (r.zeilenauswahl[45] != 1) return false;
+    if (ohneschlüssel(schlüsselvon(r, 42)) || !ohneschlüssel(schlüsselvon(r, 43)) ||
+        !ohneschlüssel(schlüsselvon(r, 44)))
+        return false;
+    meldungen.meldung("\nEin Betrag in den Zeilen 44 bis 46 wirkt sich auf die gesetzlichen Abzüge aus.\n"
+                      "In diesem Fall ist es nicht korrekt, das Nettogehalt in Zeile 47 ohne diesen Betrag "
+                      "anzuzeigen.",
+                      Knoepfe::ok, Symbol::keins, "Sorry ....");
+    r.zeilenauswahl[45] = 0;
+    return true;
+}
+
+bool auszahlungsbereichprüfen(const Monatsrechnung& r, Meldungen& meldungen) {
+    if (r.zeilenauswahl[45] != 0 || r.zeilenwerte[45] < auszahlunghöchstbetrag) return false;
+    meldungen.meldung("Der Wertebereich des Programms wurde überschritten. Alle Werte ab Zeile 45 können "
+                      "deshalb nicht berechnet werden.",
+                      Knoepfe::ok, Symbol::keins, "Eingabefehler");
+    return true;
+}
+
+Auszahlungsbefund auszahlungprüfen(Monatsrechnung& r, Meldungen& meldungen) {
+    if (nettoanzeigeprüfen(r, meldungen)) return Auszahlungsbefund::nettonichtmöglich;
+    if (auszahlungsbereichprüfen(r, meldungen)) return Auszahlungsbefund::wertebereichüberschritten;
+    return Auszahlungsbefund::inordnung;
+}
+
+} // namespace verdanto

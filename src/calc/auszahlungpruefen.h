@@ -1,0 +1,38 @@
+#pragma once
+// Checks of the payout line 45: whether its net-pay option may be shown, and whether the payout
+// lies inside the range the program can show and store.
+
+#include "basis/meldungen.h"
+#include "casefiles/monatsrechnung.h"
+
+#include <cstdint>
+
+namespace verdanto {
+
+// The caption of line 45's option button when it shows the payout.
+inline constexpr const char* auszahlungsbeschriftung = "A U S Z A H L U N G";
+
+// Payouts from this amount on (one million euros, in cents) are out of the program's range.
+inline constexpr std::int32_t auszahlunghöchstbetrag = 100000000;
+
+enum class Auszahlungsbefund {
+    inordnung,                 // nothing to say
+    nettonichtmöglich,         // net pay refused: line 45 is back on the payout
+    wertebereichüberschritten, // the payout is too large to be shown
+};
+
+// The net pay (option 1 of line 45) would be misleading when line 42 carries a key but lines 43 and
+// 44 do not: the withholding then changes the statutory deductions. Says so and sets line 45 back
+// to the payout (option 0); the caller shows the caption `auszahlungsbeschriftung` and the result
+// panel. Returns whether it refused.
+bool nettoanzeigeprüfen(Monatsrechnung& rechnung, Meldungen& meldungen);
+
+// A payout (option 0 of line 45) of one million euros or more is refused with a message. Neither
+// the working arrays nor any record are changed, and the case is not reset. Returns whether it
+// refused.
+bool auszahlungsbereichprüfen(const Monatsrechnung& rechnung, Meldungen& meldungen);
+
+// Both checks after line 45's option was chosen, the net-pay check first.
+Auszahlungsbefund auszahlungprüfen(Monatsrechnung& rechnung, Meldungen& meldungen);
+
+} // namespace verdanto

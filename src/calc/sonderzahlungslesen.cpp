@@ -1,0 +1,58 @@
+#include "calc/sonderzahlungslesen.h"
+
+#include "basis/dateifehler.h"
+#include "basis/zahlrunden.h"
+#include "casefiles/jahresdateien.h"
+#include "casefiles/sonderzahlungvorgaben.h"
+
+#include <cmath>
+#include <exception>
+#include <limits>
+
+namespace verdanto {
+
+std::int32_t centsicher(double wert) {
+    if (!std::isfinite(wert)) return 0;
+    constexpr double unten = std::numeric_limits<std::int32_t>::min();
+    constexpr double oben = std::numeric_limits<std::int32_t>::max();
+    if (wert <= unten) return std::numeric_limits<std::int32_t>::min();
+    if (wert >= oben) return std::numeric_limits<std::int32_t>::max();
+    return clng(wert);
+}
+
+Waehrung betragsicher(double wert) {
+    // Well inside the 64-bit range of ten-thousandths.
+    if (!std::isfinite(wert) || std::fabs(wert) > 9.0e14) return Waehrung{};
+    return Waehrung::vondouble(wert);
+}
+
+Monatssatz fallmonatlesen(Monatslauf& lauf, int monat) {
+    if (monat < 1 || monat > 12) return Monatssatz{};
+    const auto& datei = lauf.zustand.dateien.monatsdateien.at(static_cast<std::size_t>(monat - 1));
+    const int fall = lauf.zustand.stand.fallnummer;
+    if (!datei || fall < 1) return Monatssatz{};
+    try {
+        return satzholen<Monatssatz>(*datei, fall);
+    } catch (const std::exception&) {
+        return Monatssatz{};
+    }
+}
+
+Sonderzahlungssatz sonderzahlungssatzlesen(Monatslauf& lauf, int land) {
+    const int jahr = lauf.arbeitsjahr();
+    const auto& datei = lauf.zustand.dateien.sonderzahlungsdatei;
+    if (land < 0 || land > 17 || !istprogrammjahr(jahr) || !datei) return Sonderzahlungssatz{};
+    try {
+        return satzholen<Sonderzahlungssatz>(*datei, sonderzahlungssatznummer(jahr, land));
+    } catch (const std::exception&) {
+        return Sonderzahlungssatz{};
+    }
+}
+
+double szwert(const Sonderzahlungssatz::Spalte& spalte, int gruppenspalte) {
+    if (gruppenspalte < 1 || gruppenspalte > static_cast<int>(spalte.size())) return 0.0;
+    const double wert = spalte[static_cast<std::size_t>(gruppenspalte - 1)];
+    return std::isfinite(wert) ? wert : 0.0;
+}
+
+} // namespace verdanto

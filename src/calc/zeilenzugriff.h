@@ -1,0 +1,63 @@
+#pragma once
+// Access to the part-time and base amounts and the flag columns of the pay lines 7 to 19 by line
+// number, and the products of a cent value with a single-precision factor that these amounts are
+// formed from. A line outside 7..19 throws std::out_of_range: the line numbers come from the code.
+
+#include "basis/waehrung.h"
+#include "casefiles/monatsrechnung.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace verdanto {
+
+inline std::size_t zeilenplatz(int zeile) {
+    return static_cast<std::size_t>(zeile - 7);
+}
+inline Waehrung& teilzeitbetrag(Monatsrechnung& m, int zeile) {
+    return m.teilzeitbeträge.at(zeilenplatz(zeile));
+}
+inline Waehrung& basisbetrag(Monatsrechnung& m, int zeile) {
+    return m.basisbeträge.at(zeilenplatz(zeile));
+}
+// The T column (-1 = reduced by the part-time factor) and the W column (-1 = counts for the special
+// payment) of a line; the B column's value.
+inline bool teilzeitmarkiert(const Monatsrechnung& m, int zeile) {
+    return m.teispalte.at(zeilenplatz(zeile)) == -1;
+}
+inline bool weihnachtsmarkiert(const Monatsrechnung& m, int zeile) {
+    return m.weispalte.at(zeilenplatz(zeile)) == -1;
+}
+inline int bruchspalte(const Monatsrechnung& m, int zeile) {
+    return m.bruspalte.at(zeilenplatz(zeile));
+}
+
+// The pay lines 7 to 19 carry nothing: full, typed, part-time and base amounts.
+inline void zahlzeilenleeren(Monatsrechnung& m) {
+    for (int k = 7; k <= 19; ++k) {
+        m.zeilenwerte.at(static_cast<std::size_t>(k)) = 0;
+        m.eingabewerte.at(static_cast<std::size_t>(k)) = 0;
+        teilzeitbetrag(m, k) = Waehrung{};
+        basisbetrag(m, k) = Waehrung{};
+    }
+}
+
+// An amount formed in double precision, as four-decimal money (nearest ten-thousandth, ties to even).
+// A value that is not a number or lies beyond the money range (only garbage parameters produce one)
+// gives 0.
+inline Waehrung betragausdouble(double wert) {
+    constexpr double grenze = 9.0e14; // cents; well inside the 64-bit range of ten-thousandths
+    if (!std::isfinite(wert) || std::fabs(wert) > grenze) return Waehrung{};
+    return Waehrung::vondouble(wert);
+}
+
+// A cent amount times a single-precision factor, to the nearest ten-thousandth of a cent.
+inline Waehrung faktorbetrag(std::int64_t cent, float faktor) {
+    return betragausdouble(static_cast<double>(cent) * static_cast<double>(faktor));
+}
+inline Waehrung faktorbetrag(Waehrung betrag, float faktor) {
+    if (!std::isfinite(faktor)) return Waehrung{};
+    return betrag * faktor;
+}
+
+} // namespace verdanto

@@ -1,0 +1,162 @@
+// Taxation of the levy: an amount of 2 % of the monthly West pension ceiling (1 % before 2014) is
+// tax-free, a part up to the fund's limit is taxed flat-rate by the employer, the rest with
+// the employee's pay. The tax-free and flat-taxed parts together (at most 100 euros) count for
+// social insurance only with 2.5 % of the pay they correspond to, minus an allowance; the rest of
+// the levy counts in full. Then the flat taxes, the employer's total cost and the capital
+// contributions.
+
+#include "deductions/steuernrunden.h"
+#include "deductions/zusatzversorgunglauf.h"
+
+namespace verdanto {
+
+namespace {
+
+constexpr std::int64_t rohjecent = Waehrung::einheit;
+constexpr std::int64_t höchstbetragsvfrei = 10000; // tax-free and flat-taxed part counted at 2.5 %
+
+// Withholdings of lines 42..44 that convert pay under § 3 no. 63 (options 3 and 4).
+bool istumwandlung(int kennzahl) {
+    return kennzahl == 3 || kennzahl == 4;
+}
+
+std::int64_t umwandlungendesmonats(Zvklauf& l) {
+    std::int64_t summe = 0;
+    for (int zeile = 42; zeile <= 44; ++zeile) {
+        if (istumwandlung(l.wahl(zeile))) summe += l.zw(zeile);
+    }
+    return summe;
+}
+
+// Tax-free share of the West pension ceiling per month: 1 % before 2014, 2 % from 2014.
+double steuerfreimonat(const Zvklauf& l) {
+    const int teiler = l.e.arbeitsjahr < 2014 ? 100 : 50;
+    return static_cast<double>(l.p.bbgrv[0]) / teiler;
+}
+
+// Elements 13..15: the levy above the tax-free amount, its flat-taxed part and the rest.
+void aufteilen(Zvklauf& l) {
+    const std::int64_t umlage = l.z(12);
+    const std::int64_t frei = l.z(0);
+    const std::int64_t grenze = l.r.pauschalgrenze;
+    const std::int64_t über = std::max<std::int64_t>(umlage - frei, 0);
+    l.setze(13, über);
+    l.setze(14, frei + grenze < umlage ? grenze : über);
+    l.setze(15, l.z(13) - l.z(14));
+}
+
+// Elements 20, 26, 27 and 18: the social-insurance addition.
+void svanteilberechnen(Zvklauf& l) {
+    const Waehrung ag = l.r.kasse.aganteil;
+    // The pay behind the reduced part, at the employer's share; no share, no such pay.
+    l.setze(20,
+            ag > Waehrung() ? teilengerade(static_cast<__int128>(l.z(19)) * 100 * rohjecent, ag.roh()) : 0);
+    std::int64_t anteil = 0;
+    if (const auto f = exaktfaktor(l.r.svevsatz)) {
+        anteil = teilengerade(f->zähler * l.z(20), f->nenner);
+    } else if (l.r.svevsatz != 0.0f) {
+        anteil = zvknächste(static_cast<double>(l.r.svevsatz) * static_cast<double>(l.z(20)));
+    }
+    l.setze(26, anteil);
+    l.setze(27, l.r.svevfreibetrag);
+    l.setze(18, std::max<std::int64_t>(l.z(26) + l.z(16) - l.z(27), 0));
+}
+
+void monatsmodellberechnen(Zvklauf& l) {
+    l.setze(10, umwandlungendesmonats(l) - l.zw(5));
+    l.setze(0, std::max<std::int64_t>(zvknächste(steuerfreimonat(l) + static_cast<double>(l.z(10))), 0));
+    aufteilen(l);
+    if (l.nebenbeschäftigung()) {
+        // A second employment has no tax-free amount and no flat-taxed part.
+        l.setze(0, 0);
+        l.setze(13, l.z(12));
+        l.setze(14, 0);
+        l.setze(15, l.z(12));
+    }
+    l.setze(9, std::min(l.z(0) + l.z(14), höchstbetragsvfrei));
+    l.setze(16, std::max<std::int64_t>(l.z(12) - l.z(9), 0));
+    l.setze(19, l.z(12) - l.z(16));
+    svanteilberechnen(l);
+}
+
+// The annual tax-free amount is used up from January on by the levies, capital contributions and
+// conversions of the earlier months.
+void jahresmodellberechnen(Zvklauf& l) {
+    std::int64_t verbraucht = 0;
+    const int vormonate = std::clamp(l.monat(), 0, 12);
+    for (int monat = 0; monat < vormonate; ++monat) {
+        const Zvkvormonat& v = l.e.vormonate.at(static_cast<std::size_t>(monat));
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (istumwandlung(v.einbehaltkennzahlen[i])) verbraucht += v.einbehaltwerte[i];
+        }
+        verbraucht -= v.kapitalbeitrag;
+        verbraucht -= v.atvumlage;
+    }
+    verbraucht += umwandlungendesmonats(l) - l.zw(5);
+    const std::int64_t jahresbetrag =
+        l.nebenbeschäftigung() ? 0
+                               : zvknächste(static_cast<double>(static_cast<float>(steuerfreimonat(l))) * 12);
+    verbraucht = std::max(verbraucht, -jahresbetrag);
+    l.setze(10, verbraucht);
+    l.setze(0, std::max<std::int64_t>(jahresbetrag + verbraucht, 0));
+    aufteilen(l);
+    std::int64_t reduziert = std::min(l.z(14) + l.z(0), l.z(12));
+    if (reduziert > höchstbetragsvfrei) {
+        l.setze(16, l.z(12) - höchstbetragsvfrei);
+        reduziert = höchstbetragsvfrei;
+    } else {
+        l.setze(16, l.z(12) - reduziert);
+    }
+    l.setze(19, reduziert);
+    l.setze(9, reduziert);
+    svanteilberechnen(l);
+}
+
+} // namespace
+
+void umlageversteuern(Zvklauf& l) {
+    const int kasse = l.kassenwahl();
+    if (kasse == 3 || kasse == 4) {
+        l.setze(14, l.z(7) > 0 ? l.r.pauschalgrenze : l.z(12));
+        return;
+    }
+    if (!((kasse >= 0 && kasse <= 2) || (kasse >= zvkerstekasse && kasse <= zvkletztekasse))) return;
+    if (l.r.kasse.steuermodell == 0) {
+        monatsmodellberechnen(l);
+    } else if (l.r.kasse.steuermodell == 1) {
+        jahresmodellberechnen(l);
+    }
+}
+
+void zvkabschlussberechnen(Zvklauf& l) {
+    l.mw(22) = l.r.zvkrechenwerte[14];
+    l.mw(39) = l.r.zvkrechenwerte[15];
+    l.mw(40) = l.r.zvkrechenwerte[18];
+    l.mw(46) = l.r.zvkrechenwerte[0];
+    if (l.r.kasse.svevregel == 1) {
+        // Without the 75 % rule the individually taxed part is what counts for social insurance.
+        l.setze(16, 0);
+        l.setze(17, l.z(15));
+        l.setze(18, l.z(15));
+    }
+    l.setze(21, l.z(12));
+    l.setze(22, teilengerade(static_cast<__int128>(l.z(14)) * 2, 10)); // 20 %
+    l.setze(23, teilengerade(static_cast<__int128>(l.z(22)) * l.r.kirchensteuersatz.roh(), 100 * rohjecent));
+    l.zw(6) = l.r.zvkrechenwerte[23];
+    l.setze(24, teilenabschneiden(static_cast<__int128>(l.z(22)) * 55, 1000)); // 5.5 %, cut
+    l.mw(23) = l.r.zvkrechenwerte[24];
+    l.setze(25, l.z(22) + l.z(21) + l.z(23) + l.z(24) + l.mw(25) + l.zw(5));
+    l.zb.at(32) = Waehrung::vonganz(l.z(22));
+    const Zvkfallwerte& k = l.r.kasse;
+    l.setze(30, k.kapitalan > Waehrung()
+                    ? teilengerade(-static_cast<__int128>(k.kapitalan.roh()) * l.z(7), 100 * rohjecent)
+                    : 0);
+    if (l.nebenbeschäftigung()) {
+        l.setze(32, teilengerade(static_cast<__int128>((k.kapitalsatz - k.kapitalan).roh()) * l.z(7),
+                                 100 * rohjecent));
+        l.setze(18, l.z(18) + l.z(32));
+    }
+    l.mw(47) = l.r.zvkrechenwerte[30];
+}
+
+} // namespace verdanto

@@ -1,0 +1,215 @@
+#include "sonderzahlungsfall.h"
+
+#include "calc/sonderzahlungen.h"
+#include "casefiles/jahresvorgaben.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace verdanto {
+namespace {
+
+using test::jasozaprozent;
+using test::Sonderzahlungsfall;
+
+// W-flagged line-7 pay of months 1..11 (0 = no record stored), current November pay.
+struct Jasoza {
+    std::string name;
+    int dienstverhältnis;
+    int land;
+    int ost;
+    std::array<std::int32_t, 11> monate;
+    std::int32_t november;
+    std::int16_t wahl18;
+    std::int32_t erwartet18;
+    std::int16_t belegte;
+};
+
+constexpr std::array<std::int32_t, 11> ganzesjahr{300000, 300000, 300000, 300000, 300000, 300000,
+                                                  300000, 300000, 300000, 300000, 300000};
+
+// Relation group 1 (relation 10), pay group 5: 80 % West, 60 % East. Relation 6 keeps the year's
+// percentage: 100 % West, 50 % East.
+TEST(Jahressonderzahlung, NovemberNachRegelGebietUndMonaten) {
+    const std::vector<Jasoza> fälle = {
+        {"ganzes Jahr West", 10, 2, 0, ganzesjahr, 300000, 0, 240000, 12},
+        {"ganzes Jahr Ost", 10, 4, 1, ganzesjahr, 300000, 0, 180000, 12},
+        {"Juli ohne Bezüge: Mittel aus August und September", 10, 2, 0,
+         {300000, 300000, 300000, 300000, 300000, 300000, 0, 200000, 400000, 300000, 300000}, 300000, 0, 220000, 11},
+        {"Beginn im Oktober", 10, 2, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 300000, 0}, 300000, 0, 60000, 3},
+        {"Relation 6: September allein, zwei Kinder", 6, 2, 0,
+         {300000, 300000, 300000, 300000, 300000, 300000, 0, 100000, 300000, 300000, 300000}, 300000, 2, 280112, 11},
+        {"Relation 6 Bund: Ostsatz trotz West", 6, 3, 0, ganzesjahr, 300000, 0, 150000, 12},
+        {"Relation 8 bekommt nichts", 8, 2, 0, ganzesjahr, 300000, 0, 0, 12},
+        {"Relation 22: Oktober", 22, 2, 0, ganzesjahr, 250000, 0, 270000, 12},
+        {"Relation 22: ohne Oktober der November", 22, 2, 0,
+         {300000, 300000, 300000, 300000, 300000, 300000, 300000, 300000, 300000, 0, 0}, 250000, 0, 225000, 12},
+    };
+    for (const Jasoza& c : fälle) {
+        SCOPED_TRACE(c.name);
+        Sonderzahlungsfall f;
+        Jahressonderzahlungssatz tabelle;
+        tabelle.westprozente.fill(jasozaprozent(80));
+        tabelle.ostprozente.fill(jasozaprozent(60));
+        f.jasozasatz(1, tabelle);
+        Jahressonderzahlungssatz tabelle22;
+        tabelle22.westprozente.fill(jasozaprozent(90));
+        tabelle22.ostprozente.fill(jasozaprozent(70));
+        f.jasozasatz(13, tabelle22);
+        auto& prozente = f.zustand.parameter.sonderzahlungsprozente;
+        prozente[6] = Waehrung::vonganz(100);
+        prozente[6 + 38] = Waehrung::vonganz(50);
+        for (int monat = 1; monat <= 11; ++monat) {
+            const std::int32_t betrag = c.monate.at(static_cast<std::size_t>(monat - 1));
+            if (betrag != 0)
+                f.monatspeichern(monat, Sonderzahlungsfall::gehalt(betrag, c.land, c.dienstverhältnis, 5));
+        }
+        f.wahl(2) = static_cast<std::int16_t>(c.land);
+        f.wahl(4) = static_cast<std::int16_t>(c.dienstverhältnis);
+        f.wahl(5) = 5;
+        f.wahl(18) = c.wahl18;
+        f.zustand.rechnung.ostgebiet = static_cast<std::int16_t>(c.ost);
+        f.monat(10);
+        f.zw(7) = c.november;
+        f.w({7});
+        sonderzahlungenverteilen(f.lauf);
+        EXPECT_EQ(f.zw(18), c.erwartet18);
+        EXPECT_EQ(f.stand.jasoza.belegtemonate, c.belegte);
+        // The year's percentages in memory stay as loaded.
+        EXPECT_EQ(f.zustand.parameter.sonderzahlungsprozente[10], Waehrung{});
+    }
+}
+
+TEST(Jahressonderzahlung, OhneBezügeJuliBisSeptemberZähltDerLetzteMonatDavor) {
+    Sonderzahlungsfall f;
+    Jahressonderzahlungssatz tabelle;
+    tabelle.westprozente.fill(jasozaprozent(80));
+    f.jasozasatz(1, tabelle);
+    for (int monat = 1; monat <= 9; ++monat) {
+        // Basic pay in every month, W-flagged only in May.
+        f.monatspeichern(monat, Sonderzahlungsfall::gehalt(monat == 5 ? 250000 : 300000, 2, 10, 5, monat == 5));
+    }
+    f.wahl(2) = 2;
+    f.wahl(4) = 10;
+    f.wahl(5) = 5;
+    f.wahl(18) = 7;
+    f.monat(10);
+    f.zw(7) = 300000;
+    jahressonderzahlungberechnen(f.lauf);
+    EXPECT_EQ(f.stand.jasoza.jasozabasis, Waehrung::vonganz(250000));
+    EXPECT_EQ(f.stand.jasoza.jasozamarken[4], -1);
+    EXPECT_EQ(f.stand.jasoza.belegtemonate, 4); // May, October, November assumed, November
+    EXPECT_EQ(f.zw(18), 66667);
+}
+
+TEST(Jahressonderzahlung, NeuerFallLiestOktoberUndNovember) {
+    Sonderzahlungsfall f;
+    f.zustand.rechnung.aktstammsatz.neufallmarke = "|";
+    for (int monat = 7; monat <= 10; ++monat)
+        f.monatspeichern(monat, Sonderzahlungsfall::gehalt(300000, 2, 10, 5));
+    f.wahl(2) = 2;
+    f.wahl(4) = 10;
+    f.monat(10);
+    f.zw(7) = 300000;
+    belegtemonatezählen(f.lauf);
+    EXPECT_EQ(f.stand.jasoza.belegtemonate, 5);
+    EXPECT_EQ(f.zustand.rechnung.aktstammsatz.neufallmarke, "|");
+
+    f.zustand.rechnung.aktstammsatz.neufallmarke = "x";
+    belegtemonatezählen(f.lauf);
+    EXPECT_EQ(f.stand.jasoza.belegtemonate, 6);
+    EXPECT_EQ(f.zustand.rechnung.aktstammsatz.neufallmarke, " ");
+}
+
+TEST(Jahressonderzahlung, SeptemberkinderWennZeile18OhneAngabe) {
+    Sonderzahlungsfall f;
+    f.zustand.parameter.sonderzahlungsprozente[6] = Waehrung::vonganz(100);
+    for (int monat = 1; monat <= 11; ++monat) {
+        Monatssatz s = Sonderzahlungsfall::gehalt(300000, 2, 6, 5);
+        if (monat == 9) s.auswahlelement(8) = 4; // family stage 4: three children
+        f.monatspeichern(monat, s);
+    }
+    f.wahl(2) = 2;
+    f.wahl(4) = 6;
+    f.wahl(18) = 0;
+    f.monat(10);
+    f.zw(7) = 300000;
+    jahressonderzahlungberechnen(f.lauf);
+    EXPECT_EQ(f.wahl(18), 3);
+    EXPECT_EQ(f.zw(18), 300000 + 3 * 2556);
+}
+
+TEST(Jahressonderzahlung, Land7Relation11SchreibtDieVorgabenZurück) {
+    Sonderzahlungsfall f;
+    Jahressonderzahlungssatz tabelle;
+    tabelle.westprozente.fill(jasozaprozent(75));
+    f.jasozasatz(15, tabelle);
+    for (int monat = 1; monat <= 11; ++monat)
+        f.monatspeichern(monat, Sonderzahlungsfall::gehalt(300000, 7, 11, 10));
+    f.wahl(2) = 7;
+    f.wahl(4) = 11;
+    f.wahl(5) = 10;
+    f.wahl(18) = 7;
+    f.monat(10);
+    f.zw(7) = 300000;
+    jahressonderzahlungberechnen(f.lauf);
+    EXPECT_EQ(f.zw(18), 270000); // the default: 90 % for pay group 10
+    EXPECT_EQ(f.jasozasatz(15).westprozente[10], jasozaprozent(90));
+}
+
+TEST(Jahressonderzahlung, AuszubildendeAusNovemberOhneWMarken) {
+    Sonderzahlungsfall f;
+    Jahressonderzahlungssatz tabelle;
+    tabelle.westprozente.fill(jasozaprozent(95));
+    f.jasozasatz(11, tabelle);
+    for (int monat = 1; monat <= 9; ++monat)
+        f.monatspeichern(monat, Sonderzahlungsfall::gehalt(100000, 2, 20, 1, false));
+    f.wahl(2) = 2;
+    f.wahl(4) = 20;
+    f.wahl(18) = 0;
+    f.monat(10);
+    f.zw(7) = 100000;
+    f.zw(8) = 20000;
+    sonderzahlungenverteilen(f.lauf);
+    // No W flags: months with pay are only the two assumed and November.
+    EXPECT_EQ(f.stand.jasoza.belegtemonate, 3);
+    EXPECT_EQ(f.zw(18), 28500); // 120000 / 12 x 3 x 95 %
+    EXPECT_EQ(f.lauf.rechnung().basisbeträge[11], Waehrung::vonganz(28500));
+}
+
+TEST(Jahressonderzahlung, UnsinnigeDateienGebenEinErgebnis) {
+    Sonderzahlungsfall f;
+    f.ordner.datei("User001/Jasoza.vee", std::string(Jahressonderzahlungssatz::satzlaenge * 120, '\x7f'));
+    for (int monat = 1; monat <= 11; ++monat)
+        f.zustand.dateien.monat(monat).schreiben(1, std::vector<std::uint8_t>(Monatssatz::satzlaenge, 0x7f));
+    f.jahrsetzen(2019);
+    for (const int r : {6, 10, 11, 20, 22}) {
+        SCOPED_TRACE(r);
+        f.wahl(2) = 7;
+        f.wahl(4) = static_cast<std::int16_t>(r);
+        f.wahl(5) = 10;
+        f.wahl(18) = 0;
+        f.monat(10);
+        f.zw(7) = 300000;
+        EXPECT_NO_THROW(jahressonderzahlungberechnen(f.lauf));
+    }
+    // A file cut short reads as zero percent.
+    Sonderzahlungsfall g;
+    g.ordner.datei("User001/Jasoza.vee", std::string(10, '\x01'));
+    g.jahrsetzen(2019);
+    for (int monat = 1; monat <= 11; ++monat)
+        g.monatspeichern(monat, Sonderzahlungsfall::gehalt(300000, 2, 10, 5));
+    g.wahl(2) = 2;
+    g.wahl(4) = 10;
+    g.wahl(5) = 5;
+    g.monat(10);
+    g.zw(7) = 300000;
+    jahressonderzahlungberechnen(g.lauf);
+    EXPECT_EQ(g.zw(18), 0);
+}
+
+} // namespace
+} // namespace verdanto

@@ -1,0 +1,247 @@
+#include "calc/sonderzahlungen.h"
+
+#include "casefiles/jahresvorgaben.h"
+#include "zeilentestfall.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace verdanto {
+namespace {
+
+using test::ct;
+using test::Zeilenfall;
+
+// A November calculation of an employee with stored months January to October. Each month pays
+// line 7 (W) and line 9 (W) and line 10 (not W); twelve months with pay, West.
+struct Novemberfall : Zeilenfall {
+    explicit Novemberfall(int dienstverhältnis = 10, int jahr = 2019) : Zeilenfall(dienstverhältnis, 10) {
+        zustand.stand.arbeitsjahr = jahr;
+        sonderzahlungsprozentevorgeben(zustand.parameter);
+        monatsdateienöffnen();
+        stand.jasoza.belegtemonate = 12;
+        stand.jasoza.sonderzahlungsprozente = zustand.parameter.sonderzahlungsprozente;
+        w(7);
+        w(9);
+    }
+    // Month 1..10 with the part-time amounts and base amounts of lines 7 and 9.
+    void monat(int monat, std::int32_t teilzeit7, std::int32_t basis7, std::int32_t teilzeit9 = 0,
+               std::int32_t basis9 = 0) {
+        monatspeichern(monat, gespeichert({{7, 2 * teilzeit7, teilzeit7, basis7},
+                                           {9, 2 * teilzeit9, teilzeit9, basis9},
+                                           {10, 99999, 99999, 99999, false}}));
+    }
+    // November's own amounts.
+    void november(std::int32_t teilzeit7, std::int32_t basis7, std::int32_t teilzeit9 = 0, std::int32_t basis9 = 0) {
+        tzb(7) = ct(teilzeit7);
+        bb(7) = ct(basis7);
+        tzb(9) = ct(teilzeit9);
+        bb(9) = ct(basis9);
+        tzb(10) = ct(99999);
+        bb(10) = ct(99999);
+    }
+    void beiderechnen() {
+        vormonatesummieren(lauf);
+        sonderzahlungsbasisberechnen(lauf);
+    }
+    Jasozastand& j() { return stand.jasoza; }
+    Jasozateilstand& t() { return stand.jasozateil; }
+};
+
+// base x 12 / 12 x 82.14 % (relation 10, West), to the ten-thousandth.
+Waehrung betrag(double basis, int monate = 12, double prozent = 82.14) {
+    const Waehrung jahr = Waehrung::vondouble(basis / 12.0 * monate);
+    return (jahr * Waehrung::vondouble(prozent)) / 100;
+}
+
+TEST(Vormonatssummen, GleicheTeilzeitMonateGebenDieHalbeZahlung) {
+    Novemberfall z;
+    for (int monat = 1; monat <= 10; ++monat)
+        z.monat(monat, 150000, 150000, 5000, 5000);
+    z.november(150000, 150000, 5000, 5000);
+    z.zustand.rechnung.aktmonatssatz.werte[7] = 4711;
+    z.beiderechnen();
+    // The full payment of 310000 a month would be 254634; the part-time amount is half of it.
+    EXPECT_EQ(z.tzb(18), ct(127317));
+    EXPECT_EQ(z.t().jasozateilzeitmonatswert, ct(155000));
+    EXPECT_EQ(z.t().jasozateilzeitsummen[3], ct(155000));
+    EXPECT_EQ(z.t().jasozateilzeitsummen[10], ct(155000));
+    for (int i : {6, 7, 8})
+        EXPECT_EQ(z.j().jasozamarken[static_cast<std::size_t>(i)], -1) << i;
+    // Base: July to September without missing days, / 3; 11 months with a base + 1.
+    EXPECT_EQ(z.t().jasozabasismonate, 12);
+    EXPECT_EQ(z.bb(18), ct(127317));
+    EXPECT_EQ(z.j().fehltage[11], 0);
+    EXPECT_EQ(z.zustand.rechnung.aktmonatssatz.werte[7], 4711); // the record buffer is not touched
+}
+
+TEST(Vormonatssummen, MonatsbasisNachRegel) {
+    struct Fall {
+        const char* name;
+        int dienstverhältnis, jahr;
+        std::int16_t keingrundgehalt;
+        std::array<std::int32_t, 11> teilzeit; // January..November, line 7
+        double basis;
+        std::initializer_list<int> marken;
+    };
+    const Fall fälle[] = {
+        {"Juli bis September", 10, 2019, 0, {1, 1, 1, 1, 1, 1, 9000, 9000, 12000, 5, 7}, 10000, {6, 7, 8}},
+        {"Juli ohne Entgelt", 10, 2019, 0, {1, 1, 1, 1, 1, 1, 0, 9000, 12000, 5, 7}, 10500, {6, 7, 8}},
+        {"nur April", 10, 2019, 0, {0, 0, 0, 4000, 0, 0, 0, 0, 0, 5, 7}, 4000, {3}},
+        {"nichts vor Juli", 10, 2019, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 7}, 0, {}},
+        {"kein Grundgehalt, Oktober", 10, 2019, -1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 5000, 7000}, 5000, {9}},
+        {"kein Grundgehalt, November", 10, 2019, -1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7000}, 7000, {10}},
+        {"Dienstverhältnis 22, Oktober leer", 22, 2019, 0, {1, 1, 1, 1, 1, 1, 9000, 9000, 9000, 0, 7000}, 7000, {10}},
+        {"Dienstverhältnis 21 ab 2010", 21, 2019, 0, {1, 1, 1, 1, 1, 1, 9000, 9000, 9000, 5000, 7000}, 7000, {10}},
+        {"Dienstverhältnis 21 bis 2009", 21, 2009, 0, {1, 1, 1, 1, 1, 1, 9000, 9000, 9000, 5000, 7000}, 5000, {9}},
+        {"kein Monat über einem Cent", 10, 2019, 0, {0, 0, 0, 0, 0, 0, 1, 1, 0, 5, 7}, 0, {6, 7, 8}},
+    };
+    for (const Fall& f : fälle) {
+        Novemberfall z(f.dienstverhältnis, f.jahr);
+        z.j().keingrundgehalt = f.keingrundgehalt;
+        for (int monat = 1; monat <= 10; ++monat)
+            z.monat(monat, f.teilzeit[static_cast<std::size_t>(monat - 1)], 0);
+        z.november(f.teilzeit[10], 0);
+        vormonatesummieren(z.lauf);
+        EXPECT_EQ(z.t().jasozateilzeitmonatswert, ct(f.basis)) << f.name;
+        std::array<std::int16_t, 12> marken{};
+        for (int i : f.marken)
+            marken[static_cast<std::size_t>(i)] = -1;
+        EXPECT_EQ(z.j().jasozamarken, marken) << f.name;
+        const double prozent = f.dienstverhältnis == 21 ? 100.0 : 82.14;
+        EXPECT_EQ(z.tzb(18), betrag(f.basis, 12, prozent)) << f.name;
+    }
+}
+
+TEST(Vormonatssummen, ProzentsatzDerJahreszahlungUndOstspalte) {
+    for (const std::int16_t gebiet : {0, 1}) {
+        Novemberfall z;
+        z.j().jasozagebiet = gebiet;
+        // The annual payment replaced the West cell of relation 10 for this calculation.
+        z.j().sonderzahlungsprozente[10] = ct(100);
+        for (int monat = 1; monat <= 10; ++monat)
+            z.monat(monat, 12000, 12000);
+        z.november(12000, 12000);
+        z.beiderechnen();
+        EXPECT_EQ(z.tzb(18), betrag(12000, 12, gebiet == 0 ? 100 : 61.60)) << gebiet;
+        EXPECT_EQ(z.bb(18), z.tzb(18)) << gebiet;
+    }
+}
+
+TEST(Vormonatssummen, AndereDienstverhältnisseOhneZahlung) {
+    for (const int r : {8, 9, 20, 25, 26}) {
+        Novemberfall z(r);
+        z.monat(8, 10000, 10000);
+        z.november(10000, 10000);
+        z.tzb(18) = ct(5);
+        z.bb(18) = ct(6);
+        z.beiderechnen();
+        EXPECT_EQ(z.tzb(18), Waehrung{}) << r;
+        EXPECT_EQ(z.bb(18), ct(6)) << r;
+    }
+}
+
+TEST(Sonderzahlungsbasis, FehltageVonJuliBisSeptember) {
+    struct Fall {
+        const char* name;
+        std::array<std::int16_t, 3> fehltage; // July..September
+        int teilmonat;
+        double wert;
+        bool markiert;
+    };
+    // Base sums July..September 9000 each.
+    const Fall fälle[] = {
+        {"keine", {0, 0, 0}, 0, 9000, true},
+        {"zehn Tage", {10, 0, 0}, 0, 27000.0 / 82 * 30.67, true},
+        {"zehn Tage, Altersteilzeit", {10, 0, 0}, 2, 9000, true},
+        {"61 Tage", {31, 30, 0}, 0, 27000.0 / 31 * 30.67, true},
+        {"62 Tage", {31, 31, 0}, 0, 27000, false},
+        {"63 Tage: letzter Monat vor Juli", {31, 31, 1}, 0, 4000, false},
+    };
+    for (const Fall& f : fälle) {
+        Novemberfall z;
+        for (int monat = 1; monat <= 10; ++monat)
+            z.monat(monat, 9000, monat == 5 ? 4000 : (monat >= 7 && monat <= 9 ? 9000 : 0));
+        z.november(9000, 0);
+        z.wahl(22, f.teilmonat);
+        for (std::size_t i = 0; i < 3; ++i)
+            z.j().fehltage[6 + i] = f.fehltage[i];
+        z.beiderechnen();
+        EXPECT_EQ(z.t().jasozabasismonatswert, Waehrung::vondouble(f.wert)) << f.name;
+        EXPECT_EQ(z.t().jasozabasismarken[7], f.markiert ? -1 : 0) << f.name;
+        if (f.wert == 4000) EXPECT_EQ(z.t().jasozabasismarken[4], -1) << f.name;
+        // January..October stored with a base: May, July..September; + November (none) + 1.
+        EXPECT_EQ(z.t().jasozabasismonate, 5) << f.name;
+        EXPECT_EQ(z.bb(18), betrag(Waehrung::vondouble(f.wert).alsdouble(), 5)) << f.name;
+    }
+}
+
+TEST(Sonderzahlungsbasis, MonateOhneTeilzeitbetragFehlenGanz) {
+    Novemberfall z;
+    for (int monat = 1; monat <= 10; ++monat)
+        z.monat(monat, monat == 8 || monat == 10 ? 0 : 9000, 9000);
+    z.november(9000, 9000);
+    z.beiderechnen();
+    EXPECT_EQ(z.j().fehltage[7], 31);
+    EXPECT_EQ(z.j().fehltage[9], 30);
+    EXPECT_EQ(z.j().fehltage[6], 0);
+    EXPECT_EQ(z.j().fehltage[11], 31);
+    EXPECT_EQ(z.t().jasozabasismonatswert, Waehrung::vondouble(27000.0 / 61 * 30.67));
+}
+
+TEST(Sonderzahlungsbasis, OhneGrundgehalt) {
+    for (const std::int16_t oktoberfehlt : {0, 3}) {
+        Novemberfall z;
+        z.j().keingrundgehalt = -1;
+        z.monat(10, 5000, 4000);
+        z.november(7000, 6000);
+        z.j().fehltage[9] = oktoberfehlt;
+        z.beiderechnen();
+        // October's base sum, or with missing October days November's part-time sum.
+        EXPECT_EQ(z.t().jasozabasismonatswert, ct(oktoberfehlt == 0 ? 4000 : 7000)) << oktoberfehlt;
+        EXPECT_EQ(z.t().jasozabasismarken[oktoberfehlt == 0 ? 9 : 10], -1) << oktoberfehlt;
+        EXPECT_EQ(z.t().jasozabasismonate, 3) << oktoberfehlt;
+    }
+}
+
+TEST(Sonderzahlungsbasis, Dienstverhältnis21Und22) {
+    Novemberfall z21(21);
+    for (int monat = 1; monat <= 10; ++monat)
+        z21.monat(monat, 9000, 8000);
+    z21.november(7000, 6000);
+    z21.beiderechnen();
+    EXPECT_EQ(z21.t().jasozateilzeitmonatswert, ct(7000));
+    EXPECT_EQ(z21.t().jasozabasismonatswert, ct(6000));
+    EXPECT_EQ(z21.bb(18), betrag(6000, 12, 100));
+
+    Novemberfall z22(22);
+    z22.monat(10, 0, 0);
+    z22.november(7000, 6000);
+    z22.beiderechnen();
+    EXPECT_EQ(z22.bb(18), z22.tzb(18));
+    EXPECT_EQ(z22.tzb(18), betrag(7000, 12, 82.14));
+}
+
+TEST(Sonderzahlungsbasis, MonatsdateienAusMüll) {
+    Novemberfall z;
+    z.november(9000, 9000);
+    {
+        std::ofstream aus(z.ordner / "monat8.vee", std::ios::binary | std::ios::trunc);
+        for (std::size_t i = 0; i < 3 * Monatssatz::satzlaenge; ++i)
+            aus.put(static_cast<char>((i * 131 + 7) % 256));
+    }
+    z.beiderechnen();
+    EXPECT_EQ(z.t().jasozateilzeitsummen[10], ct(9000));
+    EXPECT_EQ(z.t().jasozabasissummen[10], ct(9000));
+    // Without any month files the earlier months read as empty.
+    Novemberfall ohne;
+    ohne.zustand.dateien.monatsdateien = {};
+    ohne.november(9000, 9000);
+    ohne.beiderechnen();
+    EXPECT_EQ(ohne.t().jasozateilzeitmonatswert, Waehrung{});
+    EXPECT_EQ(ohne.t().jasozateilzeitsummen[10], ct(9000));
+}
+
+} // namespace
+} // namespace verdanto

@@ -1,0 +1,687 @@
+// Supplementary pension: the rates of a case's fund, the employer's levy with its taxation and
+// social-insurance addition, and the employee's contribution of line 41. Amounts in cents.
+
+#include "casefiles/jahresvorgaben.h"
+#include "deductions/zusatzversorgung.h"
+
+#include <gtest/gtest.h>
+
+using namespace verdanto;
+
+namespace {
+
+// The default fund table of a year, as the fund file of a new user area gives it.
+Kassentabellen kassentabellen(int jahr) {
+    Kassentabellen k;
+    for (int code = 5; code <= 39; ++code) {
+        const Kassensatz s = kassenvorgabe(jahr, code);
+        const auto i = static_cast<std::size_t>(code - 5);
+        k.grenzenwahl[i] = s.grenzenwahl;
+        k.eigengrenzen[i] = Waehrung::vonroh(s.eigengrenze);
+        k.steuermodelle[i] = s.steuermodell;
+        k.svevregeln[i] = s.svevregel;
+        k.umlagesätze[i] = s.umlagesatz;
+        k.ananteile[i] = s.ananteil;
+        k.sanierungsgelder[i] = s.sanierungsgeld;
+        k.kapitalsätze[static_cast<std::size_t>(code)] = s.kapitalsatz;
+        k.kapitalananteile[i] = s.kapitalananteil;
+    }
+    return k;
+}
+
+Waehrung prozent(int hundertstel) {
+    return Waehrung::vonganz(hundertstel) / 100;
+}
+
+// A full month of a tariff employee in a state with 9 % church tax, every pay line liable to the
+// levy, thresholds of the additional levy far above the pay.
+struct Zvktestfall {
+    int jahr;
+    Jahresparameter p;
+    Monatsrechnung m;
+    Zeilenbeträge zb{};
+    Zvkeingaben e;
+
+    explicit Zvktestfall(int j = 2019, int monatsindex = 0) : jahr(j) {
+        e.arbeitsjahr = jahr;
+        svjahreswertevorgeben(p, jahr);
+        zvkjahresvorgabensetzen(p, jahr);
+        kirchensteuervorgabesetzen(p.aktkirchensteuervorgabe, 4);
+        for (int land = 0; land < 17; ++land)
+            for (int spalte = 0; spalte < 4; ++spalte)
+                p.kirchensteuertabelle[static_cast<std::size_t>(land)][static_cast<std::size_t>(spalte)] =
+                    p.aktkirchensteuervorgabe.wert(land, spalte);
+        p.kassen = kassentabellen(jahr);
+        for (auto& g : e.zvkgrenzen)
+            g = Waehrung::vonganz(10'000'000);
+        m.zvkspalte.fill(-1);
+        wahl(2, 2);
+        wahl(4, 10);
+        wahl(20, monatsindex);
+        m.zeilenwerte[2] = 3000000;
+        m.zeilenwerte[3] = 3000000;
+    }
+    void wahl(int zeile, int option) {
+        m.zeilenauswahl.at(static_cast<std::size_t>(zeile)) = static_cast<std::int16_t>(option);
+    }
+    Zvksatzergebnis kasse(int code, int aktzeile = 0) {
+        const Zvksatzergebnis s = zvksätzeermitteln(m, code, p.kassen, jahr, aktzeile);
+        e.kasse = s.werte;
+        zb[25] = Waehrung::vonganz(m.zeilenwerte[25]);
+        return s;
+    }
+    // Pay of the month on line 7.
+    void brutto(std::int64_t cent) { zeile(7, cent); }
+    void zeile(int k, std::int64_t cent) {
+        zb.at(static_cast<std::size_t>(k)) = Waehrung::vonganz(cent);
+        m.basisbeträge.at(static_cast<std::size_t>(k - 7)) = Waehrung::vonganz(cent);
+        Waehrung summe;
+        for (int z = 7; z <= 19; ++z)
+            summe += zb.at(static_cast<std::size_t>(z));
+        zb[22] = summe;
+        m.zeilenwerte[22] = summe.clng();
+    }
+    Zvkergebnis rechnen() { return zusatzversorgungberechnen(m, zb, e, p); }
+};
+
+// ---- rates of a fund ----
+
+struct Satzfall {
+    const char* name;
+    int kasse, verhältnis, gruppe, jahr, monat, ost;
+    int umlagesatz, ananteil, aganteil, kapitalsatz, kapitalan; // hundredths of a percent
+    int code41vorher, code41nachher;
+};
+
+class ZvkSaetze : public ::testing::TestWithParam<Satzfall> {};
+
+TEST_P(ZvkSaetze, RatesOfTheFundWithTheIncreasesOfTheHalfYear) {
+    const Satzfall f = GetParam();
+    Zvktestfall t(f.jahr, f.monat);
+    t.wahl(4, f.verhältnis);
+    t.wahl(5, f.gruppe);
+    t.wahl(41, f.code41vorher);
+    t.m.ostgebiet = static_cast<std::int16_t>(f.ost);
+    const Zvksatzergebnis r = t.kasse(f.kasse);
+    ASSERT_TRUE(r.gültig);
+    EXPECT_EQ(r.werte.umlagesatz, prozent(f.umlagesatz));
+    EXPECT_EQ(r.werte.ananteil, prozent(f.ananteil));
+    EXPECT_EQ(r.werte.aganteil, prozent(f.aganteil));
+    EXPECT_EQ(r.werte.kapitalsatz, prozent(f.kapitalsatz));
+    EXPECT_EQ(r.werte.kapitalan, prozent(f.kapitalan));
+    EXPECT_EQ(t.m.zeilenwerte[25], f.umlagesatz);
+    EXPECT_EQ(t.m.eingabewerte[25], f.umlagesatz);
+    EXPECT_EQ(t.m.zeilenauswahl[25], f.kasse);
+    EXPECT_EQ(t.m.zeilenauswahl[41], f.code41nachher);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZvkSaetze,
+    ::testing::Values(
+        Satzfall{"Kasse5Juli2017", 5, 12, 0, 2017, 6, 0, 816, 171, 645, 0, 0, 0, 171},
+        Satzfall{"Kasse5Juni2017", 5, 12, 0, 2017, 5, 0, 806, 161, 645, 0, 0, 0, 161},
+        Satzfall{"Kasse13ZweifacheErhoehung", 13, 12, 0, 2019, 0, 0, 700, 90, 610, 0, 0, 0, 90},
+        Satzfall{"Kasse29Verhaeltnis11", 29, 11, 0, 2017, 2, 0, 100, 0, 100, 550, 350, 0, 350},
+        Satzfall{"Kasse7OhneErhoehung2016", 7, 20, 0, 2016, 4, 0, 550, 15, 535, 40, 0, 0, 15},
+        Satzfall{"Kasse7ZweiteHaelfte2016", 7, 20, 0, 2016, 7, 0, 590, 35, 555, 40, 0, 0, 35},
+        Satzfall{"Kasse24September2016", 24, 12, 0, 2016, 8, 0, 750, 75, 675, 0, 0, 0, 75},
+        Satzfall{"Kasse24Oktober2016", 24, 12, 0, 2016, 9, 0, 770, 95, 675, 0, 0, 0, 95},
+        Satzfall{"Kasse9ErsteHaelfte2016", 9, 12, 0, 2016, 0, 0, 110, 0, 110, 400, 200, 0, 200},
+        Satzfall{"Kasse9ZweiteHaelfte2016", 9, 12, 0, 2016, 6, 0, 110, 0, 110, 440, 220, 0, 220},
+        Satzfall{"Kasse5Verhaeltnis19", 5, 19, 0, 2016, 0, 0, 806, 161, 645, 0, 0, 0, 161},
+        Satzfall{"Kasse5Gruppe4Verhaeltnis20", 5, 20, 4, 2016, 6, 0, 806, 161, 645, 0, 0, 0, 161},
+        Satzfall{"Kasse5Gruppe4LaterBlockWins", 5, 20, 4, 2016, 0, 0, 786, 141, 645, 0, 0, 0, 141},
+        Satzfall{"Kasse6Verhaeltnis10", 6, 10, 0, 2019, 0, 1, 100, 0, 100, 625, 425, 0, 425},
+        Satzfall{"Verhaeltnis6", 5, 6, 0, 2018, 6, 0, 826, 181, 645, 0, 0, 0, 181},
+        Satzfall{"Verhaeltnis15OstGruppe5", 6, 15, 5, 2019, 0, 1, 100, 0, 100, 400, 400, 0, 400},
+        Satzfall{"Verhaeltnis15WestGruppe5", 6, 15, 5, 2019, 0, 0, 100, 0, 100, 400, 200, 0, 200},
+        Satzfall{"Hamburg", 35, 10, 0, 2019, 0, 0, 0, 0, 0, 165, 165, 0, 403},
+        Satzfall{"HamburgVerhaeltnis11", 35, 11, 0, 2019, 0, 0, 0, 0, 0, 165, 165, 0, 403},
+        Satzfall{"HamburgVerhaeltnis11Jahr2016", 35, 11, 0, 2016, 0, 0, 0, 0, 0, 155, 155, 0, 403},
+        Satzfall{"Kasse39OhneBeitrag", 39, 10, 0, 2019, 0, 0, 0, 0, 0, 400, 0, 141, 0},
+        Satzfall{"KeineKasse", 40, 10, 0, 2019, 0, 0, 0, 0, 0, 0, 0, 141, 0},
+        Satzfall{"Code402Bleibt", 5, 10, 0, 2019, 0, 0, 826, 181, 645, 0, 0, 402, 402},
+        Satzfall{"Code120WirdErsetzt", 5, 10, 0, 2019, 0, 0, 826, 181, 645, 0, 0, 120, 181},
+        Satzfall{"Code500WirdErsetzt", 5, 10, 0, 2019, 0, 0, 826, 181, 645, 0, 0, 500, 181},
+        Satzfall{"OhneAnteilBleibtCode0", 16, 10, 0, 2019, 0, 0, 507, 0, 507, 0, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZvkSaetze, TheFundTableOfTheYearStaysAsLoaded) {
+    Zvktestfall t;
+    t.wahl(4, 11);
+    t.kasse(35);
+    EXPECT_EQ(t.p.kassen.kapitalsätze[35], 165);
+    EXPECT_EQ(t.p.kassen.kapitalananteile[30], 165);
+}
+
+TEST(ZvkSaetze, CodesWithoutAFundRecordChangeNothing) {
+    for (int code : {-1, 0, 4, 41, 300}) {
+        Zvktestfall t;
+        t.wahl(25, 2);
+        t.wahl(41, 120);
+        t.m.zeilenwerte[25] = 777;
+        const Zvksatzergebnis r = zvksätzeermitteln(t.m, code, t.p.kassen, 2019);
+        EXPECT_FALSE(r.gültig) << code;
+        EXPECT_EQ(t.m.zeilenauswahl[25], 2);
+        EXPECT_EQ(t.m.zeilenauswahl[41], 120);
+        EXPECT_EQ(t.m.zeilenwerte[25], 777);
+    }
+}
+
+TEST(ZvkSaetze, TheEditedLine25PresetsACode0EvenWithoutEmployeeShare) {
+    Zvktestfall t;
+    t.m.zeilenwerte[41] = 999;
+    t.kasse(16, 25);
+    EXPECT_EQ(t.m.zeilenauswahl[41], 0);
+    EXPECT_EQ(t.m.zeilenwerte[41], 999);
+    t.kasse(16, 0);
+    EXPECT_EQ(t.m.zeilenwerte[41], 0);
+}
+
+TEST(ZvkSaetze, Fund39And40SetTheCaptionOfLine41) {
+    Zvktestfall t;
+    EXPECT_EQ(t.kasse(39).zeile41beschriftung.value_or(""), "Kein Beitrag zur ATV-Betriebsrente");
+    EXPECT_FALSE(t.kasse(5).zeile41beschriftung.has_value());
+}
+
+// ---- the levy ----
+
+TEST(Zusatzversorgung, FundWithLevyMonthlyTaxModel) {
+    Zvktestfall t;
+    t.kasse(5); // relation 10 in 2019: 8.26 %, employee 1.81 %, employer 6.45 %, restructuring 2 %
+    t.brutto(400000);
+    const Zvkergebnis r = t.rechnen();
+    const auto& z = r.zvkrechenwerte;
+    EXPECT_EQ(z[1], 400000);
+    EXPECT_EQ(z[2], 0);
+    EXPECT_EQ(z[5], 400000);
+    EXPECT_EQ(z[6], 1675000);
+    EXPECT_EQ(z[28], 400000);
+    EXPECT_EQ(z[7], 400000);
+    EXPECT_EQ(z[8], 25800);
+    EXPECT_EQ(z[11], 0);
+    EXPECT_EQ(z[12], 25800);
+    EXPECT_EQ(z[0], 13400); // 2 % of 6,700 euros
+    EXPECT_EQ(z[13], 12400);
+    EXPECT_EQ(z[14], 9203);
+    EXPECT_EQ(z[15], 3197);
+    EXPECT_EQ(z[9], 10000);
+    EXPECT_EQ(z[16], 15800);
+    EXPECT_EQ(z[19], 10000);
+    EXPECT_EQ(z[20], 155039); // 10000 / 6.45 %
+    EXPECT_EQ(z[26], 3876);
+    EXPECT_EQ(z[27], 1330);
+    EXPECT_EQ(z[18], 18346);
+    EXPECT_EQ(z[21], 25800);
+    EXPECT_EQ(z[22], 1841); // 20 % of 9203
+    EXPECT_EQ(z[23], 166);  // 9 % of it
+    EXPECT_EQ(z[24], 101);  // 5.5 %, cut
+    EXPECT_EQ(z[25], 1841 + 25800 + 166 + 101 + 8000);
+    EXPECT_EQ(z[30], 0);
+    EXPECT_EQ(t.m.monatsrechenwerte[25], 8000);
+    EXPECT_EQ(t.m.monatsrechenwerte[22], 9203);
+    EXPECT_EQ(t.m.monatsrechenwerte[39], 3197);
+    EXPECT_EQ(t.m.monatsrechenwerte[40], 18346);
+    EXPECT_EQ(t.m.monatsrechenwerte[46], 13400);
+    EXPECT_EQ(t.m.monatsrechenwerte[23], 101);
+    EXPECT_EQ(t.m.zeilenwerte[5], 0);
+    EXPECT_EQ(t.m.zeilenwerte[6], 166);
+    EXPECT_EQ(t.zb[30], Waehrung::vonganz(400000));
+    EXPECT_EQ(t.zb[31], Waehrung::vonganz(25800));
+    EXPECT_EQ(t.zb[32], Waehrung::vonganz(1841));
+    EXPECT_EQ(r.kasse.aganteil, prozent(645));
+}
+
+TEST(Zusatzversorgung, FlatTaxesOnTheFixedLimit) {
+    Zvktestfall t;
+    t.kasse(7); // limit choice 0: 8948
+    t.brutto(500000);
+    const auto z = t.rechnen().zvkrechenwerte;
+    EXPECT_EQ(z[14], 8948);
+    EXPECT_EQ(z[22], 1790);
+    EXPECT_EQ(z[24], 98);
+    EXPECT_EQ(z[23], 161);
+}
+
+TEST(Zusatzversorgung, LevyFreePayLinesAndKeyedAmounts) {
+    Zvktestfall t;
+    t.kasse(5);
+    t.brutto(300000);
+    t.zeile(15, 12345); // not liable
+    t.m.zvkspalte[15 - 7] = 0;
+    t.e.schlüssel.plussachbezuglaufend = 1000;
+    t.e.schlüssel.plussachbezugeinmalig = 200;
+    t.e.schlüssel.pluseinbehaltlaufend = 300;
+    t.e.schlüssel.minuseinbehaltlaufend = -400;
+    t.e.schlüssel.minussachbezugeinmalig = -50;
+    const Zvkergebnis r = t.rechnen();
+    EXPECT_EQ(r.zvkrechenwerte[1], 312345);
+    EXPECT_EQ(r.zvkrechenwerte[2], -12345);
+    EXPECT_EQ(r.zvkrechenwerte[3], 1200);
+    EXPECT_EQ(r.zvkrechenwerte[4], 300);
+    EXPECT_EQ(r.zvkrechenwerte[31], -450);
+    EXPECT_EQ(r.zvkrechenwerte[5], 301050);
+    EXPECT_EQ(r.zvkzeilensumme, Waehrung::vonganz(300000));
+
+    t.e.rückrechnung = true;
+    EXPECT_EQ(t.rechnen().zvkrechenwerte[2], 0);
+}
+
+TEST(Zusatzversorgung, CeilingLimitsTheBaseAndNovemberAddsTheSpecialPayment) {
+    Zvktestfall t(2019, 10);
+    t.kasse(5);
+    t.brutto(1600000);
+    t.zeile(18, 200000);
+    const auto z = t.rechnen().zvkrechenwerte;
+    EXPECT_EQ(z[6], 1875000);
+    EXPECT_EQ(z[7], 1800000);
+    t.m.ostgebiet = 1;
+    t.wahl(20, 0);
+    EXPECT_EQ(t.rechnen().zvkrechenwerte[7], 1549375);
+}
+
+TEST(Zusatzversorgung, PartialMonthScalesLimitsAllowanceAndThreshold) {
+    Zvktestfall t;
+    t.kasse(5);
+    t.m.zeilenwerte[3] = 1500000; // 15 of 30 days
+    t.m.aktstammsatz.zusatzumlagewahl = -1;
+    t.wahl(4, 12);
+    t.kasse(5);
+    t.e.zvkgrenzen[12] = Waehrung::vonganz(300000);
+    t.brutto(200000);
+    const Zvkergebnis r = t.rechnen();
+    EXPECT_EQ(r.pauschalgrenze, 4602); // 4601.5 to even
+    EXPECT_EQ(r.svevfreibetrag, 665);
+    EXPECT_EQ(r.zvkrechenwerte[6], 837500);
+    EXPECT_FLOAT_EQ(r.zusatzumlageschwelle, 150000.0f);
+    EXPECT_EQ(t.m.monatsrechenwerte[21], 50000);
+    EXPECT_EQ(r.zvkrechenwerte[11], 4500);
+
+    t.e.ohnekürzung = 1000; // no reduction of the limits
+    const Zvkergebnis o = t.rechnen();
+    EXPECT_EQ(o.pauschalgrenze, 9203);
+    EXPECT_EQ(o.svevfreibetrag, 1330);
+    EXPECT_EQ(o.zvkrechenwerte[6], 837500); // the ceiling still follows the days
+}
+
+TEST(Zusatzversorgung, MissingDayBasisCountsAsThirtyDays) {
+    Zvktestfall t;
+    t.kasse(5);
+    t.m.zeilenwerte[2] = 0;
+    t.m.zeilenwerte[3] = 1500000;
+    t.brutto(100000);
+    const Zvkergebnis r = t.rechnen();
+    EXPECT_EQ(r.pauschalgrenze, 4602);
+    EXPECT_EQ(r.zvkrechenwerte[6], 837500);
+}
+
+// ---- additional levy ----
+
+struct Zusatzfall {
+    const char* name;
+    int verhältnis, monat;
+    bool zu8, zu9;
+    int satz;
+    std::int32_t schwelle, zusatzumlage, überschwelle;
+};
+
+class ZvkZusatzumlage : public ::testing::TestWithParam<Zusatzfall> {};
+
+TEST_P(ZvkZusatzumlage, ThresholdAndPercentageByRelation) {
+    const Zusatzfall f = GetParam();
+    Zvktestfall t(2019, f.monat);
+    t.wahl(4, f.verhältnis);
+    t.m.aktstammsatz.atzschalter2 = f.zu8 ? -1 : 0;
+    t.m.aktstammsatz.zusatzumlagewahl = f.zu9 ? -1 : 0;
+    for (int i = 0; i < 12; ++i) {
+        t.e.zvkgrenzen[static_cast<std::size_t>(i)] = Waehrung::vonganz(300000);
+        t.e.zvkgrenzen[static_cast<std::size_t>(12 + i)] = Waehrung::vonganz(350000);
+    }
+    t.e.zvkgrenzen[11] = Waehrung::vonganz(200000);
+    t.e.zvkgrenzen[23] = Waehrung::vonganz(250000);
+    t.kasse(5);
+    t.brutto(400000);
+    const Zvkergebnis r = t.rechnen();
+    EXPECT_EQ(r.zusatzumlagesatz, f.satz);
+    EXPECT_FLOAT_EQ(r.zusatzumlageschwelle, static_cast<float>(f.schwelle));
+    EXPECT_EQ(r.zvkrechenwerte[11], f.zusatzumlage);
+    EXPECT_EQ(t.m.monatsrechenwerte[20], f.zusatzumlage);
+    EXPECT_EQ(t.m.monatsrechenwerte[21], f.überschwelle);
+    EXPECT_EQ(r.zvkrechenwerte[12], r.zvkrechenwerte[8] + f.zusatzumlage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZvkZusatzumlage,
+    ::testing::Values(Zusatzfall{"Verhaeltnis10Ohne", 10, 0, false, false, 0, 300000, 0, 100000},
+                      Zusatzfall{"Verhaeltnis10Acht", 10, 0, true, false, 8, 300000, 8000, 100000},
+                      Zusatzfall{"Verhaeltnis10NeunGewinnt", 10, 0, true, true, 9, 350000, 4500, 50000},
+                      Zusatzfall{"Verhaeltnis12Neun", 12, 0, true, true, 9, 350000, 4500, 50000},
+                      Zusatzfall{"Verhaeltnis12AchtZaehltNicht", 12, 0, true, false, 0, 350000, 0, 50000},
+                      Zusatzfall{"Verhaeltnis20AchtGewinnt", 20, 0, true, true, 8, 300000, 8000, 100000},
+                      Zusatzfall{"Verhaeltnis20Neun", 20, 0, false, true, 9, 350000, 4500, 50000},
+                      Zusatzfall{"Verhaeltnis30Neun", 30, 0, false, true, 9, 350000, 4500, 50000},
+                      Zusatzfall{"Verhaeltnis8Keine", 8, 0, true, true, 0, 0, 0, 400000},
+                      Zusatzfall{"NovemberOhneSonderzahlungDezember", 10, 10, true, false, 8, 200000, 16000,
+                                 200000},
+                      Zusatzfall{"Oktober", 10, 9, true, false, 8, 300000, 8000, 100000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZvkZusatzumlage, BaseBelowTheThresholdHasNone) {
+    Zvktestfall t;
+    t.m.aktstammsatz.atzschalter2 = -1;
+    t.e.zvkgrenzen[0] = Waehrung::vonganz(500000);
+    t.kasse(5);
+    t.brutto(400000);
+    const Zvkergebnis r = t.rechnen();
+    EXPECT_EQ(r.zvkrechenwerte[11], 0);
+    EXPECT_EQ(t.m.monatsrechenwerte[21], 0);
+}
+
+TEST(ZvkZusatzumlage, WithoutALevyRateThereIsNoAdditionalLevyAndNoLeftover) {
+    Zvktestfall t;
+    t.m.monatsrechenwerte[20] = 111; // left from another month
+    t.m.monatsrechenwerte[21] = 222;
+    t.kasse(33); // capital contribution only
+    t.brutto(300000);
+    const Zvkergebnis r = t.rechnen();
+    EXPECT_EQ(r.zvkrechenwerte[7], 300000); // kept for the capital contribution
+    EXPECT_EQ(r.zvkrechenwerte[8], 0);
+    EXPECT_EQ(t.m.monatsrechenwerte[20], 0);
+    EXPECT_EQ(t.m.monatsrechenwerte[21], 0);
+    EXPECT_EQ(t.m.zeilenwerte[5], 12000); // 4 % by the employer
+
+    Zvktestfall u;
+    u.kasse(40);
+    u.brutto(300000);
+    EXPECT_EQ(u.rechnen().zvkrechenwerte[7], 0);
+}
+
+// ---- capital contributions ----
+
+struct Kapitalfall {
+    std::int64_t basis;
+    std::int32_t arbeitgeber;  // zeilenwerte 5
+    std::int32_t arbeitnehmer; // element 30
+};
+
+class ZvkKapital : public ::testing::TestWithParam<Kapitalfall> {};
+
+TEST_P(ZvkKapital, EmployerPartGoesUpAboveFortyNineHundredths) {
+    const Kapitalfall f = GetParam();
+    Zvktestfall t;
+    t.m.ostgebiet = 1;
+    t.kasse(26); // relation 10: 1.50 % levy, capital 4.00 % of which 2.00 % the employee's
+    t.brutto(f.basis);
+    const Zvkergebnis r = t.rechnen();
+    EXPECT_EQ(t.m.zeilenwerte[5], f.arbeitgeber);
+    EXPECT_EQ(r.zvkrechenwerte[30], f.arbeitnehmer);
+    EXPECT_EQ(t.m.monatsrechenwerte[47], f.arbeitnehmer);
+    EXPECT_EQ(r.zvkrechenwerte[25], r.zvkrechenwerte[22] + r.zvkrechenwerte[21] + r.zvkrechenwerte[23] +
+                                        r.zvkrechenwerte[24] + t.m.monatsrechenwerte[25] + f.arbeitgeber);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ZvkKapital,
+                         ::testing::Values(Kapitalfall{300000, 6000, -6000}, Kapitalfall{123425, 2469, -2468},
+                                           Kapitalfall{123424, 2468, -2468}, Kapitalfall{123475, 2470, -2470},
+                                           Kapitalfall{123474, 2469, -2469}, Kapitalfall{0, 0, 0}));
+
+TEST(ZvkKapital, TheCapitalContributionUsesUpTheTaxFreeAmount) {
+    Zvktestfall t;
+    t.m.ostgebiet = 1;
+    t.kasse(26);
+    t.brutto(300000);
+    t.wahl(42, 3);
+    t.m.zeilenwerte[42] = -5000; // conversion of pay
+    const auto z = t.rechnen().zvkrechenwerte;
+    EXPECT_EQ(z[10], -5000 - 6000);
+    EXPECT_EQ(z[0], 13400 - 11000);
+    EXPECT_EQ(z[12], 4500);
+    EXPECT_EQ(z[13], 2100);
+}
+
+TEST(ZvkKapital, SecondEmploymentHasNoTaxFreePartAndCountsTheEmployerCapital) {
+    Zvktestfall t;
+    t.m.ostgebiet = 1;
+    t.kasse(26);
+    t.brutto(300000);
+    t.m.zeilenwerte[29] = 400000; // more than the gross of line 22
+    const Zvkergebnis r = t.rechnen();
+    const auto& z = r.zvkrechenwerte;
+    EXPECT_EQ(r.svevfreibetrag, 0);
+    EXPECT_EQ(z[0], 0);
+    EXPECT_EQ(z[13], 4500);
+    EXPECT_EQ(z[14], 0);
+    EXPECT_EQ(z[15], 4500);
+    EXPECT_EQ(z[16], 4500);
+    EXPECT_EQ(z[32], 6000);
+    EXPECT_EQ(z[18], 4500 + 6000);
+}
+
+// ---- taxation ----
+
+TEST(ZvkSteuer, SeventyFivePercentRuleNotMet) {
+    Zvktestfall t;
+    t.p.kassen.svevregeln[0] = 1;
+    t.kasse(5);
+    t.brutto(400000);
+    const auto z = t.rechnen().zvkrechenwerte;
+    EXPECT_EQ(z[16], 0);
+    EXPECT_EQ(z[17], 3197);
+    EXPECT_EQ(z[18], 3197);
+    EXPECT_EQ(t.m.monatsrechenwerte[40], 18346);
+}
+
+TEST(ZvkSteuer, AnnualModelUsesUpTheYearlyAmount) {
+    Zvktestfall t(2019, 3);
+    t.p.kassen.steuermodelle[0] = 1;
+    t.kasse(5);
+    t.brutto(400000);
+    for (int monat = 0; monat < 3; ++monat) {
+        Zvkvormonat& v = t.e.vormonate[static_cast<std::size_t>(monat)];
+        v.atvumlage = 25800;
+        v.einbehaltkennzahlen = {3, 1, 0};
+        v.einbehaltwerte = {-1000, -7777, 0};
+    }
+    t.e.vormonate[5].atvumlage = 99999; // a later month does not count
+    const auto z = t.rechnen().zvkrechenwerte;
+    // 12 x 13400 = 160800, used: 3 x (25800 + 1000)
+    EXPECT_EQ(z[10], -80400);
+    EXPECT_EQ(z[0], 80400);
+    EXPECT_EQ(z[13], 0);
+    EXPECT_EQ(z[14], 0);
+    EXPECT_EQ(z[15], 0);
+    EXPECT_EQ(z[19], 10000);
+    EXPECT_EQ(z[9], 10000);
+    EXPECT_EQ(z[16], 15800);
+
+    // Used up completely: the earlier months took more than the year allows.
+    t.e.vormonate[0].atvumlage = 200000;
+    const auto v = t.rechnen().zvkrechenwerte;
+    EXPECT_EQ(v[10], -160800);
+    EXPECT_EQ(v[0], 0);
+    EXPECT_EQ(v[13], 25800);
+    EXPECT_EQ(v[14], 9203);
+    EXPECT_EQ(v[15], 25800 - 9203);
+    EXPECT_EQ(v[19], 9203);
+    EXPECT_EQ(v[16], 25800 - 9203);
+}
+
+TEST(ZvkSteuer, EnteredLevyOfOption3) {
+    Zvktestfall t;
+    t.wahl(25, 3);
+    t.m.eingabewerte[25] = 12000;
+    t.e.kasse.aganteil = prozent(500);
+    t.zb[25] = Waehrung::vonganz(100);
+    t.brutto(300000);
+    const Zvkergebnis r = t.rechnen();
+    EXPECT_EQ(r.zvkrechenwerte[7], 12000);
+    EXPECT_EQ(r.zvkrechenwerte[8], 12000);
+    EXPECT_EQ(r.zvkrechenwerte[14], 8948);
+    EXPECT_EQ(r.kasse.aganteil, Waehrung());
+    EXPECT_EQ(t.m.monatsrechenwerte[25], 0);
+}
+
+// ---- part-time retirement and the East funds ----
+
+TEST(Zusatzversorgung, PartTimeRetirementRaisesTheBase) {
+    Zvktestfall t;
+    t.kasse(5);
+    t.wahl(22, 2);
+    t.brutto(200000);
+    t.zeile(8, 10001);
+    EXPECT_EQ(t.rechnen().zvkrechenwerte[7], 210001 + 168001); // 0.8 x 210001 = 168000.8
+
+    t.wahl(3, 1); // married allowance: half of the tariff amount stays out of the increase
+    t.e.tarifwert16 = 10000;
+    EXPECT_EQ(t.rechnen().zvkrechenwerte[7], 210001 + 160000 + 4001);
+
+    t.wahl(41, 403); // only that line 8 part is raised
+    EXPECT_EQ(t.rechnen().zvkrechenwerte[7], 210001 + 4001);
+
+    t.wahl(41, 0);
+    t.m.aktstammsatz.atzschalter1 = -1; // agreed before 2003
+    EXPECT_EQ(t.rechnen().zvkrechenwerte[7], 210001);
+
+    t.m.aktstammsatz.atzschalter1 = 0;
+    t.e.atzrechenschritt = 5;
+    EXPECT_EQ(t.rechnen().zvkrechenwerte[7], 210001);
+}
+
+TEST(Zusatzversorgung, EastRuleChoosesTheFundAndItsRates) {
+    struct Fall {
+        int gruppe, kasse;
+    };
+    for (const Fall f : {Fall{4, 37}, Fall{10, 29}, Fall{22, 29}, Fall{23, 37}, Fall{30, 5}}) {
+        Zvktestfall t(2017, 2);
+        t.wahl(4, 11);
+        t.wahl(5, f.gruppe);
+        t.m.ostgebiet = 1;
+        t.kasse(5);
+        t.brutto(200000);
+        const Zvkergebnis r = t.rechnen();
+        EXPECT_EQ(t.m.zeilenauswahl[25], f.kasse) << f.gruppe;
+        EXPECT_EQ(r.kassenwechsel.has_value(), f.kasse != 5);
+        if (f.kasse == 29) {
+            EXPECT_EQ(r.kasse.kapitalsatz, prozent(550));
+            EXPECT_EQ(r.zvkrechenwerte[8], 2000); // 1.00 % of the East fund
+            EXPECT_EQ(t.m.zeilenwerte[5], 4000);
+        }
+    }
+}
+
+// ---- Hamburg contribution and the employee's contribution ----
+
+TEST(ZvkHamburg, RateByStateYearAndMonth) {
+    EXPECT_EQ(rgbeitragsatzermitteln(6, 2019, 0, true), 165);
+    EXPECT_EQ(rgbeitragsatzermitteln(6, 2017, 0, true), 165);
+    EXPECT_EQ(rgbeitragsatzermitteln(6, 2016, 11, true), 155);
+    EXPECT_EQ(rgbeitragsatzermitteln(6, 2015, 9, true), 145);
+    EXPECT_EQ(rgbeitragsatzermitteln(6, 2015, 8, true), 125);
+    EXPECT_EQ(rgbeitragsatzermitteln(6, 2019, 0, false), 125);
+    EXPECT_EQ(rgbeitragsatzermitteln(2, 2019, 0, true), 0);
+    EXPECT_EQ(rgbeitragsatzermitteln(-1, 2019, 0, true), 0);
+}
+
+TEST(ZvkHamburg, LevyRunEntersTheContributionInHamburgOnly) {
+    Zvktestfall t;
+    t.wahl(2, 6);
+    t.kasse(35);
+    ASSERT_EQ(t.m.zeilenauswahl[41], 403);
+    t.brutto(333333);
+    const Zvkergebnis r = t.rechnen();
+    EXPECT_EQ(r.rgbeitragsatz, 165);
+    EXPECT_EQ(t.m.eingabewerte[41], -5500);
+    EXPECT_EQ(r.zvkrechenwerte[7], 333333);
+    EXPECT_EQ(t.m.zeilenwerte[5], 0); // the capital contribution is the employee's alone
+
+    t.wahl(2, 2);
+    EXPECT_EQ(t.rechnen().rgbeitragsatz, 0);
+    EXPECT_EQ(t.m.eingabewerte[41], 0);
+}
+
+struct Beitragsfall {
+    const char* name;
+    int code, land, jahr, monat;
+    std::int64_t basis;
+    std::int32_t eingabe;
+    bool anteil;             // the fund has an employee part
+    std::int64_t beitragroh; // zeilenbeträge 41 in ten-thousandths of a cent
+    int codenachher;
+    std::int32_t eingabenachher;
+};
+
+class ZvkArbeitnehmer : public ::testing::TestWithParam<Beitragsfall> {};
+
+TEST_P(ZvkArbeitnehmer, ContributionOfLine41) {
+    const Beitragsfall f = GetParam();
+    Monatsrechnung m;
+    Zeilenbeträge zb{};
+    m.zeilenauswahl[41] = static_cast<std::int16_t>(f.code);
+    m.zeilenauswahl[2] = static_cast<std::int16_t>(f.land);
+    m.zeilenauswahl[20] = static_cast<std::int16_t>(f.monat);
+    m.eingabewerte[41] = f.eingabe;
+    m.zeilenwerte[41] = 4242;
+    zb[30] = Waehrung::vonganz(f.basis);
+    zb[41] = Waehrung::vonganz(777);
+    Zvkfallwerte kasse;
+    if (f.anteil) kasse.ananteil = prozent(141);
+    zvanbeitragberechnen(m, zb, kasse, f.jahr);
+    EXPECT_EQ(zb[41].roh(), f.beitragroh);
+    EXPECT_EQ(m.zeilenauswahl[41], f.codenachher);
+    EXPECT_EQ(m.eingabewerte[41], f.eingabenachher);
+    EXPECT_EQ(m.zeilenwerte[41], f.code == 0 ? 0 : 4242);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZvkArbeitnehmer,
+    ::testing::Values(
+        Beitragsfall{"Code0", 0, 2, 2019, 0, 300000, 55, true, 0, 0, 0},
+        Beitragsfall{"Satz141VierStellen", 141, 2, 2019, 0, 333333, 55, true, -46999953, 141, 55},
+        Beitragsfall{"Satz400", 400, 2, 2019, 0, 100000, 0, true, -40000000, 400, 0},
+        Beitragsfall{"Code404AlsSatz", 404, 2, 2019, 0, 100000, 0, true, -40400000, 404, 0},
+        Beitragsfall{"OhneBasis", 141, 2, 2019, 0, 0, 55, true, 0, 141, 0},
+        Beitragsfall{"KasseOhneAnteil", 141, 2, 2019, 0, 333333, 55, false, 0, 0, 0},
+        Beitragsfall{"Eingegeben401", 401, 2, 2019, 0, 300000, -1234, true, -12340000, 401, -1234},
+        Beitragsfall{"Eingegeben402", 402, 2, 2019, 0, 300000, 5678, false, 56780000, 402, 5678},
+        Beitragsfall{"Hamburg2019", 403, 6, 2019, 0, 333333, 0, false, -55000000, 403, 0},
+        Beitragsfall{"HamburgBruchteilUeber49", 403, 6, 2019, 0, 100030, 0, false, -16510000, 403, 0},
+        Beitragsfall{"HamburgBruchteilUnter50", 403, 6, 2019, 0, 100025, 0, false, -16500000, 403, 0},
+        Beitragsfall{"Hamburg2016", 403, 6, 2016, 0, 100000, 0, false, -15500000, 403, 0},
+        Beitragsfall{"HamburgOktober2015", 403, 6, 2015, 9, 100000, 0, false, -14500000, 403, 0},
+        Beitragsfall{"HamburgSeptember2015", 403, 6, 2015, 8, 100000, 0, false, -12500000, 403, 0},
+        Beitragsfall{"Code403AusserhalbHamburgs", 403, 2, 2019, 0, 333333, 0, false, 0, 403, 0},
+        Beitragsfall{"NegativerCode", -5, 2, 2019, 0, 300000, 55, true, 7770000, -5, 55}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- bad input ----
+
+TEST(Zusatzversorgung, BadInputGivesADefinedResult) {
+    for (int monat : {-1, 12, 200}) {
+        for (int grenzenwahl : {-3, 9}) {
+            Zvktestfall t(2019, 0);
+            t.p.kassen.grenzenwahl[0] = static_cast<std::int16_t>(grenzenwahl);
+            t.p.kassen.steuermodelle[0] = 1;
+            t.kasse(5);
+            t.wahl(20, monat);
+            t.m.ostgebiet = 7;
+            t.m.zeilenwerte[3] = -3000000;
+            t.m.aktstammsatz.zusatzumlagewahl = -1;
+            t.wahl(4, 12);
+            t.m.zvkspalte.fill(3);
+            t.m.bruspalte.fill(-7);
+            t.brutto(2'000'000'000);
+            const Zvkergebnis r = t.rechnen();
+            EXPECT_EQ(r.pauschalgrenze, 0);
+            EXPECT_EQ(r.zusatzumlagesatz, 0);
+            EXPECT_EQ(r.zvkrechenwerte[6], 0);
+            EXPECT_EQ(r.zvkrechenwerte[7], 0);
+        }
+    }
+    Zvktestfall t;
+    t.wahl(25, 77);
+    t.brutto(300000);
+    const Zvkergebnis r = t.rechnen();
+    EXPECT_EQ(r.zvkrechenwerte[0], 0); // no taxation for an unknown option
+}
+
+} // namespace
