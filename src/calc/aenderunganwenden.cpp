@@ -1,9 +1,9 @@
 // Repeating one recorded change in a later month of the case, and the re-derivations that a later
 // month needs because it is a different month. Nothing here calculates or stores the month.
 
-#include "basis/datum.h"
 #include "basis/zahlrunden.h"
 #include "calc/fortschreibung.h"
+#include "calc/zeilentexte.h"
 #include "casefiles/fallverwaltung.h"
 
 #include <algorithm>
@@ -385,16 +385,6 @@ bool änderunganwenden(Monatslauf& lauf, const Änderung& ä, const Ausgangsmona
 
     eigentextübernehmen(m, ä);
     return stufeneu;
-}
-
-void monatstagesetzen(Monatsrechnung& m, int arbeitsjahr) {
-    const int monatsindex = m.zeilenauswahl[20];
-    if (monatsindex < 0 || monatsindex > 11) return;
-    const std::int32_t tage = monatstage(arbeitsjahr, monatsindex + 1) * 100000;
-    for (std::size_t k : {std::size_t{2}, std::size_t{3}}) {
-        m.eingabewerte[k] = tage;
-        m.zeilenwerte[k] = tage;
-    }
 }
 
 void krankenversicherungssatzableiten(Monatsrechnung& m, const Jahresparameter& p) {

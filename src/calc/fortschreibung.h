@@ -65,10 +65,6 @@ Ausgangsmonat ausgangsmonatmerken(const Monatsrechnung& m);
 bool änderunganwenden(Monatslauf& lauf, const Änderung& änderung, const Ausgangsmonat& ausgang,
                       Zeilenhandler& handler);
 
-// Sets the day basis and the days paid (values 2 and 3) to the calendar days of the month in line 20
-// of `arbeitsjahr`; a month index outside 0..11 changes nothing.
-void monatstagesetzen(Monatsrechnung& m, int arbeitsjahr);
-
 // Health-insurance rate of line 37 for the month in line 20 from the insurer rates of the year, for
 // an ordinary rate entry of an insurer with rates; a rate entry that already matches stays.
 void krankenversicherungssatzableiten(Monatsrechnung& m, const Jahresparameter& p);

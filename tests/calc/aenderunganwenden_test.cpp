@@ -677,18 +677,6 @@ TEST(Folgemonat, AtzanteilAusDenBezahltenTagen) {
     }
 }
 
-TEST(Monatstage, KalendertageDesMonats) {
-    Monatsrechnung m;
-    m.zeilenauswahl[20] = 3;
-    monatstagesetzen(m, 2019);
-    EXPECT_EQ(m.zeilenwerte[2], 3000000);
-    EXPECT_EQ(m.eingabewerte[3], 3000000);
-    m.zeilenauswahl[20] = 12; // annual view: nothing to set
-    m.zeilenwerte[2] = 5;
-    monatstagesetzen(m, 2019);
-    EXPECT_EQ(m.zeilenwerte[2], 5);
-}
-
 TEST(Ausgangsmonat, WerteDesGeändertenMonats) {
     Monatsrechnung m;
     m.zeilenauswahl[20] = 5;
