@@ -3,6 +3,7 @@
 
 #include "calc/stufe.h"
 
+#include "calc/stufenanzahl.h"
 #include "calc/stufentabellen.h"
 
 #include <algorithm>
@@ -195,6 +196,10 @@ bool verhältnisprüfen(const Stufenfall& fall, Stufenergebnis& r) {
         r.stufenanzahl = 1;
         if (r.stufe > 1) r.stufe = 0;
         return true;
+    case 3:
+        // Performance steps of the pay order W: three entries, whether or not a date follows.
+        if ((fall.land == 1 || fall.land == 3) && fall.gruppe > 0) r.stufenanzahl = 3;
+        return false;
     case 4:
         if (fall.gruppe > 1) {
             r.stufe = 0;
@@ -214,8 +219,13 @@ bool verhältnisprüfen(const Stufenfall& fall, Stufenergebnis& r) {
     }
 }
 
+// The step list of the determined case decides the last step; the kind of date is the one after
+// the determination (the March rule may have changed it).
 void stufebegrenzen(const Stufenfall& fall, Stufenergebnis& r) {
-    r.stufenanzahl = std::max(fall.stufenanzahl, 1);
+    r.stufenanzahl = std::max(stufenanzahlermitteln(fall.dienstverhältnis, fall.land, fall.gruppe,
+                                                    fall.amtsbezeichnung, r.datumsart, fall.arbeitsjahr,
+                                                    fall.monatsindex),
+                              1);
     r.stufe = std::clamp(r.stufe, 0, r.stufenanzahl - 1);
 }
 
@@ -289,6 +299,7 @@ void stufeermitteln(Monatslauf& lauf, const Stufenmerker& merker) {
     lauf.wahl(7) = sechzehnbit(neu.stufe);
     lauf.wahl(55) = sechzehnbit(neu.stufevorkorrektur);
     lauf.stand.erfahrungsmonate = sechzehnbit(neu.erfahrungsmonate);
+    lauf.stand.stufenanzahl = sechzehnbit(neu.stufenanzahl);
     mr.stufendatum = neu.stufendatum;
     mr.aktmonatssatz.dienstalterdatum = neu.dienstalterdatum;
     mr.aktmonatssatz.egoteile = neu.egoteile;

@@ -30,7 +30,9 @@ struct Stufenfall {
     int monatsindex = 0;      // line 20, 0..11
     int arbeitsjahr = 2019;
     std::int32_t korrektur = 0; // step-run correction in months (value 53)
-    // Number of entries of line 7's step list; the step never goes beyond the last entry.
+    // Number of entries of line 7's step list before the determination. A determination that runs
+    // to its end replaces it by the count of the case; one that stops early keeps it (or sets the
+    // single entry of relations 1, 4 and 5).
     int stufenanzahl = 22;
     bool soldatenstufen = false;  // the step durations for soldiers apply
     std::string egokennung = " "; // list of the pay-scale key: "L", "V", "B" or blank
@@ -47,7 +49,9 @@ struct Stufenergebnis {
     std::string stufendatum = std::string(leeresdatum);
     std::string dienstalterdatum = std::string(leeresdatum); // the step date kept in the month record
     std::array<std::int16_t, 5> egoteile{}; // months that steps 1 to 5 last under the pay-scale key
-    // The step count after the determination (relations 1, 4 and 5 have a single entry).
+    // The step count after the determination: the count of the case's step list when the
+    // determination ran to its end (the step never goes beyond the entry before it), the single
+    // entry of relations 1, 4 and 5 where they stop, the count before otherwise.
     int stufenanzahl = 22;
 };
 
@@ -60,8 +64,8 @@ Stufenergebnis stufebestimmen(const Stufenfall& fall, Stufenergebnis stand);
 std::optional<int> erfahrungsmonatezählen(const std::string& stufendatum, int monatsindex, int arbeitsjahr);
 
 // Applies stufebestimmen to the working arrays of the month: lines 1, 7 and 55, the step date, the
-// record's step date and pay-scale durations, and lauf.stand.erfahrungsmonate. The step count comes
-// from lauf.stand.stufenanzahl (left unchanged).
+// record's step date and pay-scale durations, lauf.stand.erfahrungsmonate and
+// lauf.stand.stufenanzahl (read as the count before, written as the count after).
 void stufeermitteln(Monatslauf& lauf, const Stufenmerker& merker);
 // The same without a remembered March step.
 void stufeermitteln(Monatslauf& lauf);

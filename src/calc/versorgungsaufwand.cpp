@@ -4,6 +4,7 @@
 
 #include "calc/sonderzahlungen.h"
 #include "calc/sonderzahlungslesen.h"
+#include "calc/stufenanzahl.h"
 
 namespace verdanto {
 
@@ -21,6 +22,8 @@ void zeile31setzen(Monatslauf& lauf, std::int32_t betrag) {
 void versorgungsaufwandberechnen(Monatslauf& lauf) {
     const int dv = lauf.dienstverhältnis();
     if (dv < 0 || dv > 5) return;
+    // The final step of the pay group is the last step of the case's step list.
+    stufenanzahlermitteln(lauf);
     // Without the July tariff file there is no table amount to take the levy from.
     if (!lauf.zustand.dateien.tarifdateien.at(juli - 1)) {
         zeile31setzen(lauf, 0);

@@ -1,9 +1,13 @@
 #include "calc/kleinesetzer.h"
 
+#include "../tariffs/tarifhilfen.h"
+#include "sonderzahlungsfall.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace verdanto {
@@ -131,6 +135,56 @@ TEST(Versorgungswertesetzen, Option4LässtDenVersorgungsaufwandÜbrig) {
     EXPECT_EQ(u.lauf.zw(31), 0);
     EXPECT_EQ(u.stand.zvkrechenwerte.at(7), 0);
     EXPECT_EQ(u.stand.zeilenbeträge.at(31), Waehrung::vonganz(4444)) << "set after the provision cost";
+}
+
+struct Versorgungsaufwandfall {
+    std::string name;
+    int land;
+    std::int32_t zeile31;
+};
+
+TEST(Versorgungswerteleeren, Option4SetztUmlagesatzUndVersorgungsaufwand) {
+    // A civil servant of pay group 10 (11 steps in state 0, 12 in state 5) in 2019. The July row
+    // holds the final step 4000.00 in columns 10 and 11, column 16 200.00, post allowance 100.00.
+    // State 0: (4000.00 * 0.984 + 200.00 + 100.00 * 0.984) * 10 % = 423.44; state 5 adds the levy on
+    // the special payment (30 % of the running pay at the line-25 rate).
+    const std::vector<Versorgungsaufwandfall> fälle = {
+        {"Land 0", 0, 42344},
+        {"Land 5", 5, 55300},
+    };
+    constexpr std::int64_t tarifzeile = 5;
+    for (const Versorgungsaufwandfall& c : fälle) {
+        SCOPED_TRACE(c.name);
+        test::Sonderzahlungsfall f;
+        test::tarifmonatschreiben(f.ordner.pfad(), 2019, 1, test::zeilenbetrag, 10);
+        Tarifzeilenwerte werte{};
+        werte[10] = 400000;
+        werte[11] = 400000;
+        werte[16] = 20000;
+        werte[25] = 10000;
+        test::tarifzeileschreiben(f.ordner.pfad(), 2019, 7, tarifzeile, werte);
+        f.jahrsetzen(2019);
+        Sonderzahlungssatz sz;
+        test::Sonderzahlungsfall::spalte(sz.szlaufendprozent, 30);
+        f.szsatz(5, sz);
+        f.zustand.parameter.pensionsumlagesätze.fill(1);
+        f.zustand.parameter.pensionsumlagesätze.at(static_cast<std::size_t>(c.land)) = 1000;
+        f.stand.tarif.tarifzeilennummer = tarifzeile;
+        f.stand.zeilenbeträge.at(31) = Waehrung::vonganz(4444);
+        f.wahl(2) = static_cast<std::int16_t>(c.land);
+        f.wahl(4) = 0;
+        f.wahl(5) = 10;
+        f.wahl(25) = 4;
+        f.zw(25) = 77;
+        f.zw(31) = f.ew(31) = 777;
+
+        versorgungswerteleeren(f.lauf);
+
+        EXPECT_EQ(f.zw(25), 1000) << "the state's pension levy rate";
+        EXPECT_EQ(f.zw(31), c.zeile31);
+        EXPECT_EQ(f.ew(31), c.zeile31);
+        EXPECT_EQ(f.stand.zeilenbeträge.at(31), Waehrung::vonganz(c.zeile31));
+    }
 }
 
 TEST(Versorgungswertesetzen, OhneBeamtenNurDasLeeren) {

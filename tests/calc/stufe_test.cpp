@@ -85,11 +85,11 @@ TEST(Stufe, BeamteNachLand) {
         {.name = "Tag zählt nicht", .verhältnis = 2, .datum = "15.03.2015", .stufe = 2, .monate = 50},
         {.name = "Tabelle A unten", .e = 23, .stufe = 0, .monate = 23},
         {.name = "Tabelle A 24", .e = 24, .stufe = 1, .monate = 24},
-        {.name = "Tabelle A 383", .e = 383, .stufe = 10, .monate = 383},
-        {.name = "Tabelle A 384", .e = 384, .stufe = 11, .monate = 384},
-        {.name = "Land 11 bis 395 Stufe 10", .land = 11, .e = 390, .stufe = 10, .monate = 390},
-        {.name = "Land 11 ab 396", .land = 11, .e = 396, .stufe = 11, .monate = 396},
-        {.name = "Land 11 darunter A", .land = 11, .e = 300, .stufe = 9, .monate = 300},
+        {.name = "Tabelle A 383", .gruppe = 13, .e = 383, .stufe = 10, .monate = 383},
+        {.name = "Tabelle A 384", .gruppe = 13, .e = 384, .stufe = 11, .monate = 384},
+        {.name = "Land 11 bis 395 Stufe 10", .land = 11, .gruppe = 13, .e = 390, .stufe = 10, .monate = 390},
+        {.name = "Land 11 ab 396", .land = 11, .gruppe = 13, .e = 396, .stufe = 11, .monate = 396},
+        {.name = "Land 11 darunter A", .land = 11, .gruppe = 13, .e = 300, .stufe = 9, .monate = 300},
         {.name = "Land 1 Gruppe 14 Mindeststufe", .land = 1, .gruppe = 14, .e = 30, .stufe = 2, .monate = 30},
         {.name = "Land 1 Gruppe 14 Tabelle C", .land = 1, .gruppe = 14, .e = 72, .stufe = 3, .monate = 72},
         {.name = "Land 1 Gruppe 13 unter 24", .land = 1, .gruppe = 13, .e = 10, .stufe = 1, .monate = 10},
@@ -197,9 +197,10 @@ TEST(Stufe, WeitereBeamtenverhältnisse) {
         {.name = "6 48", .verhältnis = 6, .e = 48, .stufe = 0, .monate = 48},
         {.name = "6 49", .verhältnis = 6, .e = 49, .stufe = 1, .monate = 49},
         {.name = "6 242", .verhältnis = 6, .e = 242, .stufe = 6, .monate = 242},
-        {.name = "7 240", .verhältnis = 7, .e = 240, .stufe = 3, .monate = 240},
+        // Relations 7 and 8 have a single step entry: whatever the months give, the step is the first.
+        {.name = "7 240 eine Stufe", .verhältnis = 7, .e = 240, .stufe = 0, .monate = 240},
         {.name = "7 59", .verhältnis = 7, .e = 59, .stufe = 0, .monate = 59},
-        {.name = "8 unverändert", .verhältnis = 8, .e = 100, .vorher = 4, .stufe = 4, .monate = 100},
+        {.name = "8 eine Stufe", .verhältnis = 8, .e = 100, .vorher = 4, .stufe = 0, .monate = 100},
         {.name = "24 hält vor dem Datum", .verhältnis = 24, .e = 100, .vorher = 4, .stufe = 4},
     };
     for (const Zeile& z : zeilen)
@@ -222,12 +223,13 @@ TEST(Stufe, EntgeltgruppenMitKorrektur) {
          .korrektur = 40,
          .stufe = 1,
          .monate = 20},
-        {.name = "10 Eingabe ab 6 bleibt",
+        // The table keeps option 6; the step list of the group (six steps) lowers it to the last step.
+        {.name = "10 Eingabe ab 6 bleibt bis zur letzten Stufe",
          .verhältnis = 10,
          .gruppe = 5,
          .e = 20,
          .vorher = 6,
-         .stufe = 6,
+         .stufe = 5,
          .monate = 20},
         {.name = "12 Gruppe 14 unter 48", .verhältnis = 12, .gruppe = 14, .e = 30, .stufe = 1, .monate = 30},
         {.name = "12 Gruppe 14 192", .verhältnis = 12, .gruppe = 14, .e = 192, .stufe = 5, .monate = 192},
@@ -307,12 +309,12 @@ TEST(Stufe, EntgeltgruppenMitKorrektur) {
          .stufe = 1,
          .monate = 5,
          .zeile55 = 1},
-        {.name = "13 Gruppe 0 ab 6 bleibt",
+        {.name = "13 Gruppe 0 ab 6 bleibt bis zur letzten Stufe",
          .verhältnis = 13,
          .gruppe = 0,
          .e = 5,
          .vorher = 6,
-         .stufe = 6,
+         .stufe = 5,
          .monate = 5,
          .zeile55 = 6},
         {.name = "14 Gruppe 10",
@@ -410,7 +412,7 @@ TEST(Stufe, EntgeltgruppenMitKorrektur) {
          .gruppe = 8,
          .e = 40,
          .korrektur = -2147483647 - 1,
-         .stufe = 5,
+         .stufe = 4, // the last of the five steps from 2018
          .monate = 32767,
          .zeile55 = 2},
     };
@@ -421,7 +423,8 @@ TEST(Stufe, EntgeltgruppenMitKorrektur) {
 TEST(Stufe, ÜbrigeVerhältnisse) {
     const Zeile zeilen[] = {
         {.name = "18 Amt 0", .verhältnis = 18, .e = 144, .stufe = 3, .monate = 144},
-        {.name = "18 Amt 0 hält ab 4", .verhältnis = 18, .e = 10, .vorher = 4, .stufe = 4, .monate = 10},
+        // Relation 18 has four steps: a kept option 4 is lowered to the last of them.
+        {.name = "18 Amt 0 hält ab 4", .verhältnis = 18, .e = 10, .vorher = 4, .stufe = 3, .monate = 10},
         {.name = "18 Amt 1", .verhältnis = 18, .amt = 1, .e = 180, .vorher = 5, .stufe = 2, .monate = 180},
         {.name = "18 Amt 2", .verhältnis = 18, .amt = 2, .e = 180, .vorher = 3, .stufe = 3, .monate = 180},
         {.name = "19 Gruppe 5 junges Datum",
@@ -438,16 +441,18 @@ TEST(Stufe, ÜbrigeVerhältnisse) {
          .stufe = 3,
          .monate = 144},
         {.name = "19 Gruppe 2", .verhältnis = 19, .gruppe = 2, .e = 96, .stufe = 2, .monate = 96},
-        {.name = "19 Amt 1 hält ab 3",
+        {.name = "19 Amt 1 hält ab 3, drei Stufen",
          .verhältnis = 19,
          .amt = 1,
          .e = 0,
          .vorher = 3,
-         .stufe = 3,
+         .stufe = 2,
          .monate = 0},
         {.name = "19 Amt 1", .verhältnis = 19, .amt = 1, .e = 120, .stufe = 1, .monate = 120},
-        {.name = "20 je Jahr", .verhältnis = 20, .e = 50, .stufe = 4, .monate = 50},
-        {.name = "21 Gruppe 9", .verhältnis = 21, .gruppe = 9, .e = 13, .stufe = 1, .monate = 13},
+        {.name = "20 je Jahr", .verhältnis = 20, .e = 30, .stufe = 2, .monate = 30},
+        {.name = "20 vier Stufen", .verhältnis = 20, .e = 50, .stufe = 3, .monate = 50},
+        // Relation 21 has a single step entry, so the step of group 9 after 13 months is lowered to it.
+        {.name = "21 Gruppe 9", .verhältnis = 21, .gruppe = 9, .e = 13, .stufe = 0, .monate = 13},
         {.name = "21 Gruppe 9 12",
          .verhältnis = 21,
          .gruppe = 9,
@@ -460,7 +465,7 @@ TEST(Stufe, ÜbrigeVerhältnisse) {
          .gruppe = 8,
          .e = 13,
          .vorher = 2,
-         .stufe = 2,
+         .stufe = 0,
          .monate = 13},
         {.name = "22 Abzug unter 0", .verhältnis = 22, .zeile3 = 18, .e = 30, .stufe = 0, .monate = 0},
         {.name = "23 Anrechnung", .verhältnis = 23, .zeile3 = 2, .e = 30, .stufe = 2, .monate = 54},
@@ -484,8 +489,7 @@ TEST(Stufe, DatumUndSchutz) {
         {.name = "1920 zählt",
          .verhältnis = 20,
          .datum = "01.05.1920",
-         .anzahl = 200,
-         .stufe = 99,
+         .stufe = 3,
          .monate = 1188},
         {.name = "Zukunft Datumsart 0 leert",
          .verhältnis = 2,
@@ -523,12 +527,15 @@ TEST(Stufe, DatumUndSchutz) {
 
 TEST(Stufe, LetzterEintragDerStufenliste) {
     const Zeile zeilen[] = {
-        {.name = "Tabelle A gekappt", .e = 384, .anzahl = 8, .stufe = 7, .monate = 384},
-        {.name = "genau die letzte", .e = 204, .anzahl = 8, .stufe = 7, .monate = 204},
-        {.name = "Anzahl 0 wie 1", .e = 384, .anzahl = 0, .stufe = 0, .monate = 384},
-        {.name = "Anzahl negativ wie 1", .verhältnis = 20, .e = 384, .anzahl = -5, .stufe = 0, .monate = 384},
+        // The count before the determination does not matter; the case's step list does.
+        {.name = "Tabelle A gekappt", .gruppe = 3, .e = 384, .stufe = 7, .monate = 384},
+        {.name = "genau die letzte", .gruppe = 3, .e = 204, .stufe = 7, .monate = 204},
+        {.name = "Gruppe 0 sieben Stufen", .e = 384, .anzahl = 99, .stufe = 6, .monate = 384},
+        {.name = "Anzahl vorher 0", .gruppe = 13, .e = 384, .anzahl = 0, .stufe = 11, .monate = 384},
+        {.name = "Gruppe außerhalb der Liste", .gruppe = 21, .e = 384, .stufe = 0, .monate = 384},
+        {.name = "Verhältnis 9", .verhältnis = 9, .e = 384, .anzahl = -5, .stufe = 0, .monate = 384},
         {.name = "negative Eingabe wird 0", .verhältnis = 8, .e = 10, .vorher = -4, .stufe = 0, .monate = 10},
-        {.name = "Eingabe über der Liste", .verhältnis = 8, .e = 10, .vorher = 30, .stufe = 21, .monate = 10},
+        {.name = "Eingabe über der Liste", .verhältnis = 12, .e = 10, .vorher = 30, .stufe = 5, .monate = 10},
     };
     for (const Zeile& z : zeilen)
         prüfen(z);
@@ -540,11 +547,31 @@ TEST(Stufe, LetzterEintragDerStufenliste) {
     z.verhältnis = 4;
     z.gruppe = 3;
     EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 1);
+    // A determination that runs to its end takes the count of the case ...
     z.verhältnis = 0;
     z.anzahl = 0;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 1);
+    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 8);
     z.anzahl = 12;
+    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 8);
+    // ... one that stops early keeps the count before.
+    z.verhältnis = 24;
     EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 12);
+    z.verhältnis = 0;
+    z.datumsart = 2;
+    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 12);
+    z.datumsart = 0;
+    z.datum = "";
+    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 12);
+    // Relation 3 sets three entries before the date is read; an unusable date stops there.
+    z.verhältnis = 3;
+    z.land = 1;
+    z.gruppe = 1;
+    z.jahr = 2012;
+    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 3);
+    // With a usable date the count of the case decides: one entry before 2013.
+    z.datum = nullptr;
+    z.e = 100;
+    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 1);
 }
 
 // Relation 11 with the months that steps 1 to 5 last under the pay-scale key.
@@ -762,14 +789,17 @@ TEST(Stufe, ArbeitsfelderDesMonats) {
     EXPECT_EQ(l.wahl(55), 4);
     EXPECT_EQ(l.wahl(7), 3);
     EXPECT_EQ(u.stand.erfahrungsmonate, 88);
-    EXPECT_EQ(u.stand.stufenanzahl, 5);
+    // The step count of the case (relation 13: six steps) replaces the count before.
+    EXPECT_EQ(u.stand.stufenanzahl, 6);
 
-    // The cap comes from the step list of the month.
+    // The cap comes from the step list of the case: relation 2, group 0 has 14 steps.
+    l.wahl(4) = 2;
     l.zw(53) = 0;
-    u.zustand.rechnung.stufendatum = "15.03.1990";
+    u.stand.stufenanzahl = 22;
+    u.zustand.rechnung.stufendatum = "15.03.1980"; // 470 months: 19 two-year steps
     stufeermitteln(l);
-    EXPECT_EQ(l.wahl(55), 5);
-    EXPECT_EQ(l.wahl(7), 4);
+    EXPECT_EQ(l.wahl(7), 13);
+    EXPECT_EQ(u.stand.stufenanzahl, 14);
 }
 
 TEST(Stufe, ArbeitsfelderMitMerkstufeUndDatum) {

@@ -4,6 +4,7 @@
 #include "platform/netz/eintragname.h"
 #include "platform/netz/fehlertexte.h"
 
+#include <array>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -297,9 +298,32 @@ private:
         return scheitern(Entpackfehler::archivdefekt, eintrag.name, grund);
     }
 
+    // Opens an encrypted entry with a password; on failure `kennwortfehler_` holds the reason.
+    // The traditional PKWARE scheme checks a password against a single byte, so about one wrong
+    // password in 256 opens the entry and only fails on reading: such an entry is read through once
+    // to tell a wrong password from a damaged archive.
     Eintragsdatei mitkennwort(const Eintrag& eintrag, const std::string& kennwort) {
         zip_error_clear(archiv_.get());
-        return Eintragsdatei(zip_fopen_index_encrypted(archiv_.get(), eintrag.index, 0, kennwort.c_str()));
+        Eintragsdatei datei(zip_fopen_index_encrypted(archiv_.get(), eintrag.index, 0, kennwort.c_str()));
+        if (!datei) {
+            kennwortfehler_ = archivfehler();
+            return nullptr;
+        }
+        if (eintrag.verschlüsselung != ZIP_EM_TRAD_PKWARE) return datei;
+        std::array<char, 16384> puffer{};
+        zip_int64_t gelesen = 0;
+        while ((gelesen = zip_fread(datei.get(), puffer.data(), puffer.size())) > 0) {
+        }
+        if (gelesen < 0) {
+            const int fehler = zip_error_code_zip(zip_file_get_error(datei.get()));
+            const bool falsch = fehler == ZIP_ER_CRC || fehler == ZIP_ER_ZLIB || fehler == ZIP_ER_COMPRESSED_DATA;
+            kennwortfehler_ = falsch ? ZIP_ER_WRONGPASSWD : fehler;
+            return nullptr;
+        }
+        zip_error_clear(archiv_.get());
+        datei.reset(zip_fopen_index_encrypted(archiv_.get(), eintrag.index, 0, kennwort.c_str()));
+        if (!datei) kennwortfehler_ = archivfehler();
+        return datei;
     }
 
     // Encrypted entries try the password that opened an earlier entry, then ask; a wrong password
@@ -318,8 +342,8 @@ private:
         if (kennwort_) {
             Eintragsdatei datei = mitkennwort(eintrag, *kennwort_);
             if (datei) return datei;
-            if (archivfehler() != ZIP_ER_WRONGPASSWD) {
-                lesefehler(eintrag, archivfehler());
+            if (kennwortfehler_ != ZIP_ER_WRONGPASSWD) {
+                lesefehler(eintrag, kennwortfehler_);
                 return nullptr;
             }
         }
@@ -340,8 +364,8 @@ private:
                 kennwort_ = std::move(antwort);
                 return datei;
             }
-            if (archivfehler() != ZIP_ER_WRONGPASSWD) {
-                lesefehler(eintrag, archivfehler());
+            if (kennwortfehler_ != ZIP_ER_WRONGPASSWD) {
+                lesefehler(eintrag, kennwortfehler_);
                 return nullptr;
             }
             ++falschekennwörter_;
@@ -358,6 +382,7 @@ private:
     std::uint64_t summe_ = 0;
     std::optional<std::string> kennwort_;
     int falschekennwörter_ = 0;
+    int kennwortfehler_ = ZIP_ER_OK;
     Entpackergebnis ergebnis_;
 };
 

@@ -465,6 +465,34 @@ TEST_P(ZipVerschluesselt, ImmerFalschesKennwortGibtNachDreiVersuchenAuf) {
     altunverändert(vorher);
 }
 
+// The traditional scheme checks a password against one byte only: about one wrong password in 256
+// opens the entry. Such a password must still count as wrong, not as a damaged archive.
+TEST_P(ZipVerschluesselt, FalschesKennwortDasDiePrüfbytehürdeNimmtIstFalsch) {
+    if (GetParam() != ZIP_EM_TRAD_PKWARE) GTEST_SKIP() << "nur das alte Verfahren prüft ein einziges Byte";
+    ASSERT_NO_FATAL_FAILURE(verschlüsseltbauen());
+    std::string glücklich;
+    {
+        int fehler = 0;
+        std::unique_ptr<zip_t, decltype(&zip_discard)> za(zip_open(archiv().c_str(), ZIP_RDONLY, &fehler), &zip_discard);
+        ASSERT_TRUE(za);
+        for (int n = 0; n < 100000 && glücklich.empty(); ++n) {
+            const std::string versuch = "falsch" + std::to_string(n);
+            if (zip_file_t* f = zip_fopen_index_encrypted(za.get(), 0, 0, versuch.c_str())) {
+                zip_fclose(f);
+                glücklich = versuch;
+            }
+        }
+    }
+    ASSERT_FALSE(glücklich.empty());
+    meldungen.eingaben = {glücklich, std::string("Geheim-2019")};
+
+    Entpackergebnis ergebnis = mitabfrage();
+
+    ASSERT_TRUE(ergebnis.ok()) << ergebnis.text;
+    EXPECT_EQ(lesen(ziel() / "201912.ttt"), "neu 12");
+    EXPECT_EQ(meldungen.aufrufe.size(), 2u);
+}
+
 TEST_P(ZipVerschluesselt, FalschesKennwortUndDannLeerIstFalsch) {
     ASSERT_NO_FATAL_FAILURE(verschlüsseltbauen());
     meldungen.eingaben = {std::string("falsch"), std::string("")};
