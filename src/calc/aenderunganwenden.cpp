@@ -3,6 +3,7 @@
 
 #include "basis/zahlrunden.h"
 #include "calc/fortschreibung.h"
+#include "calc/schluesselzeilen.h"
 #include "calc/zeilentexte.h"
 #include "casefiles/fallverwaltung.h"
 
@@ -62,14 +63,6 @@ bool einmalzahlung(const Monatsrechnung& m, int zeile) {
 
 bool leer(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
-// A key as the month keeps it: six characters, each a digit (anything else reads as 0).
-std::string schlüsselbereinigt(const std::string& schlüssel) {
-    std::string ergebnis(6, '0');
-    for (std::size_t i = 0; i < ergebnis.size() && i < schlüssel.size(); ++i)
-        if (schlüssel[i] >= '0' && schlüssel[i] <= '9') ergebnis[i] = schlüssel[i];
-    return ergebnis;
 }
 
 // An option that the load of the month would accept (anything else would reset the whole case).
@@ -329,7 +322,7 @@ void eigentextübernehmen(Monatsrechnung& m, const Änderung& ä) {
 void schlüsselübernehmen(Monatsrechnung& m, const Änderung& ä) {
     const int slot = schlüsselslot(ä.schlüsselzeile);
     if (slot == 0) return;
-    m.zeilenschlüssel.at(static_cast<std::size_t>(slot - 40)) = schlüsselbereinigt(ä.neuerschlüssel);
+    m.zeilenschlüssel.at(static_cast<std::size_t>(slot - 40)) = schlüsselbereinigen(ä.neuerschlüssel);
 }
 
 } // namespace
