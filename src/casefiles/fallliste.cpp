@@ -98,8 +98,7 @@ void fallanlegen(Programmzustand& z, Falldienste& d) {
         st.aktmonat = 1;
         fallmonatholen(z, d);
         // A new case is calculated as it stands, never with a change left over from another case.
-        r.änderungscode = 0;
-        r.änderungsauswahl = 0;
+        r.änderung = Änderung{};
         d.rechner.monatberechnen(z);
         d.rechner.änderungfortschreiben(z);
     }

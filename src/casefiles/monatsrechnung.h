@@ -4,6 +4,7 @@
 // calculation works on this object; loading and storing a case month fill it and write it back.
 
 #include "basis/waehrung.h"
+#include "casefiles/aenderung.h"
 #include "casefiles/monatssatz.h"
 #include "casefiles/stammsatz.h"
 
@@ -51,8 +52,7 @@ struct Monatsrechnung {
     std::array<std::string, 5> zeilenschlüssel{}; // rule strings of slots 40..44 at [k - 40]
 
     int monatsanzeige = 0; // 12 = annual view, in which nothing is stored
-    int änderungscode = 0; // last input change, carried forward to later months
-    int änderungsauswahl = 0;
+    Änderung änderung; // last input change, carried forward to later months
 
     // The record keeps the lines 33, 35 and 36 with 100 x lines 54..56 added. A month loaded from
     // file already holds those additions; they are remembered here so that storing it again does

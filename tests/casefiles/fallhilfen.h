@@ -62,7 +62,7 @@ public:
     int fortgeschrieben = 0;
     void monatberechnen(Programmzustand& z) override {
         ++berechnet;
-        änderungscodes.push_back(z.rechnung.änderungscode);
+        änderungscodes.push_back(z.rechnung.änderung.änderungscode);
     }
     void änderungfortschreiben(Programmzustand&) override { ++fortgeschrieben; }
 };

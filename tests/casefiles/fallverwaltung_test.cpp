@@ -416,7 +416,7 @@ TEST(Fallliste, FallwechselInDerJahresansichtFührtZumJanuar) {
 
 TEST(Fallliste, NeuerFallWirdOhneFremdeÄnderungBerechnet) {
     Fallumgebung u;
-    u.zustand.rechnung.änderungscode = 137; // left over from an input in case 1
+    u.zustand.rechnung.änderung.änderungscode = 137; // left over from an input in case 1
     u.rechner.änderungscodes.clear();
     fallwechseln(u.zustand, u.dienste, 2);
     EXPECT_EQ(u.rechner.änderungscodes, (std::vector<int>{0, 0, 0}));

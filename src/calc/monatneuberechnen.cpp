@@ -1,0 +1,38 @@
+// The recalculation after an input: the current month, its display, the carry-forward of the change
+// and the master record.
+
+#include "calc/fortschreibung.h"
+
+#include "calc/monatszyklus.h"
+
+namespace verdanto {
+
+namespace {
+
+// A changed day basis or number of days paid (values 2 and 3) belongs to its own month, except in the
+// part-time-retirement phases of a contract made under the old rules, where every month has them.
+bool fortschreibenerlaubt(Monatslauf& lauf, const Änderung& änderung) {
+    const int code = änderung.änderungscode;
+    if (code != 202 && code != 203) return true;
+    // atzschalter1 is the master-data switch "part-time retirement agreed under the old rules".
+    return lauf.wahl(22) > 1 && lauf.rechnung().aktstammsatz.atzschalter1 == -1;
+}
+
+} // namespace
+
+void monatneuberechnen(Monatslauf& lauf, Zeilenhandler& handler, Falldienste& falldienste) {
+    monatberechnen(lauf);
+    lauf.dienste.ergebnisanzeigen(lauf);
+
+    const int monatsindex = lauf.monatsindex();
+    if (monatsindex >= 0 && monatsindex < 11 && !lauf.stand.schalter.rückrechnung) {
+        const Änderung änderung = lauf.rechnung().änderung;
+        if (lauf.zustand.stand.bisdezember && fortschreibenerlaubt(lauf, änderung))
+            änderungfortschreiben(lauf, änderung, handler, falldienste);
+        satzablegen(lauf.zustand.dateien.stamm(), lauf.zustand.stand.fallnummer,
+                    lauf.rechnung().aktstammsatz);
+    }
+    lauf.zustand.stand.anzeigeläuft = false;
+}
+
+} // namespace verdanto
