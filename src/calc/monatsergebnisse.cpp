@@ -102,7 +102,7 @@ void ergebnisseübernehmen(Monatslauf& lauf) {
     lauf.zw(61) = s.svrechenwerte[31];
     lauf.zw(30) = s.zvkrechenwerte[7];
     // An option change of line 48 keeps the employer values the pages were opened with.
-    if (lauf.rechnung().änderungscode != 148) {
+    if (lauf.rechnung().änderung.änderungscode != 148) {
         for (int k = 0; k <= 6; ++k)
             lauf.stand.rechenpuffer.at(static_cast<std::size_t>(k)) = cent(mrw(lauf, k));
     }

@@ -144,7 +144,7 @@ TEST_F(Monatsergebnisse, ErgebnisseInDieErgebniszeilen) {
 TEST_F(Monatsergebnisse, Aenderung148BehaeltDenRechenpuffer) {
     zustand.rechnung.monatsrechenwerte[0] = 500;
     stand.rechenpuffer[0] = Waehrung::vonganz(7);
-    zustand.rechnung.änderungscode = 148;
+    zustand.rechnung.änderung.änderungscode = 148;
     ergebnisseübernehmen(lauf);
     EXPECT_EQ(stand.rechenpuffer[0], Waehrung::vonganz(7));
 }
