@@ -1,5 +1,6 @@
 #include "calc/monatsrechner.h"
 
+#include "calc/fortschreibung.h"
 #include "calc/monatszyklus.h"
 
 namespace verdanto {
@@ -9,8 +10,9 @@ void Monatsrechnungsdienst::monatberechnen(Programmzustand& zustand) {
     verdanto::monatberechnen(l);
 }
 
-void Monatsrechnungsdienst::änderungfortschreiben(Programmzustand&) {
-    // The carry-forward of changes joins here once it is part of the build.
+void Monatsrechnungsdienst::änderungfortschreiben(Programmzustand& zustand) {
+    Monatslauf l = lauf(zustand);
+    verdanto::änderungfortschreiben(l, zustand.rechnung.änderung, zeilenhandler_, falldienste_);
 }
 
 } // namespace verdanto

@@ -3,6 +3,7 @@
 // calculation values this service owns, so a calculation never sees another program part's
 // intermediate values.
 
+#include "calc/fortschreibung.h"
 #include "calc/monatsstand.h"
 #include "casefiles/falldienste.h"
 
@@ -30,6 +31,7 @@ public:
 private:
     Rechendienste ohnedienste_;
     Rechendienste& dienste_;
+    Zeilenhandler zeilenhandler_; // the line handlers join with the program-line side
     Falldienste falldienste_;
     Monatsstand stand_;
 };

@@ -1,0 +1,318 @@
+// Carrying a change through the year and projecting a month onto the rest of the year, on a case of
+// its own user area (synthetic tariff files, amount = row * 100 + column), calculated month by month.
+
+#include "calc/fortschreibung.h"
+
+#include "calc/monatszyklus.h"
+#include "rechenfall.h"
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace verdanto::test {
+namespace {
+
+// A tariff employee (relation 10) of area 5, group 5, step 3, liable to tax and insurance on every
+// pay line, without supplementary pension, statutory health fund 3.
+void angestellter(Monatsrechnung& m, int) {
+    wahl(m, 2, 5);
+    wahl(m, 4, 10);
+    wahl(m, 5, 5);
+    wahl(m, 7, 2);
+    for (const int zeile : {9, 10, 17, 18, 41})
+        wahl(m, zeile, 0);
+    wahl(m, 25, 40);
+    wahl(m, 46, 3);
+    wahl(m, 37, 92);
+    m.lstspalte.fill(-1);
+    m.sozspalte.fill(-1);
+}
+
+class Handleraufzeichnung : public Zeilenhandler {
+public:
+    std::vector<int> stufen; // month index at each run of the line-7 handler
+    int listen = 0;
+    void stufeübernehmen(Monatslauf& l) override { stufen.push_back(l.monatsindex()); }
+    void stufenlistefüllen(Monatslauf&) override { ++listen; }
+};
+
+class Anzeigeaufzeichnung : public Rechendienste {
+public:
+    std::vector<int> angezeigt; // month index of each result display
+    void ergebnisanzeigen(Monatslauf& l) override { angezeigt.push_back(l.monatsindex()); }
+};
+
+class Fortschrittsaufzeichnung : public Fortschrittsanzeige {
+public:
+    std::vector<std::string> texte;
+    void fortschrittzeigen(const std::string& text) override { texte.push_back(text); }
+};
+
+class Jahresfall : public testing::Test {
+protected:
+    Rechenfall f{2500};
+    Monatsstand stand;
+    Anzeigeaufzeichnung anzeige;
+    Monatslauf lauf{f.zustand, stand, anzeige};
+    Handleraufzeichnung handler;
+
+    Jahresfall() { f.jahrrechnen(angestellter); }
+
+    void laden(int monatsindex) {
+        f.zustand.stand.aktmonat = monatsindex + 1;
+        fallmonatholen(f.zustand, f.dienste);
+    }
+    std::array<std::string, 12> monatsdateien() {
+        std::array<std::string, 12> bytes;
+        for (int m = 0; m < 12; ++m)
+            bytes[static_cast<std::size_t>(m)] = Testordner::inhalt(f.zustand.dateien.monat(m + 1).pfad());
+        return bytes;
+    }
+    std::string stammdatei() { return Testordner::inhalt(f.zustand.dateien.stamm().pfad()); }
+    // The input side: the change is made in the loaded month and recorded, then the month recalculated.
+    void eingeben(const Änderung& änderung, const std::function<void(Monatsrechnung&)>& anwenden) {
+        anwenden(f.zustand.rechnung);
+        f.zustand.rechnung.änderung = änderung;
+        monatneuberechnen(lauf, handler, f.dienste);
+    }
+};
+
+Änderung änderung(int code, int auswahl, std::int32_t betrag = 0) {
+    Änderung ä;
+    ä.änderungscode = code;
+    ä.änderungsauswahl = auswahl;
+    ä.änderungsbetrag = betrag;
+    return ä;
+}
+
+TEST_F(Jahresfall, ÄnderungImJuniGiltVonJuniBisDezemberUndNichtDavor) {
+    struct Fall {
+        std::string name;
+        Änderung änderung;
+        std::function<void(Monatsrechnung&)> eingabe;
+        std::function<void(const Monatssatz&, const std::string&)> prüfen;
+    };
+    const Fall fälle[] = {
+        {"step 5 of line 7", änderung(107, 4), [](Monatsrechnung& m) { wahl(m, 7, 4); },
+         [](const Monatssatz& s, const std::string& was) {
+             EXPECT_EQ(s.auswahlelement(7), 4) << was;
+             EXPECT_EQ(s.werte[7], 236504) << was; // row 2365, column 4
+         }},
+        {"monthly tax allowance", änderung(223, 0, 50000), [](Monatsrechnung& m) { eingabe(m, 23, 50000); },
+         [](const Monatssatz& s, const std::string& was) { EXPECT_EQ(s.werte[23], 50000) << was; }},
+        {"line 7 free of wage tax", änderung(307, 0), [](Monatsrechnung& m) { m.lstspalte[0] = 0; },
+         [](const Monatssatz& s, const std::string& was) {
+             EXPECT_EQ(s.lstmarken[0], 0) << was;
+             EXPECT_EQ(s.werte[27], s.werte[22] - s.zusatzleistungen[0]) << was; // taxable pay
+         }},
+    };
+    for (const Fall& fall : fälle) {
+        f.jahrrechnen(angestellter);
+        const auto vorher = monatsdateien();
+        laden(5);
+        eingeben(fall.änderung, fall.eingabe);
+        const auto nachher = monatsdateien();
+        for (int m = 0; m < 5; ++m)
+            EXPECT_EQ(nachher[static_cast<std::size_t>(m)], vorher[static_cast<std::size_t>(m)])
+                << fall.name << ", Monat " << m + 1;
+        for (int m = 5; m < 12; ++m) {
+            const std::string was = fall.name + ", Monat " + std::to_string(m + 1);
+            EXPECT_NE(nachher[static_cast<std::size_t>(m)], vorher[static_cast<std::size_t>(m)]) << was;
+            fall.prüfen(f.gespeichert(m), was);
+        }
+        // June is in the working arrays again, calculated and shown a second time.
+        EXPECT_EQ(lauf.monatsindex(), 5) << fall.name;
+        EXPECT_EQ(f.zustand.stand.aktmonat, 6) << fall.name;
+        EXPECT_EQ(anzeige.angezeigt, (std::vector<int>{5, 5})) << fall.name;
+        anzeige.angezeigt.clear();
+    }
+}
+
+TEST_F(Jahresfall, HandlerLaufenInJedemFolgemonat) {
+    laden(8);
+    eingeben(änderung(107, 4), [](Monatsrechnung& m) { wahl(m, 7, 4); });
+    EXPECT_EQ(handler.stufen, (std::vector<int>{9, 10, 11}));
+    EXPECT_EQ(handler.listen, 1);
+}
+
+TEST_F(Jahresfall, ImDezemberNurDerDezember) {
+    const auto vorher = monatsdateien();
+    laden(11);
+    eingeben(änderung(107, 4), [](Monatsrechnung& m) { wahl(m, 7, 4); });
+    const auto nachher = monatsdateien();
+    for (int m = 0; m < 11; ++m)
+        EXPECT_EQ(nachher[static_cast<std::size_t>(m)], vorher[static_cast<std::size_t>(m)]);
+    EXPECT_EQ(f.gespeichert(11).werte[7], 236504);
+    EXPECT_EQ(anzeige.angezeigt, (std::vector<int>{11}));
+    EXPECT_TRUE(handler.stufen.empty());
+}
+
+TEST_F(Jahresfall, OhneBisDezemberNurDerMonat) {
+    const auto vorher = monatsdateien();
+    f.zustand.stand.bisdezember = false;
+    laden(5);
+    eingeben(änderung(107, 4), [](Monatsrechnung& m) { wahl(m, 7, 4); });
+    const auto nachher = monatsdateien();
+    for (int m = 0; m < 12; ++m)
+        if (m != 5) EXPECT_EQ(nachher[static_cast<std::size_t>(m)], vorher[static_cast<std::size_t>(m)]) << m;
+    EXPECT_EQ(f.gespeichert(5).werte[7], 236504);
+}
+
+TEST_F(Jahresfall, BruttosucheSchreibtWederFortNochDenStammsatz) {
+    const auto vorher = monatsdateien();
+    const std::string stamm = stammdatei();
+    laden(5);
+    stand.schalter.rückrechnung = true;
+    eingeben(änderung(107, 4), [](Monatsrechnung& m) {
+        wahl(m, 7, 4);
+        m.aktstammsatz.fallname = "Geändert";
+    });
+    EXPECT_EQ(monatsdateien(), vorher);
+    EXPECT_EQ(stammdatei(), stamm);
+    EXPECT_TRUE(handler.stufen.empty());
+}
+
+TEST_F(Jahresfall, TagewerteNurInDerAltersteilzeitNachAltemVertrag) {
+    struct Fall {
+        std::string name;
+        int code;
+        int phase;
+        std::int16_t altvertrag;
+        bool fortgeschrieben;
+    };
+    const Fall fälle[] = {
+        {"days paid, no part-time retirement", 203, 0, -1, false},
+        {"day basis, phase 2 without the old contract", 202, 2, 0, false},
+        {"days paid, phase 3 under the old contract", 203, 3, -1, true},
+        {"day basis, phase 2 under the old contract", 202, 2, -1, true},
+    };
+    for (const Fall& fall : fälle) {
+        f.jahrrechnen([&](Monatsrechnung& m, int monat) {
+            angestellter(m, monat);
+            wahl(m, 22, fall.phase);
+            m.aktstammsatz.atzschalter1 = fall.altvertrag;
+        });
+        laden(5);
+        const std::int32_t tage = 1700000 + fall.code;
+        eingeben(änderung(fall.code, 0, tage), [&](Monatsrechnung& m) { eingabe(m, 3, tage); });
+        EXPECT_EQ(f.gespeichert(5).werte[3], tage) << fall.name;
+        for (int m = 6; m < 12; ++m)
+            EXPECT_EQ(f.gespeichert(m).werte[3] == tage, fall.fortgeschrieben)
+                << fall.name << ", Monat " << m + 1;
+        EXPECT_EQ(f.gespeichert(4).werte[3] == tage, false) << fall.name;
+    }
+}
+
+TEST_F(Jahresfall, KrankenversicherungssatzDesFolgemonats) {
+    // The general rate of fund 3 rises from 14.6 % to 14.7 % in July.
+    for (int m = 6; m < 12; ++m)
+        f.zustand.parameter.kassensatz(0, m, 3) = Waehrung::vonganz(1470);
+    laden(4);
+    eingeben(änderung(223, 0, 1000), [](Monatsrechnung& m) { eingabe(m, 23, 1000); });
+    for (int m = 4; m < 6; ++m)
+        EXPECT_EQ(f.gespeichert(m).auswahlelement(37), 92) << m + 1;
+    for (int m = 6; m < 12; ++m)
+        EXPECT_EQ(f.gespeichert(m).auswahlelement(37), 94) << m + 1;
+}
+
+TEST_F(Jahresfall, DialogseiteAb2000BehältDenDezember) {
+    laden(5);
+    stand.schalter.seitencode = 2000;
+    eingeben(änderung(107, 4), [](Monatsrechnung& m) { wahl(m, 7, 4); });
+    EXPECT_EQ(lauf.monatsindex(), 11);
+    EXPECT_EQ(f.gespeichert(11).werte[7], 236504);
+    EXPECT_EQ(anzeige.angezeigt, (std::vector<int>{5}));
+    EXPECT_EQ(handler.listen, 0);
+}
+
+TEST_F(Jahresfall, FolgemonatAusMüllbytes) {
+    std::string müll(Monatssatz::satzlaenge, '\0');
+    std::uint32_t z = 4711;
+    for (char& c : müll) {
+        z = z * 1103515245u + 12345u;
+        c = static_cast<char>(z >> 24);
+    }
+    f.zustand.dateien.monat(9).schreiben(
+        1, std::span(reinterpret_cast<const std::uint8_t*>(müll.data()), müll.size()));
+    f.meldungen.antworten.push_back(1);
+    laden(5);
+    eingeben(änderung(107, 4), [](Monatsrechnung& m) { wahl(m, 7, 4); });
+    // The damaged month resets the case with a message; the run ends on a sound June.
+    EXPECT_EQ(f.meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(lauf.monatsindex(), 5);
+    for (int m = 0; m < 12; ++m)
+        EXPECT_LE(f.gespeichert(m).auswahlelement(7), 22) << m + 1;
+}
+
+TEST_F(Jahresfall, RestjahrAusDemApril) {
+    laden(3);
+    wahl(f.zustand.rechnung, 15, 0); // overtime by calculation
+    eingabe(f.zustand.rechnung, 15, 4000);
+    for (int k : {17, 18, 19})
+        eingabe(f.zustand.rechnung, k, 1000 * k);
+    eingabe(f.zustand.rechnung, 3, 1500000); // 15 of 30 days
+    monatberechnen(lauf);
+    const std::string april = monatsdateien()[3];
+    stand.schalter.seitencode = 96;
+    Fortschrittsaufzeichnung fortschritt;
+    restjahrberechnen(lauf, fortschritt);
+
+    for (int m = 4; m < 12; ++m) {
+        const Monatssatz s = f.gespeichert(m);
+        for (int k : {15, 17, 18, 19}) {
+            if (m == 10 && k == 18) continue; // the annual special payment is calculated in November
+            EXPECT_EQ(s.werte.at(static_cast<std::size_t>(k)), 0) << m + 1 << ", Zeile " << k;
+        }
+        EXPECT_EQ(s.werte[2], 3000000) << m + 1;
+        EXPECT_EQ(s.werte[3], 1500000) << m + 1;
+    }
+    // April is restored and stored as it was calculated before.
+    EXPECT_EQ(monatsdateien()[3], april);
+    EXPECT_EQ(f.gespeichert(3).werte[15], 4000);
+    EXPECT_EQ(f.gespeichert(3).werte[19], 19000);
+    EXPECT_EQ(lauf.monatsindex(), 3);
+    EXPECT_FALSE(stand.schalter.restjahrläuft);
+    EXPECT_EQ(fortschritt.texte,
+              (std::vector<std::string>{"1 Info 5 fertig", "1 Info 6 fertig", "1 Info 7 fertig",
+                                        "1 Info 8 fertig", "1 Info 9 fertig", "1 Info 10 fertig",
+                                        "1 Info 11 fertig", "1 Info 12 fertig"}));
+}
+
+TEST_F(Jahresfall, RestjahrVollerMonatNimmtDieKalendertage) {
+    laden(0);
+    monatberechnen(lauf);
+    Fortschrittsanzeige ohne;
+    restjahrberechnen(lauf, ohne);
+    constexpr std::int32_t tage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int m = 0; m < 12; ++m)
+        EXPECT_EQ(f.gespeichert(m).werte[3], tage[m] * 100000) << m + 1;
+}
+
+TEST_F(Jahresfall, RestjahrImDezemberRechnetNurDenDezember) {
+    const auto vorher = monatsdateien();
+    laden(11);
+    eingabe(f.zustand.rechnung, 19, 5000);
+    Fortschrittsanzeige ohne;
+    restjahrberechnen(lauf, ohne);
+    const auto nachher = monatsdateien();
+    for (int m = 0; m < 11; ++m)
+        EXPECT_EQ(nachher[static_cast<std::size_t>(m)], vorher[static_cast<std::size_t>(m)]);
+    EXPECT_EQ(f.gespeichert(11).werte[19], 5000);
+    EXPECT_EQ(lauf.monatsindex(), 11);
+}
+
+TEST_F(Jahresfall, RestjahrOhneBisDezemberTutNichts) {
+    const auto vorher = monatsdateien();
+    laden(3);
+    eingabe(f.zustand.rechnung, 19, 5000);
+    f.zustand.stand.bisdezember = false;
+    Fortschrittsanzeige ohne;
+    restjahrberechnen(lauf, ohne);
+    EXPECT_EQ(monatsdateien(), vorher);
+}
+
+} // namespace
+} // namespace verdanto::test
