@@ -1,3 +1,4 @@
+#include "calc/monatsrechner.h"
 #include "casefiles/programmstart.h"
 #include "platform/dienste/qtmeldungen.h"
 #include "platform/ui/massstab.h"
@@ -54,8 +55,8 @@ int main(int argc, char** argv) {
 
     Programmzustand zustand;
     QtMeldungen meldungen("Verdanto", &fenster);
-    OhneMonatsrechner rechner;
     OhneFallanzeige anzeige;
+    Monatsrechnungsdienst rechner(meldungen, anzeige);
     Falldienste dienste{meldungen, rechner, anzeige};
     Hauptfenster start(fenster);
     const std::filesystem::path programmordner = QCoreApplication::applicationDirPath().toStdString();
