@@ -1,7 +1,8 @@
-// The month calculation: one case-year (twelve months loaded, calculated and stored) and the
-// recalculation of all 1,000 cases of one layer. The baseline is reading the 12,000 month records
-// of that layer, the least a recalculation must do.
+// The month calculation: one case-year (a change in January carried forward to December, each month
+// calculated and stored) and the recalculation of all 1,000 cases of one layer. The baseline is reading the
+// 12,000 month records of that layer, the least a recalculation must do.
 
+#include "calc/fortschreibung.h"
 #include "calc/monatsrechner.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/fallverwaltung.h"
@@ -134,11 +135,33 @@ BENCHMARK(BM_Monatssätzelesen)->Unit(benchmark::kMillisecond);
 
 void BM_Falljahr(benchmark::State& state) {
     Umgebung u;
+    Zeilenhandler handler;
+    std::int32_t zuschläge = 0;
+    for (auto _ : state) {
+        // A new amount of tax-free supplements (line 16) in January, carried forward to December.
+        u.zustand.stand.fallnummer = 1;
+        u.zustand.stand.aktmonat = 1;
+        u.zustand.stand.bisdezember = true;
+        fallmonatholen(u.zustand, u.dienste);
+        zuschläge = zuschläge == 0 ? 10000 : 0;
+        u.zustand.rechnung.eingabewerte[16] = zuschläge;
+        Änderung& änderung = u.zustand.rechnung.änderung;
+        änderung = Änderung{};
+        änderung.änderungscode = 216;
+        änderung.änderungsbetrag = zuschläge;
+        Monatslauf lauf = u.rechner.lauf(u.zustand);
+        monatneuberechnen(lauf, handler, u.dienste);
+    }
+}
+BENCHMARK(BM_Falljahr)->Unit(benchmark::kMillisecond);
+
+void BM_ZwölfMonate(benchmark::State& state) {
+    Umgebung u;
     for (auto _ : state)
         for (int monat = 1; monat <= 12; ++monat)
             u.monatrechnen(1, monat);
 }
-BENCHMARK(BM_Falljahr)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZwölfMonate)->Unit(benchmark::kMillisecond);
 
 void BM_Ebene1000Fälle(benchmark::State& state) {
     Umgebung u;
