@@ -1,6 +1,7 @@
 // Start-up of a user area holding 1,000 cases, and switching layer and year there. The baseline is
 // the bare reading of the 1,000 master records, the least any start-up must do.
 
+#include "benchhilfen.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/fallverwaltung.h"
 #include "casefiles/jahresparameterdatei.h"
@@ -10,35 +11,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace verdanto;
+using bench::Stillesfenster;
 namespace fs = std::filesystem;
 
 constexpr int fälle = 1000;
-
-class Stillesfenster : public Hauptfensterstart {
-public:
-    Bildschirmmaße bildschirm() override { return {}; }
-    void hauptfensterladen(Programmzustand&) override {}
-    void fensterfarbenanwenden(const std::array<std::int32_t, 18>&) override {}
-    void ebenenleistesetzen(int, std::int32_t) override {}
-    void jahresleistesetzen(int, std::int32_t) override {}
-    void monatjahrmarkieren(int, int, std::int32_t) override {}
-    bool normalzustand() override { return true; }
-    void fensterplatzieren(const Fenstergeometrie&) override {}
-    void titelsetzen(const std::string&) override {}
-    void werkzeugknopfwählen(bool) override {}
-    void updateprüfungvormerken() override {}
-    void zeile49ausblenden() override {}
-    void zeigen() override {}
-};
 
 struct Umgebung {
     fs::path ordner;
@@ -49,9 +31,7 @@ struct Umgebung {
     Stillesfenster fenster;
 
     Umgebung() {
-        std::string muster = (fs::temp_directory_path() / "verdanto-bench-XXXXXX").string();
-        if (::mkdtemp(muster.data()) == nullptr) throw std::runtime_error("kein Ordner");
-        ordner = muster;
+        ordner = bench::leererordner();
         fs::create_directories(ordner / "Texte");
         fs::create_directories(ordner / "Tarife");
         Programmzustand z;

@@ -2,45 +2,25 @@
 // calculated and stored) and the recalculation of all 1,000 cases of one layer. The baseline is reading the
 // 12,000 month records of that layer, the least a recalculation must do.
 
+#include "benchhilfen.h"
 #include "calc/fortschreibung.h"
 #include "calc/monatsrechner.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/fallverwaltung.h"
 #include "casefiles/programmstart.h"
-#include "tariffs/tarifzeile.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace verdanto;
+using bench::Stillesfenster;
 namespace fs = std::filesystem;
 
 constexpr int fälle = 1000;
-
-class Stillesfenster : public Hauptfensterstart {
-public:
-    Bildschirmmaße bildschirm() override { return {}; }
-    void hauptfensterladen(Programmzustand&) override {}
-    void fensterfarbenanwenden(const std::array<std::int32_t, 18>&) override {}
-    void ebenenleistesetzen(int, std::int32_t) override {}
-    void jahresleistesetzen(int, std::int32_t) override {}
-    void monatjahrmarkieren(int, int, std::int32_t) override {}
-    bool normalzustand() override { return true; }
-    void fensterplatzieren(const Fenstergeometrie&) override {}
-    void titelsetzen(const std::string&) override {}
-    void werkzeugknopfwählen(bool) override {}
-    void updateprüfungvormerken() override {}
-    void zeile49ausblenden() override {}
-    void zeigen() override {}
-};
 
 // A tariff employee of relation 10 in tariff area 5 (about 2,365 euros a month), every pay line
 // liable to tax and insurance, with the fund levy of fund 5.
@@ -72,21 +52,10 @@ struct Umgebung {
     Programmzustand zustand;
 
     Umgebung() {
-        std::string muster = (fs::temp_directory_path() / "verdanto-bench-XXXXXX").string();
-        if (::mkdtemp(muster.data()) == nullptr) throw std::runtime_error("kein Ordner");
-        ordner = muster;
+        ordner = bench::leererordner();
         fs::create_directories(ordner / "Texte");
         fs::create_directories(ordner / "Tarife");
-        std::string inhalt;
-        for (std::int64_t zeile = 1; zeile <= tarifzeilenanzahl; ++zeile)
-            for (int spalte = 0; spalte < tarifspalten; ++spalte) {
-                const auto wert = static_cast<std::uint32_t>(zeile * 100 + spalte);
-                for (int b = 0; b < 4; ++b)
-                    inhalt.push_back(static_cast<char>((wert >> (8 * b)) & 0xFF));
-            }
-        for (int monat = 1; monat <= 12; ++monat)
-            std::ofstream(ordner / "Tarife" / ("2019" + std::to_string(monat) + ".ttt"), std::ios::binary)
-                .write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+        bench::tarifjahrschreiben(ordner / "Tarife", 2019);
         if (!programmstarten(zustand, dienste, fenster, ordner))
             throw std::runtime_error(meldungen.letztertext());
 

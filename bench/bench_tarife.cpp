@@ -1,6 +1,7 @@
 // The tariff lookup of a case month: one lookup, and the lookups of a recalculation of 1,000 cases
 // over twelve months. The baseline is reading the one pay row of a case, the least a lookup does.
 
+#include "benchhilfen.h"
 #include "basis/satzdatei.h"
 #include "casefiles/monatsrechnung.h"
 #include "tariffs/tarifdateien.h"
@@ -8,12 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -29,23 +25,10 @@ struct Tarifumgebung {
     Tarifjahr::Dateien dateien;
 
     Tarifumgebung() {
-        std::string muster = (fs::temp_directory_path() / "verdanto-bench-XXXXXX").string();
-        if (::mkdtemp(muster.data()) == nullptr) throw std::runtime_error("kein Ordner");
-        ordner = muster;
-        std::string inhalt;
-        for (std::int64_t zeile = 1; zeile <= tarifzeilenanzahl; ++zeile)
-            for (int spalte = 0; spalte < tarifspalten; ++spalte) {
-                const auto wert = static_cast<std::uint32_t>(zeile * 100 + spalte);
-                for (int b = 0; b < 4; ++b)
-                    inhalt.push_back(static_cast<char>((wert >> (8 * b)) & 0xFF));
-            }
-        for (int monat = 1; monat <= 12; ++monat) {
-            const auto pfad = ordner / ("2019" + std::to_string(monat) + ".ttt");
-            std::ofstream(pfad, std::ios::binary)
-                .write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-            dateien[static_cast<std::size_t>(monat - 1)].emplace(pfad, Tarifzeile::satzlaenge,
-                                                                 Dateimodus::nurlesen);
-        }
+        ordner = bench::leererordner();
+        const auto pfade = bench::tarifjahrschreiben(ordner, 2019);
+        for (std::size_t i = 0; i < pfade.size(); ++i)
+            dateien[i].emplace(pfade[i], Tarifzeile::satzlaenge, Dateimodus::nurlesen);
     }
     ~Tarifumgebung() {
         for (auto& datei : dateien)

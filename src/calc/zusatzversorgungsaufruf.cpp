@@ -38,7 +38,7 @@ void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatssätze& vormonate
     e.arbeitsjahr = lauf.arbeitsjahr();
     e.kasse = s.zvkkasse;
     e.schlüssel = umlageschlüssel(s.schlüssel.umlage);
-    e.zvkgrenzen = zvkgrenzenladen(lauf.tarifjahr(), lauf.arbeitsjahr());
+    e.zvkgrenzen = zvkgrenzenderdateien(lauf.zustand.dateien.tarifdateien, lauf.arbeitsjahr());
     e.tarifwert16 = tarifspalte(s.tarif.tarifwerte, 16);
     e.ohnekürzung = s.schalter.ohnekürzung;
     e.rückrechnung = s.schalter.rückrechnung;

@@ -11,6 +11,8 @@
 #include "casefiles/textsatz.h"
 #include "casefiles/vorgabensatz.h"
 
+#include <utility>
+
 namespace verdanto {
 
 namespace {
@@ -38,12 +40,42 @@ Jahresdateien::Datei vorhandenedateiöffnen(const std::filesystem::path& ordner,
 
 } // namespace
 
+Tarifdateisatz::Tarifdateisatz(Tarifdateisatz&& andere) noexcept
+    : dateien_(std::move(andere.dateien_)), abgeleitet_(std::exchange(andere.abgeleitet_, std::nullopt)) {}
+
+Tarifdateisatz& Tarifdateisatz::operator=(Tarifdateisatz&& andere) noexcept {
+    if (this != &andere) {
+        dateien_ = std::move(andere.dateien_);
+        abgeleitet_ = std::exchange(andere.abgeleitet_, std::nullopt);
+    }
+    return *this;
+}
+
+void Tarifdateisatz::setzen(std::size_t i, Datei datei) {
+    abgeleitet_.reset();
+    dateien_.at(i) = std::move(datei);
+}
+
+void Tarifdateisatz::allesschließen() {
+    abgeleitet_.reset();
+    for (auto& d : dateien_)
+        d.reset();
+}
+
+const Tarifdateisatz::Grenzen* Tarifdateisatz::zvkgrenzen(int jahr) const {
+    if (!abgeleitet_ || abgeleitet_->jahr != jahr) return nullptr;
+    return &abgeleitet_->zvkgrenzen;
+}
+
+void Tarifdateisatz::zvkgrenzenmerken(int jahr, const Grenzen& grenzen) {
+    abgeleitet_ = Abgeleitet{jahr, grenzen};
+}
+
 void Jahresdateien::allesschließen() {
     for (auto& d : monatsdateien)
         d.reset();
     stammdatei.reset();
-    for (auto& d : tarifdateien)
-        d.reset();
+    tarifdateien.allesschließen();
     jahrestextdatei.reset();
     einstellungsdatei.reset();
     vorgabendatei.reset();
@@ -113,8 +145,8 @@ void jahresdateienöffnen(const Arbeitsstand& stand, Jahresdateien& dateien) {
     const auto tarife = dateisuchen(stand.datenpfad, dateiname::tarifordner);
     if (dateivorhandenin(tarife, tarifdateiname(jahr, 1))) {
         for (int m = 1; m <= 12; ++m) {
-            dateien.tarifdateien[static_cast<std::size_t>(m - 1)] =
-                vorhandenedateiöffnen(tarife, tarifdateiname(jahr, m), 108);
+            dateien.tarifdateien.setzen(static_cast<std::size_t>(m - 1),
+                                        vorhandenedateiöffnen(tarife, tarifdateiname(jahr, m), 108));
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include "basis/satzdatei.h"
 #include "basis/satzfelder.h"
+#include "basis/waehrung.h"
 
 #include <array>
 #include <cstdint>
@@ -15,13 +16,56 @@ namespace verdanto {
 
 struct Arbeitsstand;
 
+// The twelve tariff month files of the year (month m at [m - 1]) together with the supplementary-pension
+// limits derived from them. The files can only be replaced or closed through this object, and every such
+// change drops the derived limits, so they always belong to the files that are open: a year switch, a
+// reopening of the same files (which may have been replaced on disk meanwhile) or the files of another
+// folder moved in are read afresh. Moving the set moves the limits with their files.
+class Tarifdateisatz {
+public:
+    using Datei = std::optional<Satzdatei>;
+    using Dateien = std::array<Datei, 12>;
+    using Grenzen = std::array<Waehrung, 24>;
+
+    Tarifdateisatz() = default;
+    Tarifdateisatz(Tarifdateisatz&& andere) noexcept;
+    Tarifdateisatz& operator=(Tarifdateisatz&& andere) noexcept;
+    Tarifdateisatz(const Tarifdateisatz&) = delete;
+    Tarifdateisatz& operator=(const Tarifdateisatz&) = delete;
+
+    const Dateien& dateien() const { return dateien_; }
+    operator const Dateien&() const { return dateien_; }
+    const Datei& operator[](std::size_t i) const { return dateien_[i]; }
+    const Datei& at(std::size_t i) const { return dateien_.at(i); }
+    auto begin() const { return dateien_.begin(); }
+    auto end() const { return dateien_.end(); }
+
+    // Month m's file at [m - 1] (nullopt: not open).
+    void setzen(std::size_t i, Datei datei);
+    void allesschließen();
+
+    // The limits derived for working year `jahr` from the files now open; nullptr when they have not
+    // been derived since the files were last changed, or were derived for another year.
+    const Grenzen* zvkgrenzen(int jahr) const;
+    void zvkgrenzenmerken(int jahr, const Grenzen& grenzen);
+
+private:
+    struct Abgeleitet {
+        int jahr = 0;
+        Grenzen zvkgrenzen{};
+    };
+
+    Dateien dateien_;
+    std::optional<Abgeleitet> abgeleitet_;
+};
+
 class Jahresdateien {
 public:
     using Datei = std::optional<Satzdatei>;
 
     std::array<Datei, 12> monatsdateien; // month m at [m - 1]; record = case number
     Datei stammdatei;                    // master records; record = case number
-    std::array<Datei, 12> tarifdateien;  // open only when the January file exists
+    Tarifdateisatz tarifdateien;         // open only when the January file exists
     Datei jahrestextdatei;               // catalogue of the working year
     Datei einstellungsdatei;
     Datei vorgabendatei;

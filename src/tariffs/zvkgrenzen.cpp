@@ -18,4 +18,11 @@ Zvkgrenzen zvkgrenzenladen(const Tarifjahr& tarife, int arbeitsjahr) {
     return grenzen;
 }
 
+Zvkgrenzen zvkgrenzenderdateien(Tarifdateisatz& dateien, int arbeitsjahr) {
+    if (const Zvkgrenzen* gemerkt = dateien.zvkgrenzen(arbeitsjahr)) return *gemerkt;
+    const Zvkgrenzen grenzen = zvkgrenzenladen(Tarifjahr(dateien.dateien()), arbeitsjahr);
+    dateien.zvkgrenzenmerken(arbeitsjahr, grenzen);
+    return grenzen;
+}
+
 } // namespace verdanto

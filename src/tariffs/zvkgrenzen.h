@@ -3,6 +3,7 @@
 // step amount of the federal and one of the municipal TVöD table, scaled.
 
 #include "basis/waehrung.h"
+#include "casefiles/jahresdateien.h"
 #include "tariffs/tarifdateien.h"
 
 #include <array>
@@ -18,5 +19,9 @@ using Zvkgrenzen = std::array<Waehrung, 24>;
 // defaults are set after it. Without the tariff files of the year every limit is 0, never a value
 // left over from the year opened before.
 Zvkgrenzen zvkgrenzenladen(const Tarifjahr& tarife, int arbeitsjahr);
+
+// The same for the tariff files of the year file set, derived on the first call after the files were
+// opened, closed or replaced and then kept with them (the limits depend on nothing else).
+Zvkgrenzen zvkgrenzenderdateien(Tarifdateisatz& dateien, int arbeitsjahr);
 
 } // namespace verdanto

@@ -5,25 +5,38 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 using namespace verdanto;
 using namespace verdanto::test;
 
 namespace {
+
+// Rewrites the twelve files of `jahr` below `ordner`: row 160 column 4 and row 200 column 5 hold the
+// given amounts.
+void umschreiben(const std::filesystem::path& ordner, int jahr, std::int32_t bund, std::int32_t gemeinden) {
+    tarifjahrschreiben(
+        ordner, jahr,
+        [&](int, std::int64_t zeile, int spalte) -> std::int32_t {
+            if (zeile == 160 && spalte == 4) return bund;
+            if (zeile == 200 && spalte == 5) return gemeinden;
+            return 1;
+        },
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 200);
+}
 
 class ZvkgrenzenTest : public testing::Test {
 protected:
     Testordner ordner;
 
     // Every month: row 160 column 4 and row 200 column 5 hold the given amounts.
+    void schreiben(int jahr, std::int32_t bund, std::int32_t gemeinden) {
+        umschreiben(ordner.pfad(), jahr, bund, gemeinden);
+    }
     Zvkgrenzen laden(int jahr, std::int32_t bund, std::int32_t gemeinden) {
-        tarifjahrschreiben(
-            ordner.pfad(), jahr,
-            [&](int, std::int64_t zeile, int spalte) -> std::int32_t {
-                if (zeile == 160 && spalte == 4) return bund;
-                if (zeile == 200 && spalte == 5) return gemeinden;
-                return 1;
-            },
-            {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 200);
+        schreiben(jahr, bund, gemeinden);
         const Jahresdateisatz satz(ordner.pfad(), jahr);
         return zvkgrenzenladen(satz.tarife(), jahr);
     }
@@ -99,5 +112,89 @@ TEST_F(ZvkgrenzenTest, ExtremeBetraegeOhneUeberlauf) {
     EXPECT_LT(grenzen[10], Waehrung{});
     EXPECT_GT(grenzen[22], Waehrung{});
 }
+
+// The limits kept with the open files equal the limits read afresh from them after every change of the
+// open files, even when the files on disk were rewritten a moment before (same inode, same length).
+struct Dateiwechsel {
+    const char* name;
+    // Changes the open set of 2019 (its files hold 500000 / 500000; the open set of 2016 is given too,
+    // its files hold 700000 / 800000); returns the set and the year to ask for.
+    std::function<std::pair<Tarifdateisatz*, int>(Jahresdateisatz&, Jahresdateisatz&)> wechseln;
+    std::int32_t bund, gemeinden; // expected amounts of row 160 / row 200 behind the limits
+    bool novemberbis2016 = false;
+};
+
+class Gemerkt : public ZvkgrenzenTest, public testing::WithParamInterface<Dateiwechsel> {};
+
+TEST_P(Gemerkt, GrenzenGehoerenZuDenOffenenDateien) {
+    const Dateiwechsel& w = GetParam();
+    schreiben(2019, 500000, 500000);
+    schreiben(2016, 700000, 800000);
+    Jahresdateisatz satz(ordner.pfad(), 2019);
+    Jahresdateisatz anderer(ordner.pfad(), 2016);
+    Tarifdateisatz& dateien = satz.dateien.tarifdateien;
+    const Zvkgrenzen vorher = zvkgrenzenderdateien(dateien, 2019);
+    EXPECT_EQ(vorher, zvkgrenzenladen(satz.tarife(), 2019));
+    EXPECT_EQ(vorher[0], Waehrung::vonganz(500000) * Waehrung::vonroh(11810));
+    EXPECT_EQ(zvkgrenzenderdateien(dateien, 2019), vorher);
+
+    const auto [geändert, jahr] = w.wechseln(satz, anderer);
+    const Zvkgrenzen nachher = zvkgrenzenderdateien(*geändert, jahr);
+    EXPECT_EQ(nachher, zvkgrenzenladen(Tarifjahr(geändert->dateien()), jahr));
+    EXPECT_EQ(nachher[0], Waehrung::vonganz(w.bund) * Waehrung::vonroh(11810));
+    EXPECT_EQ(nachher[12], Waehrung::vonganz(w.gemeinden) * Waehrung::vonroh(11330));
+    const Waehrung november = w.novemberbis2016 ? Waehrung::vonroh(16000) : Waehrung::vonroh(15343);
+    EXPECT_EQ(nachher[22], Waehrung::vonganz(w.gemeinden) * Waehrung::vonroh(11330) * november);
+}
+
+std::pair<Tarifdateisatz*, int> eigene(Jahresdateisatz& s, int jahr) {
+    return {&s.dateien.tarifdateien, jahr};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wechsel, Gemerkt,
+    testing::Values(
+        Dateiwechsel{"Wiedergeoeffnet",
+                     [](Jahresdateisatz& s, Jahresdateisatz&) {
+                         umschreiben(s.stand.datenpfad, 2019, 700000, 800000);
+                         jahresdateienöffnen(s.stand, s.dateien);
+                         return eigene(s, 2019);
+                     },
+                     700000, 800000},
+        Dateiwechsel{"Geschlossen",
+                     [](Jahresdateisatz& s, Jahresdateisatz&) {
+                         s.dateien.allesschließen();
+                         return eigene(s, 2019);
+                     },
+                     0, 0},
+        Dateiwechsel{"JanuarErsetzt",
+                     [](Jahresdateisatz& s, Jahresdateisatz&) {
+                         umschreiben(s.stand.datenpfad, 2019, 700000, 800000);
+                         s.dateien.tarifdateien.setzen(0, Satzdatei(tarifpfad(s.stand.datenpfad, 2019, 1),
+                                                                    Tarifzeile::satzlaenge, Dateimodus::nurlesen));
+                         return eigene(s, 2019);
+                     },
+                     700000, 800000},
+        Dateiwechsel{"DateienEinesAnderenJahresUebernommen",
+                     [](Jahresdateisatz& s, Jahresdateisatz& anderer) {
+                         s.dateien.tarifdateien = std::move(anderer.dateien.tarifdateien);
+                         return eigene(s, 2016);
+                     },
+                     700000, 800000, true},
+        Dateiwechsel{"SatzWeitergegeben",
+                     [](Jahresdateisatz& s, Jahresdateisatz& anderer) {
+                         anderer.dateien.tarifdateien = std::move(s.dateien.tarifdateien);
+                         return eigene(anderer, 2019);
+                     },
+                     500000, 500000},
+        Dateiwechsel{"RestNachWeitergabe",
+                     [](Jahresdateisatz& s, Jahresdateisatz& anderer) {
+                         anderer.dateien.tarifdateien = std::move(s.dateien.tarifdateien);
+                         return eigene(s, 2019);
+                     },
+                     0, 0},
+        Dateiwechsel{"AnderesJahrGefragt", [](Jahresdateisatz& s, Jahresdateisatz&) { return eigene(s, 2016); },
+                     500000, 500000, true}),
+    [](const testing::TestParamInfo<Dateiwechsel>& info) { return std::string(info.param.name); });
 
 } // namespace
