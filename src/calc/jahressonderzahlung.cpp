@@ -28,6 +28,10 @@ bool grundgehaltgezählt(const Monatssatz& s) {
     return s.werte[7] > 0 && s.weimarken[0] == -1;
 }
 
+bool aktuellesgrundgehaltgezählt(Monatslauf& lauf) {
+    return lauf.zw(7) > 0 && lauf.rechnung().weispalte.at(0) == -1;
+}
+
 // Counts the months with pay; returns the last month record it read.
 Monatssatz monatezählen(Monatslauf& lauf) {
     Jasozastand& j = lauf.stand.jasoza;
@@ -52,11 +56,20 @@ Monatssatz monatezählen(Monatslauf& lauf) {
         marke = " ";
     } else {
         for (int monat = 10; monat <= 11; ++monat) {
+            const auto i = static_cast<std::size_t>(monat - 1);
+            if (monat == lauf.monatsindex() + 1) {
+                // The month being calculated counts with its own pay: its stored record is a result
+                // of an earlier calculation of it, or none at all.
+                if (aktuellesgrundgehaltgezählt(lauf)) ++zweiter;
+                j.fehltage.at(i) = tage(lauf.zw(2), lauf.zw(3));
+                continue;
+            }
             letzter = fallmonatlesen(lauf, monat);
             if (grundgehaltgezählt(letzter)) ++zweiter;
-            j.fehltage.at(static_cast<std::size_t>(monat - 1)) = tage(letzter.werte[2], letzter.werte[3]);
+            j.fehltage.at(i) = tage(letzter.werte[2], letzter.werte[3]);
         }
     }
+    // The current month's pay stands for the rest of the year (December).
     if (lauf.zw(7) > 0) ++zweiter;
     j.belegtemonate = static_cast<std::int16_t>(erster + zweiter);
     return letzter;

@@ -26,6 +26,7 @@ struct Jasoza {
     std::int16_t wahl18;
     std::int32_t erwartet18;
     std::int16_t belegte;
+    bool neufall = false; // a case created with the month count of its own (October, November read)
 };
 
 constexpr std::array<std::int32_t, 11> ganzesjahr{300000, 300000, 300000, 300000, 300000, 300000,
@@ -39,6 +40,8 @@ TEST(Jahressonderzahlung, NovemberNachRegelGebietUndMonaten) {
         {"ganzes Jahr Ost", 10, 4, 1, ganzesjahr, 300000, 0, 180000, 12},
         {"Juli ohne Bezüge: Mittel aus August und September", 10, 2, 0,
          {300000, 300000, 300000, 300000, 300000, 300000, 0, 200000, 400000, 300000, 300000}, 300000, 0, 220000, 11},
+        {"neuer Fall, ganzes Jahr, November zum ersten Mal gerechnet", 10, 2, 0,
+         {300000, 300000, 300000, 300000, 300000, 300000, 300000, 300000, 300000, 300000, 0}, 300000, 0, 240000, 12, true},
         {"Beginn im Oktober", 10, 2, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 300000, 0}, 300000, 0, 60000, 3},
         {"Relation 6: September allein, zwei Kinder", 6, 2, 0,
          {300000, 300000, 300000, 300000, 300000, 300000, 0, 100000, 300000, 300000, 300000}, 300000, 2, 280112, 11},
@@ -51,6 +54,7 @@ TEST(Jahressonderzahlung, NovemberNachRegelGebietUndMonaten) {
     for (const Jasoza& c : fälle) {
         SCOPED_TRACE(c.name);
         Sonderzahlungsfall f;
+        if (c.neufall) f.zustand.rechnung.aktstammsatz.neufallmarke = "|";
         Jahressonderzahlungssatz tabelle;
         tabelle.westprozente.fill(jasozaprozent(80));
         tabelle.ostprozente.fill(jasozaprozent(60));
@@ -105,19 +109,51 @@ TEST(Jahressonderzahlung, OhneBezügeJuliBisSeptemberZähltDerLetzteMonatDavor) 
     EXPECT_EQ(f.zw(18), 66667);
 }
 
+// A new case reads October from its stored record; November, the month being calculated, counts
+// with its own pay and W flag, whatever an earlier calculation of it stored. The current pay then
+// stands for December.
 TEST(Jahressonderzahlung, NeuerFallLiestOktoberUndNovember) {
+    struct Fall {
+        const char* name;
+        bool novembergespeichert; // an earlier calculation of November stored W-flagged pay
+        bool wmarke;              // W flag of line 7 in the current November
+        std::int16_t belegte;
+    };
+    const Fall fälle[] = {
+        {"erste Rechnung des Novembers", false, true, 6},
+        {"November noch einmal gerechnet", true, true, 6},
+        {"November ohne W-Marke, gespeichert mit", true, false, 5},
+        {"November ohne W-Marke", false, false, 5},
+    };
+    for (const Fall& c : fälle) {
+        SCOPED_TRACE(c.name);
+        Sonderzahlungsfall f;
+        f.zustand.rechnung.aktstammsatz.neufallmarke = "|";
+        for (int monat = 7; monat <= 10; ++monat)
+            f.monatspeichern(monat, Sonderzahlungsfall::gehalt(300000, 2, 10, 5));
+        if (c.novembergespeichert) f.monatspeichern(11, Sonderzahlungsfall::gehalt(300000, 2, 10, 5));
+        f.wahl(2) = 2;
+        f.wahl(4) = 10;
+        f.monat(10);
+        f.zw(7) = 300000;
+        f.zw(2) = 3000000;
+        f.zw(3) = 1500000;
+        if (c.wmarke) f.w({7});
+        belegtemonatezählen(f.lauf);
+        EXPECT_EQ(f.stand.jasoza.belegtemonate, c.belegte);
+        EXPECT_EQ(f.stand.jasoza.fehltage[10], 15); // the current month's days
+        EXPECT_EQ(f.zustand.rechnung.aktstammsatz.neufallmarke, "|");
+    }
+}
+
+TEST(Jahressonderzahlung, AelterFallNimmtOktoberUndNovemberAn) {
     Sonderzahlungsfall f;
-    f.zustand.rechnung.aktstammsatz.neufallmarke = "|";
     for (int monat = 7; monat <= 10; ++monat)
         f.monatspeichern(monat, Sonderzahlungsfall::gehalt(300000, 2, 10, 5));
     f.wahl(2) = 2;
     f.wahl(4) = 10;
     f.monat(10);
     f.zw(7) = 300000;
-    belegtemonatezählen(f.lauf);
-    EXPECT_EQ(f.stand.jasoza.belegtemonate, 5);
-    EXPECT_EQ(f.zustand.rechnung.aktstammsatz.neufallmarke, "|");
-
     f.zustand.rechnung.aktstammsatz.neufallmarke = "x";
     belegtemonatezählen(f.lauf);
     EXPECT_EQ(f.stand.jasoza.belegtemonate, 6);

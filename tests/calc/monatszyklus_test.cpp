@@ -145,7 +145,7 @@ TEST_F(Monatszyklus, VollzeitangestellterSteuerklasseEinsGesetzlichVersichert) {
     // November adds the annual special payment of line 18.
     const Monatssatz& november = jahr[10];
     EXPECT_EQ(november.werte[7], brutto);
-    EXPECT_GT(november.werte[18], 0);
+    EXPECT_EQ(november.werte[18], prozent(brutto, 8000)); // 80 % of the average, twelve months
     EXPECT_EQ(november.werte[22], brutto + november.zusatzleistungen[11]);
     EXPECT_LT(november.werte[33], monat.at(33));
     for (const Monatssatz& s : jahr)
@@ -171,6 +171,48 @@ TEST_F(Monatszyklus, HalbeTeilzeit) {
     EXPECT_EQ(-monat.at(33), lohnsteuerfür(0, brutto, 1, f.zustand.parameter).LSTLZZ);
     EXPECT_EQ(jahr[10].zusatzleistungen[0], brutto); // base amount of line 7
     jahressummenprüfen();
+}
+
+// The annual special payment of November for a tariff employee paid in every month of the year:
+// twelve months with pay at 80 % (relation 10, pay group 5, West) of the July-to-September average.
+// The part-time amount and the base amount follow the part-time pay; a full-time employee gets the
+// full amount in all three, so the gross (sum of base amounts) equals the full and part-time sums.
+// Calculating November again gives the same amounts.
+TEST(MonatszyklusJahressonderzahlung, NovemberVollzeitUndHalbeTeilzeit) {
+    struct Fall {
+        const char* name;
+        std::int32_t stunden; // weekly hours x 100000
+        std::int32_t brutto;  // pay of line 7 after the part-time reduction
+        std::int32_t zeile18, teilzeit18, basis18;
+    };
+    constexpr std::int32_t voll = 236502;
+    const Fall fälle[] = {
+        {"Vollzeit", 3850000, voll, 189202, 189202, 189202},
+        {"halbe Teilzeit", 1925000, 118251, 189202, 94601, 94601},
+    };
+    for (const Fall& c : fälle) {
+        SCOPED_TRACE(c.name);
+        Rechenfall f;
+        const Rechenfall::Eingaben eingaben = [&c](Monatsrechnung& m, int) {
+            angestellter(m);
+            eingabe(m, 1, c.stunden);
+        };
+        f.jahrrechnen(eingaben);
+        ASSERT_FALSE(f.rechner.stand().rechenfehler);
+        EXPECT_EQ(c.zeile18, prozent(voll, 8000));
+        EXPECT_EQ(c.teilzeit18, prozent(c.brutto, 8000));
+        for (const bool nochmals : {false, true}) {
+            SCOPED_TRACE(nochmals ? "November noch einmal gerechnet" : "erste Rechnung");
+            if (nochmals) f.monatrechnen(10, eingaben);
+            const Monatssatz november = f.gespeichert(10);
+            EXPECT_EQ(november.werte[18], c.zeile18);
+            EXPECT_EQ(november.teilzeitbeträge[11], c.teilzeit18);
+            EXPECT_EQ(november.zusatzleistungen[11], c.basis18);
+            EXPECT_EQ(november.werte[20], voll + c.zeile18);
+            EXPECT_EQ(november.werte[21], c.brutto + c.teilzeit18);
+            EXPECT_EQ(november.werte[22], c.brutto + c.basis18);
+        }
+    }
 }
 
 TEST_F(Monatszyklus, TeilmonatFuenfzehnVonDreissigTagen) {
