@@ -11,12 +11,10 @@ void Satzpuffer::leeren() {
     std::fill(daten_.begin(), daten_.end(), 0);
 }
 
-std::span<const std::uint8_t> Satzpuffer::bereich(std::size_t offset, std::size_t laenge) const {
-    if (offset > daten_.size() || laenge > daten_.size() - offset)
-        throw std::out_of_range("Feld bei Offset " + std::to_string(offset) + " mit " +
-                                std::to_string(laenge) + " Bytes liegt außerhalb des Satzes von " +
-                                std::to_string(daten_.size()) + " Bytes");
-    return std::span<const std::uint8_t>(daten_).subspan(offset, laenge);
+void Satzpuffer::bereichfehler(std::size_t offset, std::size_t laenge) const {
+    throw std::out_of_range("Feld bei Offset " + std::to_string(offset) + " mit " + std::to_string(laenge) +
+                            " Bytes liegt außerhalb des Satzes von " + std::to_string(daten_.size()) +
+                            " Bytes");
 }
 
 std::span<std::uint8_t> Satzpuffer::bereich(std::size_t offset, std::size_t laenge) {
@@ -24,46 +22,10 @@ std::span<std::uint8_t> Satzpuffer::bereich(std::size_t offset, std::size_t laen
     return std::span<std::uint8_t>(daten_).subspan(geprueft.data() - daten_.data(), laenge);
 }
 
-std::uint64_t Satzpuffer::leseganzzahl(std::size_t offset, std::size_t breite) const {
-    const auto b = bereich(offset, breite);
-    std::uint64_t wert = 0;
-    for (std::size_t k = breite; k-- > 0;)
-        wert = (wert << 8) | b[k];
-    return wert;
-}
-
 void Satzpuffer::schreibeganzzahl(std::size_t offset, std::size_t breite, std::uint64_t wert) {
     const auto b = bereich(offset, breite);
     for (std::size_t k = 0; k < breite; ++k)
         b[k] = static_cast<std::uint8_t>(wert >> (8 * k));
-}
-
-std::uint8_t Satzpuffer::lesebyte(std::size_t offset) const {
-    return bereich(offset, 1)[0];
-}
-
-std::int16_t Satzpuffer::leseint16(std::size_t offset) const {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(leseganzzahl(offset, 2)));
-}
-
-std::int32_t Satzpuffer::leseint32(std::size_t offset) const {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(leseganzzahl(offset, 4)));
-}
-
-std::int64_t Satzpuffer::leseint64(std::size_t offset) const {
-    return static_cast<std::int64_t>(leseganzzahl(offset, 8));
-}
-
-float Satzpuffer::lesefloat(std::size_t offset) const {
-    return std::bit_cast<float>(static_cast<std::uint32_t>(leseganzzahl(offset, 4)));
-}
-
-double Satzpuffer::lesedouble(std::size_t offset) const {
-    return std::bit_cast<double>(leseganzzahl(offset, 8));
-}
-
-bool Satzpuffer::lesebool(std::size_t offset) const {
-    return leseganzzahl(offset, 2) != 0;
 }
 
 std::string Satzpuffer::lesetext(std::size_t offset, std::size_t laenge) const {

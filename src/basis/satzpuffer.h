@@ -7,6 +7,7 @@
 
 #include "basis/textfeld.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -26,14 +27,23 @@ public:
     std::span<const std::uint8_t> bytes() const { return daten_; }
     void leeren();
 
-    std::uint8_t lesebyte(std::size_t offset) const;
-    std::int16_t leseint16(std::size_t offset) const;
-    std::int32_t leseint32(std::size_t offset) const;
-    std::int64_t leseint64(std::size_t offset) const;
-    float lesefloat(std::size_t offset) const;
-    double lesedouble(std::size_t offset) const;
+    // The number fields are read for every field of every record, so they are defined here.
+    std::uint8_t lesebyte(std::size_t offset) const { return bereich(offset, 1)[0]; }
+    std::int16_t leseint16(std::size_t offset) const {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(leseganzzahl(offset, 2)));
+    }
+    std::int32_t leseint32(std::size_t offset) const {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(leseganzzahl(offset, 4)));
+    }
+    std::int64_t leseint64(std::size_t offset) const {
+        return static_cast<std::int64_t>(leseganzzahl(offset, 8));
+    }
+    float lesefloat(std::size_t offset) const {
+        return std::bit_cast<float>(static_cast<std::uint32_t>(leseganzzahl(offset, 4)));
+    }
+    double lesedouble(std::size_t offset) const { return std::bit_cast<double>(leseganzzahl(offset, 8)); }
     // A two-byte truth value: any bit set reads as true.
-    bool lesebool(std::size_t offset) const;
+    bool lesebool(std::size_t offset) const { return leseganzzahl(offset, 2) != 0; }
     // A fixed-length text field as UTF-8, full length (see textfeldlesen).
     std::string lesetext(std::size_t offset, std::size_t laenge) const;
     std::span<const std::uint8_t> lesebytes(std::size_t offset, std::size_t laenge) const;
@@ -53,9 +63,20 @@ public:
     friend bool operator==(const Satzpuffer&, const Satzpuffer&) = default;
 
 private:
-    std::span<const std::uint8_t> bereich(std::size_t offset, std::size_t laenge) const;
+    std::span<const std::uint8_t> bereich(std::size_t offset, std::size_t laenge) const {
+        if (offset > daten_.size() || laenge > daten_.size() - offset) bereichfehler(offset, laenge);
+        return std::span<const std::uint8_t>(daten_).subspan(offset, laenge);
+    }
     std::span<std::uint8_t> bereich(std::size_t offset, std::size_t laenge);
-    std::uint64_t leseganzzahl(std::size_t offset, std::size_t breite) const;
+    // Throws std::out_of_range naming the field and the record length.
+    [[noreturn]] void bereichfehler(std::size_t offset, std::size_t laenge) const;
+    std::uint64_t leseganzzahl(std::size_t offset, std::size_t breite) const {
+        const auto b = bereich(offset, breite);
+        std::uint64_t wert = 0;
+        for (std::size_t k = breite; k-- > 0;)
+            wert = (wert << 8) | b[k];
+        return wert;
+    }
     void schreibeganzzahl(std::size_t offset, std::size_t breite, std::uint64_t wert);
 
     std::vector<std::uint8_t> daten_;

@@ -2,6 +2,7 @@
 
 #include "basis/dateifehler.h"
 #include "basis/zahlrunden.h"
+#include "calc/gespeichertermonat.h"
 #include "casefiles/jahresdateien.h"
 #include "casefiles/sonderzahlungvorgaben.h"
 
@@ -27,12 +28,8 @@ Waehrung betragsicher(double wert) {
 }
 
 Monatssatz fallmonatlesen(Monatslauf& lauf, int monat) {
-    if (monat < 1 || monat > 12) return Monatssatz{};
-    const auto& datei = lauf.zustand.dateien.monatsdateien.at(static_cast<std::size_t>(monat - 1));
-    const int fall = lauf.zustand.stand.fallnummer;
-    if (!datei || fall < 1) return Monatssatz{};
     try {
-        return satzholen<Monatssatz>(*datei, fall);
+        return gespeichertermonat(lauf, monat);
     } catch (const std::exception&) {
         return Monatssatz{};
     }
