@@ -38,26 +38,15 @@ using Arbeitstabelle = std::array<std::array<Waehrung, 63>, 21>;
 // lines 42..44, at [slot - 40][position 1..6] (position 0 unused).
 using Regelziffern = std::array<std::array<std::int8_t, 7>, 5>;
 
-// Keyed totals of the benefit and withholding lines that concern the levy base of the
-// supplementary pension (cents; raising totals positive, lowering totals negative).
-struct Umlageschlüsselsummen {
-    std::int32_t plussachbezuglaufend = 0, plussachbezugeinmalig = 0;
-    std::int32_t pluseinbehaltlaufend = 0, pluseinbehalteinmalig = 0;
-    std::int32_t minussachbezuglaufend = 0, minussachbezugeinmalig = 0;
-    std::int32_t minuseinbehaltlaufend = 0, minuseinbehalteinmalig = 0;
-};
-
 // Totals of the keyed benefit and withholding lines, as the tax, insurance and pension steps read them.
 struct Schlüsselstand {
     Regelziffern regelziffern{};
     Steuerschlüsselsummen steuer;
     Svschlüsselsummen sv;
     Pauschalbasen pauschalbasen;
-    // Keyed amounts that belong to the supplementary-pension levy base, cents (running and one-off).
-    std::int32_t zvkpluslaufend = 0, zvkminuslaufend = 0;
-    std::int32_t zvkpluseinmalig = 0, zvkminuseinmalig = 0;
-    // The levy-base totals by source (the four above are these summed over both sources).
-    Umlageschlüsselsummen umlage;
+    // Keyed totals of the levy base of the supplementary pension by source (cents; raising totals
+    // positive, lowering totals negative).
+    Zvkschlüsselsummen umlage;
     // Wage-tax inputs from line 44: compensation or capital payment, pay for several years' work (cents).
     std::int32_t kapitalauszahlung = 0;
     std::int32_t mehrjährigevergütung = 0;

@@ -209,18 +209,13 @@ void einbehaltsummieren(Monatslauf& lauf, const Schlüsselzeile& z) {
     else einmaligeinbehalt(lauf, z, betrag, absolut(betrag));
 }
 
-// The social insurance reads the one-off levy totals with its own totals, the supplementary pension
-// also the levy totals of both sources together.
+// The social insurance reads the one-off levy totals with its own totals.
 void umlagesummenverteilen(Schlüsselstand& s) {
-    const Umlageschlüsselsummen& u = s.umlage;
+    const Zvkschlüsselsummen& u = s.umlage;
     s.sv.umlageplussachbezugeinmalig = u.plussachbezugeinmalig;
     s.sv.umlageminussachbezugeinmalig = u.minussachbezugeinmalig;
     s.sv.umlagepluseinbehalteinmalig = u.pluseinbehalteinmalig;
     s.sv.umlageminuseinbehalteinmalig = u.minuseinbehalteinmalig;
-    s.zvkpluslaufend = auf32(static_cast<std::int64_t>(u.plussachbezuglaufend) + u.pluseinbehaltlaufend);
-    s.zvkminuslaufend = auf32(static_cast<std::int64_t>(u.minussachbezuglaufend) + u.minuseinbehaltlaufend);
-    s.zvkpluseinmalig = auf32(static_cast<std::int64_t>(u.plussachbezugeinmalig) + u.pluseinbehalteinmalig);
-    s.zvkminuseinmalig = auf32(static_cast<std::int64_t>(u.minussachbezugeinmalig) + u.minuseinbehalteinmalig);
 }
 
 void summenleeren(Schlüsselstand& s) {
@@ -228,7 +223,6 @@ void summenleeren(Schlüsselstand& s) {
     s.sv = {};
     s.pauschalbasen = {};
     s.umlage = {};
-    s.zvkpluslaufend = s.zvkminuslaufend = s.zvkpluseinmalig = s.zvkminuseinmalig = 0;
     s.kapitalauszahlung = 0;
     s.mehrjährigevergütung = 0;
 }

@@ -6,23 +6,6 @@
 
 namespace verdanto {
 
-namespace {
-
-Zvkschlüsselsummen umlageschlüssel(const Umlageschlüsselsummen& u) {
-    Zvkschlüsselsummen s;
-    s.plussachbezuglaufend = u.plussachbezuglaufend;
-    s.plussachbezugeinmalig = u.plussachbezugeinmalig;
-    s.pluseinbehaltlaufend = u.pluseinbehaltlaufend;
-    s.pluseinbehalteinmalig = u.pluseinbehalteinmalig;
-    s.minussachbezuglaufend = u.minussachbezuglaufend;
-    s.minussachbezugeinmalig = u.minussachbezugeinmalig;
-    s.minuseinbehaltlaufend = u.minuseinbehaltlaufend;
-    s.minuseinbehalteinmalig = u.minuseinbehalteinmalig;
-    return s;
-}
-
-} // namespace
-
 void zusatzversorgungssätzesetzen(Monatslauf& lauf) {
     lauf.stand.zvkkasse = Zvkfallwerte{};
     const int code = lauf.wahl(25);
@@ -37,7 +20,7 @@ void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatssätze& vormonate
     Zvkeingaben e;
     e.arbeitsjahr = lauf.arbeitsjahr();
     e.kasse = s.zvkkasse;
-    e.schlüssel = umlageschlüssel(s.schlüssel.umlage);
+    e.schlüssel = s.schlüssel.umlage;
     e.zvkgrenzen = zvkgrenzenderdateien(lauf.zustand.dateien.tarifdateien, lauf.arbeitsjahr());
     e.tarifwert16 = tarifspalte(s.tarif.tarifwerte, 16);
     e.ohnekürzung = s.schalter.ohnekürzung;

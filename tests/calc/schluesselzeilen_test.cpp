@@ -55,17 +55,13 @@ Summen summen(const Schlüsselstand& s) {
     return ergebnis;
 }
 
-// The copies that the social insurance and the supplementary pension read agree with the totals.
+// The copies that the social insurance reads agree with the totals.
 void kopienprüfen(const Schlüsselstand& s) {
-    const Umlageschlüsselsummen& u = s.umlage;
+    const Zvkschlüsselsummen& u = s.umlage;
     EXPECT_EQ(s.sv.umlageplussachbezugeinmalig, u.plussachbezugeinmalig);
     EXPECT_EQ(s.sv.umlageminussachbezugeinmalig, u.minussachbezugeinmalig);
     EXPECT_EQ(s.sv.umlagepluseinbehalteinmalig, u.pluseinbehalteinmalig);
     EXPECT_EQ(s.sv.umlageminuseinbehalteinmalig, u.minuseinbehalteinmalig);
-    EXPECT_EQ(s.zvkpluslaufend, u.plussachbezuglaufend + u.pluseinbehaltlaufend);
-    EXPECT_EQ(s.zvkminuslaufend, u.minussachbezuglaufend + u.minuseinbehaltlaufend);
-    EXPECT_EQ(s.zvkpluseinmalig, u.plussachbezugeinmalig + u.pluseinbehalteinmalig);
-    EXPECT_EQ(s.zvkminuseinmalig, u.minussachbezugeinmalig + u.minuseinbehalteinmalig);
 }
 
 struct Zeilenfall {
