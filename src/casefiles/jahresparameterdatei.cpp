@@ -241,6 +241,19 @@ void kassenvorgabenschreiben(Satzdatei& kassendatei) {
     }
 }
 
+void kassensatzübernehmen(Kassentabellen& k, int code, const Kassensatz& satz) {
+    const auto i = static_cast<std::size_t>(code - 5);
+    k.grenzenwahl.at(i) = satz.grenzenwahl;
+    k.eigengrenzen.at(i) = Waehrung::vonroh(satz.eigengrenze);
+    k.steuermodelle.at(i) = satz.steuermodell;
+    k.svevregeln.at(i) = satz.svevregel;
+    k.umlagesätze.at(i) = satz.umlagesatz;
+    k.ananteile.at(i) = satz.ananteil;
+    k.sanierungsgelder.at(i) = satz.sanierungsgeld;
+    k.kapitalsätze.at(static_cast<std::size_t>(code)) = satz.kapitalsatz;
+    k.kapitalananteile.at(i) = satz.kapitalananteil;
+}
+
 void kassendateiöffnen(const Arbeitsstand& stand, Jahresdateien& dateien, Jahresparameter& p) {
     dateien.kassendatei.reset();
     dateien.kassendatei.emplace(userdateiöffnen(stand, dateiname::kassen, Kassensatz::satzlaenge));
@@ -248,19 +261,7 @@ void kassendateiöffnen(const Arbeitsstand& stand, Jahresdateien& dateien, Jahre
     if (datei.dateilaenge() == 0) kassenvorgabenschreiben(datei);
     const std::int64_t basis = std::int64_t{stand.arbeitsjahr - programmjahr1} * 40;
     Kassentabellen& k = p.kassen;
-    for (int code = 5; code <= 39; ++code) {
-        const auto satz = satzholen<Kassensatz>(datei, basis + code);
-        const auto i = static_cast<std::size_t>(code - 5);
-        k.grenzenwahl[i] = satz.grenzenwahl;
-        k.eigengrenzen[i] = Waehrung::vonroh(satz.eigengrenze);
-        k.steuermodelle[i] = satz.steuermodell;
-        k.svevregeln[i] = satz.svevregel;
-        k.umlagesätze[i] = satz.umlagesatz;
-        k.ananteile[i] = satz.ananteil;
-        k.sanierungsgelder[i] = satz.sanierungsgeld;
-        k.kapitalsätze[static_cast<std::size_t>(code)] = satz.kapitalsatz;
-        k.kapitalananteile[i] = satz.kapitalananteil;
-    }
+    for (int code = 5; code <= 39; ++code) kassensatzübernehmen(k, code, satzholen<Kassensatz>(datei, basis + code));
     k.grenzenwahl[35] = 0;
     k.eigengrenzen[35] = Waehrung{};
     k.steuermodelle[35] = 0;

@@ -5,6 +5,7 @@
 #include "casefiles/arbeitsstand.h"
 #include "casefiles/jahresdateien.h"
 #include "casefiles/jahresparameter.h"
+#include "casefiles/kassensatz.h"
 
 #include <optional>
 
@@ -35,6 +36,8 @@ void farbenübernehmen(Jahresparameter& p);
 
 // Supplementary pension funds: writes the defaults of all years into an empty fund file and loads
 // the funds of the working year.
+// Takes the fund record of one fund code (5..39) into the fund tables of the year.
+void kassensatzübernehmen(Kassentabellen& k, int code, const Kassensatz& satz);
 void kassendateiöffnen(const Arbeitsstand& stand, Jahresdateien& dateien, Jahresparameter& p);
 void kassenvorgabenschreiben(Satzdatei& kassendatei);
 

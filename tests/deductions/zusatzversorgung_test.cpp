@@ -1,6 +1,7 @@
 // Supplementary pension: the rates of a case's fund, the employer's levy with its taxation and
 // social-insurance addition, and the employee's contribution of line 41. Amounts in cents.
 
+#include "casefiles/jahresparameterdatei.h"
 #include "casefiles/jahresvorgaben.h"
 #include "deductions/zusatzversorgung.h"
 
@@ -13,19 +14,7 @@ namespace {
 // The default fund table of a year, as the fund file of a new user area gives it.
 Kassentabellen kassentabellen(int jahr) {
     Kassentabellen k;
-    for (int code = 5; code <= 39; ++code) {
-        const Kassensatz s = kassenvorgabe(jahr, code);
-        const auto i = static_cast<std::size_t>(code - 5);
-        k.grenzenwahl[i] = s.grenzenwahl;
-        k.eigengrenzen[i] = Waehrung::vonroh(s.eigengrenze);
-        k.steuermodelle[i] = s.steuermodell;
-        k.svevregeln[i] = s.svevregel;
-        k.umlagesätze[i] = s.umlagesatz;
-        k.ananteile[i] = s.ananteil;
-        k.sanierungsgelder[i] = s.sanierungsgeld;
-        k.kapitalsätze[static_cast<std::size_t>(code)] = s.kapitalsatz;
-        k.kapitalananteile[i] = s.kapitalananteil;
-    }
+    for (int code = 5; code <= 39; ++code) kassensatzübernehmen(k, code, kassenvorgabe(jahr, code));
     return k;
 }
 
