@@ -261,7 +261,8 @@ void kassendateiöffnen(const Arbeitsstand& stand, Jahresdateien& dateien, Jahre
     if (datei.dateilaenge() == 0) kassenvorgabenschreiben(datei);
     const std::int64_t basis = std::int64_t{stand.arbeitsjahr - programmjahr1} * 40;
     Kassentabellen& k = p.kassen;
-    for (int code = 5; code <= 39; ++code) kassensatzübernehmen(k, code, satzholen<Kassensatz>(datei, basis + code));
+    for (int code = 5; code <= 39; ++code)
+        kassensatzübernehmen(k, code, satzholen<Kassensatz>(datei, basis + code));
     k.grenzenwahl[35] = 0;
     k.eigengrenzen[35] = Waehrung{};
     k.steuermodelle[35] = 0;

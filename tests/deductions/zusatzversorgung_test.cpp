@@ -14,7 +14,8 @@ namespace {
 // The default fund table of a year, as the fund file of a new user area gives it.
 Kassentabellen kassentabellen(int jahr) {
     Kassentabellen k;
-    for (int code = 5; code <= 39; ++code) kassensatzübernehmen(k, code, kassenvorgabe(jahr, code));
+    for (int code = 5; code <= 39; ++code)
+        kassensatzübernehmen(k, code, kassenvorgabe(jahr, code));
     return k;
 }
 
