@@ -1,6 +1,7 @@
 // Start-up of a user area holding 1,000 cases, and switching layer and year there. The baseline is
 // the bare reading of the 1,000 master records, the least any start-up must do.
 
+#include "basis/testordner.h"
 #include "benchhilfen.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/fallverwaltung.h"
@@ -23,7 +24,8 @@ namespace fs = std::filesystem;
 constexpr int fälle = 1000;
 
 struct Umgebung {
-    fs::path ordner;
+    test::Testordner testordner;
+    fs::path ordner = testordner.pfad();
     SkriptMeldungen meldungen;
     OhneMonatsrechner rechner;
     OhneFallanzeige anzeige;
@@ -31,7 +33,6 @@ struct Umgebung {
     Stillesfenster fenster;
 
     Umgebung() {
-        ordner = bench::leererordner();
         fs::create_directories(ordner / "Texte");
         fs::create_directories(ordner / "Tarife");
         Programmzustand z;
@@ -51,10 +52,6 @@ struct Umgebung {
                 }
             }
         }
-    }
-    ~Umgebung() {
-        std::error_code fehler;
-        fs::remove_all(ordner, fehler);
     }
 };
 

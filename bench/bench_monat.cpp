@@ -2,12 +2,14 @@
 // calculated and stored) and the recalculation of all 1,000 cases of one layer. The baseline is reading the
 // 12,000 month records of that layer, the least a recalculation must do.
 
+#include "basis/testordner.h"
 #include "benchhilfen.h"
 #include "calc/fortschreibung.h"
 #include "calc/monatsrechner.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/fallverwaltung.h"
 #include "casefiles/programmstart.h"
+#include "tarifhilfen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,7 +45,8 @@ void angestellter(Monatsrechnung& m) {
 // A program folder with the tariff files of 2019 (row * 100 + column) and a user area whose layer
 // holds 1,000 copies of one calculated case-year.
 struct Umgebung {
-    fs::path ordner;
+    test::Testordner testordner;
+    fs::path ordner = testordner.pfad();
     SkriptMeldungen meldungen;
     OhneFallanzeige anzeige;
     Monatsrechnungsdienst rechner{meldungen, anzeige};
@@ -52,10 +55,8 @@ struct Umgebung {
     Programmzustand zustand;
 
     Umgebung() {
-        ordner = bench::leererordner();
         fs::create_directories(ordner / "Texte");
-        fs::create_directories(ordner / "Tarife");
-        bench::tarifjahrschreiben(ordner / "Tarife", 2019);
+        test::tarifjahrschreiben(ordner, 2019);
         if (!programmstarten(zustand, dienste, fenster, ordner))
             throw std::runtime_error(meldungen.letztertext());
 
@@ -75,11 +76,7 @@ struct Umgebung {
         if (!programmstarten(zustand, dienste, fenster, ordner))
             throw std::runtime_error(meldungen.letztertext());
     }
-    ~Umgebung() {
-        zustand.dateien.allesschließen();
-        std::error_code fehler;
-        fs::remove_all(ordner, fehler);
-    }
+    ~Umgebung() { zustand.dateien.allesschließen(); }
 
     void monatrechnen(int fall, int monat, bool eingeben = false) {
         zustand.stand.fallnummer = fall;

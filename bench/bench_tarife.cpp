@@ -1,11 +1,12 @@
 // The tariff lookup of a case month: one lookup, and the lookups of a recalculation of 1,000 cases
 // over twelve months. The baseline is reading the one pay row of a case, the least a lookup does.
 
-#include "benchhilfen.h"
 #include "basis/satzdatei.h"
+#include "basis/testordner.h"
 #include "casefiles/monatsrechnung.h"
 #include "tariffs/tarifdateien.h"
 #include "tariffs/tarifnachschlagen.h"
+#include "tarifhilfen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,20 +22,14 @@ constexpr int fälle = 1000;
 
 // Twelve month files of 7,920 rows in a temporary folder, open for reading.
 struct Tarifumgebung {
-    fs::path ordner;
+    test::Testordner ordner;
     Tarifjahr::Dateien dateien;
 
     Tarifumgebung() {
-        ordner = bench::leererordner();
-        const auto pfade = bench::tarifjahrschreiben(ordner, 2019);
-        for (std::size_t i = 0; i < pfade.size(); ++i)
-            dateien[i].emplace(pfade[i], Tarifzeile::satzlaenge, Dateimodus::nurlesen);
-    }
-    ~Tarifumgebung() {
-        for (auto& datei : dateien)
-            datei.reset();
-        std::error_code fehler;
-        fs::remove_all(ordner, fehler);
+        test::tarifjahrschreiben(ordner.pfad(), 2019);
+        for (int monat = 1; monat <= 12; ++monat)
+            dateien[static_cast<std::size_t>(monat - 1)].emplace(
+                test::tarifpfad(ordner.pfad(), 2019, monat), Tarifzeile::satzlaenge, Dateimodus::nurlesen);
     }
     Tarifjahr tarife() const { return Tarifjahr(dateien); }
 };
