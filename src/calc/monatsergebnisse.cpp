@@ -1,6 +1,7 @@
 #include "calc/monatsergebnisse.h"
 
 #include "deductions/steuernlauf.h"
+#include "tariffs/tarifrunden.h"
 
 #include <array>
 #include <string>
@@ -31,8 +32,10 @@ void bruttosucheübernehmen(Monatslauf& lauf) {
     const float f = lauf.stand.teilzeitfaktor;
     const float g = lauf.stand.teilmonatsfaktor;
     lauf.zw(7) = lauf.zw(20);
-    lauf.zw(21) = auf32(ganzcent(cent(lauf.zw(20)) * f));
-    lauf.zw(22) = auf32(ganzcent(cent(lauf.zw(21)) * g));
+    // Each product rounded once to the cent: a detour over four decimals would turn a product just
+    // above half a cent into a tie.
+    lauf.zw(21) = auf32(tabellenanteilrunden(lauf.zw(20), f));
+    lauf.zw(22) = auf32(tabellenanteilrunden(lauf.zw(21), g));
     lauf.rechnung().basisbeträge[0] = cent(lauf.zw(22));
     zb(lauf, 22) = cent(lauf.zw(22));
 }
