@@ -12,7 +12,8 @@ namespace verdanto {
 // The caption of line 45's option button when it shows the payout.
 inline constexpr const char* auszahlungsbeschriftung = "A U S Z A H L U N G";
 
-// Payouts from this amount on (one million euros, in cents) are out of the program's range.
+// Payouts above this amount (one million euros, in cents) are out of the program's range; the
+// amount itself is still shown and stored.
 inline constexpr std::int32_t auszahlunghöchstbetrag = 100000000;
 
 enum class Auszahlungsbefund {
@@ -27,7 +28,7 @@ enum class Auszahlungsbefund {
 // panel. Returns whether it refused.
 bool nettoanzeigeprüfen(Monatsrechnung& rechnung, Meldungen& meldungen);
 
-// A payout (option 0 of line 45) of one million euros or more is refused with a message. Neither
+// A payout (option 0 of line 45) above one million euros is refused with a message. Neither
 // the working arrays nor any record are changed, and the case is not reset. Returns whether it
 // refused.
 bool auszahlungsbereichprüfen(const Monatsrechnung& rechnung, Meldungen& meldungen);

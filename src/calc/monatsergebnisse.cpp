@@ -1,18 +1,14 @@
 #include "calc/monatsergebnisse.h"
 
-#include "deductions/steuernrunden.h"
+#include "deductions/steuernlauf.h"
+#include "tariffs/tarifrunden.h"
 
-#include <algorithm>
 #include <array>
-#include <limits>
 #include <string>
 
 namespace verdanto {
 
 namespace {
-
-constexpr std::int64_t int32min = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t int32max = std::numeric_limits<std::int32_t>::max();
 
 Waehrung cent(std::int64_t c) {
     return Waehrung::vonganz(c);
@@ -32,20 +28,14 @@ Waehrung tabelle(const Monatslauf& lauf, int i, int j) {
 
 } // namespace
 
-std::int32_t centfeld(std::int64_t c) {
-    return static_cast<std::int32_t>(std::clamp(c, int32min, int32max));
-}
-
-std::int32_t centfeld(Waehrung betrag) {
-    return centfeld(teilengerade(betrag.roh(), Waehrung::einheit));
-}
-
 void bruttosucheübernehmen(Monatslauf& lauf) {
     const float f = lauf.stand.teilzeitfaktor;
     const float g = lauf.stand.teilmonatsfaktor;
     lauf.zw(7) = lauf.zw(20);
-    lauf.zw(21) = centfeld(cent(lauf.zw(20)) * f);
-    lauf.zw(22) = centfeld(cent(lauf.zw(21)) * g);
+    // Each product rounded once to the cent: a detour over four decimals would turn a product just
+    // above half a cent into a tie.
+    lauf.zw(21) = auf32(tabellenanteilrunden(lauf.zw(20), f));
+    lauf.zw(22) = auf32(tabellenanteilrunden(lauf.zw(21), g));
     lauf.rechnung().basisbeträge[0] = cent(lauf.zw(22));
     zb(lauf, 22) = cent(lauf.zw(22));
 }
@@ -82,7 +72,7 @@ void pauschalsteueroptionenanwenden(Monatslauf& lauf) {
         break;
     case 53: // "Pauschalsteuer AG=2%, AN=0%"
         zb(lauf, 33) = zb(lauf, 35) = zb(lauf, 36) = Waehrung();
-        mrw(lauf, 4) = centfeld(teilengerade(static_cast<__int128>(st7) * 2, 100));
+        mrw(lauf, 4) = auf32(teilengerade(static_cast<__int128>(st7) * 2, 100));
         break;
     case 54: // "Pauschalsteuer AG=0%, AN=2%"
         zb(lauf, 33) = -(cent(st7) * 2 / 100);
@@ -107,7 +97,7 @@ void ergebnisseübernehmen(Monatslauf& lauf) {
             lauf.stand.rechenpuffer.at(static_cast<std::size_t>(k)) = cent(mrw(lauf, k));
     }
     for (const int k : {26, 31, 32, 33, 35, 36, 37, 38, 39, 40, 41})
-        lauf.zw(k) = centfeld(zb(lauf, k));
+        lauf.zw(k) = auf32(ganzcent(zb(lauf, k)));
 }
 
 void kindergeldsummensetzen(Monatslauf& lauf) {
@@ -153,17 +143,17 @@ void kindergeldzeilesetzen(Monatslauf& lauf) {
 
 void atzergebnisseübernehmen(Monatslauf& lauf) {
     const auto& puffer = lauf.stand.rechenpuffer;
-    mrw(lauf, 2) = centfeld(puffer[2]);
+    mrw(lauf, 2) = auf32(ganzcent(puffer[2]));
     for (int k = 4; k <= 6; ++k)
-        mrw(lauf, k) = centfeld(puffer.at(static_cast<std::size_t>(k)));
-    lauf.zw(33) = centfeld(tabelle(lauf, 3, 23));
+        mrw(lauf, k) = auf32(ganzcent(puffer.at(static_cast<std::size_t>(k))));
+    lauf.zw(33) = auf32(ganzcent(tabelle(lauf, 3, 23)));
     for (int k = 35; k <= 41; ++k)
-        lauf.zw(k) = centfeld(tabelle(lauf, 3, k - 11));
-    if (lauf.wahl(34) < 10) lauf.zw(34) = centfeld(tabelle(lauf, 10, 10));
+        lauf.zw(k) = auf32(ganzcent(tabelle(lauf, 3, k - 11)));
+    if (lauf.wahl(34) < 10) lauf.zw(34) = auf32(ganzcent(tabelle(lauf, 10, 10)));
 }
 
 void atzrentenanteilübernehmen(Monatslauf& lauf) {
-    mrw(lauf, 2) = centfeld(cent(mrw(lauf, 2)) + tabelle(lauf, 6, 5));
+    mrw(lauf, 2) = auf32(ganzcent(cent(mrw(lauf, 2)) + tabelle(lauf, 6, 5)));
 }
 
 void auszahlungberechnen(Monatslauf& lauf) {
@@ -174,7 +164,7 @@ void auszahlungberechnen(Monatslauf& lauf) {
     summe += lauf.zw(26);
     // The taxes on multi-year pay are held in whole euros.
     summe += 100 * (static_cast<std::int64_t>(lauf.zw(54)) + lauf.zw(55) + lauf.zw(56));
-    lauf.zw(45) = centfeld(summe);
+    lauf.zw(45) = auf32(summe);
 }
 
 void verhältnis27monatleeren(Monatslauf& lauf) {
@@ -194,12 +184,12 @@ void arbeitgeberpauschalsteuernberechnen(Monatslauf& lauf) {
     const std::array<std::pair<std::int32_t, int>, 3> basen = {{{b.ag20, 20}, {b.ag25, 25}, {b.ag15, 15}}};
     for (const auto& [basis, prozent] : basen) {
         const __int128 steuer = static_cast<__int128>(basis) * prozent; // hundredths of a cent
-        mrw(lauf, 4) = centfeld(teilengerade(static_cast<__int128>(mrw(lauf, 4)) * 100 + steuer, 100));
+        mrw(lauf, 4) = auf32(teilengerade(static_cast<__int128>(mrw(lauf, 4)) * 100 + steuer, 100));
         // 5.5 % solidarity surcharge: steuer x 55 / 1000, in hundredths of a cent.
         mrw(lauf, 5) =
-            centfeld(teilengerade(static_cast<__int128>(mrw(lauf, 5)) * 100000 + steuer * 55, 100000));
+            auf32(teilengerade(static_cast<__int128>(mrw(lauf, 5)) * 100000 + steuer * 55, 100000));
         // rate (percent, ten-thousandths) x steuer / 100, in hundredths of a cent.
-        mrw(lauf, 6) = centfeld(
+        mrw(lauf, 6) = auf32(
             teilengerade(static_cast<__int128>(mrw(lauf, 6)) * 100000000 + kirchensatz * steuer, 100000000));
     }
 }

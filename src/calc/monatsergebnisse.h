@@ -45,8 +45,4 @@ void verhältnis27monatleeren(Monatslauf& lauf);
 // Employer's flat-rate wage tax, solidarity surcharge and church tax of the keyed lines.
 void arbeitgeberpauschalsteuernberechnen(Monatslauf& lauf);
 
-// A whole-cent value for a 32-bit field: ties to even, held at the limits of the field.
-std::int32_t centfeld(Waehrung betrag);
-std::int32_t centfeld(std::int64_t cent);
-
 } // namespace verdanto

@@ -36,7 +36,8 @@ TEST(Auszahlungprüfen, NettoanzeigeUndWertebereich) {
         {1, "      ", "000000", "000000", 5000, B::inordnung, 1, nullptr},
         {0, "123456", "000000", "000000", 5000, B::inordnung, 0, nullptr},
         {0, "000000", "000000", "000000", 99999999, B::inordnung, 0, nullptr},
-        {0, "000000", "000000", "000000", 100000000, B::wertebereichüberschritten, 0, "Eingabefehler"},
+        {0, "000000", "000000", "000000", 100000000, B::inordnung, 0, nullptr}, // exactly the limit
+        {0, "000000", "000000", "000000", 100000001, B::wertebereichüberschritten, 0, "Eingabefehler"},
         {0, "000000", "000000", "000000", 2147483647, B::wertebereichüberschritten, 0, "Eingabefehler"},
         {0, "000000", "000000", "000000", -100000000, B::inordnung, 0, nullptr},
         // The net pay is shown as net, not as payout: no range check.
@@ -75,7 +76,7 @@ TEST(Auszahlungprüfen, MeldungstexteWörtlich) {
         meldungen.letztertext(),
         "\nEin Betrag in den Zeilen 44 bis 46 wirkt sich auf die gesetzlichen Abzüge aus.\nIn diesem Fall "
         "ist es nicht korrekt, das Nettogehalt in Zeile 47 ohne diesen Betrag anzuzeigen.");
-    r.zeilenwerte[45] = 100000000;
+    r.zeilenwerte[45] = 100000001;
     auszahlungprüfen(r, meldungen);
     EXPECT_EQ(meldungen.letztertext(),
               "Der Wertebereich des Programms wurde überschritten. Alle Werte ab Zeile 45 "

@@ -84,6 +84,45 @@ TEST(Jahressummen, SummiertGenauDieseZeilen) {
     }
 }
 
+// What loading repairs in a stored month is repaired for the annual view as well.
+TEST(Jahressummen, GespeicherteWerteWieBeimLaden) {
+    struct Fall {
+        int zeile;
+        std::int32_t gespeichert, erwartet;
+    };
+    const Fall fälle[] = {
+        {25, 3700, 3700},
+        {25, 0, 0},
+        {25, -5, 0}, // a negative rate reads as 0
+        {25, std::numeric_limits<std::int32_t>::min(), 0},
+        {46, 10000, 10000},
+        {46, 10001, 10000},
+        {52, 1000000, 1000000},
+        {52, 1000001, 0},
+        {33, -5, -5},
+    };
+    for (const Fall& f : fälle) {
+        Monatssatz satz;
+        satz.werte.at(static_cast<std::size_t>(f.zeile)) = f.gespeichert;
+        EXPECT_EQ(gespeicherterzeilenwert(satz, f.zeile), f.erwartet) << f.zeile << " " << f.gespeichert;
+    }
+    Monatssatz satz;
+    satz.werte[55] = 3; // the option of line 52
+    satz.rechenwerte[monatsrechenwert::zeile55] = -400;
+    EXPECT_EQ(gespeicherterzeilenwert(satz, 55), -400);
+}
+
+TEST(Jahresansicht, NegativerSatzImDezemberWieGeladen) {
+    Jahresumgebung u;
+    Monatssatz dezember = satzholen<Monatssatz>(u.zustand.dateien.monat(12), 1);
+    dezember.werte[25] = -3700;
+    satzablegen(u.zustand.dateien.monat(12), 1, dezember);
+    u.zustand.stand.fallnummer = 1;
+    const Jahressummen s = jahresansichtzeigen(u.lauf, u.dienste);
+    EXPECT_EQ(s[25], 0);
+    EXPECT_EQ(u.zustand.rechnung.zeilenwerte[25], 0);
+}
+
 TEST(Jahressummen, ÜberDenZweiunddreißigBitBereichHinaus) {
     Jahresumgebung u;
     for (int m = 1; m <= 12; ++m) {

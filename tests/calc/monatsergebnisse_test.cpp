@@ -20,15 +20,32 @@ protected:
 };
 
 TEST_F(Monatsergebnisse, BruttosucheTreibtZeilenSiebenBisZweiundzwanzig) {
-    stand.teilzeitfaktor = 0.5f;
-    stand.teilmonatsfaktor = 0.5f;
-    ZW(20, 300001);
-    bruttosucheübernehmen(lauf);
-    EXPECT_EQ(ZW(7), 300001);
-    EXPECT_EQ(ZW(21), 150000); // 150000.5 -> even
-    EXPECT_EQ(ZW(22), 75000);
-    EXPECT_EQ(zustand.rechnung.basisbeträge[0], Waehrung::vonganz(75000));
-    EXPECT_EQ(ZB(22), 75000);
+    struct Fall {
+        float teilzeit, teilmonat;
+        std::int32_t brutto, zeile21, zeile22;
+    };
+    constexpr std::int32_t höchst = std::numeric_limits<std::int32_t>::max();
+    const float siebzehnvon385 = 17.0f / 38.5f; // 0.441558450460433959961
+    const Fall fälle[] = {
+        {0.5f, 0.5f, 300001, 150000, 75000}, // 150000.5 -> even
+        // 322108.50000033 is above the half cent: up, not to the even cent.
+        {siebzehnvon385, 1.0f, 729481, 322109, 322109},
+        {1.0f, siebzehnvon385, 729481, 729481, 322109},
+        {siebzehnvon385, 1.0f, -729481, -322109, -322109},
+        {0.0f, 1.0f, 729481, 0, 0},
+        {2.0f, 2.0f, höchst, höchst, höchst}, // held at the limits of the field
+    };
+    for (const Fall& f : fälle) {
+        stand.teilzeitfaktor = f.teilzeit;
+        stand.teilmonatsfaktor = f.teilmonat;
+        ZW(20, f.brutto);
+        bruttosucheübernehmen(lauf);
+        EXPECT_EQ(ZW(7), f.brutto) << f.brutto;
+        EXPECT_EQ(ZW(21), f.zeile21) << f.brutto << " x " << f.teilzeit;
+        EXPECT_EQ(ZW(22), f.zeile22) << f.brutto << " x " << f.teilmonat;
+        EXPECT_EQ(zustand.rechnung.basisbeträge[0], Waehrung::vonganz(f.zeile22)) << f.brutto;
+        EXPECT_EQ(ZB(22), f.zeile22) << f.brutto;
+    }
 }
 
 class Versorgungsleeren : public Monatsergebnisse {

@@ -148,6 +148,31 @@ TEST(Zulagenlisten, OhneKatalogLeereTexte) {
     EXPECT_EQ(l.liste1[108], "alt");
 }
 
+// A catalogue that ends inside a range, or holds no record at all, gives blank entries from its end
+// on; the entries the range does not reach keep their text.
+TEST(Zulagenlisten, KurzerUndLeererKatalog) {
+    struct Fall {
+        int sätze; // records in the catalogue
+        int eintrag;
+        std::string text;
+    };
+    const Fall fälle[] = {
+        {4510, 0, r(4500)}, {4510, 10, r(4510)}, {4510, 11, ""}, {4510, 107, ""},
+        {4510, 108, "alt"}, {0, 0, ""},          {0, 107, ""},   {0, 108, "alt"},
+    };
+    for (const Fall& f : fälle) {
+        test::Testordner ordner;
+        const auto pfad = test::textdateischreiben(ordner / "MyText19.txt", f.sätze);
+        Jahresdateien::Datei katalog;
+        katalog.emplace(pfad, Textsatz::satzlaenge, Dateimodus::nurlesen);
+        Zulagenlisten l = altelisten();
+        zulagenlistenfüllen(l, auswahl(3, 5, 0), 2019, katalog); // records 4500.. into entries 0..
+        const auto e = static_cast<std::size_t>(f.eintrag);
+        EXPECT_EQ(l.liste1[e], f.text) << f.sätze << " Sätze, Eintrag " << f.eintrag;
+        EXPECT_EQ(l.liste3[e], f.text) << f.sätze << " Sätze, Eintrag " << f.eintrag;
+    }
+}
+
 TEST(Familienzuschlag, TextAusDerFamilienkennung) {
     struct Fall {
         std::int32_t satzkennung, kinderkennung;
