@@ -28,18 +28,6 @@ bool jahressummenzeile(int zeile) {
            zeile == 55 || zeile == 56 || zeile == 58 || zeile == 59 || (zeile >= 61 && zeile <= 65);
 }
 
-std::int32_t gespeicherterzeilenwert(const Monatssatz& satz, int zeile) {
-    // Element 55 of the record holds the option of line 52; the value of line 55 lies with the
-    // computed values. Loading caps line 46, drops an impossible line 52 and a negative rate of
-    // line 25.
-    if (zeile == 55) return satz.rechenwerte.at(monatsrechenwert::zeile55);
-    const std::int32_t wert = satz.werte.at(ix(zeile));
-    if (zeile == 25 && wert < 0) return 0;
-    if (zeile == 46 && wert > 10000) return 10000;
-    if (zeile == 52 && wert > 1000000) return 0;
-    return wert;
-}
-
 Jahressummen jahressummenbilden(const Jahresdateien& dateien, int fallnummer) {
     Jahressummen summen{};
     for (int monat = 1; monat <= 12; ++monat) {

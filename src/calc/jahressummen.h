@@ -6,6 +6,8 @@
 #include "casefiles/jahresdateien.h"
 #include "casefiles/monatssatz.h"
 
+#include "casefiles/fallverwaltung.h"
+
 #include <array>
 #include <cstdint>
 
@@ -18,9 +20,6 @@ using Jahressummen = std::array<std::int64_t, 68>;
 
 // Whether line i belongs to the annual sums.
 bool jahressummenzeile(int zeile);
-
-// Line k (0..65) of a stored month record as loading the month puts it into the working values.
-std::int32_t gespeicherterzeilenwert(const Monatssatz& satz, int zeile);
 
 // Sums the twelve stored month records of case `fallnummer`, read into a buffer of their own; the
 // working state of the month shown is not touched. A month file that is not open counts as empty.

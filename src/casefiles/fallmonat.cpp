@@ -58,6 +58,29 @@ int auswahlprüfen(Monatsrechnung& r) {
     return zuletzt;
 }
 
+} // namespace
+
+std::int32_t gespeicherterzeilenwert(const Monatssatz& satz, int zeile) {
+    if (zeile == 55) return satz.rechenwerte.at(monatsrechenwert::zeile55);
+    const std::int32_t wert = satz.werte.at(static_cast<std::size_t>(zeile));
+    switch (zeile) {
+    case 25:
+        return wert < 0 ? 0 : wert;
+    case 46:
+        return wert > 10000 ? 10000 : wert;
+    case 51:
+        return wert < 1000 ? 10000 : wert;
+    case 52:
+        return wert > 1000000 ? 0 : wert;
+    case 53:
+        return wert > 1000 ? 0 : wert;
+    default:
+        return wert;
+    }
+}
+
+namespace {
+
 void standardfallschreiben(Programmzustand& z) {
     for (int m = 1; m <= 12; ++m)
         satzablegen(z.dateien.monat(m), z.stand.fallnummer, z.rechnung.aktmonatssatz);
@@ -102,23 +125,14 @@ void monatübernehmen(Programmzustand& z) {
     if (a[48] < 0) a[48] = 0;
 
     for (std::size_t k = 0; k < s.werte.size(); ++k) {
-        r.zeilenwerte[k] = s.werte[k];
+        r.zeilenwerte[k] = gespeicherterzeilenwert(s, static_cast<int>(k));
         r.eingabewerte[k] = s.werte[k];
     }
-    // Element 55 of the record holds the option of line 52; the value of line 55 is kept with the
-    // computed values.
-    r.zeilenwerte[55] = s.rechenwerte[monatsrechenwert::zeile55];
-    r.eingabewerte[55] = s.rechenwerte[monatsrechenwert::zeile55];
-    if (r.zeilenwerte[46] > 10000) {
-        r.zeilenwerte[46] = 10000;
-        r.eingabewerte[46] = 10000;
-    }
-    if (r.zeilenwerte[51] < 1000) r.zeilenwerte[51] = 10000;
-    if (r.zeilenwerte[52] > 1000000) r.zeilenwerte[52] = 0;
-    if (r.zeilenwerte[53] > 1000) r.zeilenwerte[53] = 0;
+    // The inputs keep what was stored, but for the value of line 55 and the cap of line 46.
+    r.eingabewerte[55] = r.zeilenwerte[55];
+    r.eingabewerte[46] = r.zeilenwerte[46];
     r.tabellenanteil = static_cast<float>(r.zeilenwerte[51]) / 10000.0f;
     if (a[22] == 2 || a[22] == 3) r.atzanteil = clng(r.zeilenwerte[3] / 100000.0);
-    if (r.zeilenwerte[25] < 0) r.zeilenwerte[25] = 0;
     r.steuerkorrekturenenthalten = {zweiunddreißig(std::int64_t{100} * r.zeilenwerte[54]),
                                     zweiunddreißig(std::int64_t{100} * r.zeilenwerte[55]),
                                     zweiunddreißig(std::int64_t{100} * r.zeilenwerte[56])};

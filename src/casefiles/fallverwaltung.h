@@ -13,6 +13,12 @@ namespace verdanto {
 // Largest option accepted on load for program line 1..53 (nullopt: not tested).
 std::optional<int> auswahlhöchstwert(int zeile);
 
+// Line k (0..65) of a stored month record as loading the month puts it into the working values:
+// line 55 from the computed values (element 55 holds the option of line 52), line 46 capped at
+// 100 %, line 51 below 10 % read as 100 %, an impossible line 52 or 53 and a negative rate of line 25
+// read as 0.
+std::int32_t gespeicherterzeilenwert(const Monatssatz& satz, int zeile);
+
 // Reads month `aktmonat` of case `fallnummer` and its master record into the working state.
 // Out-of-range options are taken as a damaged record: after a message the whole case (all twelve
 // months) is replaced by the default case. A master record without a name was never written: the

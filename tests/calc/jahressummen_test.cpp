@@ -99,6 +99,10 @@ TEST(Jahressummen, GespeicherteWerteWieBeimLaden) {
         {46, 10001, 10000},
         {52, 1000000, 1000000},
         {52, 1000001, 0},
+        {51, 999, 10000}, // a table share below 10 % reads as 100 %
+        {51, 1000, 1000},
+        {53, 1000, 1000},
+        {53, 1001, 0},
         {33, -5, -5},
     };
     for (const Fall& f : fälle) {
