@@ -3,6 +3,7 @@
 
 #include "calc/stufe.h"
 
+#include "basis/textfeld.h"
 #include "calc/stufenanzahl.h"
 #include "calc/stufentabellen.h"
 
@@ -14,16 +15,6 @@
 namespace verdanto {
 
 namespace {
-
-bool leer(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
-
-std::string zehnzeichen(const std::string& text) {
-    std::string t = text.substr(0, std::min<std::size_t>(text.size(), 10));
-    t.resize(10, ' ');
-    return t;
-}
 
 // A run of digits only, else nullopt.
 std::optional<int> ziffern(std::string_view text) {
@@ -44,9 +35,9 @@ struct Monatundjahr {
 // Month and year of a step date "TT.MM.JJJJ"; the day is not looked at. An empty field, an unfilled
 // input mask or a text without month and year is unusable.
 std::optional<Monatundjahr> stufendatumlesen(const std::string& stufendatum) {
-    const std::string t = zehnzeichen(stufendatum);
+    const std::string t = textfeldbilden(stufendatum, 10);
     const std::string_view v(t);
-    if (leer(v) || v.starts_with("__") || v[2] != '.' || v.substr(2, 4) == ".  .") return std::nullopt;
+    if (istleer(v) || v.starts_with("__") || v[2] != '.' || v.substr(2, 4) == ".  .") return std::nullopt;
     const auto monat = ziffern(v.substr(3, 2));
     const auto jahr = ziffern(v.substr(6, 4));
     if (!monat || !jahr || !zwischen(*monat, 1, 12)) return std::nullopt;
@@ -67,7 +58,7 @@ void merkstufeanwenden(const Stufenfall& fall, Stufenergebnis& r, int e) {
     if (fall.monatsindex <= 2) return;
     const Stufenmerker& m = fall.merker;
     const auto monate = merkstufenmonate(m.merkstufe);
-    const auto datum = leer(m.merkstufendatum) ? std::nullopt : datumlesen(m.merkstufendatum);
+    const auto datum = istleer(m.merkstufendatum) ? std::nullopt : datumlesen(m.merkstufendatum);
     if (monate && datum) {
         r.datumsart = 1;
         r.stufendatum = datumtext(monateaddieren(*datum, *monate));
@@ -222,10 +213,10 @@ bool verhältnisprüfen(const Stufenfall& fall, Stufenergebnis& r) {
 // The step list of the determined case decides the last step; the kind of date is the one after
 // the determination (the March rule may have changed it).
 void stufebegrenzen(const Stufenfall& fall, Stufenergebnis& r) {
-    r.stufenanzahl = std::max(stufenanzahlermitteln(fall.dienstverhältnis, fall.land, fall.gruppe,
-                                                    fall.amtsbezeichnung, r.datumsart, fall.arbeitsjahr,
-                                                    fall.monatsindex),
-                              1);
+    r.stufenanzahl =
+        std::max(stufenanzahlermitteln(fall.dienstverhältnis, fall.land, fall.gruppe, fall.amtsbezeichnung,
+                                       r.datumsart, fall.arbeitsjahr, fall.monatsindex),
+                 1);
     r.stufe = std::clamp(r.stufe, 0, r.stufenanzahl - 1);
 }
 
