@@ -44,6 +44,14 @@ std::optional<Monatundjahr> stufendatumlesen(const std::string& stufendatum) {
     return Monatundjahr{*monat, *jahr};
 }
 
+// Calendar months from the month of the step date to month index `monatsindex` of `arbeitsjahr`;
+// counted wide, so that no year overflows.
+int monatebis(Monatundjahr datum, int monatsindex, int arbeitsjahr) {
+    const std::int64_t monate = 12 * (std::int64_t{arbeitsjahr} - datum.jahr) + monatsindex + 1 - datum.monat;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(monate, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // Months by which the remembered step date moves: to the date at which the remembered step would
 // have ended in the two-year rhythm of relation 4. The last step (11) has no next one.
 std::optional<int> merkstufenmonate(int merkstufe) {
@@ -230,7 +238,7 @@ std::int16_t sechzehnbit(int wert) {
 std::optional<int> erfahrungsmonatezählen(const std::string& stufendatum, int monatsindex, int arbeitsjahr) {
     const auto datum = stufendatumlesen(stufendatum);
     if (!datum) return std::nullopt;
-    return 12 * (arbeitsjahr - datum->jahr) + (monatsindex + 1 - datum->monat);
+    return monatebis(*datum, monatsindex, arbeitsjahr);
 }
 
 Stufenergebnis stufebestimmen(const Stufenfall& fall, Stufenergebnis r) {
@@ -248,7 +256,7 @@ Stufenergebnis stufebestimmen(const Stufenfall& fall, Stufenergebnis r) {
         return r;
     }
 
-    int e = 12 * (fall.arbeitsjahr - datum->jahr) + (fall.monatsindex + 1 - datum->monat);
+    int e = monatebis(*datum, fall.monatsindex, fall.arbeitsjahr);
     if (e < 0 && fall.dienstverhältnis == 14) return r;
     e = std::max(e, 0);
     r.erfahrungsmonate = e;

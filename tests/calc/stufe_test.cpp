@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace verdanto {
@@ -78,6 +79,11 @@ TEST(Stufe, MonateZählenMonateUndIgnorierenDenTag) {
     EXPECT_EQ(erfahrungsmonatezählen("          ", 0, 2019), std::nullopt);
     EXPECT_EQ(erfahrungsmonatezählen("01.0x.2019", 0, 2019), std::nullopt);
     EXPECT_EQ(erfahrungsmonatezählen("", 0, 2019), std::nullopt);
+    // Years far outside the data model count without overflow.
+    EXPECT_EQ(erfahrungsmonatezählen("01.01.1920", 11, std::numeric_limits<int>::max()),
+              std::numeric_limits<int>::max());
+    EXPECT_EQ(erfahrungsmonatezählen("01.01.2020", 0, std::numeric_limits<int>::min()),
+              std::numeric_limits<int>::min());
 }
 
 TEST(Stufe, BeamteNachLand) {
@@ -486,11 +492,13 @@ TEST(Stufe, DatumUndSchutz) {
         {.name = "Unsinn", .verhältnis = 2, .datum = "\x01\xff.ab.\x7f\x80zz", .vorher = 3, .stufe = 3},
         {.name = "vor 1920", .verhältnis = 2, .datum = "01.05.1919", .vorher = 3, .stufe = 3},
         {.name = "nach 2020", .verhältnis = 2, .datum = "01.05.2021", .jahr = 2020, .vorher = 3, .stufe = 3},
-        {.name = "1920 zählt",
+        {.name = "1920 zählt", .verhältnis = 20, .datum = "01.05.1920", .stufe = 3, .monate = 1188},
+        {.name = "Arbeitsjahr außerhalb",
          .verhältnis = 20,
-         .datum = "01.05.1920",
+         .datum = "01.05.2015",
+         .jahr = std::numeric_limits<int>::max(),
          .stufe = 3,
-         .monate = 1188},
+         .monate = std::numeric_limits<int>::max()},
         {.name = "Zukunft Datumsart 0 leert",
          .verhältnis = 2,
          .datum = "01.01.2020",
