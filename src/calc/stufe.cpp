@@ -242,7 +242,6 @@ std::optional<int> erfahrungsmonatezählen(const std::string& stufendatum, int m
 }
 
 Stufenergebnis stufebestimmen(const Stufenfall& fall, Stufenergebnis r) {
-    r.stufenanzahl = fall.stufenanzahl;
     if (r.datumsart != 0 && r.datumsart != 1) return r;
     if (fall.dienstverhältnis == 4 && r.datumsart == 1) return r;
     if (verhältnisprüfen(fall, r)) return r;
@@ -277,7 +276,6 @@ void stufeermitteln(Monatslauf& lauf, const Stufenmerker& merker) {
     fall.monatsindex = lauf.wahl(20);
     fall.arbeitsjahr = lauf.arbeitsjahr();
     fall.korrektur = lauf.zw(53);
-    fall.stufenanzahl = lauf.stand.stufenanzahl;
     fall.soldatenstufen = mr.soldatenstufen != 0;
     fall.egokennung = mr.aktmonatssatz.egoliste;
     fall.egoschlüssel = mr.aktmonatssatz.egoschlüssel;
@@ -291,7 +289,7 @@ void stufeermitteln(Monatslauf& lauf, const Stufenmerker& merker) {
     stand.stufendatum = mr.stufendatum;
     stand.dienstalterdatum = mr.aktmonatssatz.dienstalterdatum;
     stand.egoteile = mr.aktmonatssatz.egoteile;
-    stand.stufenanzahl = fall.stufenanzahl;
+    stand.stufenanzahl = lauf.stand.stufenanzahl;
 
     const Stufenergebnis neu = stufebestimmen(fall, stand);
     lauf.wahl(1) = sechzehnbit(neu.datumsart);

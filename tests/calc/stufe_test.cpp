@@ -46,7 +46,6 @@ Stufenfall fallaus(const Zeile& z) {
     f.monatsindex = z.monat;
     f.arbeitsjahr = z.jahr;
     f.korrektur = z.korrektur;
-    f.stufenanzahl = z.anzahl;
     f.soldatenstufen = z.soldaten;
     return f;
 }
@@ -59,6 +58,7 @@ Stufenergebnis standaus(const Zeile& z) {
     s.erfahrungsmonate = alt;
     s.stufendatum = z.datum ? std::string(z.datum) : datumvor(z.e, z.jahr, z.monat);
     s.dienstalterdatum = s.stufendatum;
+    s.stufenanzahl = z.anzahl;
     return s;
 }
 
