@@ -579,38 +579,45 @@ TEST(Stufe, LetzterEintragDerStufenliste) {
     for (const Zeile& z : zeilen)
         prüfen(z);
 
-    Zeile z{.name = "1", .verhältnis = 1, .e = 100, .vorher = 2};
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 1);
-    z.verhältnis = 5;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 1);
-    z.verhältnis = 4;
-    z.gruppe = 3;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 1);
-    // A determination that runs to its end takes the count of the case ...
-    z.verhältnis = 0;
-    z.anzahl = 0;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 8);
-    z.anzahl = 12;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 8);
-    // ... one that stops early keeps the count before.
-    z.verhältnis = 24;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 12);
-    z.verhältnis = 0;
-    z.datumsart = 2;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 12);
-    z.datumsart = 0;
-    z.datum = "";
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 12);
-    // Relation 3 sets three entries before the date is read; an unusable date stops there.
-    z.verhältnis = 3;
-    z.land = 1;
-    z.gruppe = 1;
-    z.jahr = 2012;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 3);
-    // With a usable date the count of the case decides: one entry before 2013.
-    z.datum = nullptr;
-    z.e = 100;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 1);
+    struct Anzahlfall {
+        Zeile z;
+        int nachher; // the step count after the determination
+    };
+    const Anzahlfall fälle[] = {
+        // Relations 1, 5 and 4 above group 1 stop with their single entry.
+        {{.name = "1", .verhältnis = 1, .e = 100, .vorher = 2}, 1},
+        {{.name = "5", .verhältnis = 5, .e = 100, .vorher = 2}, 1},
+        {{.name = "4 Gruppe 3", .verhältnis = 4, .gruppe = 3, .e = 100, .vorher = 2}, 1},
+        // A determination that runs to its end takes the count of the case ...
+        {{.name = "0 vorher 0", .gruppe = 3, .e = 100, .vorher = 2, .anzahl = 0}, 8},
+        {{.name = "0 vorher 12", .gruppe = 3, .e = 100, .vorher = 2, .anzahl = 12}, 8},
+        // ... one that stops early keeps the count before.
+        {{.name = "24", .verhältnis = 24, .gruppe = 3, .e = 100, .vorher = 2, .anzahl = 12}, 12},
+        {{.name = "Datumsart 2", .gruppe = 3, .datumsart = 2, .e = 100, .vorher = 2, .anzahl = 12}, 12},
+        {{.name = "ohne Datum", .gruppe = 3, .datum = "", .vorher = 2, .anzahl = 12}, 12},
+        // Relation 3 sets three entries before the date is read; an unusable date stops there.
+        {{.name = "3 ohne Datum",
+          .verhältnis = 3,
+          .land = 1,
+          .gruppe = 1,
+          .datum = "",
+          .jahr = 2012,
+          .vorher = 2,
+          .anzahl = 12},
+         3},
+        // With a usable date the count of the case decides: one entry before 2013.
+        {{.name = "3 mit Datum",
+          .verhältnis = 3,
+          .land = 1,
+          .gruppe = 1,
+          .e = 100,
+          .jahr = 2012,
+          .vorher = 2,
+          .anzahl = 12},
+         1},
+    };
+    for (const Anzahlfall& f : fälle)
+        EXPECT_EQ(stufebestimmen(fallaus(f.z), standaus(f.z)).stufenanzahl, f.nachher) << f.z.name;
 }
 
 // Relation 11 with the months that steps 1 to 5 last under the pay-scale key.
