@@ -44,12 +44,13 @@ std::optional<Monatundjahr> stufendatumlesen(const std::string& stufendatum) {
     return Monatundjahr{*monat, *jahr};
 }
 
-// Calendar months from the month of the step date to month index `monatsindex` of `arbeitsjahr`;
-// counted wide, so that no year overflows.
+// Calendar months from the month of the step date to month index `monatsindex` of `arbeitsjahr`,
+// within the 16-bit range the month record keeps: no working year, however far off, overflows the
+// tables' arithmetic.
 int monatebis(Monatundjahr datum, int monatsindex, int arbeitsjahr) {
     const std::int64_t monate = 12 * (std::int64_t{arbeitsjahr} - datum.jahr) + monatsindex + 1 - datum.monat;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(monate, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(monate, std::numeric_limits<std::int16_t>::min(),
+                                                     std::numeric_limits<std::int16_t>::max()));
 }
 
 // Months by which the remembered step date moves: to the date at which the remembered step would

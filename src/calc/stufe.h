@@ -57,7 +57,8 @@ struct Stufenergebnis {
 Stufenergebnis stufebestimmen(const Stufenfall& fall, Stufenergebnis stand);
 
 // Months from the month of `stufendatum` to month index `monatsindex` of `arbeitsjahr`, the day
-// ignored; nullopt when the text holds no usable month and year.
+// ignored, within the 16-bit range of the month record; nullopt when the text holds no usable month
+// and year.
 std::optional<int> erfahrungsmonatezählen(const std::string& stufendatum, int monatsindex, int arbeitsjahr);
 
 // Applies stufebestimmen to the working arrays of the month: lines 1, 7 and 55, the step date, the

@@ -80,10 +80,8 @@ TEST(Stufe, MonateZählenMonateUndIgnorierenDenTag) {
     EXPECT_EQ(erfahrungsmonatezählen("01.0x.2019", 0, 2019), std::nullopt);
     EXPECT_EQ(erfahrungsmonatezählen("", 0, 2019), std::nullopt);
     // Years far outside the data model count without overflow.
-    EXPECT_EQ(erfahrungsmonatezählen("01.01.1920", 11, std::numeric_limits<int>::max()),
-              std::numeric_limits<int>::max());
-    EXPECT_EQ(erfahrungsmonatezählen("01.01.2020", 0, std::numeric_limits<int>::min()),
-              std::numeric_limits<int>::min());
+    EXPECT_EQ(erfahrungsmonatezählen("01.01.1920", 11, std::numeric_limits<int>::max()), 32767);
+    EXPECT_EQ(erfahrungsmonatezählen("01.01.2020", 0, std::numeric_limits<int>::min()), -32768);
 }
 
 TEST(Stufe, BeamteNachLand) {
@@ -529,7 +527,20 @@ TEST(Stufe, DatumUndSchutz) {
          .datum = "01.05.2015",
          .jahr = std::numeric_limits<int>::max(),
          .stufe = 3,
-         .monate = std::numeric_limits<int>::max()},
+         .monate = 32767},
+        {.name = "Land 14 Arbeitsjahr außerhalb",
+         .land = 14,
+         .datum = "01.05.2015",
+         .jahr = std::numeric_limits<int>::max(),
+         .stufe = 11,
+         .monate = 32767},
+        {.name = "22 Anrechnung Arbeitsjahr außerhalb",
+         .verhältnis = 22,
+         .zeile3 = 15,
+         .datum = "01.05.2015",
+         .jahr = std::numeric_limits<int>::max(),
+         .stufe = 5,
+         .monate = 32767 + 180},
         {.name = "Zukunft Datumsart 0 leert",
          .verhältnis = 2,
          .datum = "01.01.2020",
