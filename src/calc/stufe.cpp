@@ -3,6 +3,7 @@
 
 #include "calc/stufe.h"
 
+#include "basis/textfeld.h"
 #include "calc/stufenanzahl.h"
 #include "calc/stufentabellen.h"
 
@@ -14,16 +15,6 @@
 namespace verdanto {
 
 namespace {
-
-bool leer(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
-
-std::string zehnzeichen(const std::string& text) {
-    std::string t = text.substr(0, std::min<std::size_t>(text.size(), 10));
-    t.resize(10, ' ');
-    return t;
-}
 
 // A run of digits only, else nullopt.
 std::optional<int> ziffern(std::string_view text) {
@@ -44,13 +35,22 @@ struct Monatundjahr {
 // Month and year of a step date "TT.MM.JJJJ"; the day is not looked at. An empty field, an unfilled
 // input mask or a text without month and year is unusable.
 std::optional<Monatundjahr> stufendatumlesen(const std::string& stufendatum) {
-    const std::string t = zehnzeichen(stufendatum);
+    const std::string t = textfeldbilden(stufendatum, 10);
     const std::string_view v(t);
-    if (leer(v) || v.starts_with("__") || v[2] != '.' || v.substr(2, 4) == ".  .") return std::nullopt;
+    if (istleer(v) || v.starts_with("__") || v[2] != '.' || v.substr(2, 4) == ".  .") return std::nullopt;
     const auto monat = ziffern(v.substr(3, 2));
     const auto jahr = ziffern(v.substr(6, 4));
     if (!monat || !jahr || !zwischen(*monat, 1, 12)) return std::nullopt;
     return Monatundjahr{*monat, *jahr};
+}
+
+// Calendar months from the month of the step date to month index `monatsindex` of `arbeitsjahr`,
+// within the 16-bit range the month record keeps: no working year, however far off, overflows the
+// tables' arithmetic.
+int monatebis(Monatundjahr datum, int monatsindex, int arbeitsjahr) {
+    const std::int64_t monate = 12 * (std::int64_t{arbeitsjahr} - datum.jahr) + monatsindex + 1 - datum.monat;
+    return static_cast<int>(std::clamp<std::int64_t>(monate, std::numeric_limits<std::int16_t>::min(),
+                                                     std::numeric_limits<std::int16_t>::max()));
 }
 
 // Months by which the remembered step date moves: to the date at which the remembered step would
@@ -67,7 +67,7 @@ void merkstufeanwenden(const Stufenfall& fall, Stufenergebnis& r, int e) {
     if (fall.monatsindex <= 2) return;
     const Stufenmerker& m = fall.merker;
     const auto monate = merkstufenmonate(m.merkstufe);
-    const auto datum = leer(m.merkstufendatum) ? std::nullopt : datumlesen(m.merkstufendatum);
+    const auto datum = istleer(m.merkstufendatum) ? std::nullopt : datumlesen(m.merkstufendatum);
     if (monate && datum) {
         r.datumsart = 1;
         r.stufendatum = datumtext(monateaddieren(*datum, *monate));
@@ -222,10 +222,10 @@ bool verhältnisprüfen(const Stufenfall& fall, Stufenergebnis& r) {
 // The step list of the determined case decides the last step; the kind of date is the one after
 // the determination (the March rule may have changed it).
 void stufebegrenzen(const Stufenfall& fall, Stufenergebnis& r) {
-    r.stufenanzahl = std::max(stufenanzahlermitteln(fall.dienstverhältnis, fall.land, fall.gruppe,
-                                                    fall.amtsbezeichnung, r.datumsart, fall.arbeitsjahr,
-                                                    fall.monatsindex),
-                              1);
+    r.stufenanzahl =
+        std::max(stufenanzahlermitteln(fall.dienstverhältnis, fall.land, fall.gruppe, fall.amtsbezeichnung,
+                                       r.datumsart, fall.arbeitsjahr, fall.monatsindex),
+                 1);
     r.stufe = std::clamp(r.stufe, 0, r.stufenanzahl - 1);
 }
 
@@ -239,11 +239,10 @@ std::int16_t sechzehnbit(int wert) {
 std::optional<int> erfahrungsmonatezählen(const std::string& stufendatum, int monatsindex, int arbeitsjahr) {
     const auto datum = stufendatumlesen(stufendatum);
     if (!datum) return std::nullopt;
-    return 12 * (arbeitsjahr - datum->jahr) + (monatsindex + 1 - datum->monat);
+    return monatebis(*datum, monatsindex, arbeitsjahr);
 }
 
 Stufenergebnis stufebestimmen(const Stufenfall& fall, Stufenergebnis r) {
-    r.stufenanzahl = fall.stufenanzahl;
     if (r.datumsart != 0 && r.datumsart != 1) return r;
     if (fall.dienstverhältnis == 4 && r.datumsart == 1) return r;
     if (verhältnisprüfen(fall, r)) return r;
@@ -257,7 +256,7 @@ Stufenergebnis stufebestimmen(const Stufenfall& fall, Stufenergebnis r) {
         return r;
     }
 
-    int e = 12 * (fall.arbeitsjahr - datum->jahr) + (fall.monatsindex + 1 - datum->monat);
+    int e = monatebis(*datum, fall.monatsindex, fall.arbeitsjahr);
     if (e < 0 && fall.dienstverhältnis == 14) return r;
     e = std::max(e, 0);
     r.erfahrungsmonate = e;
@@ -278,7 +277,6 @@ void stufeermitteln(Monatslauf& lauf, const Stufenmerker& merker) {
     fall.monatsindex = lauf.wahl(20);
     fall.arbeitsjahr = lauf.arbeitsjahr();
     fall.korrektur = lauf.zw(53);
-    fall.stufenanzahl = lauf.stand.stufenanzahl;
     fall.soldatenstufen = mr.soldatenstufen != 0;
     fall.egokennung = mr.aktmonatssatz.egoliste;
     fall.egoschlüssel = mr.aktmonatssatz.egoschlüssel;
@@ -292,7 +290,7 @@ void stufeermitteln(Monatslauf& lauf, const Stufenmerker& merker) {
     stand.stufendatum = mr.stufendatum;
     stand.dienstalterdatum = mr.aktmonatssatz.dienstalterdatum;
     stand.egoteile = mr.aktmonatssatz.egoteile;
-    stand.stufenanzahl = fall.stufenanzahl;
+    stand.stufenanzahl = lauf.stand.stufenanzahl;
 
     const Stufenergebnis neu = stufebestimmen(fall, stand);
     lauf.wahl(1) = sechzehnbit(neu.datumsart);

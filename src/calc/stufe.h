@@ -29,11 +29,7 @@ struct Stufenfall {
     int amtsbezeichnung = 0;  // line 6, official title
     int monatsindex = 0;      // line 20, 0..11
     int arbeitsjahr = 2019;
-    std::int32_t korrektur = 0; // step-run correction in months (value 53)
-    // Number of entries of line 7's step list before the determination. A determination that runs
-    // to its end replaces it by the count of the case; one that stops early keeps it (or sets the
-    // single entry of relations 1, 4 and 5).
-    int stufenanzahl = 22;
+    std::int32_t korrektur = 0;   // step-run correction in months (value 53)
     bool soldatenstufen = false;  // the step durations for soldiers apply
     std::string egokennung = " "; // list of the pay-scale key: "L", "V", "B" or blank
     std::string egoschlüssel = std::string(13, ' ');
@@ -49,9 +45,10 @@ struct Stufenergebnis {
     std::string stufendatum = std::string(leeresdatum);
     std::string dienstalterdatum = std::string(leeresdatum); // the step date kept in the month record
     std::array<std::int16_t, 5> egoteile{}; // months that steps 1 to 5 last under the pay-scale key
-    // The step count after the determination: the count of the case's step list when the
-    // determination ran to its end (the step never goes beyond the entry before it), the single
-    // entry of relations 1, 4 and 5 where they stop, the count before otherwise.
+    // Entries of line 7's step list. After the determination: the count of the case's step list when
+    // the determination ran to its end (the step never goes beyond the entry before it), the single
+    // entry of relations 1, 4 and 5 where they stop, three for relation 3 in states 1 and 3 with a
+    // group above 0 that stops at the date, the count before otherwise.
     int stufenanzahl = 22;
 };
 
@@ -60,7 +57,8 @@ struct Stufenergebnis {
 Stufenergebnis stufebestimmen(const Stufenfall& fall, Stufenergebnis stand);
 
 // Months from the month of `stufendatum` to month index `monatsindex` of `arbeitsjahr`, the day
-// ignored; nullopt when the text holds no usable month and year.
+// ignored, within the 16-bit range of the month record; nullopt when the text holds no usable month
+// and year.
 std::optional<int> erfahrungsmonatezählen(const std::string& stufendatum, int monatsindex, int arbeitsjahr);
 
 // Applies stufebestimmen to the working arrays of the month: lines 1, 7 and 55, the step date, the

@@ -3,6 +3,8 @@
 
 #include "calc/stufenanzahl.h"
 
+#include "tariffs/tariflauf.h"
+
 namespace verdanto {
 
 namespace {
@@ -18,10 +20,12 @@ bool im(int wert, int von, int bis) {
 struct Zeitpunkt {
     int jahr;
     int monat;
-    bool ab(int vonjahr, int vonmonat = 0) const { return jahr > vonjahr || (jahr == vonjahr && monat >= vonmonat); }
+    bool ab(int vonjahr, int vonmonat = 0) const {
+        return jahr > vonjahr || (jahr == vonjahr && monat >= vonmonat);
+    }
 };
 
-constexpr int märz = 2, april = 3, juli = 6, august = 7, september = 8;
+constexpr int märz = 2, april = 3, juli = 6, august = 7;
 
 // Pay order A (relation 0): steps by group, and the states' own step tables.
 int besoldunga(int land, int gruppe, Zeitpunkt t) {
@@ -140,39 +144,9 @@ int tarif11(int gruppe, Zeitpunkt t) {
     return einzeleintrag;
 }
 
+// The doctors' list ends at the step whose amount is entered, as the tariff lookup has it.
 int tarif15(int gruppe, Zeitpunkt t) {
-    switch (gruppe) {
-    case 0:
-        return t.ab(2013, september) ? 6 : 5;
-    case 1:
-        return t.ab(2012) ? 5 : 4;
-    case 2:
-    case 3:
-    case 9:
-    case 10:
-    case 11:
-        return 3;
-    case 4:
-    case 5:
-        return t.ab(2012) ? 6 : 5;
-    case 6:
-        return t.ab(2012) ? 3 : 2;
-    case 7:
-        return t.ab(2012) ? 2 : 1;
-    case 8:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-        return 5;
-    case 17:
-        return 4;
-    case 18:
-        return 6;
-    default:
-        return einzeleintrag;
-    }
+    return im(gruppe, 0, 18) ? ärztestufe(gruppe, t.jahr, t.monat) : einzeleintrag;
 }
 
 int tarif17(int gruppe, Zeitpunkt t) {
@@ -238,8 +212,9 @@ int stufenanzahlermitteln(int dienstverhältnis, int land, int gruppe, int amtsb
 }
 
 void stufenanzahlermitteln(Monatslauf& lauf) {
-    lauf.stand.stufenanzahl = static_cast<std::int16_t>(stufenanzahlermitteln(
-        lauf.wahl(4), lauf.wahl(2), lauf.wahl(5), lauf.wahl(6), lauf.wahl(1), lauf.arbeitsjahr(), lauf.wahl(20)));
+    lauf.stand.stufenanzahl = static_cast<std::int16_t>(
+        stufenanzahlermitteln(lauf.wahl(4), lauf.wahl(2), lauf.wahl(5), lauf.wahl(6), lauf.wahl(1),
+                              lauf.arbeitsjahr(), lauf.wahl(20)));
 }
 
 } // namespace verdanto

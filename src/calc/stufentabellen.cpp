@@ -27,8 +27,16 @@ bool sonderdauernl(const Stufenfall& fall) {
            schlüsselneunnulldrei(fall);
 }
 
+// Group 14 of relations 10 to 16, and group 19 of relations 13 and 17: option 1 below 48 months.
 int gruppe14stufe(int e) {
     return stufenachmonaten(e, {{48, 2}, {96, 3}, {144, 4}, {192, 5}}, 1);
+}
+
+// Groups 17 to 19, alike in the tables of relations 13 and 17.
+int gruppe17bis19stufe(int gruppe, int e, int stufe) {
+    if (gruppe == 17) return stufe >= 2 ? stufe : stufenachmonaten(e, {{36, 1}});
+    if (gruppe == 18) return 1;
+    return gruppe14stufe(e);
 }
 
 int gruppe15stufe(const Stufenfall& fall, int e, int stufe) {
@@ -151,11 +159,9 @@ int stufentabelle13setzen(int gruppe, int e, int stufe) {
     case 16:
         return stufe >= 5 ? stufe : stufenachmonaten(e, {{36, 1}, {72, 2}, {96, 3}, {120, 4}});
     case 17:
-        return stufe >= 2 ? stufe : stufenachmonaten(e, {{36, 1}});
     case 18:
-        return 1;
     case 19:
-        return stufenachmonaten(e, {{48, 2}, {96, 3}, {144, 4}, {192, 5}}, 1);
+        return gruppe17bis19stufe(gruppe, e, stufe);
     default:
         break;
     }
@@ -227,11 +233,9 @@ int stufentabelle17setzen(int gruppe, int e, int stufe) {
         if (zwischen(e, 36, 71)) return stufe;
         return stufenachmonaten(e, {{72, 1}, {120, 2}});
     case 17:
-        return stufe >= 2 ? stufe : stufenachmonaten(e, {{36, 1}});
     case 18:
-        return 1;
     case 19:
-        return stufenachmonaten(e, {{48, 2}, {96, 3}, {144, 4}, {192, 5}}, 1);
+        return gruppe17bis19stufe(gruppe, e, stufe);
     default:
         break;
     }

@@ -143,7 +143,8 @@ void pflege(Tariflauf& l) {
         manuellbeidelöschend(l);
 }
 
-// The doctors' step from which the amount is entered, by pay group.
+} // namespace
+
 int ärztestufe(int g, int jahr, int m) {
     switch (g) {
     case 0:
@@ -180,6 +181,8 @@ int ärztestufe(int g, int jahr, int m) {
         return g > 18 ? 0 : -1000; // negative groups have no such step
     }
 }
+
+namespace {
 
 void ärzte(Tariflauf& l) {
     vergleichen(l);

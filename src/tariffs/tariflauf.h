@@ -70,4 +70,8 @@ void zulagenbetragholen(Tariflauf& lauf, int zeile);
 void leistungszulageausstufe2(Tariflauf& lauf);
 void leistungszulageauswzeilen(Tariflauf& lauf);
 
+// The doctors' step (relation 15) from which the amount is entered, by pay group, year and month
+// index: the entered-amount entry of their step list. 0 above group 18, negative below group 0.
+int ärztestufe(int gruppe, int jahr, int monatsindex);
+
 } // namespace verdanto

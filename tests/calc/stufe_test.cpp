@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace verdanto {
@@ -45,7 +46,6 @@ Stufenfall fallaus(const Zeile& z) {
     f.monatsindex = z.monat;
     f.arbeitsjahr = z.jahr;
     f.korrektur = z.korrektur;
-    f.stufenanzahl = z.anzahl;
     f.soldatenstufen = z.soldaten;
     return f;
 }
@@ -58,6 +58,7 @@ Stufenergebnis standaus(const Zeile& z) {
     s.erfahrungsmonate = alt;
     s.stufendatum = z.datum ? std::string(z.datum) : datumvor(z.e, z.jahr, z.monat);
     s.dienstalterdatum = s.stufendatum;
+    s.stufenanzahl = z.anzahl;
     return s;
 }
 
@@ -78,6 +79,9 @@ TEST(Stufe, MonateZählenMonateUndIgnorierenDenTag) {
     EXPECT_EQ(erfahrungsmonatezählen("          ", 0, 2019), std::nullopt);
     EXPECT_EQ(erfahrungsmonatezählen("01.0x.2019", 0, 2019), std::nullopt);
     EXPECT_EQ(erfahrungsmonatezählen("", 0, 2019), std::nullopt);
+    // Years far outside the data model count without overflow.
+    EXPECT_EQ(erfahrungsmonatezählen("01.01.1920", 11, std::numeric_limits<int>::max()), 32767);
+    EXPECT_EQ(erfahrungsmonatezählen("01.01.2020", 0, std::numeric_limits<int>::min()), -32768);
 }
 
 TEST(Stufe, BeamteNachLand) {
@@ -407,6 +411,37 @@ TEST(Stufe, EntgeltgruppenMitKorrektur) {
          .stufe = 2,
          .monate = 120,
          .zeile55 = 2},
+        // Groups 17 to 19 follow the same rules as in relation 13.
+        {.name = "17 Gruppe 17 36",
+         .verhältnis = 17,
+         .gruppe = 17,
+         .e = 40,
+         .stufe = 1,
+         .monate = 40,
+         .zeile55 = 1},
+        {.name = "17 Gruppe 17 hält 2",
+         .verhältnis = 17,
+         .gruppe = 17,
+         .e = 0,
+         .vorher = 2,
+         .stufe = 2,
+         .monate = 0,
+         .zeile55 = 2},
+        {.name = "17 Gruppe 18",
+         .verhältnis = 17,
+         .gruppe = 18,
+         .e = 300,
+         .stufe = 1,
+         .monate = 300,
+         .zeile55 = 1},
+        {.name = "17 Gruppe 19 Korrektur",
+         .verhältnis = 17,
+         .gruppe = 19,
+         .e = 100,
+         .korrektur = 60,
+         .stufe = 2,
+         .monate = 40,
+         .zeile55 = 3},
         {.name = "17 große Korrektur ohne Überlauf",
          .verhältnis = 17,
          .gruppe = 8,
@@ -486,11 +521,26 @@ TEST(Stufe, DatumUndSchutz) {
         {.name = "Unsinn", .verhältnis = 2, .datum = "\x01\xff.ab.\x7f\x80zz", .vorher = 3, .stufe = 3},
         {.name = "vor 1920", .verhältnis = 2, .datum = "01.05.1919", .vorher = 3, .stufe = 3},
         {.name = "nach 2020", .verhältnis = 2, .datum = "01.05.2021", .jahr = 2020, .vorher = 3, .stufe = 3},
-        {.name = "1920 zählt",
+        {.name = "1920 zählt", .verhältnis = 20, .datum = "01.05.1920", .stufe = 3, .monate = 1188},
+        {.name = "Arbeitsjahr außerhalb",
          .verhältnis = 20,
-         .datum = "01.05.1920",
+         .datum = "01.05.2015",
+         .jahr = std::numeric_limits<int>::max(),
          .stufe = 3,
-         .monate = 1188},
+         .monate = 32767},
+        {.name = "Land 14 Arbeitsjahr außerhalb",
+         .land = 14,
+         .datum = "01.05.2015",
+         .jahr = std::numeric_limits<int>::max(),
+         .stufe = 11,
+         .monate = 32767},
+        {.name = "22 Anrechnung Arbeitsjahr außerhalb",
+         .verhältnis = 22,
+         .zeile3 = 15,
+         .datum = "01.05.2015",
+         .jahr = std::numeric_limits<int>::max(),
+         .stufe = 5,
+         .monate = 32767 + 180},
         {.name = "Zukunft Datumsart 0 leert",
          .verhältnis = 2,
          .datum = "01.01.2020",
@@ -540,38 +590,45 @@ TEST(Stufe, LetzterEintragDerStufenliste) {
     for (const Zeile& z : zeilen)
         prüfen(z);
 
-    Zeile z{.name = "1", .verhältnis = 1, .e = 100, .vorher = 2};
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 1);
-    z.verhältnis = 5;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 1);
-    z.verhältnis = 4;
-    z.gruppe = 3;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 1);
-    // A determination that runs to its end takes the count of the case ...
-    z.verhältnis = 0;
-    z.anzahl = 0;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 8);
-    z.anzahl = 12;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 8);
-    // ... one that stops early keeps the count before.
-    z.verhältnis = 24;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 12);
-    z.verhältnis = 0;
-    z.datumsart = 2;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 12);
-    z.datumsart = 0;
-    z.datum = "";
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 12);
-    // Relation 3 sets three entries before the date is read; an unusable date stops there.
-    z.verhältnis = 3;
-    z.land = 1;
-    z.gruppe = 1;
-    z.jahr = 2012;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 3);
-    // With a usable date the count of the case decides: one entry before 2013.
-    z.datum = nullptr;
-    z.e = 100;
-    EXPECT_EQ(stufebestimmen(fallaus(z), standaus(z)).stufenanzahl, 1);
+    struct Anzahlfall {
+        Zeile z;
+        int nachher; // the step count after the determination
+    };
+    const Anzahlfall fälle[] = {
+        // Relations 1, 5 and 4 above group 1 stop with their single entry.
+        {{.name = "1", .verhältnis = 1, .e = 100, .vorher = 2}, 1},
+        {{.name = "5", .verhältnis = 5, .e = 100, .vorher = 2}, 1},
+        {{.name = "4 Gruppe 3", .verhältnis = 4, .gruppe = 3, .e = 100, .vorher = 2}, 1},
+        // A determination that runs to its end takes the count of the case ...
+        {{.name = "0 vorher 0", .gruppe = 3, .e = 100, .vorher = 2, .anzahl = 0}, 8},
+        {{.name = "0 vorher 12", .gruppe = 3, .e = 100, .vorher = 2, .anzahl = 12}, 8},
+        // ... one that stops early keeps the count before.
+        {{.name = "24", .verhältnis = 24, .gruppe = 3, .e = 100, .vorher = 2, .anzahl = 12}, 12},
+        {{.name = "Datumsart 2", .gruppe = 3, .datumsart = 2, .e = 100, .vorher = 2, .anzahl = 12}, 12},
+        {{.name = "ohne Datum", .gruppe = 3, .datum = "", .vorher = 2, .anzahl = 12}, 12},
+        // Relation 3 sets three entries before the date is read; an unusable date stops there.
+        {{.name = "3 ohne Datum",
+          .verhältnis = 3,
+          .land = 1,
+          .gruppe = 1,
+          .datum = "",
+          .jahr = 2012,
+          .vorher = 2,
+          .anzahl = 12},
+         3},
+        // With a usable date the count of the case decides: one entry before 2013.
+        {{.name = "3 mit Datum",
+          .verhältnis = 3,
+          .land = 1,
+          .gruppe = 1,
+          .e = 100,
+          .jahr = 2012,
+          .vorher = 2,
+          .anzahl = 12},
+         1},
+    };
+    for (const Anzahlfall& f : fälle)
+        EXPECT_EQ(stufebestimmen(fallaus(f.z), standaus(f.z)).stufenanzahl, f.nachher) << f.z.name;
 }
 
 // Relation 11 with the months that steps 1 to 5 last under the pay-scale key.
@@ -590,97 +647,21 @@ struct Egozeile {
 };
 
 TEST(Stufe, DauernDesEntgeltschlüssels) {
+    constexpr const char* l0903 = "2-11-01-09-03"; // "09-03" in characters 9 to 13
+    constexpr const char* ohne = "             ";
+    constexpr std::array<std::int16_t, 5> dauern{12, 24, 36, 48, 60};
+    constexpr std::array<std::int16_t, 5> dauern0903{12, 24, 36, 60, 60}; // the fourth lasts 60 from 2018
     const Egozeile zeilen[] = {
-        {"L 09-03 ab 2018",
-         9,
-         "L",
-         "2-11-01-09-03",
-         {12, 24, 36, 48, 60},
-         200,
-         2019,
-         0,
-         4,
-         200,
-         {12, 24, 36, 60, 60}},
-        {"L 09-03 vor 2018",
-         9,
-         "L",
-         "2-11-01-09-03",
-         {12, 24, 36, 48, 60},
-         200,
-         2017,
-         0,
-         5,
-         200,
-         {12, 24, 36, 48, 60}},
-        {"L 09-03 72 bis 119",
-         9,
-         "L",
-         "2-11-01-09-03",
-         {12, 24, 36, 48, 60},
-         100,
-         2019,
-         0,
-         2,
-         100,
-         {12, 24, 36, 60, 60}},
-        {"ohne L", 9, "V", "2-11-01-09-03", {12, 24, 36, 48, 60}, 200, 2019, 0, 5, 200, {12, 24, 36, 60, 60}},
+        {"L 09-03 ab 2018", 9, "L", l0903, dauern, 200, 2019, 0, 4, 200, dauern0903},
+        {"L 09-03 vor 2018", 9, "L", l0903, dauern, 200, 2017, 0, 5, 200, dauern},
+        {"L 09-03 72 bis 119", 9, "L", l0903, dauern, 100, 2019, 0, 2, 100, dauern0903},
+        {"ohne L", 9, "V", l0903, dauern, 200, 2019, 0, 5, 200, dauern0903},
         // Group 19 has no table of its own, so the durations decide alone.
-        {"Dauern allein",
-         19,
-         " ",
-         "             ",
-         {12, 24, 36, 48, 400},
-         50,
-         2019,
-         0,
-         2,
-         50,
-         {12, 24, 36, 48, -1}},
-        {"Dauern Stufe 5",
-         19,
-         " ",
-         "             ",
-         {12, 24, 36, 48, 400},
-         119,
-         2019,
-         0,
-         5,
-         119,
-         {12, 24, 36, 48, -1}},
-        {"Dauern unter der ersten",
-         19,
-         " ",
-         "             ",
-         {12, 24, 36, 48, 60},
-         11,
-         2019,
-         0,
-         0,
-         11,
-         {12, 24, 36, 48, 60}},
-        {"dritte Dauer 0",
-         19,
-         " ",
-         "             ",
-         {12, 24, 0, 48, 60},
-         50,
-         2019,
-         0,
-         3,
-         50,
-         {12, 24, 0, 48, 60}},
-        {"mit Korrektur",
-         9,
-         " ",
-         "             ",
-         {12, 24, 36, 48, 60},
-         100,
-         2019,
-         30,
-         2,
-         70,
-         {12, 24, 36, 48, 60}},
+        {"Dauern allein", 19, " ", ohne, {12, 24, 36, 48, 400}, 50, 2019, 0, 2, 50, {12, 24, 36, 48, -1}},
+        {"Dauern Stufe 5", 19, " ", ohne, {12, 24, 36, 48, 400}, 119, 2019, 0, 5, 119, {12, 24, 36, 48, -1}},
+        {"Dauern unter der ersten", 19, " ", ohne, dauern, 11, 2019, 0, 0, 11, dauern},
+        {"dritte Dauer 0", 19, " ", ohne, {12, 24, 0, 48, 60}, 50, 2019, 0, 3, 50, {12, 24, 0, 48, 60}},
+        {"mit Korrektur", 9, " ", ohne, dauern, 100, 2019, 30, 2, 70, dauern},
     };
     for (const Egozeile& z : zeilen) {
         Stufenfall f;
