@@ -258,6 +258,42 @@ TEST(Beamtensonderzahlung, DezemberAusAllenMonatsbezügen) {
     }
 }
 
+struct Einzelschritte {
+    std::string name;
+    float prozent;
+    std::int32_t zeile9;
+    std::int32_t erwartet18;
+};
+
+// The year's total is kept in single precision and rounded after every line it takes, not once per
+// month: at 16,000 euros a float steps by an eighth of a cent, so the order of roundings shows in
+// the cents.
+TEST(Beamtensonderzahlung, JahressummeRundetJedeZeileEinzeln) {
+    const std::vector<Einzelschritte> fälle = {
+        {"33,33 %, Zeile 9 mit 1 Cent", 33.33f, 1, 1599872},
+        {"33,33 %, Zeile 9 mit 7 Cent", 33.33f, 7, 1599894},
+        {"50 %: halbe Cent sind exakt", 50.0f, 1, 2400048},
+    };
+    for (const Einzelschritte& c : fälle) {
+        SCOPED_TRACE(c.name);
+        Sonderzahlungsfall f;
+        Sonderzahlungssatz s;
+        Sonderzahlungsfall::spalte(s.szdezemberprozent, c.prozent);
+        s.szbemessung[1] = 1;
+        f.szsatz(5, s);
+        for (int monat = 1; monat <= 11; ++monat) {
+            Monatssatz m = Sonderzahlungsfall::gehalt(400007, 5, 0, 10);
+            m.werte[9] = c.zeile9;
+            m.weimarken[2] = -1;
+            f.monatspeichern(monat, m);
+        }
+        beamter(f, 5, 11, 400007);
+        f.wahl(18) = 0;
+        sonderzahlungenverteilen(f.lauf);
+        EXPECT_EQ(f.zw(18), c.erwartet18);
+    }
+}
+
 TEST(Beamtensonderzahlung, SonderzahlungsdateiKurzOderUnsinnig) {
     for (const bool unsinn : {false, true}) {
         SCOPED_TRACE(unsinn ? "Unsinn" : "kurz");
