@@ -4,6 +4,7 @@
 #include "basis/zahlrunden.h"
 #include "calc/sonderzahlungen.h"
 #include "calc/sonderzahlungslesen.h"
+#include "calc/zeilenzugriff.h"
 #include "casefiles/jahresdateien.h"
 #include "casefiles/jasozavorgaben.h"
 #include "casefiles/programmjahre.h"
@@ -282,8 +283,8 @@ void jahressonderzahlungberechnen(Monatslauf& lauf) {
 
     const Waehrung* prozent = prozentzelle(j, r);
     const double satz = prozent ? prozent->alsdouble() : 0.0;
-    j.jasozajahresbasis = betragsicher(j.jasozabasis.alsdouble() / 12.0 * j.belegtemonate);
-    j.jasozabetrag = betragsicher(j.jasozajahresbasis.alsdouble() * satz / 100.0);
+    j.jasozajahresbasis = betragausdouble(j.jasozabasis.alsdouble() / 12.0 * j.belegtemonate);
+    j.jasozabetrag = betragausdouble(j.jasozajahresbasis.alsdouble() * satz / 100.0);
 
     if (allgemein(r) && lauf.wahl(18) == 0) {
         lauf.wahl(18) = septemberkinderzahl;
