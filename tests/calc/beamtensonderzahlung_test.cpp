@@ -294,6 +294,28 @@ TEST(Beamtensonderzahlung, JahressummeRundetJedeZeileEinzeln) {
     }
 }
 
+// Whether a month is summed with its own record depends on the state of the record read before
+// it: a month stored under another state still counts, at that state's rates; the months after it
+// add only the stored line 18 of that record (none here).
+TEST(Beamtensonderzahlung, JahressummeNachEinemMonatEinesAnderenLandes) {
+    Sonderzahlungsfall f;
+    Sonderzahlungssatz land5;
+    Sonderzahlungsfall::spalte(land5.szdezemberprozent, 10);
+    land5.szbemessung[1] = 1;
+    f.szsatz(5, land5);
+    Sonderzahlungssatz land7;
+    Sonderzahlungsfall::spalte(land7.szdezemberprozent, 20);
+    f.szsatz(7, land7);
+    for (int monat = 1; monat <= 11; ++monat)
+        f.monatspeichern(monat, Sonderzahlungsfall::gehalt(300000, monat == 4 ? 7 : 5, 0, 10));
+    beamter(f, 5, 11, 300000);
+    f.wahl(18) = 0;
+    sonderzahlungenverteilen(f.lauf);
+    // January to March 3 x 300.00, April 600.00, December 300.00.
+    EXPECT_EQ(f.zw(18), 180000);
+    EXPECT_EQ(f.wahl(18), 0);
+}
+
 TEST(Beamtensonderzahlung, SonderzahlungsdateiKurzOderUnsinnig) {
     for (const bool unsinn : {false, true}) {
         SCOPED_TRACE(unsinn ? "Unsinn" : "kurz");
