@@ -4,6 +4,7 @@
 #include "calc/sonderzahlungen.h"
 #include "calc/sonderzahlungslesen.h"
 #include "calc/zeilentexte.h"
+#include "calc/zeilenzugriff.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -85,14 +86,14 @@ void atzaufstockungberechnen(Monatslauf& lauf) {
     const double rvsatz = lauf.parameter().rvsatz.alsdouble();
     Waehrung* rv = t.at(rvspalte).data();
     rv[0] = teilzeitentgelt;
-    rv[1] = betragsicher(grenze * 0.9);
+    rv[1] = betragausdouble(grenze * 0.9);
     rv[2] = rv[1] - rv[0];
-    rv[3] = betragsicher(rv[0].alsdouble() * 0.8);
+    rv[3] = betragausdouble(rv[0].alsdouble() * 0.8);
     rv[4] = std::min(rv[2], rv[3]);
     mrw[36] = centsicher(rv[4].alsdouble());
-    rv[5] = betragsicher(rv[4].alsdouble() * (2.0 * rvsatz) / 100.0);
+    rv[5] = betragausdouble(rv[4].alsdouble() * (2.0 * rvsatz) / 100.0);
     mrw[37] = centsicher(rv[5].alsdouble());
-    rv[6] = betragsicher(grenze) - rv[0] - rv[4];
+    rv[6] = betragausdouble(grenze) - rv[0] - rv[4];
     rv[7] = zelle(t, 2, summenzeile) + zelle(t, 3, summenzeile) - zelle(t, 4, summenzeile) - zelle(t, 1, summenzeile);
     rv[8] = rv[7] > rv[6] ? rv[7] - rv[6] : Waehrung{};
 }

@@ -163,12 +163,12 @@ void sonderzahlungvormonate(Monatslauf& lauf, Sonderzahlungssummen& summen, int 
             lauf.wahl(5) = s.auswahlelement(5);
             gruppenspaltesetzen(lauf);
             const Satzwerte t{sz, lauf.stand.gruppenspalte};
-            double s18 = summen.s;
+            // The single-precision total takes each line on its own, as it does every other term.
             for (int k : {7, 9, 10, 11, 12, 13, 14, 15, 16}) {
-                if (s.weimarken.at(static_cast<std::size_t>(k - 7)) == -1)
-                    s18 += s.werte.at(static_cast<std::size_t>(k)) * t.dezemberprozent() / 100.0;
+                if (s.weimarken.at(static_cast<std::size_t>(k - 7)) != -1) continue;
+                const double anteil = s.werte.at(static_cast<std::size_t>(k)) * t.dezemberprozent() / 100.0;
+                summen.s = einfach(summen.s + anteil);
             }
-            summen.s = einfach(s18);
             if (s.weimarken[1] == -1)
                 lauf.zw(17) = centsicher(s.werte[8] * t.dezemberfamilienprozent() / 100.0 + lauf.zw(17));
             if (s.auswahlelement(18) >= 0 && s.auswahlelement(18) < 7)

@@ -4,6 +4,7 @@
 #include "basis/zahlrunden.h"
 #include "calc/sonderzahlungen.h"
 #include "calc/sonderzahlungslesen.h"
+#include "calc/zeilenzugriff.h"
 #include "casefiles/jahresdateien.h"
 #include "casefiles/jasozavorgaben.h"
 #include "casefiles/programmjahre.h"
@@ -152,6 +153,18 @@ std::int16_t septemberkinder(const Monatssatz& s) {
     return static_cast<std::int16_t>(kinder);
 }
 
+// The month being calculated as far as the general rule reads it: the options, pay lines and W
+// flags of the working arrays. Its stored record is an earlier result of it, or none at all.
+Monatssatz aktuellermonat(Monatslauf& lauf) {
+    Monatssatz s;
+    for (int zeile : {4, 5, 7, 8})
+        s.auswahlelement(zeile) = lauf.wahl(zeile);
+    for (int k = 7; k <= 16; ++k)
+        s.werte.at(static_cast<std::size_t>(k)) = lauf.zw(k);
+    s.weimarken = lauf.rechnung().weispalte;
+    return s;
+}
+
 // General rule: the average of July to September, or of the month that stands in for them.
 // Returns the September child count.
 std::int16_t allgemeineregel(Monatslauf& lauf, const Jahressonderzahlungssatz& tabelle, int ost) {
@@ -160,7 +173,8 @@ std::int16_t allgemeineregel(Monatslauf& lauf, const Jahressonderzahlungssatz& t
     std::int16_t kinder = 0;
     bool vorhergrundgehalt = true;
     for (int monat = 1; monat <= 11; ++monat) {
-        const Monatssatz s = fallmonatlesen(lauf, monat);
+        const Monatssatz s =
+            monat == lauf.monatsindex() + 1 ? aktuellermonat(lauf) : fallmonatlesen(lauf, monat);
         j.jasozamonatsbasis.at(static_cast<std::size_t>(monat - 1)) = wsumme(s);
         if (monat == 9) kinder = septemberkinder(s);
         // The percentage follows the pay group of September, or of a later month when the month
@@ -282,8 +296,8 @@ void jahressonderzahlungberechnen(Monatslauf& lauf) {
 
     const Waehrung* prozent = prozentzelle(j, r);
     const double satz = prozent ? prozent->alsdouble() : 0.0;
-    j.jasozajahresbasis = betragsicher(j.jasozabasis.alsdouble() / 12.0 * j.belegtemonate);
-    j.jasozabetrag = betragsicher(j.jasozajahresbasis.alsdouble() * satz / 100.0);
+    j.jasozajahresbasis = betragausdouble(j.jasozabasis.alsdouble() / 12.0 * j.belegtemonate);
+    j.jasozabetrag = betragausdouble(j.jasozajahresbasis.alsdouble() * satz / 100.0);
 
     if (allgemein(r) && lauf.wahl(18) == 0) {
         lauf.wahl(18) = septemberkinderzahl;

@@ -91,7 +91,6 @@ struct Monatsstand {
     // and the months of experience the step determination found last.
     std::int16_t stufenanzahl = 22;
     std::int16_t erfahrungsmonate = 0;
-    Waehrung septemberbasis;                   // line-19 base of a September month (relations 11..16)
     Rechenschalter schalter;
     Jasozastand jasoza;
     Jasozateilstand jasozateil;                // part-time and base variants of the payment

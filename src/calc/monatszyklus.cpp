@@ -117,7 +117,6 @@ void ergebnisseberechnen(Monatslauf& lauf) {
     verhältnis27monatleeren(lauf);
     if (!s.schalter.restjahrläuft) lauf.dienste.erläuterungaktualisieren(lauf);
     arbeitgeberpauschalsteuernberechnen(lauf);
-    septemberbasissetzen(lauf);
 }
 
 } // namespace

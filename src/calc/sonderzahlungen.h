@@ -17,8 +17,6 @@ void sonderzahlungenverteilen(Monatslauf& lauf);
 // line 9 from 3); 0 for other relations. Bases of 100,000.00 euros or more, and negative ones, count
 // as 0.
 Waehrung septemberbasisbilden(int dienstverhältnis, int zeile9wahl, Waehrung basis7, Waehrung basis9);
-// Last step of a September calculation: lauf.stand.septemberbasis from the month's base amounts.
-void septemberbasissetzen(Monatslauf& lauf);
 // The base the December payment takes: the case's own stored September month.
 Waehrung septemberbasislesen(Monatslauf& lauf);
 

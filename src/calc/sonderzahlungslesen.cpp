@@ -21,12 +21,6 @@ std::int32_t centsicher(double wert) {
     return clng(wert);
 }
 
-Waehrung betragsicher(double wert) {
-    // Well inside the 64-bit range of ten-thousandths.
-    if (!std::isfinite(wert) || std::fabs(wert) > 9.0e14) return Waehrung{};
-    return Waehrung::vondouble(wert);
-}
-
 Monatssatz fallmonatlesen(Monatslauf& lauf, int monat) {
     try {
         return gespeichertermonat(lauf, monat);

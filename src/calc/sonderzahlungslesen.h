@@ -1,7 +1,7 @@
 #pragma once
 // What the special payments read besides the working arrays: stored months of the case and the
 // special-payment records of the year, each into a buffer of the caller's own, and the safe
-// conversions of amounts that may come from damaged records.
+// conversion to cents of amounts that may come from damaged records.
 
 #include "basis/waehrung.h"
 #include "calc/monatsstand.h"
@@ -15,9 +15,6 @@ namespace verdanto {
 // Whole cents, half to even. A value that is not finite gives 0; one beyond the 32-bit range is
 // clamped to it.
 std::int32_t centsicher(double wert);
-
-// Four-decimal amount, half to even; a value that is not finite or beyond the range gives 0.
-Waehrung betragsicher(double wert);
 
 // Month 1..12 of the current case. A month never stored, a file that is not open or cannot be read
 // give an all-zero record.

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int april = 3;
 constexpr int juli = 6;
-constexpr int september = 8;
 constexpr int november = 10;
 constexpr int dezember = 11;
 
@@ -118,12 +117,6 @@ Waehrung septemberbasisbilden(int dienstverhältnis, int zeile9wahl, Waehrung ba
     const Waehrung basis = zeile9wahl < 3 ? basis7 + basis9 : basis7;
     if (basis >= septembergrenze || basis < Waehrung{}) return Waehrung{};
     return basis;
-}
-
-void septemberbasissetzen(Monatslauf& lauf) {
-    if (lauf.monatsindex() != september) return;
-    const auto& bb = lauf.rechnung().basisbeträge;
-    lauf.stand.septemberbasis = septemberbasisbilden(lauf.dienstverhältnis(), lauf.wahl(9), bb[0], bb[2]);
 }
 
 Waehrung septemberbasislesen(Monatslauf& lauf) {

@@ -5,10 +5,9 @@
 
 #include "calc/sonderzahlungen.h"
 
-#include "calc/gespeichertermonat.h"
 #include "calc/kleinesetzer.h"
+#include "calc/sonderzahlungslesen.h"
 #include "calc/zeilenzugriff.h"
-#include "casefiles/programmjahre.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,21 +21,6 @@ enum class Ziel { teilzeit, basis };
 // Element e (1..13) of the part-time reduction flags: 1 = the column is reduced.
 bool gekürzt(const Sonderzahlungssatz& satz, int element) {
     return element >= 1 && element <= 13 && satz.szteilzeitkürzung.at(static_cast<std::size_t>(element - 1)) == 1;
-}
-
-// The value of a column in the row of the pay grade; 0 for a grade without a row.
-double spaltenwert(const Sonderzahlungssatz::Spalte& spalte, int gruppe) {
-    if (gruppe < 1 || gruppe > static_cast<int>(spalte.size())) return 0.0;
-    return static_cast<double>(spalte[static_cast<std::size_t>(gruppe - 1)]);
-}
-
-// The federal service's special-payment record of the working year, read from the file; an empty
-// record when the file is not open or the year has no records.
-Sonderzahlungssatz bundessatzlesen(Monatslauf& lauf) {
-    const int nummer = (lauf.arbeitsjahr() - programmjahr1) * 20 + 18;
-    const auto& datei = lauf.zustand.dateien.sonderzahlungsdatei;
-    if (!datei || nummer < 1) return Sonderzahlungssatz{};
-    return satzholen<Sonderzahlungssatz>(*datei, nummer);
 }
 
 // The month is under the federal special-payment law ("j" in the case's month marks).
@@ -79,7 +63,7 @@ private:
     // The part-time factor as it reduces amounts here: in full, or half of it for the base.
     double kürzung() const { return ziel_ == Ziel::teilzeit ? f_ : f_ / 2.0f; }
     double wennkürzen(int element) const { return gekürzt(satz_, element) ? kürzung() : 1.0; }
-    double wert(const Sonderzahlungssatz::Spalte& spalte) const { return spaltenwert(spalte, gruppe_); }
+    double wert(const Sonderzahlungssatz::Spalte& spalte) const { return szwert(spalte, gruppe_); }
 
     // A typed amount of line 17 or 18 (option 7 and above).
     Waehrung eigenerbetrag(int zeile) {
@@ -194,21 +178,21 @@ private:
         b17 = b18 = teilzeitbetrag(m_, 17) = teilzeitbetrag(m_, 18) = Waehrung{};
         float s = 0.0f;
         const bool bund = bundesrecht(lauf_);
-        const Sonderzahlungssatz jahressatz = bund ? bundessatzlesen(lauf_) : satz_;
+        const Sonderzahlungssatz jahressatz = bund ? sonderzahlungssatzlesen(lauf_, 3) : satz_;
         const bool basisbeträge = gekürzt(jahressatz, 7);
         const auto addieren = [&](int zeile, Waehrung betrag, int gruppe) {
             if (zeile == 8)
-                b17 += prozent(betrag, spaltenwert(jahressatz.szdezemberfamilienprozent, gruppe));
+                b17 += prozent(betrag, szwert(jahressatz.szdezemberfamilienprozent, gruppe));
             else
-                b18 += prozent(betrag, spaltenwert(jahressatz.szdezemberprozent, gruppe));
+                b18 += prozent(betrag, szwert(jahressatz.szdezemberprozent, gruppe));
         };
         const auto festbetrag = [&](int gruppe) {
-            return betragausdouble(spaltenwert(jahressatz.szdezemberfestbetrag, gruppe) * 100.0 *
+            return betragausdouble(szwert(jahressatz.szdezemberfestbetrag, gruppe) * 100.0 *
                                    (gekürzt(jahressatz, 9) ? f_ : 1.0));
         };
         int gruppe = gruppe_;
         for (int monat = 1; monat <= 11; ++monat) {
-            const Monatssatz satz = gespeichertermonat(lauf_, monat);
+            const Monatssatz satz = fallmonatlesen(lauf_, monat);
             if (!landpasst(satz)) continue;
             const int spalte =
                 gruppenspalte(std::abs(int{satz.auswahlelement(4)}), std::abs(int{satz.auswahlelement(5)}));
@@ -232,7 +216,7 @@ private:
             for (int k = 7; k <= 9; ++k)
                 s += teilzeitbetrag(m_, k).alsfloat();
         b18 += festbetrag(gruppe_);
-        b18 += betragausdouble(kinder * spaltenwert(jahressatz.szdezemberkinderbetrag, gruppe_) * 1200.0 *
+        b18 += betragausdouble(kinder * szwert(jahressatz.szdezemberkinderbetrag, gruppe_) * 1200.0 *
                                (gekürzt(jahressatz, 10) ? f_ : 1.0));
 
         Waehrung abzug;
@@ -252,7 +236,7 @@ private:
         Waehrung familie, bezüge;
         const bool basisbeträge = gekürzt(satz_, 7);
         for (int monat = 1; monat <= 11; ++monat) {
-            const Monatssatz satz = gespeichertermonat(lauf_, monat);
+            const Monatssatz satz = fallmonatlesen(lauf_, monat);
             if (!landpasst(satz)) continue;
             for (int k = 7; k <= 16; ++k) {
                 if (satz.weimarken[zeilenplatz(k)] != -1) continue;

@@ -258,6 +258,64 @@ TEST(Beamtensonderzahlung, DezemberAusAllenMonatsbezügen) {
     }
 }
 
+struct Einzelschritte {
+    std::string name;
+    float prozent;
+    std::int32_t zeile9;
+    std::int32_t erwartet18;
+};
+
+// The year's total is kept in single precision and rounded after every line it takes, not once per
+// month: at 16,000 euros a float steps by an eighth of a cent, so the order of roundings shows in
+// the cents.
+TEST(Beamtensonderzahlung, JahressummeRundetJedeZeileEinzeln) {
+    const std::vector<Einzelschritte> fälle = {
+        {"33,33 %, Zeile 9 mit 1 Cent", 33.33f, 1, 1599872},
+        {"33,33 %, Zeile 9 mit 7 Cent", 33.33f, 7, 1599894},
+        {"50 %: halbe Cent sind exakt", 50.0f, 1, 2400048},
+    };
+    for (const Einzelschritte& c : fälle) {
+        SCOPED_TRACE(c.name);
+        Sonderzahlungsfall f;
+        Sonderzahlungssatz s;
+        Sonderzahlungsfall::spalte(s.szdezemberprozent, c.prozent);
+        s.szbemessung[1] = 1;
+        f.szsatz(5, s);
+        for (int monat = 1; monat <= 11; ++monat) {
+            Monatssatz m = Sonderzahlungsfall::gehalt(400007, 5, 0, 10);
+            m.werte[9] = c.zeile9;
+            m.weimarken[2] = -1;
+            f.monatspeichern(monat, m);
+        }
+        beamter(f, 5, 11, 400007);
+        f.wahl(18) = 0;
+        sonderzahlungenverteilen(f.lauf);
+        EXPECT_EQ(f.zw(18), c.erwartet18);
+    }
+}
+
+// Whether a month is summed with its own record depends on the state of the record read before
+// it: a month stored under another state still counts, at that state's rates; the months after it
+// add only the stored line 18 of that record (none here).
+TEST(Beamtensonderzahlung, JahressummeNachEinemMonatEinesAnderenLandes) {
+    Sonderzahlungsfall f;
+    Sonderzahlungssatz land5;
+    Sonderzahlungsfall::spalte(land5.szdezemberprozent, 10);
+    land5.szbemessung[1] = 1;
+    f.szsatz(5, land5);
+    Sonderzahlungssatz land7;
+    Sonderzahlungsfall::spalte(land7.szdezemberprozent, 20);
+    f.szsatz(7, land7);
+    for (int monat = 1; monat <= 11; ++monat)
+        f.monatspeichern(monat, Sonderzahlungsfall::gehalt(300000, monat == 4 ? 7 : 5, 0, 10));
+    beamter(f, 5, 11, 300000);
+    f.wahl(18) = 0;
+    sonderzahlungenverteilen(f.lauf);
+    // January to March 3 x 300.00, April 600.00, December 300.00.
+    EXPECT_EQ(f.zw(18), 180000);
+    EXPECT_EQ(f.wahl(18), 0);
+}
+
 TEST(Beamtensonderzahlung, SonderzahlungsdateiKurzOderUnsinnig) {
     for (const bool unsinn : {false, true}) {
         SCOPED_TRACE(unsinn ? "Unsinn" : "kurz");

@@ -87,6 +87,43 @@ TEST(Jahressonderzahlung, NovemberNachRegelGebietUndMonaten) {
     }
 }
 
+struct Novemberbeginn {
+    std::string name;
+    bool novembergespeichert;
+    int gespeichertegruppe;
+    std::int32_t erwartet18;
+};
+
+// A case that starts in November takes the percentage of November's own pay group: a first
+// calculation (nothing stored yet) and a repeated one after the group changed give the same amount.
+TEST(Jahressonderzahlung, BeginnImNovemberNimmtDieGruppeDesNovembers) {
+    const std::vector<Novemberbeginn> fälle = {
+        {"erste Rechnung des Novembers", false, 0, 60000},
+        {"wiederholt, gleiche Gruppe", true, 5, 60000},
+        {"wiederholt nach einem Gruppenwechsel", true, 3, 60000},
+    };
+    for (const Novemberbeginn& c : fälle) {
+        SCOPED_TRACE(c.name);
+        Sonderzahlungsfall f;
+        Jahressonderzahlungssatz tabelle;
+        tabelle.westprozente.fill(jasozaprozent(80));
+        tabelle.westprozente[3] = jasozaprozent(50);
+        f.jasozasatz(1, tabelle);
+        if (c.novembergespeichert)
+            f.monatspeichern(11, Sonderzahlungsfall::gehalt(300000, 2, 10, c.gespeichertegruppe));
+        f.wahl(2) = 2;
+        f.wahl(4) = 10;
+        f.wahl(5) = 5;
+        f.monat(10);
+        f.zw(7) = 300000;
+        f.w({7});
+        sonderzahlungenverteilen(f.lauf);
+        // November's 3000.00 euros x 3 months (October and November of an older case, November)
+        // / 12 x 80 %.
+        EXPECT_EQ(f.zw(18), c.erwartet18);
+    }
+}
+
 TEST(Jahressonderzahlung, OhneBezügeJuliBisSeptemberZähltDerLetzteMonatDavor) {
     Sonderzahlungsfall f;
     Jahressonderzahlungssatz tabelle;

@@ -191,25 +191,31 @@ TEST(Sonderzahlungsverteilung, JederFallSeinEigenerSeptember) {
     EXPECT_EQ(dezember(2), 18000);
 }
 
-TEST(Sonderzahlungsverteilung, SeptemberbasisDesMonats) {
-    Sonderzahlungsfall f;
-    f.wahl(4) = 14;
-    f.wahl(9) = 1;
-    f.lauf.rechnung().basisbeträge[0] = Waehrung::vonganz(350000);
-    f.lauf.rechnung().basisbeträge[2] = Waehrung::vonganz(50000);
-    f.monat(7);
-    septemberbasissetzen(f.lauf);
-    EXPECT_EQ(f.stand.septemberbasis, Waehrung{}); // August: nothing
-    f.monat(8);
-    septemberbasissetzen(f.lauf);
-    EXPECT_EQ(f.stand.septemberbasis, Waehrung::vonganz(400000));
-    f.wahl(9) = 3;
-    septemberbasissetzen(f.lauf);
-    EXPECT_EQ(f.stand.septemberbasis, Waehrung::vonganz(350000));
-    f.wahl(4) = 17;
-    septemberbasissetzen(f.lauf);
-    EXPECT_EQ(f.stand.septemberbasis, Waehrung{});
-    EXPECT_EQ(septemberbasisbilden(12, 0, Waehrung::vonganz(-5), Waehrung{}), Waehrung{});
+struct Septemberbasis {
+    int dienstverhältnis, wahl9;
+    std::int32_t basis7, basis9;
+    std::int32_t erwartet;
+};
+
+TEST(Sonderzahlungsverteilung, SeptemberbasisAusDenBasisbeträgen) {
+    const std::vector<Septemberbasis> fälle = {
+        {14, 1, 350000, 50000, 400000}, // lines 7 and 9
+        {14, 3, 350000, 50000, 350000}, // post allowance typed: line 7 alone
+        {11, 2, 350000, 50000, 400000},
+        {16, 0, 350000, 50000, 400000},
+        {10, 1, 350000, 50000, 0},
+        {17, 1, 350000, 50000, 0},
+        {12, 0, -5, 0, 0}, // negative
+        {12, 1, 9999999, 0, 9999999},
+        {12, 1, 9999999, 1, 0}, // 100,000.00 euros and more
+    };
+    for (const Septemberbasis& c : fälle) {
+        SCOPED_TRACE(testing::Message()
+                     << c.dienstverhältnis << "/" << c.wahl9 << "/" << c.basis7 << "+" << c.basis9);
+        EXPECT_EQ(septemberbasisbilden(c.dienstverhältnis, c.wahl9, Waehrung::vonganz(c.basis7),
+                                       Waehrung::vonganz(c.basis9)),
+                  Waehrung::vonganz(c.erwartet));
+    }
 }
 
 TEST(Sonderzahlungsverteilung, SeptemberAusUnsinnigemSatz) {

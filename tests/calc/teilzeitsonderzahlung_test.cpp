@@ -309,6 +309,26 @@ TEST(Zeilenbasen, BundesversorgungsempfängerMitKrankenversicherungsabzug) {
     EXPECT_EQ(z.tzb(18), ct(b18 - 1200000 * 0.0085));
 }
 
+// A month file or the special-payment file that cannot be read counts as empty: the month adds
+// nothing and switches line 18 to its typed amount, the federal record gives nothing.
+TEST(Zeilenbasen, UnlesbareDateienZählenAlsLeer) {
+    Jahresfall z;
+    z.zustand.dateien.monat(4).schliessen();
+    EXPECT_NO_THROW(z.beiderechnen());
+    EXPECT_EQ(z.lauf.wahl(18), 7);
+    EXPECT_EQ(z.tzb(17), ct(11 * 10000));
+    EXPECT_EQ(z.tzb(18), ct(11 * 30000 + 11 * 1000 + 2400));
+
+    Jahresfall bund;
+    bund.zustand.rechnung.aktstammsatz.monatsmerker[11] = "j";
+    bund.zustand.dateien.sonderzahlungsdatei.emplace(bund.ordner / "sonderzahlung.vee",
+                                                     Sonderzahlungssatz::satzlaenge, Dateimodus::anlegen);
+    bund.zustand.dateien.sonderzahlungsdatei->schliessen();
+    EXPECT_NO_THROW(zeilenbasenberechnen(bund.lauf));
+    EXPECT_EQ(bund.tzb(17), Waehrung{});
+    EXPECT_EQ(bund.tzb(18), Waehrung{});
+}
+
 TEST(Zeilenbasen, Februarregel) {
     Beamtenfall z(1);
     z.wahl(2, 4);

@@ -241,6 +241,16 @@ TEST(Sonderzahlungsbasis, MonatsdateienAusMüll) {
     ohne.beiderechnen();
     EXPECT_EQ(ohne.t().jasozateilzeitmonatswert, Waehrung{});
     EXPECT_EQ(ohne.t().jasozateilzeitsummen[10], ct(9000));
+    // A month file that cannot be read counts as empty as well.
+    Novemberfall unlesbar;
+    for (int monat = 1; monat <= 10; ++monat)
+        unlesbar.monat(monat, 8000, 7000);
+    unlesbar.november(9000, 9000);
+    unlesbar.zustand.dateien.monat(8).schliessen();
+    EXPECT_NO_THROW(unlesbar.beiderechnen());
+    EXPECT_EQ(unlesbar.t().jasozateilzeitsummen[7], Waehrung{});
+    EXPECT_EQ(unlesbar.t().jasozateilzeitmonatswert, ct(8000));
+    EXPECT_EQ(unlesbar.t().jasozabasissummen[7], Waehrung{});
 }
 
 } // namespace
