@@ -127,7 +127,8 @@ Waehrung* prozentzelle(Jasozastand& j, int dienstverhältnis) {
 Waehrung wsumme(const Monatssatz& s) {
     std::int64_t summe = 0;
     for (int k = 7; k <= 16; ++k)
-        if (s.weimarken.at(static_cast<std::size_t>(k - 7)) == -1) summe += s.werte.at(static_cast<std::size_t>(k));
+        if (s.weimarken.at(static_cast<std::size_t>(k - 7)) == -1)
+            summe += s.werte.at(static_cast<std::size_t>(k));
     return Waehrung::vonganz(summe);
 }
 
@@ -278,7 +279,8 @@ void jahressonderzahlungberechnen(Monatslauf& lauf) {
     lauf.zw(18) = 0;
     const Monatssatz letzter = monatezählen(lauf);
     j.jasozagebiet = static_cast<std::int16_t>(land == 3 ? 1 : ost);
-    j.jasozakinder = (r == 6 || r == 8 || r == 9) && lauf.wahl(18) >= 0 && lauf.wahl(18) < 7 ? lauf.wahl(18) : 0;
+    j.jasozakinder =
+        (r == 6 || r == 8 || r == 9) && lauf.wahl(18) >= 0 && lauf.wahl(18) < 7 ? lauf.wahl(18) : 0;
     j.jasozamonatsbasis.fill(Waehrung{});
     j.jasozamarken.fill(0);
     j.jasozabasis = j.jasozajahresbasis = j.jasozabetrag = Waehrung{};
@@ -305,7 +307,8 @@ void jahressonderzahlungberechnen(Monatslauf& lauf) {
     }
     if (r == 6) {
         j.jasozakinderbetrag = Waehrung::vonganz(2556);
-        lauf.zw(18) = centsicher(j.jasozabetrag.alsdouble() + j.jasozakinder * j.jasozakinderbetrag.alsdouble());
+        lauf.zw(18) =
+            centsicher(j.jasozabetrag.alsdouble() + j.jasozakinder * j.jasozakinderbetrag.alsdouble());
     } else {
         lauf.zw(18) = centsicher(j.jasozabetrag.alsdouble());
     }
@@ -313,6 +316,31 @@ void jahressonderzahlungberechnen(Monatslauf& lauf) {
         lauf.rechnung().basisbeträge[18 - 7] = Waehrung::vonganz(lauf.zw(18));
         lauf.rechnung().teilzeitbeträge[18 - 7] = Waehrung::vonganz(lauf.zw(18));
     }
+}
+
+void atzsonderzahlungberechnen(Monatslauf& lauf) {
+    Jasozastand& j = lauf.stand.jasoza;
+    Waehrung& ergebnis = lauf.stand.arbeitstabelle.at(5).at(11);
+    ergebnis = Waehrung{};
+    j.jasozagebiet = static_cast<std::int16_t>(lauf.rechnung().ostgebiet == 1 || lauf.land() == 3 ? 1 : 0);
+    const int r = lauf.dienstverhältnis();
+    if (r == 25) {
+        ergebnis = Waehrung::vonganz(lauf.zw(18));
+        return;
+    }
+    if (r == 26 || r == 27) return;
+
+    // The part-time pay of August in the lines the current month flags for the payment.
+    const Monatssatz august = fallmonatlesen(lauf, 8);
+    std::int64_t basis = 0;
+    for (int k = 7; k <= 15; ++k) {
+        const auto i = static_cast<std::size_t>(k - 7);
+        if (lauf.rechnung().weispalte.at(i) == -1) basis += august.teilzeitbeträge.at(i);
+    }
+    const Waehrung* prozent = prozentzelle(j, r);
+    const double satz = prozent ? prozent->alsdouble() : 0.0;
+    const int kinder = lauf.wahl(18) >= 0 && lauf.wahl(18) < 7 ? lauf.wahl(18) : 0;
+    ergebnis = betragausdouble(static_cast<double>(basis) * satz / 100.0) + j.jasozakinderbetrag * kinder;
 }
 
 } // namespace verdanto

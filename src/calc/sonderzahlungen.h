@@ -36,6 +36,13 @@ void sonderzahlungvormonate(Monatslauf& lauf, Sonderzahlungssummen& summen, int 
 void jahressonderzahlungberechnen(Monatslauf& lauf);
 // Months with pay of the year and missing days per month (lauf.stand.jasoza).
 void belegtemonatezählen(Monatslauf& lauf);
+// The annual special payment's row of the part-time-retirement sheet in November (line 18 option
+// below 7): cell (5, 11) of the work table, in cents. Relation 25 takes line 18 as it stands,
+// relations 26 and 27 get none; the others take the August part-time amounts of lines 7 to 15
+// that the current month flags for the payment, times the relation's percentage of this
+// calculation's annual special payment (West or East: East for a case in the East or in state 3),
+// plus the children of line 18 times the amount per child. Sets the West/East column.
+void atzsonderzahlungberechnen(Monatslauf& lauf);
 
 // Part-time and base amounts of lines 17 and 18 for part-time civil servants.
 void zeilenbasenberechnen(Monatslauf& lauf);

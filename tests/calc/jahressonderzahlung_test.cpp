@@ -38,18 +38,47 @@ TEST(Jahressonderzahlung, NovemberNachRegelGebietUndMonaten) {
     const std::vector<Jasoza> fälle = {
         {"ganzes Jahr West", 10, 2, 0, ganzesjahr, 300000, 0, 240000, 12},
         {"ganzes Jahr Ost", 10, 4, 1, ganzesjahr, 300000, 0, 180000, 12},
-        {"Juli ohne Bezüge: Mittel aus August und September", 10, 2, 0,
-         {300000, 300000, 300000, 300000, 300000, 300000, 0, 200000, 400000, 300000, 300000}, 300000, 0, 220000, 11},
-        {"neuer Fall, ganzes Jahr, November zum ersten Mal gerechnet", 10, 2, 0,
-         {300000, 300000, 300000, 300000, 300000, 300000, 300000, 300000, 300000, 300000, 0}, 300000, 0, 240000, 12, true},
+        {"Juli ohne Bezüge: Mittel aus August und September",
+         10,
+         2,
+         0,
+         {300000, 300000, 300000, 300000, 300000, 300000, 0, 200000, 400000, 300000, 300000},
+         300000,
+         0,
+         220000,
+         11},
+        {"neuer Fall, ganzes Jahr, November zum ersten Mal gerechnet",
+         10,
+         2,
+         0,
+         {300000, 300000, 300000, 300000, 300000, 300000, 300000, 300000, 300000, 300000, 0},
+         300000,
+         0,
+         240000,
+         12,
+         true},
         {"Beginn im Oktober", 10, 2, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 300000, 0}, 300000, 0, 60000, 3},
-        {"Relation 6: September allein, zwei Kinder", 6, 2, 0,
-         {300000, 300000, 300000, 300000, 300000, 300000, 0, 100000, 300000, 300000, 300000}, 300000, 2, 280112, 11},
+        {"Relation 6: September allein, zwei Kinder",
+         6,
+         2,
+         0,
+         {300000, 300000, 300000, 300000, 300000, 300000, 0, 100000, 300000, 300000, 300000},
+         300000,
+         2,
+         280112,
+         11},
         {"Relation 6 Bund: Ostsatz trotz West", 6, 3, 0, ganzesjahr, 300000, 0, 150000, 12},
         {"Relation 8 bekommt nichts", 8, 2, 0, ganzesjahr, 300000, 0, 0, 12},
         {"Relation 22: Oktober", 22, 2, 0, ganzesjahr, 250000, 0, 270000, 12},
-        {"Relation 22: ohne Oktober der November", 22, 2, 0,
-         {300000, 300000, 300000, 300000, 300000, 300000, 300000, 300000, 300000, 0, 0}, 250000, 0, 225000, 12},
+        {"Relation 22: ohne Oktober der November",
+         22,
+         2,
+         0,
+         {300000, 300000, 300000, 300000, 300000, 300000, 300000, 300000, 300000, 0, 0},
+         250000,
+         0,
+         225000,
+         12},
     };
     for (const Jasoza& c : fälle) {
         SCOPED_TRACE(c.name);
@@ -131,7 +160,8 @@ TEST(Jahressonderzahlung, OhneBezügeJuliBisSeptemberZähltDerLetzteMonatDavor) 
     f.jasozasatz(1, tabelle);
     for (int monat = 1; monat <= 9; ++monat) {
         // Basic pay in every month, W-flagged only in May.
-        f.monatspeichern(monat, Sonderzahlungsfall::gehalt(monat == 5 ? 250000 : 300000, 2, 10, 5, monat == 5));
+        f.monatspeichern(monat,
+                         Sonderzahlungsfall::gehalt(monat == 5 ? 250000 : 300000, 2, 10, 5, monat == 5));
     }
     f.wahl(2) = 2;
     f.wahl(4) = 10;
@@ -282,6 +312,105 @@ TEST(Jahressonderzahlung, UnsinnigeDateienGebenEinErgebnis) {
     g.zw(7) = 300000;
     jahressonderzahlungberechnen(g.lauf);
     EXPECT_EQ(g.zw(18), 0);
+}
+
+struct Atzfall {
+    std::string name;
+    int dienstverhältnis;
+    int land;
+    int ost;
+    std::vector<int> wzeilen; // lines the current month flags for the payment
+    bool augustgespeichert;
+    std::int16_t wahl18;
+    std::int32_t zeile18; // line 18 of the current month
+    Waehrung erwartet;    // cell (5, 11), cents
+    std::int16_t gebiet;
+};
+
+// The payment's row of the part-time-retirement sheet: August's part-time amounts of the flagged
+// lines 7 to 15 times this calculation's percentage (relation 10: 80 % West, 60 % East; relation
+// 11: 83.3333 %), plus 25.56 euros per child of line 18.
+TEST(Jahressonderzahlung, ZeileDesAltersteilzeitblatts) {
+    const Waehrung ct = Waehrung::vonganz(1);
+    const std::vector<Atzfall> fälle = {
+        {"West, zwei Kinder", 10, 2, 0, {7}, true, 2, 0, 200000 * ct + 5112 * ct, 0},
+        {"Ost nach Gebiet", 10, 4, 1, {7}, true, 2, 0, 150000 * ct + 5112 * ct, 1},
+        {"Land 3 nimmt Ost", 10, 3, 0, {7}, true, 0, 0, 150000 * ct, 1},
+        {"zwei markierte Zeilen", 10, 2, 0, {7, 8}, true, 0, 0, 208000 * ct, 0},
+        {"Zeile 16 zählt nicht", 10, 2, 0, {7, 16}, true, 0, 0, 200000 * ct, 0},
+        {"ohne Marke nur die Kinder", 10, 2, 0, {}, true, 1, 0, 2556 * ct, 0},
+        {"Option 7 und mehr sind keine Kinder", 10, 2, 0, {7}, true, 7, 0, 200000 * ct, 0},
+        {"August nicht gespeichert", 10, 2, 0, {7}, false, 1, 0, 2556 * ct, 0},
+        {"Satz mit Bruchteilen bleibt auf vier Stellen",
+         11,
+         2,
+         0,
+         {9},
+         true,
+         0,
+         0,
+         Waehrung::vonroh(102874959),
+         0},
+        {"Relation 25: Zeile 18 wie sie steht", 25, 2, 0, {7}, true, 2, 123456, 123456 * ct, 0},
+        {"Relation 26 bekommt nichts", 26, 2, 0, {7}, true, 2, 123456, Waehrung{}, 0},
+        {"Relation 27 bekommt nichts", 27, 2, 0, {7}, true, 2, 123456, Waehrung{}, 0},
+        {"Relation außerhalb der Prozenttabelle", 40, 2, 0, {7}, true, 0, 0, Waehrung{}, 0},
+    };
+    for (const Atzfall& c : fälle) {
+        SCOPED_TRACE(c.name);
+        Sonderzahlungsfall f;
+        if (c.augustgespeichert) {
+            Monatssatz august = Sonderzahlungsfall::gehalt(250000, c.land, c.dienstverhältnis, 5);
+            august.teilzeitbeträge[0] = 250000;
+            august.teilzeitbeträge[1] = 10000;
+            august.teilzeitbeträge[2] = 12345;
+            august.teilzeitbeträge[9] = 99999;
+            f.monatspeichern(8, august);
+        }
+        auto& prozente = f.stand.jasoza.sonderzahlungsprozente;
+        prozente[10] = Waehrung::vonganz(80);
+        prozente[10 + 38] = Waehrung::vonganz(60);
+        prozente[11] = Waehrung::vonroh(833333);
+        f.wahl(2) = static_cast<std::int16_t>(c.land);
+        f.wahl(4) = static_cast<std::int16_t>(c.dienstverhältnis);
+        f.wahl(18) = c.wahl18;
+        f.zw(18) = c.zeile18;
+        f.zustand.rechnung.ostgebiet = static_cast<std::int16_t>(c.ost);
+        for (const int zeile : c.wzeilen)
+            f.w({zeile});
+        f.monat(10);
+        f.stand.arbeitstabelle[5][11] = Waehrung::vonganz(777); // left from an earlier sheet
+
+        atzsonderzahlungberechnen(f.lauf);
+
+        EXPECT_EQ(f.stand.arbeitstabelle[5][11], c.erwartet);
+        EXPECT_EQ(f.stand.jasoza.jasozagebiet, c.gebiet);
+    }
+}
+
+// After the November calculation the sheet's row takes the percentage the annual table gave the
+// case, not the year's default.
+TEST(Jahressonderzahlung, AltersteilzeitblattNachDerNovemberrechnung) {
+    Sonderzahlungsfall f;
+    Jahressonderzahlungssatz tabelle;
+    tabelle.westprozente.fill(jasozaprozent(80));
+    f.jasozasatz(1, tabelle);
+    f.zustand.parameter.sonderzahlungsprozente[10] = Waehrung::vonganz(50);
+    for (int monat = 1; monat <= 10; ++monat) {
+        Monatssatz s = Sonderzahlungsfall::gehalt(300000, 2, 10, 5);
+        s.teilzeitbeträge[0] = 300000;
+        f.monatspeichern(monat, s);
+    }
+    f.wahl(2) = 2;
+    f.wahl(4) = 10;
+    f.wahl(5) = 5;
+    f.wahl(18) = 1;
+    f.monat(10);
+    f.zw(7) = 300000;
+    f.w({7});
+    sonderzahlungenverteilen(f.lauf);
+    atzsonderzahlungberechnen(f.lauf);
+    EXPECT_EQ(f.stand.arbeitstabelle[5][11], Waehrung::vonganz(240000 + 2556));
 }
 
 } // namespace
