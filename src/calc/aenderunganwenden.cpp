@@ -1,6 +1,7 @@
 // Repeating one recorded change in a later month of the case, and the re-derivations that a later
 // month needs because it is a different month. Nothing here calculates or stores the month.
 
+#include "basis/textfeld.h"
 #include "basis/zahlrunden.h"
 #include "calc/fortschreibung.h"
 #include "calc/schluesselzeilen.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 namespace verdanto {
 
@@ -59,10 +59,6 @@ bool einmalzahlung(const Monatsrechnung& m, int zeile) {
     if (slot == 0) return false;
     const std::string& schlüssel = m.zeilenschlüssel.at(static_cast<std::size_t>(slot - 40));
     return !schlüssel.empty() && schlüssel.front() == '1';
-}
-
-bool leer(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
 // An option that the load of the month would accept (anything else would reset the whole case).
@@ -211,15 +207,9 @@ bool betraganwenden(Monatslauf& lauf, const Änderung& ä, const Ausgangsmonat& 
         m.atzohnekirchensteuer = ausgang.atzohnekirchensteuer;
         m.atzsoliregulär = ausgang.atzsoliregulär;
         break;
-    case 14: {
-        std::string_view text = ä.zuschlagszeilentext;
-        while (!text.empty() && text.back() == ' ')
-            text.remove_suffix(1);
-        while (!text.empty() && text.front() == ' ')
-            text.remove_prefix(1);
-        if (text != "Zeitzuschläge SV-pflichtig") beidewerte(lauf, 14, betrag);
+    case 14:
+        if (trimmen(ä.zuschlagszeilentext) != "Zeitzuschläge SV-pflichtig") beidewerte(lauf, 14, betrag);
         break;
-    }
     case 15:
     case 16:
         if (lauf.wahl(feld) != 0) lauf.ew(feld) = betrag;
@@ -314,7 +304,7 @@ std::int16_t schalter(std::int32_t betrag) {
 
 void eigentextübernehmen(Monatsrechnung& m, const Änderung& ä) {
     // A blank wording never comes from the user; it would only wipe the later months' own texts.
-    if (leer(ä.neuertext)) return;
+    if (istleer(ä.neuertext)) return;
     for (const Eigentextzeile& e : eigentextzeilen)
         if (ä.änderungscode == 100 + e.zeile) m.eigentexte.at(e.eintrag) = ä.neuertext;
 }
