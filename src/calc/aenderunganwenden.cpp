@@ -251,33 +251,27 @@ bool betraganwenden(Monatslauf& lauf, const Änderung& ä, const Ausgangsmonat& 
     return false;
 }
 
+// The flag columns L, S, Z, W, T and B in the order of their codes 300..800, each with the value the
+// change record carries for it.
+struct Markenspalte {
+    std::array<std::int16_t, Monatsrechnung::betragszeilen> Monatsrechnung::*spalte;
+    std::int16_t Änderung::*wert;
+};
+constexpr std::array<Markenspalte, 6> markenspalten{{
+    {&Monatsrechnung::lstspalte, &Änderung::änderungslst},
+    {&Monatsrechnung::sozspalte, &Änderung::änderungssoz},
+    {&Monatsrechnung::zvkspalte, &Änderung::änderungszvk},
+    {&Monatsrechnung::weispalte, &Änderung::änderungswei},
+    {&Monatsrechnung::teispalte, &Änderung::änderungstei},
+    {&Monatsrechnung::bruspalte, &Änderung::änderungsbru},
+}};
+
 void markeanwenden(Monatsrechnung& m, const Änderung& ä) {
-    const int spalte = ä.änderungscode / 100;
+    const int spalte = ä.änderungscode / 100 - 3;
     const int zeile = ä.änderungscode % 100;
-    if (zeile < 7 || zeile > 19) return;
-    const auto i = static_cast<std::size_t>(zeile - 7);
-    switch (spalte) {
-    case 3:
-        m.lstspalte[i] = ä.änderungslst;
-        break;
-    case 4:
-        m.sozspalte[i] = ä.änderungssoz;
-        break;
-    case 5:
-        m.zvkspalte[i] = ä.änderungszvk;
-        break;
-    case 6:
-        m.weispalte[i] = ä.änderungswei;
-        break;
-    case 7:
-        m.teispalte[i] = ä.änderungstei;
-        break;
-    case 8:
-        m.bruspalte[i] = ä.änderungsbru;
-        break;
-    default:
-        break;
-    }
+    if (spalte < 0 || spalte >= static_cast<int>(markenspalten.size()) || zeile < 7 || zeile > 19) return;
+    const Markenspalte& s = markenspalten[static_cast<std::size_t>(spalte)];
+    (m.*s.spalte)[static_cast<std::size_t>(zeile - 7)] = ä.*s.wert;
 }
 
 void übernahmeanwenden(Monatslauf& lauf, const Änderung& ä) {
