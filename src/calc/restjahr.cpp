@@ -6,7 +6,6 @@
 #include "calc/sonderzahlungen.h"
 #include "calc/stufe.h"
 #include "calc/zeilentexte.h"
-#include "deductions/zusatzversorgung.h"
 
 #include <array>
 
@@ -79,9 +78,7 @@ void folgemonatprojizieren(Monatslauf& lauf, Fortschrittsanzeige& anzeige) {
             versorgungsaufwandberechnen(lauf);
         krankenversicherungssatzableiten(m, lauf.parameter());
         if (beamtenstufe(lauf)) stufeermitteln(lauf);
-        // The fund's rates of the new month (the fund table is only read, so once is enough).
-        if (lauf.wahl(25) > 4)
-            zvksätzeermitteln(m, lauf.wahl(25), lauf.parameter().kassen, lauf.arbeitsjahr());
+        // The rates of the fund for the new month are taken by the month calculation itself.
         atzanteilableiten(m);
         monatberechnen(lauf);
         if (lauf.monatsindex() >= 11) break;

@@ -247,6 +247,35 @@ TEST_F(Jahresfall, FolgemonatAusMüllbytes) {
         EXPECT_LE(f.gespeichert(m).auswahlelement(7), 22) << m + 1;
 }
 
+// Fund 13 of the municipal relations raises its levy from July 2016 (twice 0.20 %): the months of
+// the second half-year, carried forward or projected from April's rate, take the rate of their own
+// month.
+TEST_F(Jahresfall, KassensätzeDesFolgemonatsNachHalbjahr) {
+    const auto kommunal = [](Monatsrechnung& m, int monat) {
+        angestellter(m, monat);
+        wahl(m, 4, 12);
+        wahl(m, 25, 13);
+    };
+    for (const bool restjahr : {false, true}) {
+        f.zustand.stand.arbeitsjahr = 2016;
+        f.jahrrechnen(kommunal);
+        for (int m = 0; m < 12; ++m)
+            ASSERT_EQ(f.gespeichert(m).auswahlelement(25), 13) << m + 1;
+        const std::int32_t erstes = f.gespeichert(0).werte[25];
+        ASSERT_EQ(f.gespeichert(11).werte[25], erstes + 40);
+        laden(3);
+        if (restjahr) {
+            Fortschrittsanzeige ohne;
+            restjahrberechnen(lauf, ohne);
+        } else {
+            eingeben(änderung(223, 0, 1000), [](Monatsrechnung& m) { eingabe(m, 23, 1000); });
+        }
+        for (int m = 3; m < 12; ++m)
+            EXPECT_EQ(f.gespeichert(m).werte[25], m < 6 ? erstes : erstes + 40)
+                << (restjahr ? "Restjahr" : "Fortschreibung") << ", Monat " << m + 1;
+    }
+}
+
 TEST_F(Jahresfall, RestjahrAusDemApril) {
     laden(3);
     wahl(f.zustand.rechnung, 15, 0); // overtime by calculation
