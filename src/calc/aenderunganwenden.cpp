@@ -71,11 +71,6 @@ bool auswahlzulässig(int zeile, int auswahl) {
     return !höchst || auswahl <= *höchst;
 }
 
-void beidewerte(Monatslauf& lauf, int feld, std::int32_t betrag) {
-    lauf.ew(feld) = betrag;
-    lauf.zw(feld) = betrag;
-}
-
 // Field 51 is the table share x 10000 that the tariff pass multiplies with; the load derives the
 // share from it, so a changed field must give the same share here.
 void tabellenanteilsetzen(Monatsrechnung& m) {
@@ -310,6 +305,11 @@ void schlüsselübernehmen(Monatsrechnung& m, const Änderung& ä) {
 }
 
 } // namespace
+
+void beidewerte(Monatslauf& lauf, int feld, std::int32_t betrag) {
+    lauf.ew(feld) = betrag;
+    lauf.zw(feld) = betrag;
+}
 
 Ausgangsmonat ausgangsmonatmerken(const Monatsrechnung& m) {
     Ausgangsmonat a;

@@ -40,11 +40,6 @@ Projektionsstart projektionsstartmerken(Monatslauf& lauf) {
     return s;
 }
 
-void beidewerte(Monatslauf& lauf, int feld, std::int32_t betrag) {
-    lauf.ew(feld) = betrag;
-    lauf.zw(feld) = betrag;
-}
-
 bool beamtenstufe(Monatslauf& lauf) {
     return lauf.dienstverhältnis() >= 0 && lauf.dienstverhältnis() <= 9;
 }
