@@ -3,6 +3,7 @@
 
 #include "calc/fortschreibung.h"
 
+#include "basis/textfeld.h"
 #include "calc/monatszyklus.h"
 #include "rechenfall.h"
 
@@ -108,6 +109,24 @@ TEST_F(Jahresfall, ÄnderungImJuniGiltVonJuniBisDezemberUndNichtDavor) {
              EXPECT_EQ(s.lstmarken[0], 0) << was;
              EXPECT_EQ(s.werte[27], s.werte[22] - s.zusatzleistungen[0]) << was; // taxable pay
          }},
+        {"option of line 24 with its own wording and key",
+         [] {
+             Änderung ä = änderung(124, 3);
+             ä.neuertext = "Dienstwagen";
+             ä.schlüsselzeile = 24;
+             ä.neuerschlüssel = "020000";
+             return ä;
+         }(),
+         [](Monatsrechnung& m) {
+             wahl(m, 24, 3);
+             m.eigentexte[6] = "Dienstwagen";
+             m.zeilenschlüssel[0] = "020000";
+         },
+         [](const Monatssatz& s, const std::string& was) {
+             EXPECT_EQ(s.auswahlelement(24), 3) << was;
+             EXPECT_EQ(rechtstrimmen(s.eigentexte[6]), "Dienstwagen") << was;
+             EXPECT_EQ(s.zahlungsmerkmale[0], "020000") << was;
+         }},
     };
     for (const Fall& fall : fälle) {
         f.jahrrechnen(angestellter);
@@ -148,6 +167,23 @@ TEST_F(Jahresfall, ImDezemberNurDerDezember) {
     EXPECT_EQ(f.gespeichert(11).werte[7], 236504);
     EXPECT_EQ(anzeige.angezeigt, (std::vector<int>{11}));
     EXPECT_TRUE(handler.stufen.empty());
+}
+
+// Called directly in December (as the dialog pages do), nothing follows; the month is loaded from its
+// record again, calculated and shown.
+TEST_F(Jahresfall, DirektImDezemberWirdNurDerDezemberNeuGeladen) {
+    const auto vorher = monatsdateien();
+    laden(11);
+    wahl(f.zustand.rechnung, 7, 4); // not stored: the reload drops it
+    änderungfortschreiben(lauf, änderung(107, 4), handler, f.dienste);
+    const auto nachher = monatsdateien();
+    for (int m = 0; m < 12; ++m)
+        EXPECT_EQ(nachher[static_cast<std::size_t>(m)], vorher[static_cast<std::size_t>(m)]) << m + 1;
+    EXPECT_EQ(lauf.wahl(7), 2);
+    EXPECT_EQ(lauf.monatsindex(), 11);
+    EXPECT_EQ(anzeige.angezeigt, (std::vector<int>{11}));
+    EXPECT_TRUE(handler.stufen.empty());
+    EXPECT_EQ(handler.listen, 1);
 }
 
 TEST_F(Jahresfall, OhneBisDezemberNurDerMonat) {
