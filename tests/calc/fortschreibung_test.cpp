@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -309,6 +310,52 @@ TEST_F(Jahresfall, KassensätzeDesFolgemonatsNachHalbjahr) {
         for (int m = 3; m < 12; ++m)
             EXPECT_EQ(f.gespeichert(m).werte[25], m < 6 ? erstes : erstes + 40)
                 << (restjahr ? "Restjahr" : "Fortschreibung") << ", Monat " << m + 1;
+    }
+}
+
+// Change records no input would produce: the run ends on June, and every month of the case still
+// loads without being reset.
+TEST_F(Jahresfall, UnsinnigeÄnderungenBleibenOhneFolgen) {
+    constexpr std::int32_t kleinst = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t größt = std::numeric_limits<std::int32_t>::max();
+    const auto mit = [](int code, const std::function<void(Änderung&)>& setzen) {
+        Änderung ä = änderung(code, 0);
+        setzen(ä);
+        return ä;
+    };
+    const std::vector<std::pair<std::string, Änderung>> fälle = {
+        {"hours window with impossible values",
+         mit(904, [&](Änderung& ä) { ä.druckwerte = {0, 0, 0, 0, 0, 0, 0, -5, kleinst, größt, 0}; })},
+        {"step date of garbage", mit(901, [](Änderung& ä) { ä.änderungsdatum = "99.99.9999 und mehr"; })},
+        {"step shortening at the bottom of the range", änderung(253, 0, kleinst)},
+        {"table share at the top of the range", änderung(251, 0, größt)},
+        {"own weekly hours at the bottom of the range", änderung(201, 0, kleinst)},
+        {"health rate with impossible kind and care options", mit(137,
+                                                                  [](Änderung& ä) {
+                                                                      ä.änderungsauswahl = 121;
+                                                                      ä.änderungkvart = 99;
+                                                                      ä.änderungpvauswahl = -3;
+                                                                  })},
+        {"overlong wording and a key that is no key", mit(124,
+                                                          [](Änderung& ä) {
+                                                              ä.änderungsauswahl = 2;
+                                                              ä.neuertext = std::string(100, 'x');
+                                                              ä.schlüsselzeile = 47;
+                                                              ä.neuerschlüssel = "\xff\xfe-9";
+                                                          })},
+        {"flag column of a line without flags", mit(302, [](Änderung& ä) { ä.änderungslst = 5; })},
+        {"unknown code", änderung(32767, 0, größt)},
+    };
+    for (const auto& [name, ä] : fälle) {
+        f.jahrrechnen(angestellter);
+        laden(5);
+        eingeben(ä, [](Monatsrechnung&) {});
+        EXPECT_EQ(lauf.monatsindex(), 5) << name;
+        for (int m = 0; m < 12; ++m) {
+            laden(m);
+            EXPECT_TRUE(f.meldungen.aufrufe.empty()) << name << ", Monat " << m + 1;
+            EXPECT_EQ(lauf.monatsindex(), m) << name;
+        }
     }
 }
 
