@@ -1,6 +1,7 @@
 // Repeating one recorded change in a later month of the case, and the re-derivations that a later
 // month needs because it is a different month. Nothing here calculates or stores the month.
 
+#include "basis/textfeld.h"
 #include "basis/zahlrunden.h"
 #include "calc/fortschreibung.h"
 #include "calc/schluesselzeilen.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 namespace verdanto {
 
@@ -61,10 +61,6 @@ bool einmalzahlung(const Monatsrechnung& m, int zeile) {
     return !schlüssel.empty() && schlüssel.front() == '1';
 }
 
-bool leer(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
 // An option that the load of the month would accept (anything else would reset the whole case).
 bool auswahlzulässig(int zeile, int auswahl) {
     if (zeile <= 0 || zeile == 20 || zeile >= Monatsrechnung::zeilen) return false;
@@ -73,11 +69,6 @@ bool auswahlzulässig(int zeile, int auswahl) {
     if (zeile == 55) return auswahl <= 5;
     const auto höchst = auswahlhöchstwert(zeile);
     return !höchst || auswahl <= *höchst;
-}
-
-void beidewerte(Monatslauf& lauf, int feld, std::int32_t betrag) {
-    lauf.ew(feld) = betrag;
-    lauf.zw(feld) = betrag;
 }
 
 // Field 51 is the table share x 10000 that the tariff pass multiplies with; the load derives the
@@ -211,15 +202,9 @@ bool betraganwenden(Monatslauf& lauf, const Änderung& ä, const Ausgangsmonat& 
         m.atzohnekirchensteuer = ausgang.atzohnekirchensteuer;
         m.atzsoliregulär = ausgang.atzsoliregulär;
         break;
-    case 14: {
-        std::string_view text = ä.zuschlagszeilentext;
-        while (!text.empty() && text.back() == ' ')
-            text.remove_suffix(1);
-        while (!text.empty() && text.front() == ' ')
-            text.remove_prefix(1);
-        if (text != "Zeitzuschläge SV-pflichtig") beidewerte(lauf, 14, betrag);
+    case 14:
+        if (trimmen(ä.zuschlagszeilentext) != "Zeitzuschläge SV-pflichtig") beidewerte(lauf, 14, betrag);
         break;
-    }
     case 15:
     case 16:
         if (lauf.wahl(feld) != 0) lauf.ew(feld) = betrag;
@@ -261,33 +246,27 @@ bool betraganwenden(Monatslauf& lauf, const Änderung& ä, const Ausgangsmonat& 
     return false;
 }
 
+// The flag columns L, S, Z, W, T and B in the order of their codes 300..800, each with the value the
+// change record carries for it.
+struct Markenspalte {
+    std::array<std::int16_t, Monatsrechnung::betragszeilen> Monatsrechnung::*spalte;
+    std::int16_t Änderung::*wert;
+};
+constexpr std::array<Markenspalte, 6> markenspalten{{
+    {&Monatsrechnung::lstspalte, &Änderung::änderungslst},
+    {&Monatsrechnung::sozspalte, &Änderung::änderungssoz},
+    {&Monatsrechnung::zvkspalte, &Änderung::änderungszvk},
+    {&Monatsrechnung::weispalte, &Änderung::änderungswei},
+    {&Monatsrechnung::teispalte, &Änderung::änderungstei},
+    {&Monatsrechnung::bruspalte, &Änderung::änderungsbru},
+}};
+
 void markeanwenden(Monatsrechnung& m, const Änderung& ä) {
-    const int spalte = ä.änderungscode / 100;
+    const int spalte = ä.änderungscode / 100 - 3;
     const int zeile = ä.änderungscode % 100;
-    if (zeile < 7 || zeile > 19) return;
-    const auto i = static_cast<std::size_t>(zeile - 7);
-    switch (spalte) {
-    case 3:
-        m.lstspalte[i] = ä.änderungslst;
-        break;
-    case 4:
-        m.sozspalte[i] = ä.änderungssoz;
-        break;
-    case 5:
-        m.zvkspalte[i] = ä.änderungszvk;
-        break;
-    case 6:
-        m.weispalte[i] = ä.änderungswei;
-        break;
-    case 7:
-        m.teispalte[i] = ä.änderungstei;
-        break;
-    case 8:
-        m.bruspalte[i] = ä.änderungsbru;
-        break;
-    default:
-        break;
-    }
+    if (spalte < 0 || spalte >= static_cast<int>(markenspalten.size()) || zeile < 7 || zeile > 19) return;
+    const Markenspalte& s = markenspalten[static_cast<std::size_t>(spalte)];
+    (m.*s.spalte)[static_cast<std::size_t>(zeile - 7)] = ä.*s.wert;
 }
 
 void übernahmeanwenden(Monatslauf& lauf, const Änderung& ä) {
@@ -314,7 +293,7 @@ std::int16_t schalter(std::int32_t betrag) {
 
 void eigentextübernehmen(Monatsrechnung& m, const Änderung& ä) {
     // A blank wording never comes from the user; it would only wipe the later months' own texts.
-    if (leer(ä.neuertext)) return;
+    if (istleer(ä.neuertext)) return;
     for (const Eigentextzeile& e : eigentextzeilen)
         if (ä.änderungscode == 100 + e.zeile) m.eigentexte.at(e.eintrag) = ä.neuertext;
 }
@@ -326,6 +305,11 @@ void schlüsselübernehmen(Monatsrechnung& m, const Änderung& ä) {
 }
 
 } // namespace
+
+void beidewerte(Monatslauf& lauf, int feld, std::int32_t betrag) {
+    lauf.ew(feld) = betrag;
+    lauf.zw(feld) = betrag;
+}
 
 Ausgangsmonat ausgangsmonatmerken(const Monatsrechnung& m) {
     Ausgangsmonat a;

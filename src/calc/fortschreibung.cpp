@@ -7,24 +7,17 @@
 #include "calc/sonderzahlungen.h"
 #include "calc/stufe.h"
 #include "casefiles/fallverwaltung.h"
-#include "deductions/zusatzversorgung.h"
 
 namespace verdanto {
 
 namespace {
 
-// The rates of the case's fund for the month in the working arrays (line 25's rate, line 41's code).
-void kassensätzesetzen(Monatslauf& lauf) {
-    zvksätzeermitteln(lauf.rechnung(), lauf.wahl(25), lauf.parameter().kassen, lauf.arbeitsjahr());
-}
-
-// The re-derivations of a later month that need the other calculation steps.
+// The re-derivation of a later month that needs another calculation step. The rates of the case's
+// fund for the month need none here: the month calculation takes them first thing.
 void folgemonatvorbereiten(Monatslauf& lauf) {
     // The pension-provision cost of civil servants is fixed once a year, in July.
     if (lauf.monatsindex() == 6 && lauf.wahl(25) == 4 && lauf.dienstverhältnis() < 5)
         versorgungsaufwandberechnen(lauf);
-    // Funds whose rates rise by year and half-year (codes 10 and above) take the month's rates.
-    if (lauf.wahl(25) > 9) kassensätzesetzen(lauf);
 }
 
 // In March a relation-0 or -4 case of state 14 remembers its step and step date; from April on the
@@ -64,7 +57,6 @@ void änderungfortschreiben(Monatslauf& lauf, const Änderung& eingabe, Zeilenha
     fallmonatholen(lauf.zustand, falldienste);
     handler.besoldungsgruppenlistefüllen(lauf);
     handler.stufenlistefüllen(lauf);
-    if (lauf.wahl(25) > 4) kassensätzesetzen(lauf);
     monatberechnen(lauf);
     lauf.dienste.ergebnisanzeigen(lauf);
 }

@@ -46,6 +46,9 @@ public:
     virtual void stufenlistefüllen(Monatslauf&) {}
 };
 
+// The input and the computed amount of field `feld` both become `betrag`.
+void beidewerte(Monatslauf& lauf, int feld, std::int32_t betrag);
+
 // What the later months take from the month in which the change was made (read before any later
 // month is loaded): the part-time-retirement settings of the day changes and the soldier setting.
 struct Ausgangsmonat {

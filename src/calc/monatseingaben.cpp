@@ -1,6 +1,7 @@
 #include "calc/monatseingaben.h"
 
 #include "calc/stufenanzahl.h"
+#include "calc/zeilenzugriff.h"
 #include "tariffs/tarifangaben.h"
 #include "tariffs/tarifnachschlagen.h"
 
@@ -13,14 +14,6 @@ namespace {
 constexpr std::int32_t regelstundenvorgabe = 3850000; // 38.5 hours x 100000
 constexpr std::int32_t monatstagevorgabe = 3000000;   // 30 days x 100000
 
-void bezugszeileleeren(Monatslauf& lauf, int zeile) {
-    lauf.zw(zeile) = 0;
-    lauf.ew(zeile) = 0;
-    const auto i = static_cast<std::size_t>(zeile - 7);
-    lauf.rechnung().teilzeitbeträge.at(i) = Waehrung();
-    lauf.rechnung().basisbeträge.at(i) = Waehrung();
-}
-
 void eingabeübernehmen(Monatslauf& lauf, int zeile) {
     lauf.zw(zeile) = lauf.ew(zeile);
 }
@@ -28,9 +21,7 @@ void eingabeübernehmen(Monatslauf& lauf, int zeile) {
 } // namespace
 
 void verhältnis27bezügeleeren(Monatslauf& lauf) {
-    if (lauf.dienstverhältnis() != 27) return;
-    for (int zeile = 7; zeile <= 19; ++zeile)
-        bezugszeileleeren(lauf, zeile);
+    if (lauf.dienstverhältnis() == 27) zahlzeilenleeren(lauf.rechnung());
 }
 
 void zusatzbeitragsatzsetzen(Monatslauf& lauf) {

@@ -6,7 +6,6 @@
 #include "calc/sonderzahlungen.h"
 #include "calc/stufe.h"
 #include "calc/zeilentexte.h"
-#include "deductions/zusatzversorgung.h"
 
 #include <array>
 
@@ -22,7 +21,6 @@ struct Projektionsstart {
     std::string stufendatum;
     std::array<std::int32_t, 6> beträge{}; // computed values of the lines in gemerktezeilen
     std::int32_t tagebasis = 0, tagebezahlt = 0;
-    float teilmonatsfaktor = 1.0f;
 };
 
 constexpr std::array<int, 6> gemerktezeilen{9, 15, 16, 17, 18, 19};
@@ -37,13 +35,7 @@ Projektionsstart projektionsstartmerken(Monatslauf& lauf) {
         s.beträge[i] = lauf.zw(gemerktezeilen[i]);
     s.tagebasis = lauf.zw(2);
     s.tagebezahlt = lauf.zw(3);
-    s.teilmonatsfaktor = lauf.stand.teilmonatsfaktor;
     return s;
-}
-
-void beidewerte(Monatslauf& lauf, int feld, std::int32_t betrag) {
-    lauf.ew(feld) = betrag;
-    lauf.zw(feld) = betrag;
 }
 
 bool beamtenstufe(Monatslauf& lauf) {
@@ -79,9 +71,7 @@ void folgemonatprojizieren(Monatslauf& lauf, Fortschrittsanzeige& anzeige) {
             versorgungsaufwandberechnen(lauf);
         krankenversicherungssatzableiten(m, lauf.parameter());
         if (beamtenstufe(lauf)) stufeermitteln(lauf);
-        // The fund's rates of the new month (the fund table is only read, so once is enough).
-        if (lauf.wahl(25) > 4)
-            zvksätzeermitteln(m, lauf.wahl(25), lauf.parameter().kassen, lauf.arbeitsjahr());
+        // The rates of the fund for the new month are taken by the month calculation itself.
         atzanteilableiten(m);
         monatberechnen(lauf);
         if (lauf.monatsindex() >= 11) break;
@@ -102,13 +92,12 @@ void restjahrberechnen(Monatslauf& lauf, Fortschrittsanzeige& anzeige) {
 
         Monatsrechnung& m = lauf.rechnung();
         lauf.wahl(20) = static_cast<std::int16_t>(start.monatsindex);
-        monatstagesetzen(m, lauf.arbeitsjahr());
         lauf.wahl(7) = start.stufe;
         lauf.wahl(9) = start.stellenzulage;
         m.stufendatum = start.stufendatum;
+        // The month's own days; the calculation takes them and the partial-month factor from here.
         lauf.ew(2) = start.tagebasis;
         lauf.ew(3) = start.tagebezahlt;
-        lauf.stand.teilmonatsfaktor = start.teilmonatsfaktor;
     }
     for (std::size_t i = 0; i < gemerktezeilen.size(); ++i)
         beidewerte(lauf, gemerktezeilen[i], start.beträge[i]);

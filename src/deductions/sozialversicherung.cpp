@@ -26,7 +26,8 @@ void entgeltberechnen(Svlauf& l) {
     for (int zeile = 7; zeile <= 19; ++zeile) {
         if (l.m.sozspalte.at(zeile - 7) == 0) l.sv(2) = centgerade(cent(l.sv(2)) - l.zb.at(zeile));
     }
-    if (static_cast<std::int64_t>(l.sv(1)) + l.sv(2) < 0) l.sv(2) = -l.sv(1);
+    if (static_cast<std::int64_t>(l.sv(1)) + l.sv(2) < 0)
+        l.sv(2) = auf32(-static_cast<std::int64_t>(l.sv(1)));
     l.sv(28) = s.pluseinbehaltlaufend;
     l.sv(29) = auf32(static_cast<std::int64_t>(s.minuseinbehaltlaufend) + s.minussachbezuglaufend);
     l.sv(27) = 0;

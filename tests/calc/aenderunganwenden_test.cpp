@@ -409,6 +409,14 @@ TEST(Änderunganwenden, Beträge) {
              m.tabellenanteil = 0.5f;
          },
          {}},
+        {"a table share below 0.1 counts as the whole table, as the load reads it",
+         betrag(51, 999),
+         [](Monatsrechnung& m) { m.tabellenanteil = 0.5f; },
+         [](Monatsrechnung& m) {
+             m.zeilenwerte[51] = 10000;
+             m.tabellenanteil = 1.0f;
+         },
+         {}},
         {"months of step shortening ask for a new step",
          betrag(53, 12),
          nichts,

@@ -3,11 +3,13 @@
 
 #include "calc/fortschreibung.h"
 
+#include "basis/textfeld.h"
 #include "calc/monatszyklus.h"
 #include "rechenfall.h"
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -108,6 +110,24 @@ TEST_F(Jahresfall, ÄnderungImJuniGiltVonJuniBisDezemberUndNichtDavor) {
              EXPECT_EQ(s.lstmarken[0], 0) << was;
              EXPECT_EQ(s.werte[27], s.werte[22] - s.zusatzleistungen[0]) << was; // taxable pay
          }},
+        {"option of line 24 with its own wording and key",
+         [] {
+             Änderung ä = änderung(124, 3);
+             ä.neuertext = "Dienstwagen";
+             ä.schlüsselzeile = 24;
+             ä.neuerschlüssel = "020000";
+             return ä;
+         }(),
+         [](Monatsrechnung& m) {
+             wahl(m, 24, 3);
+             m.eigentexte[6] = "Dienstwagen";
+             m.zeilenschlüssel[0] = "020000";
+         },
+         [](const Monatssatz& s, const std::string& was) {
+             EXPECT_EQ(s.auswahlelement(24), 3) << was;
+             EXPECT_EQ(rechtstrimmen(s.eigentexte[6]), "Dienstwagen") << was;
+             EXPECT_EQ(s.zahlungsmerkmale[0], "020000") << was;
+         }},
     };
     for (const Fall& fall : fälle) {
         f.jahrrechnen(angestellter);
@@ -148,6 +168,23 @@ TEST_F(Jahresfall, ImDezemberNurDerDezember) {
     EXPECT_EQ(f.gespeichert(11).werte[7], 236504);
     EXPECT_EQ(anzeige.angezeigt, (std::vector<int>{11}));
     EXPECT_TRUE(handler.stufen.empty());
+}
+
+// Called directly in December (as the dialog pages do), nothing follows; the month is loaded from its
+// record again, calculated and shown.
+TEST_F(Jahresfall, DirektImDezemberWirdNurDerDezemberNeuGeladen) {
+    const auto vorher = monatsdateien();
+    laden(11);
+    wahl(f.zustand.rechnung, 7, 4); // not stored: the reload drops it
+    änderungfortschreiben(lauf, änderung(107, 4), handler, f.dienste);
+    const auto nachher = monatsdateien();
+    for (int m = 0; m < 12; ++m)
+        EXPECT_EQ(nachher[static_cast<std::size_t>(m)], vorher[static_cast<std::size_t>(m)]) << m + 1;
+    EXPECT_EQ(lauf.wahl(7), 2);
+    EXPECT_EQ(lauf.monatsindex(), 11);
+    EXPECT_EQ(anzeige.angezeigt, (std::vector<int>{11}));
+    EXPECT_TRUE(handler.stufen.empty());
+    EXPECT_EQ(handler.listen, 1);
 }
 
 TEST_F(Jahresfall, OhneBisDezemberNurDerMonat) {
@@ -245,6 +282,81 @@ TEST_F(Jahresfall, FolgemonatAusMüllbytes) {
     EXPECT_EQ(lauf.monatsindex(), 5);
     for (int m = 0; m < 12; ++m)
         EXPECT_LE(f.gespeichert(m).auswahlelement(7), 22) << m + 1;
+}
+
+// Fund 13 of the municipal relations raises its levy from July 2016 (twice 0.20 %): the months of
+// the second half-year, carried forward or projected from April's rate, take the rate of their own
+// month.
+TEST_F(Jahresfall, KassensätzeDesFolgemonatsNachHalbjahr) {
+    const auto kommunal = [](Monatsrechnung& m, int monat) {
+        angestellter(m, monat);
+        wahl(m, 4, 12);
+        wahl(m, 25, 13);
+    };
+    for (const bool restjahr : {false, true}) {
+        f.zustand.stand.arbeitsjahr = 2016;
+        f.jahrrechnen(kommunal);
+        for (int m = 0; m < 12; ++m)
+            ASSERT_EQ(f.gespeichert(m).auswahlelement(25), 13) << m + 1;
+        const std::int32_t erstes = f.gespeichert(0).werte[25];
+        ASSERT_EQ(f.gespeichert(11).werte[25], erstes + 40);
+        laden(3);
+        if (restjahr) {
+            Fortschrittsanzeige ohne;
+            restjahrberechnen(lauf, ohne);
+        } else {
+            eingeben(änderung(223, 0, 1000), [](Monatsrechnung& m) { eingabe(m, 23, 1000); });
+        }
+        for (int m = 3; m < 12; ++m)
+            EXPECT_EQ(f.gespeichert(m).werte[25], m < 6 ? erstes : erstes + 40)
+                << (restjahr ? "Restjahr" : "Fortschreibung") << ", Monat " << m + 1;
+    }
+}
+
+// Change records no input would produce: the run ends on June, and every month of the case still
+// loads without being reset.
+TEST_F(Jahresfall, UnsinnigeÄnderungenBleibenOhneFolgen) {
+    constexpr std::int32_t kleinst = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t größt = std::numeric_limits<std::int32_t>::max();
+    const auto mit = [](int code, const std::function<void(Änderung&)>& setzen) {
+        Änderung ä = änderung(code, 0);
+        setzen(ä);
+        return ä;
+    };
+    const std::vector<std::pair<std::string, Änderung>> fälle = {
+        {"hours window with impossible values",
+         mit(904, [&](Änderung& ä) { ä.druckwerte = {0, 0, 0, 0, 0, 0, 0, -5, kleinst, größt, 0}; })},
+        {"step date of garbage", mit(901, [](Änderung& ä) { ä.änderungsdatum = "99.99.9999 und mehr"; })},
+        {"step shortening at the bottom of the range", änderung(253, 0, kleinst)},
+        {"table share at the top of the range", änderung(251, 0, größt)},
+        {"own weekly hours at the bottom of the range", änderung(201, 0, kleinst)},
+        {"health rate with impossible kind and care options", mit(137,
+                                                                  [](Änderung& ä) {
+                                                                      ä.änderungsauswahl = 121;
+                                                                      ä.änderungkvart = 99;
+                                                                      ä.änderungpvauswahl = -3;
+                                                                  })},
+        {"overlong wording and a key that is no key", mit(124,
+                                                          [](Änderung& ä) {
+                                                              ä.änderungsauswahl = 2;
+                                                              ä.neuertext = std::string(100, 'x');
+                                                              ä.schlüsselzeile = 47;
+                                                              ä.neuerschlüssel = "\xff\xfe-9";
+                                                          })},
+        {"flag column of a line without flags", mit(302, [](Änderung& ä) { ä.änderungslst = 5; })},
+        {"unknown code", änderung(32767, 0, größt)},
+    };
+    for (const auto& [name, ä] : fälle) {
+        f.jahrrechnen(angestellter);
+        laden(5);
+        eingeben(ä, [](Monatsrechnung&) {});
+        EXPECT_EQ(lauf.monatsindex(), 5) << name;
+        for (int m = 0; m < 12; ++m) {
+            laden(m);
+            EXPECT_TRUE(f.meldungen.aufrufe.empty()) << name << ", Monat " << m + 1;
+            EXPECT_EQ(lauf.monatsindex(), m) << name;
+        }
+    }
 }
 
 TEST_F(Jahresfall, RestjahrAusDemApril) {
