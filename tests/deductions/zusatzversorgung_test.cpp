@@ -461,6 +461,59 @@ TEST(ZvkSteuer, SeventyFivePercentRuleNotMet) {
     EXPECT_EQ(t.m.monatsrechenwerte[40], 18346);
 }
 
+// Monthly model: the levy is split into the part above the tax-free amount, its flat-taxed part up to
+// the fund's limit and the rest; tax-free and flat-taxed parts together count at most 100 euros at the
+// reduced social-insurance rate. Tax-free amount 12400 (2 % of a pension ceiling of 6,200 euros), levy
+// rate 6 %, all employer's.
+struct Monatsmodellfall {
+    const char* name;
+    std::int64_t basis;
+    int grenzenwahl;
+    std::int64_t eigengrenze; // ten-thousandths of a cent
+    std::int32_t umlage, über, pauschal, individuell, reduziertgrenze, voll, reduziert, svzuschlag;
+};
+
+class ZvkMonatsmodell : public ::testing::TestWithParam<Monatsmodellfall> {};
+
+TEST_P(ZvkMonatsmodell, SplitsTheLevy) {
+    const Monatsmodellfall f = GetParam();
+    Zvktestfall t;
+    t.p.bbgrv[0] = 620000.0f;
+    t.wahl(25, 7);
+    t.e.kasse.umlagesatz = prozent(600);
+    t.e.kasse.grenzenwahl = static_cast<std::int16_t>(f.grenzenwahl);
+    t.e.kasse.eigengrenze = Waehrung::vonroh(f.eigengrenze);
+    t.zb[25] = Waehrung::vonganz(600);
+    t.brutto(f.basis);
+    const auto z = t.rechnen().zvkrechenwerte;
+    EXPECT_EQ(z[0], 12400);
+    EXPECT_EQ(z[12], f.umlage);
+    EXPECT_EQ(z[13], f.über);
+    EXPECT_EQ(z[14], f.pauschal);
+    EXPECT_EQ(z[15], f.individuell);
+    EXPECT_EQ(z[9], f.reduziertgrenze);
+    EXPECT_EQ(z[16], f.voll);
+    EXPECT_EQ(z[19], f.reduziert);
+    EXPECT_EQ(z[18], f.svzuschlag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ZvkMonatsmodell,
+                         ::testing::Values(
+                             // 10000 / 6 % = 166667, of it 2.5 % = 4167; allowance 1330
+                             Monatsmodellfall{"FesteGrenzeGekappt", 500000, 0, 0, 30000, 17600, 8948, 8652,
+                                              10000, 20000, 10000, 22837},
+                             Monatsmodellfall{"UmlageUnterDemFreibetrag", 100000, 0, 0, 6000, 0, 0, 0, 10000,
+                                              0, 6000, 1170},
+                             Monatsmodellfall{"UeberFreibetragUnterGrenze", 300000, 0, 0, 18000, 5600, 5600,
+                                              0, 10000, 8000, 10000, 10837},
+                             Monatsmodellfall{"OhnePauschalteil", 500000, 4, 0, 30000, 17600, 0, 17600, 10000,
+                                              20000, 10000, 22837},
+                             Monatsmodellfall{"EigeneGrenzeHalbZurGeraden", 500000, 5, 50005000, 30000, 17600,
+                                              5000, 12600, 10000, 20000, 10000, 22837},
+                             Monatsmodellfall{"EigeneGrenzeHalbAufwaerts", 500000, 5, 50015000, 30000, 17600,
+                                              5002, 12598, 10000, 20000, 10000, 22837}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ZvkSteuer, AnnualModelUsesUpTheYearlyAmount) {
     Zvktestfall t(2019, 3);
     t.p.kassen.steuermodelle[0] = 1;
