@@ -181,39 +181,43 @@ TEST(Zusatzversorgung, FundWithLevyMonthlyTaxModel) {
     t.kasse(5); // relation 10 in 2019: 8.26 %, employee 1.81 %, employer 6.45 %, restructuring 2 %
     t.brutto(400000);
     const Zvkergebnis r = t.rechnen();
-    const auto& z = r.zvkrechenwerte;
-    EXPECT_EQ(z[1], 400000);
-    EXPECT_EQ(z[2], 0);
-    EXPECT_EQ(z[5], 400000);
-    EXPECT_EQ(z[6], 1675000);
-    EXPECT_EQ(z[28], 400000);
-    EXPECT_EQ(z[7], 400000);
-    EXPECT_EQ(z[8], 25800);
-    EXPECT_EQ(z[11], 0);
-    EXPECT_EQ(z[12], 25800);
-    EXPECT_EQ(z[0], 13400); // 2 % of 6,700 euros
-    EXPECT_EQ(z[13], 12400);
-    EXPECT_EQ(z[14], 9203);
-    EXPECT_EQ(z[15], 3197);
-    EXPECT_EQ(z[9], 10000);
-    EXPECT_EQ(z[16], 15800);
-    EXPECT_EQ(z[19], 10000);
-    EXPECT_EQ(z[20], 155039); // 10000 / 6.45 %
-    EXPECT_EQ(z[26], 3876);
-    EXPECT_EQ(z[27], 1330);
-    EXPECT_EQ(z[18], 18346);
-    EXPECT_EQ(z[21], 25800);
-    EXPECT_EQ(z[22], 1841); // 20 % of 9203
-    EXPECT_EQ(z[23], 166);  // 9 % of it
-    EXPECT_EQ(z[24], 101);  // 5.5 %, cut
-    EXPECT_EQ(z[25], 1841 + 25800 + 166 + 101 + 8000);
-    EXPECT_EQ(z[30], 0);
-    EXPECT_EQ(t.m.monatsrechenwerte[25], 8000);
-    EXPECT_EQ(t.m.monatsrechenwerte[22], 9203);
-    EXPECT_EQ(t.m.monatsrechenwerte[39], 3197);
-    EXPECT_EQ(t.m.monatsrechenwerte[40], 18346);
-    EXPECT_EQ(t.m.monatsrechenwerte[46], 13400);
-    EXPECT_EQ(t.m.monatsrechenwerte[23], 101);
+    // Element of zvkrechenwerte and its amount in cents.
+    struct Element {
+        int i;
+        std::int32_t cent;
+    };
+    for (const Element e : {Element{1, 400000},
+                            Element{2, 0},
+                            Element{5, 400000},
+                            Element{6, 1675000},
+                            Element{28, 400000},
+                            Element{7, 400000},
+                            Element{8, 25800},
+                            Element{11, 0},
+                            Element{12, 25800},
+                            Element{0, 13400}, // 2 % of 6,700 euros
+                            Element{13, 12400},
+                            Element{14, 9203},
+                            Element{15, 3197},
+                            Element{9, 10000},
+                            Element{16, 15800},
+                            Element{19, 10000},
+                            Element{20, 155039}, // 10000 / 6.45 %
+                            Element{26, 3876},
+                            Element{27, 1330},
+                            Element{18, 18346},
+                            Element{21, 25800},
+                            Element{22, 1841}, // 20 % of 9203
+                            Element{23, 166},  // 9 % of it
+                            Element{24, 101},  // 5.5 %, cut
+                            Element{25, 1841 + 25800 + 166 + 101 + 8000},
+                            Element{30, 0}})
+        EXPECT_EQ(r.zvkrechenwerte.at(static_cast<std::size_t>(e.i)), e.cent) << "element " << e.i;
+    // Month values: restructuring contribution, flat-taxed and individually taxed part,
+    // social-insurance addition, tax-free amount, solidarity surcharge.
+    for (const Element e : {Element{25, 8000}, Element{22, 9203}, Element{39, 3197}, Element{40, 18346},
+                            Element{46, 13400}, Element{23, 101}})
+        EXPECT_EQ(t.m.monatsrechenwerte.at(static_cast<std::size_t>(e.i)), e.cent) << "month value " << e.i;
     EXPECT_EQ(t.m.zeilenwerte[5], 0);
     EXPECT_EQ(t.m.zeilenwerte[6], 166);
     EXPECT_EQ(t.zb[30], Waehrung::vonganz(400000));
