@@ -29,11 +29,6 @@ namespace {
 
 constexpr std::int64_t rohjecent = Waehrung::einheit;
 
-// A rate in percent applied to whole cents, to the nearest cent.
-std::int64_t prozentvon(Waehrung prozent, std::int64_t cent) {
-    return teilengerade(static_cast<__int128>(prozent.roh()) * cent, 100 * rohjecent);
-}
-
 // A value times the partial-month factor, to the nearest whole number.
 std::int64_t malteilmonat(Zvklauf& l, std::int64_t wert) {
     return teilengerade(static_cast<__int128>(l.bezahltetage()) * wert, l.basistage());
@@ -256,6 +251,10 @@ void zusatzumlageberechnen(Zvklauf& l) {
 }
 
 } // namespace
+
+std::int64_t prozentvon(Waehrung prozent, std::int64_t cent) {
+    return teilengerade(static_cast<__int128>(prozent.roh()) * cent, 100 * rohjecent);
+}
 
 std::int64_t zvknächste(double wert) {
     if (std::isnan(wert)) return 0;

@@ -41,6 +41,9 @@ inline bool istein(int wert, std::initializer_list<int> liste) {
     return std::find(liste.begin(), liste.end(), wert) != liste.end();
 }
 
+// A rate in percent applied to whole cents, to the nearest cent (ties to even).
+std::int64_t prozentvon(Waehrung prozent, std::int64_t cent);
+
 // A double to the nearest whole number, ties to even; NaN gives 0 and huge values stop at 2^62.
 std::int64_t zvknächste(double wert);
 
