@@ -213,7 +213,7 @@ void arbeitgeberumlageberechnen(Zvklauf& l) {
     l.mw(25) = auf32(prozentvon(k.sanierungsgeld, l.z(7)));
     // Rate in percent times cents gives hundredths of a cent; a remainder above 49 goes up.
     const std::int64_t hundertstel =
-        teilengerade(static_cast<__int128>((k.kapitalsatz - k.kapitalan).roh()) * l.z(7), rohjecent);
+        zvknächste(static_cast<double>(kapitalagsatz(k)) * static_cast<double>(l.z(7)));
     l.zw(5) = centgerade(centregel(Waehrung::vonroh(hundertstel * 100)));
     if (kasse == 3) {
         l.setze(7, l.ew(25));

@@ -148,9 +148,12 @@ void zvkabschlussberechnen(Zvklauf& l) {
     l.setze(25, l.z(22) + l.z(21) + l.z(23) + l.z(24) + l.mw(25) + l.zw(5));
     l.zb.at(32) = Waehrung::vonganz(l.z(22));
     const Zvkfallwerte& k = l.r.kasse;
-    l.setze(30, k.kapitalan > Waehrung() ? -prozentvon(k.kapitalan, l.z(7)) : 0);
+    const double basis = static_cast<double>(l.z(7));
+    l.setze(30, k.kapitalan > Waehrung()
+                    ? zvknächste(static_cast<double>(k.kapitalan.alsfloat()) * basis / -100)
+                    : 0);
     if (l.nebenbeschäftigung()) {
-        l.setze(32, prozentvon(k.kapitalsatz - k.kapitalan, l.z(7)));
+        l.setze(32, zvknächste(static_cast<double>(kapitalagsatz(k)) * basis / 100));
         l.setze(18, l.z(18) + l.z(32));
     }
     l.mw(47) = l.r.zvkrechenwerte[30];

@@ -419,6 +419,47 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ZvkKapital,
                                            Kapitalfall{123424, 2468, -2468}, Kapitalfall{123475, 2470, -2470},
                                            Kapitalfall{123474, 2469, -2469}, Kapitalfall{0, 0, 0}));
 
+// Fund 9 for relation 12 from July 2017: capital rate 4.60 %, of it 2.30 % the employee's. As
+// single-precision rates the employer's 2.30 % is a little below 2.3, so a product that is exactly a
+// half as decimals stays below it.
+struct Kapitalhalbfall {
+    const char* name;
+    std::int64_t basis;
+    bool zweitbeschäftigung;
+    std::int32_t arbeitgeber;  // zeilenwerte 5
+    std::int32_t arbeitnehmer; // element 30
+    std::int32_t zweit;        // element 32
+};
+
+class ZvkKapitalhalb : public ::testing::TestWithParam<Kapitalhalbfall> {};
+
+TEST_P(ZvkKapitalhalb, HalvesFallAsTheSinglePrecisionRatesGive) {
+    const Kapitalhalbfall f = GetParam();
+    Zvktestfall t(2017, 6);
+    t.wahl(4, 12);
+    const Zvksatzergebnis s = t.kasse(9);
+    ASSERT_EQ(s.werte.kapitalsatz, prozent(460));
+    ASSERT_EQ(s.werte.kapitalan, prozent(230));
+    t.brutto(f.basis);
+    if (f.zweitbeschäftigung) t.m.zeilenwerte[29] = 2'000'000;
+    const Zvkergebnis r = t.rechnen();
+    ASSERT_EQ(r.zvkrechenwerte[7], f.basis);
+    EXPECT_EQ(t.m.zeilenwerte[5], f.arbeitgeber);
+    EXPECT_EQ(r.zvkrechenwerte[30], f.arbeitnehmer);
+    EXPECT_EQ(r.zvkrechenwerte[32], f.zweit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZvkKapitalhalb,
+    ::testing::Values(
+        // 2.3 % of 3000.65 euros is 6901.495 cents: 690149.49 hundredths stay below the half.
+        Kapitalhalbfall{"ArbeitgeberUnterDerHaelfte", 300065, false, 6901, -6901, 0},
+        Kapitalhalbfall{"ArbeitgeberNaechsterCentAuf", 300565, false, 6913, -6913, 0},
+        // 6911.5 cents as decimals; just below the half for the employee's and the second employment's part.
+        Kapitalhalbfall{"ArbeitnehmerUnterDerHaelfte", 300500, true, 6912, -6911, 6911},
+        Kapitalhalbfall{"Glatt", 300000, true, 6900, -6900, 6900}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ZvkKapital, TheCapitalContributionUsesUpTheTaxFreeAmount) {
     Zvktestfall t;
     t.m.ostgebiet = 1;
