@@ -743,6 +743,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- bad input ----
 
+// Pay that comes to less than nothing (a repayment, levy-free keyed amounts above the pay) gives a
+// levy base of 0: no levy, no capital contribution, no social-insurance addition and no employee
+// contribution.
+TEST(Zusatzversorgung, NegativePayHasNoLevy) {
+    struct Fall {
+        const char* name;
+        std::int64_t brutto;
+        std::int32_t minusschlüssel;
+    };
+    for (const Fall f : {Fall{"Rueckzahlung", -300000, 0}, Fall{"SchluesselUeberDemEntgelt", 100000, -150000},
+                         Fall{"SchluesselGleichDemEntgelt", 100000, -100000}}) {
+        Zvktestfall t;
+        t.m.ostgebiet = 1;
+        t.kasse(26); // levy and capital contribution
+        t.wahl(41, 200);
+        t.brutto(f.brutto);
+        t.e.schlüssel.minuseinbehaltlaufend = f.minusschlüssel;
+        const Zvkergebnis r = t.rechnen();
+        const auto& z = r.zvkrechenwerte;
+        EXPECT_EQ(z[1], f.brutto) << f.name;
+        for (const int i : {5, 7, 8, 11, 12, 13, 14, 15, 16, 18, 22, 25, 28, 30})
+            EXPECT_EQ(z.at(static_cast<std::size_t>(i)), 0) << f.name << ", element " << i;
+        EXPECT_EQ(t.m.zeilenwerte[5], 0) << f.name;
+        EXPECT_EQ(t.m.monatsrechenwerte[25], 0) << f.name;
+        zvanbeitragberechnen(t.m, t.zb, r.kasse, t.jahr);
+        EXPECT_EQ(t.zb[41], Waehrung()) << f.name;
+        EXPECT_EQ(t.m.eingabewerte[41], 0) << f.name;
+    }
+}
+
 TEST(Zusatzversorgung, BadInputGivesADefinedResult) {
     for (int monat : {-1, 12, 200}) {
         for (int grenzenwahl : {-3, 9}) {
