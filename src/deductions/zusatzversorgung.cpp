@@ -211,10 +211,13 @@ void arbeitgeberumlageberechnen(Zvklauf& l) {
     }
     l.setze(8, prozentvon(k.aganteil, l.z(7)));
     l.mw(25) = auf32(prozentvon(k.sanierungsgeld, l.z(7)));
-    // Rate in percent times cents gives hundredths of a cent; a remainder above 49 goes up.
+    // Rate in percent times cents gives hundredths of a cent; a remainder above 49 goes up. Beyond
+    // 2^40 hundredths the cents are outside the field anyway and stop at its limit.
+    constexpr std::int64_t höchsthundertstel = std::int64_t{1} << 40;
     const std::int64_t hundertstel =
-        zvknächste(static_cast<double>(kapitalagsatz(k)) * static_cast<double>(l.z(7)));
-    l.zw(5) = centgerade(centregel(Waehrung::vonroh(hundertstel * 100)));
+        std::clamp(zvknächste(static_cast<double>(kapitalagsatz(k)) * static_cast<double>(l.z(7))),
+                   -höchsthundertstel, höchsthundertstel);
+    l.zw(5) = auf32(ganzcent(centregel(Waehrung::vonroh(hundertstel * 100))));
     if (kasse == 3) {
         l.setze(7, l.ew(25));
         l.setze(8, l.ew(25));

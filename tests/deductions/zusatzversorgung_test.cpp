@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace verdanto;
 
 namespace {
@@ -770,6 +772,27 @@ TEST(Zusatzversorgung, NegativePayHasNoLevy) {
         zvanbeitragberechnen(t.m, t.zb, r.kasse, t.jahr);
         EXPECT_EQ(t.zb[41], Waehrung()) << f.name;
         EXPECT_EQ(t.m.eingabewerte[41], 0) << f.name;
+    }
+}
+
+// Rates and pay at the limits of their fields: every result stops at the limits of its 32-bit field
+// instead of ending the calculation.
+TEST(Zusatzversorgung, HugeRatesStopAtTheLimitsOfTheResults) {
+    constexpr std::int32_t größter = std::numeric_limits<std::int32_t>::max();
+    for (const std::int16_t kapitalsatz : {std::int16_t{32767}, std::int16_t{-32768}}) {
+        Zvktestfall t;
+        t.m.ostgebiet = 1;
+        t.p.kassen.kapitalsätze[26] = kapitalsatz;
+        t.p.kassen.kapitalananteile[26 - 5] = 0;
+        t.p.zusatzumlagegrenzen = {größter, größter};
+        t.kasse(26);
+        t.brutto(2'000'000'000);
+        t.m.zeilenwerte[29] = größter; // second employment: the employer capital counts again
+        Zvkergebnis r;
+        ASSERT_NO_THROW(r = t.rechnen()) << kapitalsatz;
+        const std::int32_t erwartet = kapitalsatz > 0 ? größter : std::numeric_limits<std::int32_t>::min();
+        EXPECT_EQ(t.m.zeilenwerte[5], erwartet) << kapitalsatz;
+        EXPECT_EQ(r.zvkrechenwerte[32], erwartet) << kapitalsatz;
     }
 }
 
