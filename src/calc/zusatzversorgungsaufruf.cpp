@@ -7,12 +7,18 @@
 namespace verdanto {
 
 void zusatzversorgungssätzesetzen(Monatslauf& lauf) {
-    lauf.stand.zvkkasse = Zvkfallwerte{};
+    Monatsstand& stand = lauf.stand;
+    stand.zvkkasse = Zvkfallwerte{};
     const int code = lauf.wahl(25);
-    if (code < zvkerstekasse || code > zvkkeinekasse) return;
-    const Zvksatzergebnis s =
-        zvksätzeermitteln(lauf.rechnung(), code, lauf.parameter().kassen, lauf.arbeitsjahr());
-    if (s.gültig) lauf.stand.zvkkasse = s.werte;
+    if (code >= zvkerstekasse && code <= zvkkeinekasse) {
+        const Zvksatzergebnis s =
+            zvksätzeermitteln(lauf.rechnung(), code, lauf.parameter().kassen, lauf.arbeitsjahr());
+        if (s.gültig) stand.zvkkasse = s.werte;
+    }
+    // The shares the wage tax and the contributions read belong to this month's fund, also when no
+    // levy is computed; those of an earlier calculation (another case or month) never count.
+    stand.zvkaganteil = stand.zvkkasse.aganteil;
+    stand.zvkkapitalan = stand.zvkkasse.kapitalan;
 }
 
 void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatssätze& vormonate) {

@@ -8,8 +8,9 @@
 
 namespace verdanto {
 
-// The rates of the fund of line 25 (codes 5 to 40) into lauf.stand.zvkkasse; other codes have no
-// fund rates.
+// The rates of the fund of line 25 (codes 5 to 40) into lauf.stand.zvkkasse, with the employer's levy
+// share and the employee's capital part that the wage tax and the contributions read; other codes
+// have no fund rates.
 void zusatzversorgungssätzesetzen(Monatslauf& lauf);
 void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatssätze& vormonate);
 void zvanbeitragaufrufen(Monatslauf& lauf);

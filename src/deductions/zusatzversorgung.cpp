@@ -29,11 +29,6 @@ namespace {
 
 constexpr std::int64_t rohjecent = Waehrung::einheit;
 
-// A rate in percent applied to whole cents, to the nearest cent.
-std::int64_t prozentvon(Waehrung prozent, std::int64_t cent) {
-    return teilengerade(static_cast<__int128>(prozent.roh()) * cent, 100 * rohjecent);
-}
-
 // A value times the partial-month factor, to the nearest whole number.
 std::int64_t malteilmonat(Zvklauf& l, std::int64_t wert) {
     return teilengerade(static_cast<__int128>(l.bezahltetage()) * wert, l.basistage());
@@ -216,10 +211,13 @@ void arbeitgeberumlageberechnen(Zvklauf& l) {
     }
     l.setze(8, prozentvon(k.aganteil, l.z(7)));
     l.mw(25) = auf32(prozentvon(k.sanierungsgeld, l.z(7)));
-    // Rate in percent times cents gives hundredths of a cent; a remainder above 49 goes up.
+    // Rate in percent times cents gives hundredths of a cent; a remainder above 49 goes up. Beyond
+    // 2^40 hundredths the cents are outside the field anyway and stop at its limit.
+    constexpr std::int64_t höchsthundertstel = std::int64_t{1} << 40;
     const std::int64_t hundertstel =
-        teilengerade(static_cast<__int128>((k.kapitalsatz - k.kapitalan).roh()) * l.z(7), rohjecent);
-    l.zw(5) = centgerade(centregel(Waehrung::vonroh(hundertstel * 100)));
+        std::clamp(zvknächste(static_cast<double>(kapitalagsatz(k)) * static_cast<double>(l.z(7))),
+                   -höchsthundertstel, höchsthundertstel);
+    l.zw(5) = auf32(ganzcent(centregel(Waehrung::vonroh(hundertstel * 100))));
     if (kasse == 3) {
         l.setze(7, l.ew(25));
         l.setze(8, l.ew(25));
@@ -256,6 +254,10 @@ void zusatzumlageberechnen(Zvklauf& l) {
 }
 
 } // namespace
+
+std::int64_t prozentvon(Waehrung prozent, std::int64_t cent) {
+    return teilengerade(static_cast<__int128>(prozent.roh()) * cent, 100 * rohjecent);
+}
 
 std::int64_t zvknächste(double wert) {
     if (std::isnan(wert)) return 0;

@@ -38,8 +38,10 @@ struct Zvkfallwerte {
     Waehrung umlagesatz;           // total levy rate, percent
     Waehrung ananteil, aganteil;   // employee and employer share of it, percent
     Waehrung sanierungsgeld;       // restructuring contribution, percent
-    Waehrung kapitalsatz;          // capital contribution, employer and employee together, percent
-    Waehrung kapitalan;            // employee part of the capital contribution, percent
+    // Capital contribution, employer and employee together, and the employee's part of it, percent.
+    // The levy uses both as single-precision rates (see kapitalagsatz).
+    Waehrung kapitalsatz;
+    Waehrung kapitalan;
 };
 
 struct Zvksatzergebnis {

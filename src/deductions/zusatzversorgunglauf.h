@@ -41,8 +41,18 @@ inline bool istein(int wert, std::initializer_list<int> liste) {
     return std::find(liste.begin(), liste.end(), wert) != liste.end();
 }
 
+// A rate in percent applied to whole cents, to the nearest cent (ties to even).
+std::int64_t prozentvon(Waehrung prozent, std::int64_t cent);
+
 // A double to the nearest whole number, ties to even; NaN gives 0 and huge values stop at 2^62.
 std::int64_t zvknächste(double wert);
+
+// The employer's capital rate in percent: the fund's capital rate less the employee's part. Both
+// rates are single-precision values, so the difference and the products with it are formed in that
+// precision and a half cent falls as it does for those rates (4.6 - 2.3 is a little below 2.3).
+inline float kapitalagsatz(const Zvkfallwerte& k) {
+    return k.kapitalsatz.alsfloat() - k.kapitalan.alsfloat();
+}
 
 // Taxation of the levy (tax-free, flat-taxed and individually taxed parts, social-insurance pay).
 void umlageversteuern(Zvklauf& l);

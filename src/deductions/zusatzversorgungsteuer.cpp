@@ -141,19 +141,19 @@ void zvkabschlussberechnen(Zvklauf& l) {
     }
     l.setze(21, l.z(12));
     l.setze(22, teilengerade(static_cast<__int128>(l.z(14)) * 2, 10)); // 20 %
-    l.setze(23, teilengerade(static_cast<__int128>(l.z(22)) * l.r.kirchensteuersatz.roh(), 100 * rohjecent));
+    l.setze(23, prozentvon(l.r.kirchensteuersatz, l.z(22)));
     l.zw(6) = l.r.zvkrechenwerte[23];
     l.setze(24, teilenabschneiden(static_cast<__int128>(l.z(22)) * 55, 1000)); // 5.5 %, cut
     l.mw(23) = l.r.zvkrechenwerte[24];
     l.setze(25, l.z(22) + l.z(21) + l.z(23) + l.z(24) + l.mw(25) + l.zw(5));
     l.zb.at(32) = Waehrung::vonganz(l.z(22));
     const Zvkfallwerte& k = l.r.kasse;
+    const double basis = static_cast<double>(l.z(7));
     l.setze(30, k.kapitalan > Waehrung()
-                    ? teilengerade(-static_cast<__int128>(k.kapitalan.roh()) * l.z(7), 100 * rohjecent)
+                    ? zvknächste(static_cast<double>(k.kapitalan.alsfloat()) * basis / -100)
                     : 0);
     if (l.nebenbeschäftigung()) {
-        l.setze(32, teilengerade(static_cast<__int128>((k.kapitalsatz - k.kapitalan).roh()) * l.z(7),
-                                 100 * rohjecent));
+        l.setze(32, zvknächste(static_cast<double>(kapitalagsatz(k)) * basis / 100));
         l.setze(18, l.z(18) + l.z(32));
     }
     l.mw(47) = l.r.zvkrechenwerte[30];

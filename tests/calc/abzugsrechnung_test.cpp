@@ -4,6 +4,7 @@
 #include "calc/abzugsrechnung.h"
 
 #include "basis/testordner.h"
+#include "calc/zusatzversorgungsaufruf.h"
 #include "casefiles/jahresdateien.h"
 #include "casefiles/jahresvorgaben.h"
 #include "monatslauftest.h"
@@ -144,6 +145,39 @@ TEST_F(Abzugsrechnung, ProbelaufLaesstEingabenStehen) {
     monatssteuernberechnen(lauf, vormonatesätzelesen(lauf));
     EXPECT_EQ(EW(36), 0);
     EXPECT_EQ(EW(57), 1000);
+}
+
+// A month without a fund of its own (civil servants' option, "no supplementary pension", an unknown
+// code) is taxed as if calculated afresh: the employee capital part an earlier calculation left (here
+// 2 % of a fund with capital contributions) does not take line 41 off the taxable pay.
+TEST_F(Abzugsrechnung, FondsanteileEinerFrueherenRechnungZaehlenNicht) {
+    brutto(300000);
+    Z(41, 200);
+    ZW(41, -4000);
+    EW(41, -4000);
+    zustand.rechnung.nr63markiert = -1;
+    const Monatsrechnung grund = zustand.rechnung;
+    const Monatsstand grundstand = stand;
+    for (const int option : {1, 4, 39, 40, 77, -2}) {
+        zustand.rechnung = grund;
+        Z(25, option);
+        Monatsstand frisch = grundstand;
+        Monatslauf neu{zustand, frisch, dienste};
+        zusatzversorgungssätzesetzen(neu);
+        const Steuerergebnis erwartet = monatssteuernberechnen(neu, vormonatesätzelesen(neu));
+
+        zustand.rechnung = grund;
+        Z(25, option);
+        stand = grundstand;
+        stand.zvkaganteil = Waehrung::vonganz(150) / 100; // left by the month before
+        stand.zvkkapitalan = Waehrung::vonganz(2);
+        zusatzversorgungssätzesetzen(lauf);
+        monatssteuernberechnen(lauf, vormonatesätzelesen(lauf));
+        EXPECT_EQ(stand.steuerrechenwerte[41], 0) << option;
+        EXPECT_EQ(stand.steuerrechenwerte, erwartet.steuerrechenwerte) << option;
+        EXPECT_EQ(stand.zeilenbeträge[33], frisch.zeilenbeträge[33]) << option;
+        EXPECT_EQ(sveingabenbilden(lauf).zvkkapitalan, Waehrung()) << option;
+    }
 }
 
 TEST_F(Abzugsrechnung, SozialversicherungWieDieBeitragsrechnung) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace verdanto;
 
 namespace {
@@ -181,39 +183,43 @@ TEST(Zusatzversorgung, FundWithLevyMonthlyTaxModel) {
     t.kasse(5); // relation 10 in 2019: 8.26 %, employee 1.81 %, employer 6.45 %, restructuring 2 %
     t.brutto(400000);
     const Zvkergebnis r = t.rechnen();
-    const auto& z = r.zvkrechenwerte;
-    EXPECT_EQ(z[1], 400000);
-    EXPECT_EQ(z[2], 0);
-    EXPECT_EQ(z[5], 400000);
-    EXPECT_EQ(z[6], 1675000);
-    EXPECT_EQ(z[28], 400000);
-    EXPECT_EQ(z[7], 400000);
-    EXPECT_EQ(z[8], 25800);
-    EXPECT_EQ(z[11], 0);
-    EXPECT_EQ(z[12], 25800);
-    EXPECT_EQ(z[0], 13400); // 2 % of 6,700 euros
-    EXPECT_EQ(z[13], 12400);
-    EXPECT_EQ(z[14], 9203);
-    EXPECT_EQ(z[15], 3197);
-    EXPECT_EQ(z[9], 10000);
-    EXPECT_EQ(z[16], 15800);
-    EXPECT_EQ(z[19], 10000);
-    EXPECT_EQ(z[20], 155039); // 10000 / 6.45 %
-    EXPECT_EQ(z[26], 3876);
-    EXPECT_EQ(z[27], 1330);
-    EXPECT_EQ(z[18], 18346);
-    EXPECT_EQ(z[21], 25800);
-    EXPECT_EQ(z[22], 1841); // 20 % of 9203
-    EXPECT_EQ(z[23], 166);  // 9 % of it
-    EXPECT_EQ(z[24], 101);  // 5.5 %, cut
-    EXPECT_EQ(z[25], 1841 + 25800 + 166 + 101 + 8000);
-    EXPECT_EQ(z[30], 0);
-    EXPECT_EQ(t.m.monatsrechenwerte[25], 8000);
-    EXPECT_EQ(t.m.monatsrechenwerte[22], 9203);
-    EXPECT_EQ(t.m.monatsrechenwerte[39], 3197);
-    EXPECT_EQ(t.m.monatsrechenwerte[40], 18346);
-    EXPECT_EQ(t.m.monatsrechenwerte[46], 13400);
-    EXPECT_EQ(t.m.monatsrechenwerte[23], 101);
+    // Element of zvkrechenwerte and its amount in cents.
+    struct Element {
+        int i;
+        std::int32_t cent;
+    };
+    for (const Element e : {Element{1, 400000},
+                            Element{2, 0},
+                            Element{5, 400000},
+                            Element{6, 1675000},
+                            Element{28, 400000},
+                            Element{7, 400000},
+                            Element{8, 25800},
+                            Element{11, 0},
+                            Element{12, 25800},
+                            Element{0, 13400}, // 2 % of 6,700 euros
+                            Element{13, 12400},
+                            Element{14, 9203},
+                            Element{15, 3197},
+                            Element{9, 10000},
+                            Element{16, 15800},
+                            Element{19, 10000},
+                            Element{20, 155039}, // 10000 / 6.45 %
+                            Element{26, 3876},
+                            Element{27, 1330},
+                            Element{18, 18346},
+                            Element{21, 25800},
+                            Element{22, 1841}, // 20 % of 9203
+                            Element{23, 166},  // 9 % of it
+                            Element{24, 101},  // 5.5 %, cut
+                            Element{25, 1841 + 25800 + 166 + 101 + 8000},
+                            Element{30, 0}})
+        EXPECT_EQ(r.zvkrechenwerte.at(static_cast<std::size_t>(e.i)), e.cent) << "element " << e.i;
+    // Month values: restructuring contribution, flat-taxed and individually taxed part,
+    // social-insurance addition, tax-free amount, solidarity surcharge.
+    for (const Element e : {Element{25, 8000}, Element{22, 9203}, Element{39, 3197}, Element{40, 18346},
+                            Element{46, 13400}, Element{23, 101}})
+        EXPECT_EQ(t.m.monatsrechenwerte.at(static_cast<std::size_t>(e.i)), e.cent) << "month value " << e.i;
     EXPECT_EQ(t.m.zeilenwerte[5], 0);
     EXPECT_EQ(t.m.zeilenwerte[6], 166);
     EXPECT_EQ(t.zb[30], Waehrung::vonganz(400000));
@@ -415,6 +421,47 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ZvkKapital,
                                            Kapitalfall{123424, 2468, -2468}, Kapitalfall{123475, 2470, -2470},
                                            Kapitalfall{123474, 2469, -2469}, Kapitalfall{0, 0, 0}));
 
+// Fund 9 for relation 12 from July 2017: capital rate 4.60 %, of it 2.30 % the employee's. As
+// single-precision rates the employer's 2.30 % is a little below 2.3, so a product that is exactly a
+// half as decimals stays below it.
+struct Kapitalhalbfall {
+    const char* name;
+    std::int64_t basis;
+    bool zweitbeschäftigung;
+    std::int32_t arbeitgeber;  // zeilenwerte 5
+    std::int32_t arbeitnehmer; // element 30
+    std::int32_t zweit;        // element 32
+};
+
+class ZvkKapitalhalb : public ::testing::TestWithParam<Kapitalhalbfall> {};
+
+TEST_P(ZvkKapitalhalb, HalvesFallAsTheSinglePrecisionRatesGive) {
+    const Kapitalhalbfall f = GetParam();
+    Zvktestfall t(2017, 6);
+    t.wahl(4, 12);
+    const Zvksatzergebnis s = t.kasse(9);
+    ASSERT_EQ(s.werte.kapitalsatz, prozent(460));
+    ASSERT_EQ(s.werte.kapitalan, prozent(230));
+    t.brutto(f.basis);
+    if (f.zweitbeschäftigung) t.m.zeilenwerte[29] = 2'000'000;
+    const Zvkergebnis r = t.rechnen();
+    ASSERT_EQ(r.zvkrechenwerte[7], f.basis);
+    EXPECT_EQ(t.m.zeilenwerte[5], f.arbeitgeber);
+    EXPECT_EQ(r.zvkrechenwerte[30], f.arbeitnehmer);
+    EXPECT_EQ(r.zvkrechenwerte[32], f.zweit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZvkKapitalhalb,
+    ::testing::Values(
+        // 2.3 % of 3000.65 euros is 6901.495 cents: 690149.49 hundredths stay below the half.
+        Kapitalhalbfall{"ArbeitgeberUnterDerHaelfte", 300065, false, 6901, -6901, 0},
+        Kapitalhalbfall{"ArbeitgeberNaechsterCentAuf", 300565, false, 6913, -6913, 0},
+        // 6911.5 cents as decimals; just below the half for the employee's and the second employment's part.
+        Kapitalhalbfall{"ArbeitnehmerUnterDerHaelfte", 300500, true, 6912, -6911, 6911},
+        Kapitalhalbfall{"Glatt", 300000, true, 6900, -6900, 6900}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ZvkKapital, TheCapitalContributionUsesUpTheTaxFreeAmount) {
     Zvktestfall t;
     t.m.ostgebiet = 1;
@@ -460,6 +507,59 @@ TEST(ZvkSteuer, SeventyFivePercentRuleNotMet) {
     EXPECT_EQ(z[18], 3197);
     EXPECT_EQ(t.m.monatsrechenwerte[40], 18346);
 }
+
+// Monthly model: the levy is split into the part above the tax-free amount, its flat-taxed part up to
+// the fund's limit and the rest; tax-free and flat-taxed parts together count at most 100 euros at the
+// reduced social-insurance rate. Tax-free amount 12400 (2 % of a pension ceiling of 6,200 euros), levy
+// rate 6 %, all employer's.
+struct Monatsmodellfall {
+    const char* name;
+    std::int64_t basis;
+    int grenzenwahl;
+    std::int64_t eigengrenze; // ten-thousandths of a cent
+    std::int32_t umlage, über, pauschal, individuell, reduziertgrenze, voll, reduziert, svzuschlag;
+};
+
+class ZvkMonatsmodell : public ::testing::TestWithParam<Monatsmodellfall> {};
+
+TEST_P(ZvkMonatsmodell, SplitsTheLevy) {
+    const Monatsmodellfall f = GetParam();
+    Zvktestfall t;
+    t.p.bbgrv[0] = 620000.0f;
+    t.wahl(25, 7);
+    t.e.kasse.umlagesatz = prozent(600);
+    t.e.kasse.grenzenwahl = static_cast<std::int16_t>(f.grenzenwahl);
+    t.e.kasse.eigengrenze = Waehrung::vonroh(f.eigengrenze);
+    t.zb[25] = Waehrung::vonganz(600);
+    t.brutto(f.basis);
+    const auto z = t.rechnen().zvkrechenwerte;
+    EXPECT_EQ(z[0], 12400);
+    EXPECT_EQ(z[12], f.umlage);
+    EXPECT_EQ(z[13], f.über);
+    EXPECT_EQ(z[14], f.pauschal);
+    EXPECT_EQ(z[15], f.individuell);
+    EXPECT_EQ(z[9], f.reduziertgrenze);
+    EXPECT_EQ(z[16], f.voll);
+    EXPECT_EQ(z[19], f.reduziert);
+    EXPECT_EQ(z[18], f.svzuschlag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ZvkMonatsmodell,
+                         ::testing::Values(
+                             // 10000 / 6 % = 166667, of it 2.5 % = 4167; allowance 1330
+                             Monatsmodellfall{"FesteGrenzeGekappt", 500000, 0, 0, 30000, 17600, 8948, 8652,
+                                              10000, 20000, 10000, 22837},
+                             Monatsmodellfall{"UmlageUnterDemFreibetrag", 100000, 0, 0, 6000, 0, 0, 0, 10000,
+                                              0, 6000, 1170},
+                             Monatsmodellfall{"UeberFreibetragUnterGrenze", 300000, 0, 0, 18000, 5600, 5600,
+                                              0, 10000, 8000, 10000, 10837},
+                             Monatsmodellfall{"OhnePauschalteil", 500000, 4, 0, 30000, 17600, 0, 17600, 10000,
+                                              20000, 10000, 22837},
+                             Monatsmodellfall{"EigeneGrenzeHalbZurGeraden", 500000, 5, 50005000, 30000, 17600,
+                                              5000, 12600, 10000, 20000, 10000, 22837},
+                             Monatsmodellfall{"EigeneGrenzeHalbAufwaerts", 500000, 5, 50015000, 30000, 17600,
+                                              5002, 12598, 10000, 20000, 10000, 22837}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ZvkSteuer, AnnualModelUsesUpTheYearlyAmount) {
     Zvktestfall t(2019, 3);
@@ -644,6 +744,57 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- bad input ----
+
+// Pay that comes to less than nothing (a repayment, levy-free keyed amounts above the pay) gives a
+// levy base of 0: no levy, no capital contribution, no social-insurance addition and no employee
+// contribution.
+TEST(Zusatzversorgung, NegativePayHasNoLevy) {
+    struct Fall {
+        const char* name;
+        std::int64_t brutto;
+        std::int32_t minusschlüssel;
+    };
+    for (const Fall f : {Fall{"Rueckzahlung", -300000, 0}, Fall{"SchluesselUeberDemEntgelt", 100000, -150000},
+                         Fall{"SchluesselGleichDemEntgelt", 100000, -100000}}) {
+        Zvktestfall t;
+        t.m.ostgebiet = 1;
+        t.kasse(26); // levy and capital contribution
+        t.wahl(41, 200);
+        t.brutto(f.brutto);
+        t.e.schlüssel.minuseinbehaltlaufend = f.minusschlüssel;
+        const Zvkergebnis r = t.rechnen();
+        const auto& z = r.zvkrechenwerte;
+        EXPECT_EQ(z[1], f.brutto) << f.name;
+        for (const int i : {5, 7, 8, 11, 12, 13, 14, 15, 16, 18, 22, 25, 28, 30})
+            EXPECT_EQ(z.at(static_cast<std::size_t>(i)), 0) << f.name << ", element " << i;
+        EXPECT_EQ(t.m.zeilenwerte[5], 0) << f.name;
+        EXPECT_EQ(t.m.monatsrechenwerte[25], 0) << f.name;
+        zvanbeitragberechnen(t.m, t.zb, r.kasse, t.jahr);
+        EXPECT_EQ(t.zb[41], Waehrung()) << f.name;
+        EXPECT_EQ(t.m.eingabewerte[41], 0) << f.name;
+    }
+}
+
+// Rates and pay at the limits of their fields: every result stops at the limits of its 32-bit field
+// instead of ending the calculation.
+TEST(Zusatzversorgung, HugeRatesStopAtTheLimitsOfTheResults) {
+    constexpr std::int32_t größter = std::numeric_limits<std::int32_t>::max();
+    for (const std::int16_t kapitalsatz : {std::int16_t{32767}, std::int16_t{-32768}}) {
+        Zvktestfall t;
+        t.m.ostgebiet = 1;
+        t.p.kassen.kapitalsätze[26] = kapitalsatz;
+        t.p.kassen.kapitalananteile[26 - 5] = 0;
+        t.p.zusatzumlagegrenzen = {größter, größter};
+        t.kasse(26);
+        t.brutto(2'000'000'000);
+        t.m.zeilenwerte[29] = größter; // second employment: the employer capital counts again
+        Zvkergebnis r;
+        ASSERT_NO_THROW(r = t.rechnen()) << kapitalsatz;
+        const std::int32_t erwartet = kapitalsatz > 0 ? größter : std::numeric_limits<std::int32_t>::min();
+        EXPECT_EQ(t.m.zeilenwerte[5], erwartet) << kapitalsatz;
+        EXPECT_EQ(r.zvkrechenwerte[32], erwartet) << kapitalsatz;
+    }
+}
 
 TEST(Zusatzversorgung, BadInputGivesADefinedResult) {
     for (int monat : {-1, 12, 200}) {
