@@ -1,6 +1,7 @@
 // Base amounts of the pay lines 7 to 19 (what the month pays), the gross of line 22 and the line
 // amounts 7 to 19.
 
+#include "basis/auswahl.h"
 #include "calc/zeilenbetraege.h"
 
 #include "calc/gruppenspalte.h"
@@ -11,10 +12,6 @@
 namespace verdanto {
 
 namespace {
-
-bool zwischen(int wert, int von, int bis) {
-    return wert >= von && wert <= bis;
-}
 
 Waehrung hälfte(Waehrung betrag) {
     return betrag / 2;

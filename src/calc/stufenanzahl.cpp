@@ -3,6 +3,7 @@
 
 #include "calc/stufenanzahl.h"
 
+#include "basis/auswahl.h"
 #include "tariffs/tariflauf.h"
 
 namespace verdanto {
@@ -11,10 +12,6 @@ namespace {
 
 // The count of a combination that has no pay table of its own: the one entry of its list.
 constexpr int einzeleintrag = 1;
-
-bool im(int wert, int von, int bis) {
-    return wert >= von && wert <= bis;
-}
 
 // The calculated month (year, month index) lies in month index `monat` of `jahr` or later.
 struct Zeitpunkt {
@@ -30,21 +27,21 @@ constexpr int märz = 2, april = 3, juli = 6, august = 7;
 // Pay order A (relation 0): steps by group, and the states' own step tables.
 int besoldunga(int land, int gruppe, Zeitpunkt t) {
     int anzahl = einzeleintrag;
-    if (im(gruppe, 0, 2)) anzahl = 7;
+    if (zwischen(gruppe, 0, 2)) anzahl = 7;
     if (gruppe == 3 || gruppe == 5) anzahl = 8;
     if (gruppe == 4 || gruppe == 6) anzahl = 9;
     if (gruppe == 7) anzahl = 10;
-    if (im(gruppe, 8, 12)) anzahl = 11;
-    if (im(gruppe, 13, 20)) anzahl = 12;
+    if (zwischen(gruppe, 8, 12)) anzahl = 11;
+    if (zwischen(gruppe, 13, 20)) anzahl = 12;
 
     switch (land) {
     case 0:
         if (t.ab(2011, april) && (gruppe == 5 || gruppe == 6)) return 10;
         return anzahl;
     case 1:
-        if (im(gruppe, 0, 7)) return 9;
-        if (im(gruppe, 8, 12)) return 10;
-        if (im(gruppe, 13, 20)) return 11;
+        if (zwischen(gruppe, 0, 7)) return 9;
+        if (zwischen(gruppe, 8, 12)) return 10;
+        if (zwischen(gruppe, 13, 20)) return 11;
         return anzahl;
     case 2:
         return t.ab(2011, august) ? 15 : anzahl;
@@ -56,7 +53,7 @@ int besoldunga(int land, int gruppe, Zeitpunkt t) {
         if (gruppe == 2) return 8;
         if (gruppe == 3) return 9;
         if (gruppe == 4) return 10;
-        if (im(gruppe, 5, 7)) return 11;
+        if (zwischen(gruppe, 5, 7)) return 11;
         if (gruppe > 7) return 12;
         return anzahl;
     case 6:
@@ -64,15 +61,15 @@ int besoldunga(int land, int gruppe, Zeitpunkt t) {
     case 7:
         return t.ab(2014, märz) ? 17 : anzahl;
     case 10:
-        if (t.ab(2016, juli) && im(gruppe, 3, 6)) return 10;
+        if (t.ab(2016, juli) && zwischen(gruppe, 3, 6)) return 10;
         return anzahl;
     case 11:
         if (!t.ab(2012, juli)) return anzahl;
         // The reformed table has 7 steps in the lowest group, 10, 11 and 12 above it. The count
         // follows the pay group, as the group's step list does; the official title does not count.
         if (gruppe == 0) return 7;
-        if (im(gruppe, 1, 7)) return 10;
-        if (im(gruppe, 8, 12)) return 11;
+        if (zwischen(gruppe, 1, 7)) return 10;
+        if (zwischen(gruppe, 8, 12)) return 11;
         if (gruppe >= 13) return 12;
         return anzahl;
     case 14:
@@ -120,38 +117,38 @@ int besoldungr(int land, int gruppe, Zeitpunkt t) {
 
 int tarif10(int gruppe, Zeitpunkt t) {
     if (!t.ab(2014)) {
-        if (im(gruppe, 0, 6)) return 5;
-        if (im(gruppe, 7, 15)) return 6;
+        if (zwischen(gruppe, 0, 6)) return 5;
+        if (zwischen(gruppe, 7, 15)) return 6;
         if (gruppe == 16 || gruppe == 17) return 5;
         return einzeleintrag;
     }
     if (t.ab(2016, märz)) {
-        if (im(gruppe, 0, 16) || gruppe == 19) return 6;
+        if (zwischen(gruppe, 0, 16) || gruppe == 19) return 6;
         if (gruppe == 17 || gruppe == 18) return 5;
         return einzeleintrag;
     }
-    if (im(gruppe, 0, 7)) return 5;
-    if (im(gruppe, 8, 16)) return 6;
+    if (zwischen(gruppe, 0, 7)) return 5;
+    if (zwischen(gruppe, 8, 16)) return 6;
     if (gruppe == 17 || gruppe == 18) return 5;
     return einzeleintrag;
 }
 
 int tarif11(int gruppe, Zeitpunkt t) {
     if (t.ab(2018)) return gruppe == 17 ? 7 : 6;
-    if (im(gruppe, 0, 6)) return 5;
-    if (im(gruppe, 7, 14) || gruppe == 17 || gruppe == 18) return 6;
+    if (zwischen(gruppe, 0, 6)) return 5;
+    if (zwischen(gruppe, 7, 14) || gruppe == 17 || gruppe == 18) return 6;
     if (gruppe == 15 || gruppe == 16) return 5;
     return einzeleintrag;
 }
 
 // The doctors' list ends at the step whose amount is entered, as the tariff lookup has it.
 int tarif15(int gruppe, Zeitpunkt t) {
-    return im(gruppe, 0, 18) ? ärztestufe(gruppe, t.jahr, t.monat) : einzeleintrag;
+    return zwischen(gruppe, 0, 18) ? ärztestufe(gruppe, t.jahr, t.monat) : einzeleintrag;
 }
 
 int tarif17(int gruppe, Zeitpunkt t) {
     if (!t.ab(2018)) return 6;
-    if (im(gruppe, 0, 16) || gruppe == 19) return 5;
+    if (zwischen(gruppe, 0, 16) || gruppe == 19) return 5;
     if (gruppe == 17 || gruppe == 18) return 4;
     return einzeleintrag;
 }
@@ -170,7 +167,7 @@ int stufenanzahlermitteln(int dienstverhältnis, int land, int gruppe, int amtsb
         return 1;
     case 2:
         if (gruppe == 0) return 14;
-        if (im(gruppe, 1, 3)) return 15;
+        if (zwischen(gruppe, 1, 3)) return 15;
         return einzeleintrag;
     case 3:
         return besoldungw(land, gruppe, t);

@@ -2,6 +2,7 @@
 // The step tables behind the step determination: months of experience to the option of line 7, per
 // relation, state and group. Used by stufe.cpp only.
 
+#include "basis/auswahl.h"
 #include "calc/stufe.h"
 
 #include <initializer_list>
@@ -13,10 +14,6 @@ struct Stufenschwelle {
     int monate;
     int stufe;
 };
-
-inline bool zwischen(int wert, int von, int bis) {
-    return wert >= von && wert <= bis;
-}
 
 // The option of the last threshold that e reaches; `unten` below the first.
 int stufenachmonaten(int e, std::initializer_list<Stufenschwelle> tabelle, int unten = 0);

@@ -2,6 +2,7 @@
 
 #include "calc/zeilenbetraege.h"
 
+#include "basis/auswahl.h"
 #include "calc/gruppenspalte.h"
 #include "calc/sonderzahlungen.h"
 #include "calc/zeilenzugriff.h"
@@ -10,10 +11,6 @@
 namespace verdanto {
 
 namespace {
-
-bool zwischen(int wert, int von, int bis) {
-    return wert >= von && wert <= bis;
-}
 
 // The amount of a line reduced by the part-time factor when its T column is marked.
 Waehrung teilzeitanteil(Monatsrechnung& m, int zeile, std::int32_t betrag, float f) {

@@ -3,15 +3,12 @@
 
 #include "deductions/lohnsteuer.h"
 
+#include "basis/auswahl.h"
 #include "deductions/lohnsteuer_zustand.h"
 
 namespace verdanto {
 
 namespace {
-
-bool zwischen(int wert, int von, int bis) {
-    return wert >= von && wert <= bis;
-}
 
 bool geldgültig(std::int64_t cent) {
     return cent >= 0 && cent <= lohnsteuerhöchstbetrag;

@@ -1,5 +1,6 @@
 #include "deductions/sozialversicherung.h"
 
+#include "basis/auswahl.h"
 #include "basis/zahlfehler.h"
 #include "deductions/sozialversicherunglauf.h"
 
@@ -9,10 +10,6 @@
 namespace verdanto {
 
 namespace {
-
-bool istein(int wert, std::initializer_list<int> liste) {
-    return std::find(liste.begin(), liste.end(), wert) != liste.end();
-}
 
 std::int32_t auf32(std::int64_t wert) {
     if (wert > INT32_MAX || wert < INT32_MIN) throw Ueberlauf();

@@ -9,6 +9,7 @@
 
 #include "deductions/steuern.h"
 
+#include "basis/auswahl.h"
 #include "deductions/steuernlauf.h"
 
 #include <algorithm>
@@ -16,10 +17,6 @@
 namespace verdanto {
 
 namespace {
-
-bool istein(int wert, std::initializer_list<int> liste) {
-    return std::find(liste.begin(), liste.end(), wert) != liste.end();
-}
 
 bool lflag(const Steuerlauf& l, int zeile) {
     return l.m.lstspalte.at(static_cast<std::size_t>(zeile - 7)) != 0;

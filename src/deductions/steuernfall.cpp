@@ -1,14 +1,11 @@
 // The engine inputs that come from the case month and stay the same for every run of the month.
 
+#include "basis/auswahl.h"
 #include "deductions/steuernlauf.h"
 
 namespace verdanto {
 
 namespace {
-
-bool istein(int wert, std::initializer_list<int> liste) {
-    return std::find(liste.begin(), liste.end(), wert) != liste.end();
-}
 
 // Old-age relief from line 31: option k > 0 is the working year + 1 - k, not before 2005.
 void versorgungsjahrsetzen(const Steuerlauf& l, Lohnsteuereingabe& e) {

@@ -1,6 +1,7 @@
 #pragma once
 // Internal: the state of one run of zusatzversorgungberechnen, shared by its steps.
 
+#include "basis/auswahl.h"
 #include "deductions/steuernlauf.h"
 #include "deductions/zusatzversorgung.h"
 
@@ -36,10 +37,6 @@ struct Zvklauf {
         return static_cast<double>(bezahltetage()) / static_cast<double>(basistage());
     }
 };
-
-inline bool istein(int wert, std::initializer_list<int> liste) {
-    return std::find(liste.begin(), liste.end(), wert) != liste.end();
-}
 
 // A rate in percent applied to whole cents, to the nearest cent (ties to even).
 std::int64_t prozentvon(Waehrung prozent, std::int64_t cent);

@@ -1,5 +1,6 @@
 // Line 8, the family allowance.
 
+#include "basis/auswahl.h"
 #include "basis/zahllesen.h"
 #include "tariffs/tariflauf.h"
 
@@ -8,10 +9,6 @@
 namespace verdanto {
 
 namespace {
-
-bool zwischen(int wert, int von, int bis) {
-    return wert >= von && wert <= bis;
-}
 
 void alseingabe(Tariflauf& l) {
     l.setzeZW(8, l.EW(8));

@@ -1,14 +1,11 @@
 // The year factors and the table share on the lines the lookup filled.
 
+#include "basis/auswahl.h"
 #include "tariffs/tariflauf.h"
 
 namespace verdanto {
 
 namespace {
-
-bool zwischen(int wert, int von, int bis) {
-    return wert >= von && wert <= bis;
-}
 
 void mal(Tariflauf& l, int zeile, Waehrung faktor) {
     l.setzeZW(zeile, faktorrunden(l.ZW(zeile), faktor));

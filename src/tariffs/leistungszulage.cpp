@@ -1,5 +1,6 @@
 // Line 11, the performance allowance.
 
+#include "basis/auswahl.h"
 #include "tariffs/tariflauf.h"
 
 #include <algorithm>
@@ -7,10 +8,6 @@
 namespace verdanto {
 
 namespace {
-
-bool zwischen(int wert, int von, int bis) {
-    return wert >= von && wert <= bis;
-}
 
 // Percentage of line 11's second amount field (hundredths of a percent) of an amount.
 std::int64_t prozentvon(const Tariflauf& l, std::int64_t betrag) {

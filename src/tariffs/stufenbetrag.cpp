@@ -1,5 +1,6 @@
 // Line 7, the base pay of the step.
 
+#include "basis/auswahl.h"
 #include "tariffs/tariflauf.h"
 #include "tariffs/tarifzeilenwahl.h"
 
@@ -55,10 +56,6 @@ template <class Manuell> void abstufe(Tariflauf& l, int n, Manuell manuellsetzen
 // state tables have set it before, the state table possibly shifted by the pay-scale key).
 void abeingabe(Tariflauf& l, int n) {
     if (l.s >= n) manuelllöschend(l);
-}
-
-bool zwischen(int wert, int von, int bis) {
-    return wert >= von && wert <= bis;
 }
 
 void beamte(Tariflauf& l) {

@@ -1,5 +1,6 @@
 // Lines 12 to 14, the allowances, and the computed allowance amount of a line.
 
+#include "basis/auswahl.h"
 #include "tariffs/tariflauf.h"
 #include "tariffs/tarifzeilenwahl.h"
 #include "tariffs/zulagenbetrag.h"
@@ -7,10 +8,6 @@
 namespace verdanto {
 
 namespace {
-
-bool zwischen(int wert, int von, int bis) {
-    return wert >= von && wert <= bis;
-}
 
 // Options of the standard coding that are columns of the allowance row.
 bool standardspalte(int o) {

@@ -1,0 +1,19 @@
+#pragma once
+// Tests of an option or code against a range or a list, as the calculation rules state them.
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace verdanto {
+
+// von <= wert <= bis.
+constexpr bool zwischen(int wert, int von, int bis) {
+    return wert >= von && wert <= bis;
+}
+
+// wert is one of the listed values.
+constexpr bool istein(int wert, std::initializer_list<int> liste) {
+    return std::find(liste.begin(), liste.end(), wert) != liste.end();
+}
+
+} // namespace verdanto
