@@ -1,6 +1,5 @@
 #include "calc/zulagenlisten.h"
 
-#include "basis/textfeld.h"
 #include "tariffs/textkatalog.h"
 
 #include <cstdlib>
@@ -137,17 +136,13 @@ std::size_t ix(int i) {
     return static_cast<std::size_t>(i);
 }
 
-std::string katalogtext(const Jahresdateien::Datei& katalog, int nummer) {
-    return zeichenkuerzen(texteintrag(katalog, nummer), listentextlänge);
-}
-
 // Records von..bis into entries ab.. of one list; entries past the list's end are dropped.
 template <std::size_t N>
 void bereichladen(std::array<std::string, N>& liste, int von, int bis, int ab,
                   const Jahresdateien::Datei& katalog) {
     for (int nummer = von; nummer <= bis; ++nummer) {
         const int eintrag = ab + (nummer - von);
-        if (eintrag >= 0 && ix(eintrag) < N) liste[ix(eintrag)] = katalogtext(katalog, nummer);
+        if (eintrag >= 0 && ix(eintrag) < N) liste[ix(eintrag)] = listeneintrag(katalog, nummer);
     }
 }
 
@@ -192,7 +187,7 @@ void zulagenlisteland15füllen(Zulagenlisten& l, const Jahresdateien::Datei& k) 
 }
 
 void tariflistenfüllen(Zulagenlisten& l, int dv, int jahr, const Jahresdateien::Datei& k) {
-    bereichladen(l, 3387, 3494, 0, k);
+    bereichladen(l, textnummer::tarifzulagen, textnummer::tarifzulagen + 107, 0, k);
     textsetzen(l, 16, "Besitzstandszulage (dynamisch)");
     textsetzen(l, 17, "Besitzstandszulage (fix)");
     if (jahr < 2012) return;
@@ -218,7 +213,7 @@ void beamtenlistenfüllen(Zulagenlisten& l, int s, int jahr, int m, const Jahres
     const bool eigenerbereich = s == 3 || s == 17;
     // Entries 0 to 17.
     if (eigenerbereich)
-        bereichladen(l, 4500, 4517, 0, k);
+        bereichladen(l, textnummer::beamtenzulagen, textnummer::beamtenzulagen + 17, 0, k);
     else if (s == 16)
         bereichladen(l, 6481, 6498, 0, k);
     else

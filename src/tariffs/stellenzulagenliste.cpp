@@ -35,7 +35,7 @@ std::string eintrag(std::string_view text) {
 void auskatalog(Stellenzulagenliste& liste, int erster, int anzahl, int ab,
                 const Jahresdateien::Datei& katalog) {
     for (int k = 0; k < anzahl; ++k)
-        liste[static_cast<std::size_t>(erster + k)] = eintrag(texteintrag(katalog, ab + k));
+        liste[static_cast<std::size_t>(erster + k)] = listeneintrag(katalog, ab + k);
 }
 
 void setzen(Stellenzulagenliste& liste, std::initializer_list<const char*> texte) {
@@ -57,6 +57,10 @@ void bereich3und17(Stellenzulagenliste& liste, int g, int m, int jahr) {
 }
 
 } // namespace
+
+std::string listeneintrag(const Jahresdateien::Datei& katalog, std::int64_t nummer) {
+    return eintrag(texteintrag(katalog, nummer));
+}
 
 void stellenzulagenlistefüllen(Stellenzulagenliste& liste, const std::array<std::int16_t, 56>& z, int jahr,
                                const Jahresdateien::Datei& katalog) {

@@ -12,6 +12,9 @@ namespace verdanto {
 
 inline constexpr int listentextlänge = 35;
 
+// Catalogue record `nummer` as an entry of an option list: cut to 35 characters.
+std::string listeneintrag(const Jahresdateien::Datei& katalog, std::int64_t nummer);
+
 using Stellenzulagenliste = std::array<std::string, 7>;
 using Zulagenliste = std::array<std::string, 162>;
 
