@@ -22,8 +22,9 @@
 //
 // Text members (std::string, or Festtext of the field's length) hold UTF-8 with the trailing blanks
 // of the field (positions keep their meaning); a NUL byte of a text field reads as a blank and is
-// written back as a blank, every other byte comes back as it was. A number array lies element after element from its offset. Bytes the layout does
-// not name stay as they are when a record is written into the buffer it was read from.
+// written back as a blank, every other byte comes back as it was. A number array lies element after
+// element from its offset. Bytes the layout does not name stay as they are when a record is written
+// into the buffer it was read from.
 
 #include "basis/festtext.h"
 #include "basis/satzpuffer.h"
@@ -164,7 +165,8 @@ public:
     }
 
     template <class Text, std::size_t N>
-    void text(const char* name, std::size_t offset, std::size_t laenge, const std::array<Text, N>& werte) const {
+    void text(const char* name, std::size_t offset, std::size_t laenge,
+              const std::array<Text, N>& werte) const {
         for (std::size_t k = 0; k < N; ++k)
             text(name, offset + k * laenge, laenge, werte[k]);
     }

@@ -52,9 +52,9 @@ TEST(Festtext, LängererTextWirdNachNZeichenGekürzt) {
         {"abcdef", "abc"},
         {"äöüß", "äöü"},
         {"a€bc", "a€b"},
-        {"😀😀😀😀", "😀😀😀"},        // four bytes each: the whole room
-        {"\xE2\x82" "AB", "\xE2\x82" "AB"}, // a cut-off sequence is one character
-        {"\xFF\xFE" "abc", "\xFF\xFE" "a"},
+        {"😀😀😀😀", "😀😀😀"},                          // four bytes each: the whole room
+        {"\xE2\x82\x41\x42", "\xE2\x82\x41\x42"}, // a cut-off sequence, then "AB": three characters
+        {"\xFF\xFE\x61\x62\x63", "\xFF\xFE\x61"}, // stray bytes, then "abc"
         {"ab\xE2\x82\xAC", "ab\xE2\x82\xAC"},
         {"abc\xE2\x82", "abc"},
     };
@@ -119,9 +119,9 @@ TEST(Festtext, FeldEinlesenWieTextfeldlesen) {
     };
     const std::string_view felder[] = {
         "Abc  ",
-        std::string_view("A\0c  ", 5),  // NUL reads as a blank
-        "M\xFCller",                     // code page bytes become UTF-8
-        "\x80\x80\x80\x80\x80\x80",      // the longest: three bytes each
+        std::string_view("A\0c  ", 5), // NUL reads as a blank
+        "M\xFCller",                   // code page bytes become UTF-8
+        "\x80\x80\x80\x80\x80\x80",    // the longest: three bytes each
         std::string_view("\0\0\0\0\0\0", 6),
     };
     for (std::string_view f : felder) {

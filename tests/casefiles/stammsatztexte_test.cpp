@@ -17,7 +17,8 @@ namespace {
 struct Längenprüfung {
     std::vector<std::string> fehler;
     template <class T> void feld(const char*, std::size_t, const T&) {}
-    template <std::size_t N> void text(const char* name, std::size_t, std::size_t laenge, const Festtext<N>&) {
+    template <std::size_t N>
+    void text(const char* name, std::size_t, std::size_t laenge, const Festtext<N>&) {
         if (laenge != N) fehler.push_back(name);
     }
     template <std::size_t N, std::size_t M>
@@ -81,13 +82,13 @@ TEST(Stammsatztexte, ZuweisenUndSchreibenWieDieBytesVerlangen) {
     const Satzpuffer grund = satzmit(0, "");
     Stammsatz s = satzlesen<Stammsatz>(grund);
 
-    s.fallname = "Ärger mit Ω und 😀";      // Ω and 😀 are not in the code page
+    s.fallname = "Ärger mit Ω und 😀"; // Ω and 😀 are not in the code page
     std::string öer;
     for (int i = 0; i < 120; ++i)
         öer += "ö";
-    s.zusatztext = öer;                        // 120 characters for 95
-    s.monatsmerker[3] = "ja";                  // two for one
-    s.steuerid = "12345678901234";             // 14 for 11
+    s.zusatztext = öer;            // 120 characters for 95
+    s.monatsmerker[3] = "ja";      // two for one
+    s.steuerid = "12345678901234"; // 14 for 11
     EXPECT_EQ(s.zusatztext.size(), 2u * 95) << "cut at 95 characters";
     EXPECT_EQ(s.monatsmerker[3], "j");
     EXPECT_EQ(s.steuerid, "12345678901");
