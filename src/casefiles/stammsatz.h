@@ -106,8 +106,8 @@ struct Stammsatz {
     Festtext<6> strukturcode = Festtext<6>::leer();
     Bytefeld<7> frei1828 = leerbytes<7>();
     Bytefeld<75> frei1845 = leerbytes<75>();
-    // Not part of the record: fills the struct up to a multiple of its alignment, so that no byte of
-    // it is padding (see operator==).
+    // Not part of the record and always zero: fills the struct up to a multiple of its alignment, so
+    // that no byte of it is padding (see operator==).
     std::array<std::uint8_t, 5> füllung{};
 
     // Equal records are equal bytes: every member is a number, bytes or Festtext, none has padding.
