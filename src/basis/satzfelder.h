@@ -235,6 +235,15 @@ public:
             abweichung |= a ^ b;
             oder |= a;
         }
+        if (i < n && n >= 8) {
+            // The last bytes as one word that overlaps the words compared already.
+            std::uint64_t a = 0, b = 0;
+            std::memcpy(&a, f + n - 8, 8);
+            std::memcpy(&b, w + n - 8, 8);
+            abweichung |= a ^ b;
+            oder |= a;
+            i = n;
+        }
         for (; i < n; ++i) {
             abweichung |= f[i] ^ w[i];
             oder |= f[i];

@@ -38,6 +38,12 @@ inline bool nuloderhoch(const std::uint8_t* bytes, std::size_t anzahl) {
         std::memcpy(&w, bytes + i, 8);
         if (((w | ((w - einsen) & ~w)) & hoch) != 0) return true;
     }
+    if (i < anzahl && anzahl >= 8) {
+        // The last bytes as one word that overlaps the words tested already.
+        std::uint64_t w = 0;
+        std::memcpy(&w, bytes + anzahl - 8, 8);
+        return ((w | ((w - einsen) & ~w)) & hoch) != 0;
+    }
     for (; i < anzahl; ++i)
         if (bytes[i] == 0 || bytes[i] >= 0x80) return true;
     return false;

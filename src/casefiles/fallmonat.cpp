@@ -48,12 +48,21 @@ std::int32_t centbetrag(Waehrung betrag) {
     return centbetraggeprüft(betrag);
 }
 
+// höchstwerte as the options are stored, a line without a test taking any option.
+constexpr std::array<std::int16_t, 54> obergrenzen = [] {
+    std::array<std::int16_t, 54> grenzen{};
+    for (std::size_t i = 0; i < grenzen.size(); ++i)
+        grenzen[i] = höchstwerte[i] == keintest ? std::numeric_limits<std::int16_t>::max()
+                                                  : static_cast<std::int16_t>(höchstwerte[i]);
+    return grenzen;
+}();
+
 // Whether an option of lines 1..53 lies above its largest accepted value. Every month load asks, and
 // almost never is one: no branch per line.
 bool auswahlüberhöchstwert(const Monatsrechnung& r) {
     bool darüber = false;
     for (std::size_t i = 1; i <= 53; ++i)
-        darüber |= höchstwerte[i] != keintest && r.zeilenauswahl[i] > höchstwerte[i];
+        darüber |= r.zeilenauswahl[i] > obergrenzen[i];
     return darüber;
 }
 
@@ -274,10 +283,9 @@ void fallmonatholen(Programmzustand& z, Falldienste& d) {
     for (int versuch = 0; versuch < 2; ++versuch) {
         z.dateien.monatsabbild.holen(z.dateien.monat(st.aktmonat), static_cast<std::uint64_t>(st.fallnummer),
                                      r.aktmonatssatz);
-        for (int i = 1; i <= 53; ++i) {
-            const int wert = std::abs(int{r.aktmonatssatz.auswahlelement(i)});
-            r.zeilenauswahl[static_cast<std::size_t>(i)] = sechzehn(wert);
-        }
+        // Options of lines 1..53 from [0..52].
+        for (std::size_t i = 1; i <= 53; ++i)
+            r.zeilenauswahl[i] = sechzehn(std::abs(int{r.aktmonatssatz.auswahl[i - 1]}));
         if (const int nummer = auswahlprüfen(r); nummer != 0) {
             Satzdatei& monat = z.dateien.monat(st.aktmonat);
             d.meldungen.meldung(

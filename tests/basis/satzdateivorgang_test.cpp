@@ -347,6 +347,52 @@ TEST(Satzabgleich, GleichNurWennDieKodierungDieBytesErgibt) {
     EXPECT_FALSE(satzgleich(std::span<const std::uint8_t>(länger), satz));
 }
 
+// Text fields are compared and read a word of eight bytes at a time, the last bytes of a field as one
+// word overlapping the one before: a difference, a byte above ASCII or a NUL at any place of a field
+// whose length is not a multiple of eight is found.
+template <std::size_t L> struct Langtext {
+    static constexpr std::size_t satzlaenge = L;
+    std::string text;
+    template <class Zugriff, class Satz> static void felder(Zugriff& z, Satz& s) { z.text("text", 0, L, s.text); }
+};
+
+template <std::size_t L> void jedestelleprüfen() {
+    Langtext<L> satz;
+    for (std::size_t i = 0; i < L; ++i)
+        satz.text += static_cast<char>('a' + i % 26);
+    const Satzpuffer bytes = satzbilden(satz);
+    ASSERT_TRUE(satzgleich(bytes.bytes(), satz));
+    for (std::size_t stelle = 0; stelle < L; ++stelle) {
+        SCOPED_TRACE(testing::Message() << "Länge " << L << ", Stelle " << stelle);
+        Langtext<L> anders = satz;
+        anders.text[stelle] = '#';
+        EXPECT_FALSE(satzgleich(bytes.bytes(), anders));
+
+        // Read into a record that holds a text of the field's length, as a record read before does.
+        Satzpuffer hoch = bytes;
+        hoch.bytes()[stelle] = 0xE4;
+        Langtext<L> roh = satz;
+        roh.text[stelle] = '\xE4';
+        EXPECT_FALSE(satzgleich(hoch.bytes(), roh)) << "a byte above ASCII needs converting";
+        Langtext<L> gelesen = satz;
+        satzlesen(hoch, gelesen);
+        EXPECT_EQ(gelesen.text.substr(stelle, 2), "\xC3\xA4") << "read as ä";
+
+        Satzpuffer nul = bytes;
+        nul.bytes()[stelle] = 0;
+        EXPECT_FALSE(satzgleich(nul.bytes(), satz));
+        gelesen = satz;
+        satzlesen(nul, gelesen);
+        EXPECT_EQ(gelesen.text[stelle], ' ') << "NUL reads as a blank";
+    }
+}
+
+TEST(Satzabgleich, JedeStelleEinesLangenTextfeldsZählt) {
+    jedestelleprüfen<8>();
+    jedestelleprüfen<11>();
+    jedestelleprüfen<35>();
+}
+
 // Storing a record the file already holds within an operation writes nothing, even when another
 // object changed the file meanwhile; outside an operation and for changed records it writes.
 TEST_F(Satzdateivorgang, SatzabbildSchreibtNurGeaenderteSaetze) {
