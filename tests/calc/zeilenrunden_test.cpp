@@ -81,7 +81,8 @@ TEST(Regelcrunden, GanzeBeträgeWieDieVolleRegel) {
         {"ganze hinter dem Rand der Zehntel", {größtesganzes + Waehrung::einheit, 0}},
         {"negative ganze hinter dem Rand", {0, -größtesganzes - Waehrung::einheit}},
         {"größte ganze", {höchst / Waehrung::einheit * Waehrung::einheit}},
-        {"kleinste ganze", {std::numeric_limits<std::int64_t>::min() / Waehrung::einheit * Waehrung::einheit}},
+        {"kleinste ganze",
+         {std::numeric_limits<std::int64_t>::min() / Waehrung::einheit * Waehrung::einheit}},
         {"Bruch am Rand", {zehntelgrenze, 0}},
         {"leer", {}},
     };
@@ -100,10 +101,18 @@ TEST(Regelcrunden, ZufallsfolgenWieDieVolleRegel) {
         std::vector<std::int64_t> roh(static_cast<std::size_t>(länge(zufall)));
         for (std::int64_t& r : roh) {
             switch (art(zufall)) {
-            case 0: r = 0; break;
-            case 1: r = cent(zufall) * Waehrung::einheit; break;
-            case 2: r = cent(zufall) * Waehrung::einheit + bruch(zufall); break;
-            default: r = bruch(zufall) / 1000 * 1000; break; // tenths only
+            case 0:
+                r = 0;
+                break;
+            case 1:
+                r = cent(zufall) * Waehrung::einheit;
+                break;
+            case 2:
+                r = cent(zufall) * Waehrung::einheit + bruch(zufall);
+                break;
+            default:
+                r = bruch(zufall) / 1000 * 1000;
+                break; // tenths only
             }
         }
         vergleichen(roh, "Zufallsfolge");
