@@ -1,5 +1,6 @@
-// Products of money with double and float factors: the 64-bit form against the 128-bit form it
-// replaced on the common path (kept here as it was), over the edges of both and random operands.
+// Products of money with double and float factors and quotients by whole numbers: the 64-bit forms
+// against the 128-bit forms they replaced on the common path (kept here as they were), over the
+// edges of both and random operands.
 
 #include "basis/waehrung.h"
 
@@ -207,6 +208,107 @@ TEST(WaehrungFaktor, ZufallWieDie128BitForm) {
         ASSERT_EQ(jetzt, vorher) << roh << " x " << faktor;
         const double cent = static_cast<double>(roh % 100000000) * static_cast<float>(faktor);
         ASSERT_EQ(ausdoublejetzt(cent), malvorher(Waehrung::einheit, cent)) << cent;
+    }
+}
+
+// --- Quotients by whole numbers --------------------------------------------------------------------
+
+// The previous form: roh / n in 128 bits, half to even; nullopt where it threw Ueberlauf.
+std::optional<std::int64_t> teilenvorher(std::int64_t roh, Gross n) {
+    Gross zähler = roh;
+    if (n < 0) {
+        zähler = -zähler;
+        n = -n;
+    }
+    Gross quotient = zähler / n;
+    const Gross rest = zähler % n;
+    const Gross doppelrest = 2 * (rest < 0 ? -rest : rest);
+    if (doppelrest > n || (doppelrest == n && quotient % 2 != 0)) quotient += zähler < 0 ? -1 : 1;
+    return auf64(quotient);
+}
+
+template <typename T> std::optional<std::int64_t> teilenjetzt(std::int64_t roh, T n) {
+    try {
+        return (Waehrung::vonroh(roh) / n).roh();
+    } catch (const Ueberlauf&) {
+        return std::nullopt;
+    }
+}
+
+template <typename T> void teilenvergleichen(std::int64_t roh, T n) {
+    EXPECT_EQ(teilenjetzt(roh, n), teilenvorher(roh, static_cast<Gross>(n))) << roh << " / " << n;
+}
+
+TEST(WaehrungTeiler, RänderWieDie128BitForm) {
+    const std::int64_t beträge[] = {0,
+                                    1,
+                                    -1,
+                                    2,
+                                    -2,
+                                    3,
+                                    5,
+                                    -5,
+                                    50,
+                                    150,
+                                    -150,
+                                    250,
+                                    -250,
+                                    12345,
+                                    -12345,
+                                    höchst,
+                                    höchst - 1,
+                                    tiefst,
+                                    tiefst + 1,
+                                    höchst / 2,
+                                    tiefst / 2,
+                                    (1LL << 62) + 1,
+                                    -(1LL << 62) - 1};
+    const std::int64_t teiler[] = {1,
+                                   -1,
+                                   2,
+                                   -2,
+                                   3,
+                                   4,
+                                   10,
+                                   12,
+                                   100,
+                                   -100,
+                                   10000,
+                                   30,
+                                   31,
+                                   365,
+                                   INT32_MAX,
+                                   INT32_MAX - 1,
+                                   INT32_MIN,
+                                   INT32_MIN + 1,
+                                   1LL << 31,
+                                   1LL << 40,
+                                   -(1LL << 40),
+                                   höchst,
+                                   tiefst};
+    for (const std::int64_t roh : beträge)
+        for (const std::int64_t n : teiler) {
+            teilenvergleichen(roh, n);
+            if (n >= INT32_MIN && n <= INT32_MAX) teilenvergleichen(roh, static_cast<int>(n));
+            if (n >= INT16_MIN && n <= INT16_MAX) teilenvergleichen(roh, static_cast<std::int16_t>(n));
+            if (n > 0) teilenvergleichen(roh, static_cast<std::uint64_t>(n));
+        }
+    teilenvergleichen(höchst, std::numeric_limits<std::uint64_t>::max());
+    teilenvergleichen(tiefst, std::uint64_t{1} << 63);
+}
+
+TEST(WaehrungTeiler, ZufallWieDie128BitForm) {
+    std::mt19937_64 zufall(365);
+    std::uniform_int_distribution<int> bits(0, 63);
+    for (int i = 0; i < 200000; ++i) {
+        const auto roh = static_cast<std::int64_t>(zufall() >> bits(zufall)) * (zufall() % 2 ? 1 : -1);
+        const auto n =
+            static_cast<std::int64_t>(zufall() >> (bits(zufall) / 2 + 32)) * (zufall() % 4 ? 1 : -1);
+        if (n == 0) continue;
+        ASSERT_EQ(teilenjetzt(roh, n), teilenvorher(roh, n)) << roh << " / " << n;
+        // Exact halves: an odd multiple of half the divisor.
+        const std::int64_t hälfte = (roh % (1LL << 30)) * 2 + 1;
+        ASSERT_EQ(teilenjetzt(hälfte * 100 / 2, 100), teilenvorher(hälfte * 100 / 2, 100)) << hälfte;
     }
 }
 
