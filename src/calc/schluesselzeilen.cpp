@@ -295,13 +295,13 @@ void regelziffernlesen(Monatslauf& lauf) {
 void zeilenschlüsselbilden(Monatslauf& lauf) {
     for (const int slot : alleslots) {
         const auto& ziffern = lauf.stand.schlüssel.regelziffern.at(static_cast<std::size_t>(slot - 40));
-        std::array<char, schlüssellänge> zeichen{};
+        // Written in place: every month builds the keys once more.
+        std::string& text = schlüssel(lauf, slot);
+        if (text.size() != schlüssellänge) text.assign(schlüssellänge, '0');
         for (std::size_t i = 0; i < schlüssellänge; ++i) {
             const int z = ziffern[i + 1];
-            zeichen[i] = z >= 0 && z <= 9 ? static_cast<char>('0' + z) : '0';
+            text[i] = z >= 0 && z <= 9 ? static_cast<char>('0' + z) : '0';
         }
-        // Written in place: every month builds the keys once more.
-        schlüssel(lauf, slot).assign(zeichen.data(), zeichen.size());
     }
 }
 
