@@ -55,38 +55,22 @@ enum class Bezugsart { laufend, einmalig };
 
 // Kind of pay from position 1; false when the line is not summed.
 bool bezugsartlesen(int ziffer1, Bezugsart& art) {
-    if (ziffer1 == 0)
-        art = Bezugsart::laufend;
-    else if (ziffer1 == 1)
-        art = Bezugsart::einmalig;
-    else
-        return false;
+    if (ziffer1 == 0) art = Bezugsart::laufend;
+    else if (ziffer1 == 1) art = Bezugsart::einmalig;
+    else return false;
     return true;
 }
 
 // Position 5: the flat-rate base the amount belongs to.
 void pauschalbasisaddieren(Pauschalbasen& b, int ziffer5, std::int64_t v) {
     switch (ziffer5) {
-    case 1:
-        addieren(b.ag15, v);
-        break;
-    case 2:
-        addieren(b.ag20, v);
-        break;
-    case 3:
-        addieren(b.ag25, v);
-        break;
-    case 5:
-        addieren(b.an15, v);
-        break;
-    case 6:
-        addieren(b.an20, v);
-        break;
-    case 7:
-        addieren(b.an25, v);
-        break;
-    default:
-        break; // 0 none, 4 at 0 % by the employee
+    case 1: addieren(b.ag15, v); break;
+    case 2: addieren(b.ag20, v); break;
+    case 3: addieren(b.ag25, v); break;
+    case 5: addieren(b.an15, v); break;
+    case 6: addieren(b.an20, v); break;
+    case 7: addieren(b.an25, v); break;
+    default: break; // 0 none, 4 at 0 % by the employee
     }
 }
 
@@ -114,14 +98,11 @@ void sachbezugsummieren(Monatslauf& lauf, const Schlüsselzeile& z) {
     const std::int64_t v = absolut(betrag);
     Schlüsselstand& s = lauf.stand.schlüssel;
 
-    richtungaddieren(ziffer(lauf, z.slot, 2), 2,
-                     lfd ? s.steuer.minussachbezuglaufend : s.steuer.minussachbezugeinmalig,
+    richtungaddieren(ziffer(lauf, z.slot, 2), 2, lfd ? s.steuer.minussachbezuglaufend : s.steuer.minussachbezugeinmalig,
                      lfd ? s.steuer.plussachbezuglaufend : s.steuer.plussachbezugeinmalig, v);
-    richtungaddieren(ziffer(lauf, z.slot, 3), 2,
-                     lfd ? s.sv.minussachbezuglaufend : s.sv.minussachbezugeinmalig,
+    richtungaddieren(ziffer(lauf, z.slot, 3), 2, lfd ? s.sv.minussachbezuglaufend : s.sv.minussachbezugeinmalig,
                      lfd ? s.sv.plussachbezuglaufend : s.sv.plussachbezugeinmalig, v);
-    richtungaddieren(ziffer(lauf, z.slot, 4), 3,
-                     lfd ? s.umlage.minussachbezuglaufend : s.umlage.minussachbezugeinmalig,
+    richtungaddieren(ziffer(lauf, z.slot, 4), 3, lfd ? s.umlage.minussachbezuglaufend : s.umlage.minussachbezugeinmalig,
                      lfd ? s.umlage.plussachbezuglaufend : s.umlage.plussachbezugeinmalig, v);
 
     pauschalbasisaddieren(s.pauschalbasen, ziffer(lauf, z.slot, 5), v);
@@ -164,11 +145,9 @@ void laufendsteuererhöhend(Monatslauf& lauf, const Schlüsselzeile& z, std::int
 void einbehaltsvundumlage(Monatslauf& lauf, const Schlüsselzeile& z, Bezugsart art, std::int64_t v) {
     Schlüsselstand& s = lauf.stand.schlüssel;
     const bool lfd = art == Bezugsart::laufend;
-    richtungaddieren(ziffer(lauf, z.slot, 3), 2,
-                     lfd ? s.sv.minuseinbehaltlaufend : s.sv.minuseinbehalteinmalig,
+    richtungaddieren(ziffer(lauf, z.slot, 3), 2, lfd ? s.sv.minuseinbehaltlaufend : s.sv.minuseinbehalteinmalig,
                      lfd ? s.sv.pluseinbehaltlaufend : s.sv.pluseinbehalteinmalig, v);
-    richtungaddieren(ziffer(lauf, z.slot, 4), 3,
-                     lfd ? s.umlage.minuseinbehaltlaufend : s.umlage.minuseinbehalteinmalig,
+    richtungaddieren(ziffer(lauf, z.slot, 4), 3, lfd ? s.umlage.minuseinbehaltlaufend : s.umlage.minuseinbehalteinmalig,
                      lfd ? s.umlage.pluseinbehaltlaufend : s.umlage.pluseinbehalteinmalig, v);
 }
 
@@ -226,10 +205,8 @@ void einbehaltsummieren(Monatslauf& lauf, const Schlüsselzeile& z) {
     }
     Bezugsart art{};
     if (!bezugsartlesen(ziffer(lauf, z.slot, 1), art)) return;
-    if (art == Bezugsart::laufend)
-        laufendeinbehalt(lauf, z, betrag, absolut(betrag));
-    else
-        einmaligeinbehalt(lauf, z, betrag, absolut(betrag));
+    if (art == Bezugsart::laufend) laufendeinbehalt(lauf, z, betrag, absolut(betrag));
+    else einmaligeinbehalt(lauf, z, betrag, absolut(betrag));
 }
 
 // The social insurance reads the one-off levy totals with its own totals.
@@ -309,8 +286,7 @@ void freiezeilenvorzeichen(Monatslauf& lauf) {
     regelziffernlesen(lauf);
 
     Zeilenbeträge& zb = lauf.stand.zeilenbeträge;
-    for (int k = 20; k <= 26; ++k)
-        zb.at(static_cast<std::size_t>(k)) = Waehrung::vonganz(lauf.zw(k));
+    for (int k = 20; k <= 26; ++k) zb.at(static_cast<std::size_t>(k)) = Waehrung::vonganz(lauf.zw(k));
     zb.at(24) = zb.at(24) + Waehrung::vonganz(lauf.zw(47));
 
     for (const Schlüsselzeile& z : sachbezugszeilen) {
@@ -321,10 +297,8 @@ void freiezeilenvorzeichen(Monatslauf& lauf) {
     for (const Schlüsselzeile& z : einbehaltszeilen) {
         std::int32_t& betrag = lauf.zw(z.zeile);
         const int wahl = lauf.wahl(z.zeile);
-        if (wahl > 24)
-            betrag = positiv(betrag);
-        else if (wahl >= 1)
-            betrag = negativ(betrag);
+        if (wahl > 24) betrag = positiv(betrag);
+        else if (wahl >= 1) betrag = negativ(betrag);
         ziffernfolgenvorzeichen(lauf, z.slot, 4, betrag);
     }
 
@@ -351,10 +325,8 @@ void abzügesummieren(Monatslauf& lauf) {
 
 void schlüsselsummenbilden(Monatslauf& lauf) {
     summenleeren(lauf.stand.schlüssel);
-    for (const Schlüsselzeile& z : sachbezugszeilen)
-        sachbezugsummieren(lauf, z);
-    for (const Schlüsselzeile& z : einbehaltszeilen)
-        einbehaltsummieren(lauf, z);
+    for (const Schlüsselzeile& z : sachbezugszeilen) sachbezugsummieren(lauf, z);
+    for (const Schlüsselzeile& z : einbehaltszeilen) einbehaltsummieren(lauf, z);
     umlagesummenverteilen(lauf.stand.schlüssel);
 }
 

@@ -18,12 +18,9 @@ struct Umgebung {
     Monatslauf lauf{zustand, stand, dienste};
 
     Umgebung() {
-        for (std::string& s : zustand.rechnung.zeilenschlüssel)
-            s = "000000";
+        for (std::string& s : zustand.rechnung.zeilenschlüssel) s = "000000";
     }
-    std::string& schlüssel(int slot) {
-        return zustand.rechnung.zeilenschlüssel.at(static_cast<std::size_t>(slot - 40));
-    }
+    std::string& schlüssel(int slot) { return zustand.rechnung.zeilenschlüssel.at(static_cast<std::size_t>(slot - 40)); }
 };
 
 int slotvon(int zeile) {
@@ -35,38 +32,22 @@ using Summen = std::map<std::string, std::int32_t>;
 // Every total of the keyed lines that is not 0, by name.
 Summen summen(const Schlüsselstand& s) {
     Summen alle{
-        {"st+sl", s.steuer.plussachbezuglaufend},
-        {"st+se", s.steuer.plussachbezugeinmalig},
-        {"st+el", s.steuer.pluseinbehaltlaufend},
-        {"st+ee", s.steuer.pluseinbehalteinmalig},
-        {"st-sl", s.steuer.minussachbezuglaufend},
-        {"st-se", s.steuer.minussachbezugeinmalig},
-        {"st-el", s.steuer.minuseinbehaltlaufend},
-        {"st-ee", s.steuer.minuseinbehalteinmalig},
-        {"sv+sl", s.sv.plussachbezuglaufend},
-        {"sv+se", s.sv.plussachbezugeinmalig},
-        {"sv+el", s.sv.pluseinbehaltlaufend},
-        {"sv+ee", s.sv.pluseinbehalteinmalig},
-        {"sv-sl", s.sv.minussachbezuglaufend},
-        {"sv-se", s.sv.minussachbezugeinmalig},
-        {"sv-el", s.sv.minuseinbehaltlaufend},
-        {"sv-ee", s.sv.minuseinbehalteinmalig},
-        {"zv+sl", s.umlage.plussachbezuglaufend},
-        {"zv+se", s.umlage.plussachbezugeinmalig},
-        {"zv+el", s.umlage.pluseinbehaltlaufend},
-        {"zv+ee", s.umlage.pluseinbehalteinmalig},
-        {"zv-sl", s.umlage.minussachbezuglaufend},
-        {"zv-se", s.umlage.minussachbezugeinmalig},
-        {"zv-el", s.umlage.minuseinbehaltlaufend},
-        {"zv-ee", s.umlage.minuseinbehalteinmalig},
-        {"ag15", s.pauschalbasen.ag15},
-        {"ag20", s.pauschalbasen.ag20},
-        {"ag25", s.pauschalbasen.ag25},
-        {"an15", s.pauschalbasen.an15},
-        {"an20", s.pauschalbasen.an20},
-        {"an25", s.pauschalbasen.an25},
-        {"vkapa", s.kapitalauszahlung},
-        {"vmt", s.mehrjährigevergütung},
+        {"st+sl", s.steuer.plussachbezuglaufend},   {"st+se", s.steuer.plussachbezugeinmalig},
+        {"st+el", s.steuer.pluseinbehaltlaufend},   {"st+ee", s.steuer.pluseinbehalteinmalig},
+        {"st-sl", s.steuer.minussachbezuglaufend},  {"st-se", s.steuer.minussachbezugeinmalig},
+        {"st-el", s.steuer.minuseinbehaltlaufend},  {"st-ee", s.steuer.minuseinbehalteinmalig},
+        {"sv+sl", s.sv.plussachbezuglaufend},       {"sv+se", s.sv.plussachbezugeinmalig},
+        {"sv+el", s.sv.pluseinbehaltlaufend},       {"sv+ee", s.sv.pluseinbehalteinmalig},
+        {"sv-sl", s.sv.minussachbezuglaufend},      {"sv-se", s.sv.minussachbezugeinmalig},
+        {"sv-el", s.sv.minuseinbehaltlaufend},      {"sv-ee", s.sv.minuseinbehalteinmalig},
+        {"zv+sl", s.umlage.plussachbezuglaufend},   {"zv+se", s.umlage.plussachbezugeinmalig},
+        {"zv+el", s.umlage.pluseinbehaltlaufend},   {"zv+ee", s.umlage.pluseinbehalteinmalig},
+        {"zv-sl", s.umlage.minussachbezuglaufend},  {"zv-se", s.umlage.minussachbezugeinmalig},
+        {"zv-el", s.umlage.minuseinbehaltlaufend},  {"zv-ee", s.umlage.minuseinbehalteinmalig},
+        {"ag15", s.pauschalbasen.ag15},             {"ag20", s.pauschalbasen.ag20},
+        {"ag25", s.pauschalbasen.ag25},             {"an15", s.pauschalbasen.an15},
+        {"an20", s.pauschalbasen.an20},             {"an25", s.pauschalbasen.an25},
+        {"vkapa", s.kapitalauszahlung},             {"vmt", s.mehrjährigevergütung},
     };
     Summen ergebnis;
     for (const auto& [name, wert] : alle)
@@ -100,14 +81,14 @@ TEST(Abzügesummieren, EineZeileNachIhremSchlüssel) {
         {47, 0, "022300", 1234, {{"st+sl", 1234}, {"sv+sl", 1234}, {"zv+sl", 1234}}},
         {47, 0, "122310", 10000, {{"st+se", 10000}, {"sv+se", 10000}, {"zv+se", 10000}, {"ag15", 10000}}},
         {24, 0, "111100", -700, {{"st-se", -700}, {"sv-se", -700}, {"zv-se", -700}}},
-        {24, 0, "200000", 10000, {}}, // kind 2: not summed
-        {24, 0, "922200", 10000, {}}, // kind 9: not summed
-        {24, 0, "000200", 10000, {}}, // contribution base: no effect here
+        {24, 0, "200000", 10000, {}},                 // kind 2: not summed
+        {24, 0, "922200", 10000, {}},                 // kind 9: not summed
+        {24, 0, "000200", 10000, {}},                 // contribution base: no effect here
         {24, 0, "000400", 10000, {}},
-        {24, 0, "000001", 10000, {}}, // employer cost: no effect here
+        {24, 0, "000001", 10000, {}},                 // employer cost: no effect here
         {24, 0, "000020", 10000, {{"ag20", 10000}}},
         {24, 0, "000030", 10000, {{"ag25", 10000}}},
-        {24, 0, "000040", 10000, {}}, // 0 % by the employee
+        {24, 0, "000040", 10000, {}},                 // 0 % by the employee
         {47, 0, "000050", -10000, {{"an15", 10000}}},
         {47, 0, "000060", 10000, {{"an20", 10000}}},
         {47, 0, "000070", 10000, {{"an25", 10000}}},
@@ -171,9 +152,8 @@ TEST(Abzügesummieren, EineZeileNachIhremSchlüssel) {
         u.lauf.zw(f.zeile) = f.betrag;
         u.schlüssel(slotvon(f.zeile)) = f.schlüssel;
         abzügesummieren(u.lauf);
-        const std::string name = "Zeile " + std::to_string(f.zeile) + ", Eintrag " +
-                                 std::to_string(f.eintrag) + ", Schlüssel '" + f.schlüssel + "', Betrag " +
-                                 std::to_string(f.betrag);
+        const std::string name = "Zeile " + std::to_string(f.zeile) + ", Eintrag " + std::to_string(f.eintrag) +
+                                 ", Schlüssel '" + f.schlüssel + "', Betrag " + std::to_string(f.betrag);
         EXPECT_EQ(summen(u.stand.schlüssel), f.erwartet) << name;
         kopienprüfen(u.stand.schlüssel);
         EXPECT_EQ(u.lauf.zw(f.zeile), f.betrag) << name;
@@ -229,7 +209,7 @@ TEST(Abzügesummieren, FirmenzahlerBeitragWirdOhneSchlüsselNeuBerechnet) {
     // Lines 37 to 39 hold the contributions of the month's last calculation (negative).
     const std::vector<Firmenzahlerfall> fälle = {
         {1, 1, 5, 42000}, {8, 5, 5, 42000}, {12, 9, 5, 42000}, {0, 0, 0, 0},
-        {1, 0, 0, 20000}, {0, 5, 0, 4000},  {0, 0, 5, 18000},  {2, 2, 4, 0},
+        {1, 0, 0, 20000}, {0, 5, 0, 4000}, {0, 0, 5, 18000}, {2, 2, 4, 0},
     };
     for (const Firmenzahlerfall& f : fälle) {
         for (int zeile = 42; zeile <= 44; ++zeile) {
@@ -278,10 +258,10 @@ TEST(Freiezeilenvorzeichen, BetragUndSchlüsselziffernFolgenDerAuswahl) {
     const std::vector<Vorzeichenfall> fälle = {
         {24, 14, 5000, "020000", -5000, "010000"},
         {24, 3, -5000, "010000", 5000, "020000"},
-        {24, 12, -1, "011111", 1, "021111"}, // benefit lines: position 2 only
+        {24, 12, -1, "011111", 1, "021111"},   // benefit lines: position 2 only
         {24, 13, 5000, "022222", -5000, "012222"},
         {47, 13, 7, "122000", -7, "112000"},
-        {47, 0, 0, "010000", 0, "010000"}, // 0 changes no digit
+        {47, 0, 0, "010000", 0, "010000"},       // 0 changes no digit
         {42, 25, -700, "011100", 700, "022200"},
         {42, 1, 700, "022200", -700, "011100"},
         {43, 24, 700, "012340", -700, "011340"}, // only 2 becomes 1
@@ -290,7 +270,7 @@ TEST(Freiezeilenvorzeichen, BetragUndSchlüsselziffernFolgenDerAuswahl) {
         {44, 24, 0, "012000", 0, "012000"},
         {44, -3, 5, "010000", 5, "020000"},
         {44, 45, -9, "000000", 9, "000000"},
-        {42, 30, 5, "ab", 5, "000000"}, // a malformed key is repaired
+        {42, 30, 5, "ab", 5, "000000"},          // a malformed key is repaired
         {42, 24, kleinster, "000000", kleinster, "000000"},
         {42, 30, kleinster, "000000", größter, "000000"},
         {24, 0, kleinster, "000000", größter, "000000"},
@@ -307,8 +287,7 @@ TEST(Freiezeilenvorzeichen, BetragUndSchlüsselziffernFolgenDerAuswahl) {
         EXPECT_EQ(u.lauf.zw(f.zeile), f.betragdanach) << name;
         EXPECT_EQ(u.schlüssel(slot), f.schlüsseldanach) << name;
         for (int p = 1; p <= 6; ++p)
-            EXPECT_EQ(u.stand.schlüssel.regelziffern.at(static_cast<std::size_t>(slot - 40))
-                          .at(static_cast<std::size_t>(p)),
+            EXPECT_EQ(u.stand.schlüssel.regelziffern.at(static_cast<std::size_t>(slot - 40)).at(static_cast<std::size_t>(p)),
                       f.schlüsseldanach.at(static_cast<std::size_t>(p - 1)) - '0')
                 << name << ", Stelle " << p;
     }
@@ -316,8 +295,7 @@ TEST(Freiezeilenvorzeichen, BetragUndSchlüsselziffernFolgenDerAuswahl) {
 
 TEST(Freiezeilenvorzeichen, ZeilenbeträgeWerdenVorDenVorzeichenÜbernommen) {
     Umgebung u;
-    for (int k = 20; k <= 26; ++k)
-        u.lauf.zw(k) = 1000 * k;
+    for (int k = 20; k <= 26; ++k) u.lauf.zw(k) = 1000 * k;
     u.lauf.wahl(24) = 14;
     u.lauf.zw(24) = 5000;
     u.lauf.wahl(47) = 20;
@@ -372,9 +350,7 @@ TEST(Regelziffern, SchlüsselUndZiffernBleibenImSchritt) {
     EXPECT_EQ(schlüsselbereinigen("1234567"), "123456");
     EXPECT_EQ(schlüsselbereinigen("1a2 .9"), "102009");
     EXPECT_EQ(schlüsselbereinigen(""), "000000");
-    EXPECT_EQ(schlüsselbereinigen("\xc3\xa4"
-                                  "12345"),
-              "001234");
+    EXPECT_EQ(schlüsselbereinigen("\xc3\xa4" "12345"), "001234");
 
     Umgebung u;
     u.schlüssel(40) = "1x3";
