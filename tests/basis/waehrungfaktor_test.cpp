@@ -312,5 +312,24 @@ TEST(WaehrungTeiler, ZufallWieDie128BitForm) {
     }
 }
 
+TEST(WaehrungTeiler, GanzeHundertstelSindExakt) {
+    // A rate in whole hundredths of a percent needs no division: h / 100 is h * 100 raw units.
+    const int hundertstel[] = {0,
+                               1,
+                               -1,
+                               7,
+                               125,
+                               -125,
+                               786,
+                               504,
+                               9999,
+                               10001,
+                               std::numeric_limits<int>::max(),
+                               std::numeric_limits<int>::min()};
+    for (const int h : hundertstel)
+        EXPECT_EQ(Waehrung::vonganz(h) / 100, Waehrung::vonroh(std::int64_t{h} * (Waehrung::einheit / 100)))
+            << h;
+}
+
 } // namespace
 } // namespace verdanto
