@@ -4,10 +4,6 @@
 
 namespace verdanto {
 
-std::int32_t centgerade(Waehrung betrag) {
-    return betrag.clng();
-}
-
 std::int32_t centgerade(double betrag) {
     return clng(betrag);
 }
