@@ -96,6 +96,8 @@ struct Satzdatei::Zwischenspeicher {
 Satzdatei::Satzdatei(const std::filesystem::path& pfad, std::size_t satzlaenge, Dateimodus modus)
     : pfad_(pfad), satzlaenge_(satzlaenge), modus_(modus) {
     if (satzlaenge == 0) throw std::invalid_argument("Satzlänge 0");
+    constexpr auto groesste = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+    hoechstervorgaenger_ = (groesste - satzlaenge_) / satzlaenge_;
     do {
         // Non-blocking only so that a pipe in place of the file cannot hang the opening; it has no
         // effect on ordinary files.
@@ -128,7 +130,8 @@ Satzdatei::~Satzdatei() {
 }
 
 Satzdatei::Satzdatei(Satzdatei&& andere) noexcept
-    : pfad_(std::move(andere.pfad_)), satzlaenge_(andere.satzlaenge_), modus_(andere.modus_),
+    : pfad_(std::move(andere.pfad_)), satzlaenge_(andere.satzlaenge_),
+      hoechstervorgaenger_(andere.hoechstervorgaenger_), modus_(andere.modus_),
       fd_(std::exchange(andere.fd_, -1)), vorgaenge_(std::exchange(andere.vorgaenge_, 0)),
       speicher_(std::move(andere.speicher_)) {}
 
@@ -137,6 +140,7 @@ Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
         schliessen();
         pfad_ = std::move(andere.pfad_);
         satzlaenge_ = andere.satzlaenge_;
+        hoechstervorgaenger_ = andere.hoechstervorgaenger_;
         modus_ = andere.modus_;
         fd_ = std::exchange(andere.fd_, -1);
         vorgaenge_ = std::exchange(andere.vorgaenge_, 0);
@@ -202,8 +206,7 @@ std::uint64_t Satzdatei::position(std::uint64_t nummer) const {
     if (nummer < 1)
         throw Dateifehler("Satz 0 der Datei " + pfadzitat(pfad_) + " gibt es nicht; Sätze zählen ab 1.",
                           pfad_, std::make_error_code(std::errc::invalid_argument));
-    constexpr auto groesste = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
-    if (nummer - 1 > (groesste - satzlaenge_) / satzlaenge_)
+    if (nummer - 1 > hoechstervorgaenger_)
         throw Dateifehler("Satz " + std::to_string(nummer) +
                               " liegt jenseits der größtmöglichen Länge der Datei " + pfadzitat(pfad_) + ".",
                           pfad_, std::make_error_code(std::errc::file_too_large));

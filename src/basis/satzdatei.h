@@ -103,6 +103,8 @@ private:
 
     std::filesystem::path pfad_;
     std::size_t satzlaenge_ = 0;
+    // The largest record number - 1 whose record still ends within the largest file length.
+    std::uint64_t hoechstervorgaenger_ = 0;
     Dateimodus modus_ = Dateimodus::nurlesen;
     int fd_ = -1;
     int vorgaenge_ = 0;

@@ -10,8 +10,6 @@
 
 #include <sys/vfs.h>
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace verdanto {
@@ -29,15 +27,6 @@ std::string endeohneschrägstrich(std::string_view s) {
     while (s.size() > 1 && s.back() == '/')
         s.remove_suffix(1);
     return std::string(s);
-}
-
-std::optional<std::string> dateiinhalt(const fs::path& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) return std::nullopt;
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    if (datei.bad()) return std::nullopt;
-    return inhalt.str();
 }
 
 // Copies the files `namen` of program folder / `ordner` into data folder / `ordner` where that lacks them.

@@ -48,10 +48,20 @@ std::int32_t centbetrag(Waehrung betrag) {
     return centbetraggeprüft(betrag);
 }
 
+// Whether an option of lines 1..53 lies above its largest accepted value. Every month load asks, and
+// almost never is one: no branch per line.
+bool auswahlüberhöchstwert(const Monatsrechnung& r) {
+    bool darüber = false;
+    for (std::size_t i = 1; i <= 53; ++i)
+        darüber |= höchstwerte[i] != keintest && r.zeilenauswahl[i] > höchstwerte[i];
+    return darüber;
+}
+
 // The number of the last out-of-range option (50 + line, 55 for the option of line 52), or 0.
 int auswahlprüfen(Monatsrechnung& r) {
     int zuletzt = 0;
-    for (int i = 1; i <= 53; ++i) {
+    const bool prüfen = auswahlüberhöchstwert(r);
+    for (int i = 1; i <= 53 && prüfen; ++i) {
         const int höchst = höchstwerte[static_cast<std::size_t>(i)];
         if (höchst != keintest && r.zeilenauswahl[static_cast<std::size_t>(i)] > höchst) {
             r.zeilenauswahl[static_cast<std::size_t>(i)] = 0;
@@ -319,9 +329,10 @@ void fallmonatspeichern(Programmzustand& z) {
     s.teimarken = r.teispalte;
     s.brumarken = r.bruspalte;
     s.zusatzleistungsmerker = r.leispalte;
-    for (std::size_t k = 0; k < s.rechenwerte.size(); ++k) {
-        s.rechenwerte[k] = (k >= 7 && k <= 19) ? centbetrag(r.basisbeträge[k - 7]) : r.monatsrechenwerte[k];
-    }
+    // The computed values, but for the base amounts of pay lines 7..19 at 7..19.
+    s.rechenwerte = r.monatsrechenwerte;
+    for (std::size_t k = 7; k <= 19; ++k)
+        s.rechenwerte[k] = centbetrag(r.basisbeträge[k - 7]);
     s.dienstalterdatum = r.stufendatum;
     s.zusatzwerte = r.zusatzwerte;
     s.kinderkennung = r.kinderkennung;
