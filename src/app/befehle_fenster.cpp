@@ -234,7 +234,7 @@ void Befehlszentrale::werkzeugklicken(int index) {
     l.monatsindex = z_.rechnung.zeilenauswahl[20];
     l.monatsanzeige = z_.rechnung.monatsanzeige;
     l.rückrechnung = bruttosucheoffen();
-    const std::string& geburt = z_.rechnung.aktstammsatz.geburtsdatum;
+    const std::string_view geburt = z_.rechnung.aktstammsatz.geburtsdatum;
     l.geburtsjahrleer = trimmen(geburt.size() >= 4 ? geburt.substr(geburt.size() - 4) : geburt).empty();
     if (werkzeugspeichertzuerst(l)) fallmonatspeichern(z_);
     ausführen(werkzeugbefehl(index, l));

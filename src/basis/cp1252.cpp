@@ -149,6 +149,13 @@ std::u32string utf8zerlegen(std::string_view utf8) {
     return ziel;
 }
 
+std::size_t utf8zeichenbytes(std::string_view utf8, std::size_t anzahl) {
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < anzahl && i < utf8.size(); ++k)
+        i += utf8lesen(utf8, i).laenge;
+    return i;
+}
+
 std::string utf8bilden(std::u32string_view zeichen) {
     std::string ziel;
     ziel.reserve(zeichen.size());

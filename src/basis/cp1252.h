@@ -2,6 +2,7 @@
 // Text on file is code page 1252, text in memory is UTF-8. These two functions are the only
 // place where one becomes the other.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ std::string utf8nachcp1252(std::string_view utf8);
 
 // The code points of a UTF-8 text; every malformed sequence becomes U+FFFD, cut as above.
 std::u32string utf8zerlegen(std::string_view utf8);
+
+// The bytes the first `anzahl` characters of a UTF-8 text take (the whole text when it has fewer),
+// characters counted as utf8zerlegen counts them: a cut there is a cut between characters.
+std::size_t utf8zeichenbytes(std::string_view utf8, std::size_t anzahl);
 
 // Code points as UTF-8 (a surrogate or a value above U+10FFFF becomes U+FFFD).
 std::string utf8bilden(std::u32string_view zeichen);

@@ -4,7 +4,7 @@
 //
 //     struct Beispielsatz {
 //         static constexpr std::size_t satzlaenge = 42;
-//         std::string name;            // 30 characters
+//         Festtext<30> name;
 //         std::int16_t jahr = 0;
 //         std::array<std::int32_t, 2> betraege{};
 //
@@ -20,11 +20,13 @@
 // layout field by field with its documented table and check that no field overlaps another or leaves
 // the record.
 //
-// Text members hold UTF-8 with the trailing blanks of the field (positions keep their meaning); a
-// NUL byte of a text field reads as a blank and is written back as a blank, every other byte comes
-// back as it was. A number array lies element after element from its offset. Bytes the layout does
-// not name stay as they are when a record is written into the buffer it was read from.
+// Text members (std::string, or Festtext of the field's length) hold UTF-8 with the trailing blanks
+// of the field (positions keep their meaning); a NUL byte of a text field reads as a blank and is
+// written back as a blank, every other byte comes back as it was. A number array lies element after
+// element from its offset. Bytes the layout does not name stay as they are when a record is written
+// into the buffer it was read from.
 
+#include "basis/festtext.h"
 #include "basis/satzpuffer.h"
 
 #include <algorithm>
@@ -34,6 +36,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -106,10 +109,13 @@ public:
     void text(const char*, std::size_t offset, std::size_t laenge, std::string& wert) const {
         textfeldeinlesen(p_.lesebytes(offset, laenge), wert);
     }
+    template <std::size_t M>
+    void text(const char*, std::size_t offset, std::size_t laenge, Festtext<M>& wert) const {
+        textfeldeinlesen(p_.lesebytes(offset, laenge), wert);
+    }
 
-    template <std::size_t N>
-    void text(const char* name, std::size_t offset, std::size_t laenge,
-              std::array<std::string, N>& werte) const {
+    template <class Text, std::size_t N>
+    void text(const char* name, std::size_t offset, std::size_t laenge, std::array<Text, N>& werte) const {
         for (std::size_t k = 0; k < N; ++k)
             text(name, offset + k * laenge, laenge, werte[k]);
     }
@@ -154,13 +160,13 @@ public:
         }
     }
 
-    void text(const char*, std::size_t offset, std::size_t laenge, const std::string& wert) const {
+    void text(const char*, std::size_t offset, std::size_t laenge, std::string_view wert) const {
         p_.schreibetext(offset, laenge, wert);
     }
 
-    template <std::size_t N>
+    template <class Text, std::size_t N>
     void text(const char* name, std::size_t offset, std::size_t laenge,
-              const std::array<std::string, N>& werte) const {
+              const std::array<Text, N>& werte) const {
         for (std::size_t k = 0; k < N; ++k)
             text(name, offset + k * laenge, laenge, werte[k]);
     }
@@ -213,7 +219,7 @@ public:
     // As textfeldschreiben writes an ASCII text: its first bytes, cut to the field, then blanks. The
     // field bytes must be ASCII too, or the text was not (its bytes beyond the field are cut away
     // either way).
-    void text(const char*, std::size_t offset, std::size_t laenge, const std::string& wert) {
+    void text(const char*, std::size_t offset, std::size_t laenge, std::string_view wert) {
         const std::uint8_t* f = bereich(offset, laenge);
         if (f == nullptr) return;
         const std::size_t n = std::min(wert.size(), laenge);
@@ -238,9 +244,8 @@ public:
             gleich_ = false;
     }
 
-    template <std::size_t N>
-    void text(const char* name, std::size_t offset, std::size_t laenge,
-              const std::array<std::string, N>& werte) {
+    template <class Text, std::size_t N>
+    void text(const char* name, std::size_t offset, std::size_t laenge, const std::array<Text, N>& werte) {
         for (std::size_t k = 0; k < N && gleich_; ++k)
             text(name, offset + k * laenge, laenge, werte[k]);
     }
@@ -286,12 +291,12 @@ public:
         felder_.push_back({name, offset, N * satzdetail::breite<T>});
     }
 
-    void text(const char* name, std::size_t offset, std::size_t laenge, const std::string&) {
+    void text(const char* name, std::size_t offset, std::size_t laenge, std::string_view) {
         felder_.push_back({name, offset, laenge});
     }
 
-    template <std::size_t N>
-    void text(const char* name, std::size_t offset, std::size_t laenge, const std::array<std::string, N>&) {
+    template <class Text, std::size_t N>
+    void text(const char* name, std::size_t offset, std::size_t laenge, const std::array<Text, N>&) {
         felder_.push_back({name, offset, N * laenge});
     }
 

@@ -49,7 +49,8 @@ int merkstufe(Monatslauf& lauf) {
 // The month mark of the master record: "j" for a month under the federal special-payment law.
 std::string monatskennung(Monatslauf& lauf, int monatsindex) {
     const auto& merker = lauf.rechnung().aktstammsatz.monatsmerker;
-    return monatsindex >= 0 && monatsindex < 12 ? merker[static_cast<std::size_t>(monatsindex)] : std::string{};
+    return monatsindex >= 0 && monatsindex < 12 ? merker[static_cast<std::size_t>(monatsindex)].str()
+                                                : std::string{};
 }
 
 // Children of an entry 0..6 of line 17 or 18; typed amounts (7 and above) and damaged options none.

@@ -50,7 +50,7 @@ std::int16_t monatezählen(Monatslauf& lauf) {
         // A September paid below its part-time gross (not a partial month) counts as reduced.
         if (monat == 9 && s.auswahlelement(22) < 2 && s.werte[22] < s.werte[21]) j.keingrundgehalt = -1;
     }
-    std::string& marke = lauf.rechnung().aktstammsatz.neufallmarke;
+    auto& marke = lauf.rechnung().aktstammsatz.neufallmarke;
     if (marke != "|") {
         // An older case: October and November count as months with pay.
         zweiter = 2;

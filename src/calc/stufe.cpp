@@ -280,7 +280,7 @@ void stufeermitteln(Monatslauf& lauf) {
     fall.soldatenstufen = mr.soldatenstufen != 0;
     fall.egokennung = mr.aktmonatssatz.egoliste;
     fall.egoschlüssel = mr.aktmonatssatz.egoschlüssel;
-    fall.merker = Stufenmerker{mr.aktstammsatz.märzstufe, mr.aktstammsatz.märzstufendatum};
+    fall.merker = Stufenmerker{mr.aktstammsatz.märzstufe, mr.aktstammsatz.märzstufendatum.str()};
 
     Stufenergebnis stand;
     stand.datumsart = lauf.wahl(1);

@@ -3,77 +3,49 @@
 // layer) and of the master template. Fields this system does not interpret are kept as bytes, so
 // they travel unchanged.
 
+#include "basis/festtext.h"
 #include "basis/satzfelder.h"
 #include "basis/textfeld.h"
 #include "casefiles/leerfeld.h"
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <cstring>
+#include <type_traits>
 
 namespace verdanto {
 
 struct Stammsatz {
     static constexpr std::size_t satzlaenge = 1920;
 
-    std::string geburtsdatum = std::string(10, ' ');
-    std::string eintrittsdatum = std::string(10, ' ');
-    std::string stufenbeginn = std::string(10, ' ');
-    std::string steuerid = std::string(11, ' ');
-    Bytefeld<6> frei41 = leerbytes<6>();
-    std::string fallnummertext = std::string(3, ' ');
-    std::string anschriftzeile1 = std::string(24, ' ');
-    std::string versnrteil1 = std::string(6, ' ');
-    std::string anschriftzeile2 = std::string(24, ' ');
-    std::string versnrteil2 = std::string(6, ' ');
-    std::string kontonummer = std::string(12, ' ');
-    std::string bankleitzahl = std::string(8, ' ');
-    std::string dienstanschrift = std::string(40, ' ');
-    Bytefeld<1> frei170 = leerbytes<1>();
-    std::string stammtext10 = std::string(15, ' ');
-    std::string anredecode = " ";
-    std::string neufallmarke = " ";
-    std::string iban = std::string(24, ' ');
-    std::string bic = std::string(14, ' ');
-    std::string personalnummer = std::string(10, ' ');
-    std::string stammzeile1 = std::string(48, ' ');
-    std::string stammzeile2 = std::string(48, ' ');
-    std::string stammzeile3 = std::string(47, ' ');
-    Bytefeld<1> frei379 = leerbytes<1>();
+    // Members ordered by alignment, so that the struct has no padding: the offsets on file come from
+    // felder(). Texts are Festtext, so the record copies and compares as one block of bytes.
+    std::int64_t atzbetrag = 0; // ten-thousandths
+    std::array<std::int64_t, 6> rechenbeträge{};
     // Per layer and month, element (layer, month) at [layer + 3 * month].
     std::array<std::int32_t, 36> monatstabelle1{};
     std::array<std::int32_t, 36> monatstabelle2{};
     std::array<std::int32_t, 3> vorentgelt{}; // per layer
     std::array<std::int32_t, 3> ungenutztebbgkv{};
     std::array<std::int32_t, 3> ungenutztebbgrv{};
-    std::int16_t atzschalter1 = 0;
-    std::int16_t atzschalter2 = 0;
-    std::string stammtext14 = std::string(50, ' ');
-    std::int16_t frei758 = 0;
     std::array<std::int32_t, 12> monatsbeträge{};
-    std::string falltext = std::string(100, ' ');
-    std::string zusatztext = std::string(95, ' ');
-    std::array<std::string, 12> monatsmerker{}; // "j" or "n" per month index
-    Bytefeld<35> frei1015 = leerbytes<35>();
-    std::string besitzstandstext = std::string(35, ' ');
-    std::string zuschlagstext = std::string(35, ' ');
-    Bytefeld<175> frei1120 = leerbytes<175>();
-    Bytefeld<30> frei1295 = leerbytes<30>();
-    Bytefeld<70> frei1325 = leerbytes<70>();
-    Bytefeld<35> frei1395 = leerbytes<35>();
-    Bytefeld<35> frei1430 = leerbytes<35>();
     std::array<std::int32_t, 7> besitzstände{}; // amount lines 8..14 at [line - 8]
-    std::string märzstufendatum = std::string(10, ' ');
-    std::array<std::int16_t, 3> frei1503{};
     std::int32_t frei1509 = 0;
     std::int32_t frei1513 = 0;
-    std::int16_t frei1517 = 0;
     std::int32_t frei1519 = 0;
-    Bytefeld<12> frei1523 = leerbytes<12>();
-    std::string fallname = std::string(35, ' ');
-    std::string strukturangaben = std::string(35, ' ');
-    std::string text1605 = std::string(35, ' ');
-    std::string text1640 = std::string(35, ' ');
+    std::int32_t versorgungsbezugswert = 0;
+    std::int32_t frei1768 = 0;
+    std::array<std::int32_t, 3> zuschlagwert1{};
+    std::array<std::int32_t, 3> zuschlagwert2{};
+    std::int32_t zuschlagstunden = 0;
+    std::int32_t zuschlagfaktor = 0;
+    std::int16_t atzschalter1 = 0;
+    std::int16_t atzschalter2 = 0;
+    std::int16_t frei758 = 0;
+    Festtext<100> falltext = Festtext<100>::leer();
+    Festtext<95> zusatztext = Festtext<95>::leer();
+    std::array<std::int16_t, 3> frei1503{};
+    std::int16_t frei1517 = 0;
     std::int16_t u1pflicht = 0;
     std::int16_t u2pflicht = 0;
     std::int16_t insolvenzgeldpflicht = 0;
@@ -81,29 +53,69 @@ struct Stammsatz {
     std::int16_t stufendialogwert = 0;
     std::int16_t frei1685 = 0;
     std::int16_t zusatzumlagewahl = 0;
-    Bytefeld<13> frei1689 = leerbytes<13>();
-    Bytefeld<2> frei1702 = leerbytes<2>();
-    std::int64_t atzbetrag = 0; // ten-thousandths
-    std::array<std::int64_t, 6> rechenbeträge{};
     std::int16_t versorgungsbeginn = 0;
     std::int16_t versorgungsmonat = 0;
-    std::int32_t versorgungsbezugswert = 0;
-    std::int32_t frei1768 = 0;
-    std::string strukturcode = std::string(6, ' ');
     std::int16_t frei1778 = 0;
     std::array<std::int16_t, 3> zuschlagwahl1{};
-    std::array<std::int32_t, 3> zuschlagwert1{};
     std::array<std::int16_t, 3> zuschlagwahl2{};
-    std::array<std::int32_t, 3> zuschlagwert2{};
-    std::int32_t zuschlagstunden = 0;
-    std::int32_t zuschlagfaktor = 0;
     std::int16_t frei1824 = 0;
     std::int16_t märzstufe = 0;
-    Bytefeld<7> frei1828 = leerbytes<7>();
     std::array<std::int16_t, 5> frei1835{};
+    Festtext<10> geburtsdatum = Festtext<10>::leer();
+    Festtext<10> eintrittsdatum = Festtext<10>::leer();
+    Festtext<10> stufenbeginn = Festtext<10>::leer();
+    Festtext<11> steuerid = Festtext<11>::leer();
+    Bytefeld<6> frei41 = leerbytes<6>();
+    Festtext<3> fallnummertext = Festtext<3>::leer();
+    Festtext<24> anschriftzeile1 = Festtext<24>::leer();
+    Festtext<6> versnrteil1 = Festtext<6>::leer();
+    Festtext<24> anschriftzeile2 = Festtext<24>::leer();
+    Festtext<6> versnrteil2 = Festtext<6>::leer();
+    Festtext<12> kontonummer = Festtext<12>::leer();
+    Festtext<8> bankleitzahl = Festtext<8>::leer();
+    Festtext<40> dienstanschrift = Festtext<40>::leer();
+    Bytefeld<1> frei170 = leerbytes<1>();
+    Festtext<15> stammtext10 = Festtext<15>::leer();
+    Festtext<1> anredecode = Festtext<1>::leer();
+    Festtext<1> neufallmarke = Festtext<1>::leer();
+    Festtext<24> iban = Festtext<24>::leer();
+    Festtext<14> bic = Festtext<14>::leer();
+    Festtext<10> personalnummer = Festtext<10>::leer();
+    Festtext<48> stammzeile1 = Festtext<48>::leer();
+    Festtext<48> stammzeile2 = Festtext<48>::leer();
+    Festtext<47> stammzeile3 = Festtext<47>::leer();
+    Bytefeld<1> frei379 = leerbytes<1>();
+    Festtext<50> stammtext14 = Festtext<50>::leer();
+    std::array<Festtext<1>, 12> monatsmerker{}; // "j" or "n" per month index
+    Bytefeld<35> frei1015 = leerbytes<35>();
+    Festtext<35> besitzstandstext = Festtext<35>::leer();
+    Festtext<35> zuschlagstext = Festtext<35>::leer();
+    Bytefeld<175> frei1120 = leerbytes<175>();
+    Bytefeld<30> frei1295 = leerbytes<30>();
+    Bytefeld<70> frei1325 = leerbytes<70>();
+    Bytefeld<35> frei1395 = leerbytes<35>();
+    Bytefeld<35> frei1430 = leerbytes<35>();
+    Festtext<10> märzstufendatum = Festtext<10>::leer();
+    Bytefeld<12> frei1523 = leerbytes<12>();
+    Festtext<35> fallname = Festtext<35>::leer();
+    Festtext<35> strukturangaben = Festtext<35>::leer();
+    Festtext<35> text1605 = Festtext<35>::leer();
+    Festtext<35> text1640 = Festtext<35>::leer();
+    Bytefeld<13> frei1689 = leerbytes<13>();
+    Bytefeld<2> frei1702 = leerbytes<2>();
+    Festtext<6> strukturcode = Festtext<6>::leer();
+    Bytefeld<7> frei1828 = leerbytes<7>();
     Bytefeld<75> frei1845 = leerbytes<75>();
+    // Not part of the record and always zero: fills the struct up to a multiple of its alignment, so
+    // that no byte of it is padding (see operator==).
+    std::array<std::uint8_t, 5> füllung{};
 
-    friend bool operator==(const Stammsatz&, const Stammsatz&) = default;
+    // Equal records are equal bytes: every member is a number, bytes or Festtext, none has padding.
+    friend bool operator==(const Stammsatz& a, const Stammsatz& b) {
+        static_assert(std::is_trivially_copyable_v<Stammsatz> &&
+                      std::has_unique_object_representations_v<Stammsatz>);
+        return std::memcmp(&a, &b, sizeof(Stammsatz)) == 0;
+    }
 
     template <class Zugriff, class Satz> static void felder(Zugriff& z, Satz& s) {
         z.text("geburtsdatum", 0, 10, s.geburtsdatum);

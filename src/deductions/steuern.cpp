@@ -31,7 +31,7 @@ std::int64_t betrag(const Steuerlauf& l, int zeile) {
 }
 
 bool monatmarkiert(const Steuerlauf& l) {
-    const std::string& merker = l.m.aktstammsatz.monatsmerker.at(static_cast<std::size_t>(l.monat()));
+    const std::string_view merker = l.m.aktstammsatz.monatsmerker.at(static_cast<std::size_t>(l.monat()));
     return !merker.empty() && merker.front() == 'j';
 }
 

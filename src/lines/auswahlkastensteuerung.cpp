@@ -401,7 +401,7 @@ void Auswahlkastensteuerung::eigentextspeichern(int zeile, const std::string& te
     m.eigentexte[static_cast<std::size_t>(slot)] = text;
     m.änderung.neuertext = text;
     // The office of line 3 is the case's own and stands in the master record as well.
-    const std::string stammvorher = m.aktstammsatz.text1640;
+    const auto stammvorher = m.aktstammsatz.text1640;
     if (zeile == 3) m.aktstammsatz.text1640 = text;
     if (anwenden(zeile, 0) == Eingabeende::abgewiesen) {
         m.eigentexte[static_cast<std::size_t>(slot)] = vorher;

@@ -356,7 +356,7 @@ Ergebnisbild ergebnisanzeigen(Monatsrechnung& m, Programmzeilen& zeilen, Zeilenb
     if (r >= 6) {
         e.verbergen("BBGLBG");
     } else if (monat < 12) {
-        const std::string& kennung =
+        const std::string_view kennung =
             m.aktstammsatz.monatsmerker[static_cast<std::size_t>(std::clamp(monat, 0, 11))];
         e.texte["BBGLBG"] = kennung == "j" ? "B B G" : "L B G";
         e.zeigen("BBGLBG");

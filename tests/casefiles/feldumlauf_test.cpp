@@ -35,7 +35,7 @@ template <class T> T anders(T alt, unsigned schritt) {
 
 // A text of exactly `laenge` characters unlike `alt`: letters, with an umlaut in front so that
 // the code page conversion is part of the trip.
-std::string anderertext(const std::string& alt, std::size_t laenge, unsigned versatz) {
+std::string anderertext(std::string_view alt, std::size_t laenge, unsigned versatz) {
     static constexpr std::string_view buchstaben = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     for (unsigned v = versatz;; ++v) {
         std::string text = "Ü";
@@ -66,13 +66,13 @@ public:
         for (std::size_t k = 0; k < N; ++k)
             werte[k] = anders(werte[k], 1 + static_cast<unsigned>((k + nummer_) % 251));
     }
-    void text(const char* name, std::size_t, std::size_t laenge, std::string& wert) {
+    template <class Text> void text(const char* name, std::size_t, std::size_t laenge, Text& wert) {
         if (name != name_) return;
         ++getroffen;
         wert = anderertext(wert, laenge, nummer_);
     }
-    template <std::size_t N>
-    void text(const char* name, std::size_t, std::size_t laenge, std::array<std::string, N>& werte) {
+    template <class Text, std::size_t N>
+    void text(const char* name, std::size_t, std::size_t laenge, std::array<Text, N>& werte) {
         if (name != name_) return;
         ++getroffen;
         for (std::size_t k = 0; k < N; ++k)
@@ -102,11 +102,11 @@ public:
         for (const T& x : w)
             werte.push_back(bits(x));
     }
-    void text(const char* name, std::size_t, std::size_t, const std::string& wert) {
-        if (name == name_) werte.push_back(wert);
+    void text(const char* name, std::size_t, std::size_t, std::string_view wert) {
+        if (name == name_) werte.emplace_back(wert);
     }
-    template <std::size_t N>
-    void text(const char* name, std::size_t, std::size_t, const std::array<std::string, N>& w) {
+    template <class Text, std::size_t N>
+    void text(const char* name, std::size_t, std::size_t, const std::array<Text, N>& w) {
         if (name != name_) return;
         werte.insert(werte.end(), w.begin(), w.end());
     }
@@ -182,11 +182,11 @@ namespace {
 struct Textbereiche {
     std::vector<std::pair<std::size_t, std::size_t>> bereiche; // offset, length
     template <class T> void feld(const char*, std::size_t, const T&) {}
-    void text(const char*, std::size_t offset, std::size_t laenge, const std::string&) {
+    void text(const char*, std::size_t offset, std::size_t laenge, std::string_view) {
         bereiche.emplace_back(offset, laenge);
     }
-    template <std::size_t N>
-    void text(const char*, std::size_t offset, std::size_t laenge, const std::array<std::string, N>&) {
+    template <class Text, std::size_t N>
+    void text(const char*, std::size_t offset, std::size_t laenge, const std::array<Text, N>&) {
         bereiche.emplace_back(offset, N * laenge);
     }
     bool imtext(std::size_t i) const {

@@ -36,9 +36,11 @@ template <class Satz> struct Textkopie {
         return *reinterpret_cast<const T*>(reinterpret_cast<const char*>(&von) + abstand);
     }
     template <class... A> void feld(A&&...) const {}
-    void text(const char*, std::size_t, std::size_t, std::string& wert) const { wert = gegenstück(wert); }
-    template <std::size_t N>
-    void text(const char*, std::size_t, std::size_t, std::array<std::string, N>& werte) const {
+    template <class Text> void text(const char*, std::size_t, std::size_t, Text& wert) const {
+        wert = gegenstück(wert);
+    }
+    template <class Text, std::size_t N>
+    void text(const char*, std::size_t, std::size_t, std::array<Text, N>& werte) const {
         werte = gegenstück(werte);
     }
 };

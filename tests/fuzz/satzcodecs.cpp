@@ -30,11 +30,11 @@ namespace {
 struct Textbereiche {
     std::vector<std::pair<std::size_t, std::size_t>> bereiche;
     template <class T> void feld(const char*, std::size_t, const T&) {}
-    void text(const char*, std::size_t offset, std::size_t laenge, const std::string&) {
+    void text(const char*, std::size_t offset, std::size_t laenge, std::string_view) {
         bereiche.emplace_back(offset, laenge);
     }
-    template <std::size_t N>
-    void text(const char*, std::size_t offset, std::size_t laenge, const std::array<std::string, N>&) {
+    template <class Text, std::size_t N>
+    void text(const char*, std::size_t offset, std::size_t laenge, const std::array<Text, N>&) {
         bereiche.emplace_back(offset, N * laenge);
     }
     bool imtext(std::size_t i) const {
