@@ -78,11 +78,33 @@ Binaerwert zerlegen(double wert) {
     return {(bits >> 63) != 0 ? -mantisse : mantisse, exponent};
 }
 
+// roh * mantisse * 2^exponent rounded half to even, in 64 bits: the common amounts and factors
+// (a float's mantissa has at most 24 significant bits). False, and the 128-bit form decides, when
+// the product or the result would leave 64 bits. mantisse is not 0.
+bool malexakt64(std::int64_t roh, std::int64_t mantisse, int exponent, std::int64_t& ergebnis) {
+    // Without its trailing zero bits the mantissa of a float or of a whole number is short.
+    const int nullen = std::countr_zero(static_cast<std::uint64_t>(mantisse));
+    mantisse >>= nullen;
+    exponent += nullen;
+    std::int64_t produkt = 0;
+    if (__builtin_mul_overflow(roh, mantisse, &produkt)) return false;
+    if (exponent >= 0)
+        return exponent <= 62 && !__builtin_mul_overflow(produkt, std::int64_t{1} << exponent, &ergebnis);
+    const int schub = -exponent;
+    if (schub > 62) return false;
+    const std::int64_t unten = produkt >> schub; // floor
+    const std::uint64_t rest = static_cast<std::uint64_t>(produkt) & ((std::uint64_t{1} << schub) - 1);
+    const std::uint64_t haelfte = std::uint64_t{1} << (schub - 1);
+    ergebnis = rest > haelfte || (rest == haelfte && (unten & 1) != 0) ? unten + 1 : unten;
+    return true;
+}
+
 // roh * wert, exactly, rounded half to even to a whole number of raw units.
 std::int64_t malexakt(std::int64_t roh, double wert) {
     if (!std::isfinite(wert)) throw Ueberlauf();
     if (roh == 0 || wert == 0.0) return 0;
     const auto [mantisse, exponent] = zerlegen(wert);
+    if (std::int64_t klein = 0; malexakt64(roh, mantisse, exponent, klein)) return klein;
     const Gross produkt = static_cast<Gross>(roh) * mantisse; // below 2^116
     if (exponent >= 0) {
         // The product is at least 2^(bits - 1 + exponent); beyond 2^63 it cannot fit.

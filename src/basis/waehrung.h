@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace verdanto {
 
@@ -120,6 +121,9 @@ public:
     template <Ganzzahltyp T> friend constexpr Waehrung operator*(T n, Waehrung a) { return a * n; }
     template <Ganzzahltyp T> friend Waehrung operator/(Waehrung a, T n) {
         if (n == 0) throw DivisionDurchNull();
+        // The common divisors (100, 12, days of a month) inline: exact in 64 bits, see geradeteilen.
+        if (n > 0 && std::cmp_less_equal(n, std::numeric_limits<std::int32_t>::max()))
+            return vonroh(geradeteilen(a.roh_, static_cast<std::int64_t>(n)));
         return vonroh(ganzzahlteilen(a.roh_, static_cast<__int128>(n)));
     }
 
@@ -152,8 +156,9 @@ private:
         if (__builtin_mul_overflow(a, b, &produkt)) throw Ueberlauf();
         return produkt;
     }
-    // roh / teiler rounded half to even, for the fixed divisors up to einheit: in 64 bits, exact for
-    // every roh (twice the remainder stays small, the quotient far from the ends of the range).
+    // roh / teiler rounded half to even, for positive divisors up to 2^31: in 64 bits, exact for
+    // every roh (twice the remainder stays below 2^32; the quotient moves by one only when the divisor
+    // is at least 2, so it stays within the range).
     static constexpr std::int64_t geradeteilen(std::int64_t roh, std::int64_t teiler) noexcept {
         std::int64_t quotient = roh / teiler;
         const std::int64_t rest = roh % teiler;

@@ -3,13 +3,26 @@
 #include "basis/zahlfehler.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace verdanto {
 
+namespace {
+
+// std::trunc without its library call: below 2^52 through a 64-bit integer (the sign kept for -0.0),
+// from 2^52 on every double is whole.
+double ganzteil(double wert) {
+    constexpr double ganzab = 4503599627370496.0; // 2^52
+    if (!(std::fabs(wert) < ganzab)) return wert;
+    return std::copysign(static_cast<double>(static_cast<std::int64_t>(wert)), wert);
+}
+
+} // namespace
+
 double rundenhalbgerade(double wert) {
     if (!std::isfinite(wert)) return wert;
-    const double ganz = std::trunc(wert);
+    const double ganz = ganzteil(wert);
     const double rest = wert - ganz; // exact: ganz lies within a factor of two of wert
     if (std::fabs(rest) > 0.5) return ganz + (wert < 0 ? -1.0 : 1.0);
     if (std::fabs(rest) < 0.5) return ganz;

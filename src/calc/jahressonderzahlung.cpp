@@ -174,9 +174,10 @@ std::int16_t allgemeineregel(Monatslauf& lauf, const Jahressonderzahlungssatz& t
     const int r = lauf.dienstverhältnis();
     std::int16_t kinder = 0;
     bool vorhergrundgehalt = true;
+    // Both read in place: a stored month is not copied.
+    const Monatssatz aktuell = aktuellermonat(lauf);
     for (int monat = 1; monat <= 11; ++monat) {
-        const Monatssatz s =
-            monat == lauf.monatsindex() + 1 ? aktuellermonat(lauf) : fallmonatlesen(lauf, monat);
+        const Monatssatz& s = monat == lauf.monatsindex() + 1 ? aktuell : fallmonatlesen(lauf, monat);
         j.jasozamonatsbasis.at(static_cast<std::size_t>(monat - 1)) = wsumme(s);
         if (monat == 9) kinder = septemberkinder(s);
         // The percentage follows the pay group of September, or of a later month when the month

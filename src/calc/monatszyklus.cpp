@@ -93,7 +93,7 @@ void ergebnisseberechnen(Monatslauf& lauf) {
     Monatsrechnung& m = lauf.rechnung();
 
     freiezeilenvorzeichen(lauf);
-    abzügesummieren(lauf);
+    schlüsselsummenbilden(lauf);
     for (int k = 4; k <= 6; ++k)
         m.monatsrechenwerte.at(static_cast<std::size_t>(k)) = 0;
 

@@ -271,12 +271,13 @@ void regelziffernlesen(Monatslauf& lauf) {
 
 void zeilenschlüsselbilden(Monatslauf& lauf) {
     for (const int slot : alleslots) {
+        const auto& ziffern = lauf.stand.schlüssel.regelziffern.at(static_cast<std::size_t>(slot - 40));
         // Written in place: every month builds the keys once more.
         std::string& text = schlüssel(lauf, slot);
-        text.assign(schlüssellänge, '0');
-        for (int position = 1; position <= static_cast<int>(schlüssellänge); ++position) {
-            const int z = ziffer(lauf, slot, position);
-            if (z >= 0 && z <= 9) text[static_cast<std::size_t>(position - 1)] = static_cast<char>('0' + z);
+        if (text.size() != schlüssellänge) text.assign(schlüssellänge, '0');
+        for (std::size_t i = 0; i < schlüssellänge; ++i) {
+            const int z = ziffern[i + 1];
+            text[i] = z >= 0 && z <= 9 ? static_cast<char>('0' + z) : '0';
         }
     }
 }
@@ -319,6 +320,10 @@ std::string zeilenschlüsselvon(const Monatsrechnung& m, int zeile) {
 
 void abzügesummieren(Monatslauf& lauf) {
     regelziffernlesen(lauf);
+    schlüsselsummenbilden(lauf);
+}
+
+void schlüsselsummenbilden(Monatslauf& lauf) {
     summenleeren(lauf.stand.schlüssel);
     for (const Schlüsselzeile& z : sachbezugszeilen) sachbezugsummieren(lauf, z);
     for (const Schlüsselzeile& z : einbehaltszeilen) einbehaltsummieren(lauf, z);

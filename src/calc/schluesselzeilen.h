@@ -16,6 +16,9 @@ std::string zeilenschlüsselvon(const Monatsrechnung& rechnung, int zeile);
 
 // Sums the keyed lines of the month into lauf.stand.schlüssel.
 void abzügesummieren(Monatslauf& lauf);
+// The same with the key digits already in step with the keys, as freiezeilenvorzeichen leaves them
+// (its digits are all 0..9, so reading its keys back gives the same digits).
+void schlüsselsummenbilden(Monatslauf& lauf);
 
 // A key as the calculation reads it: exactly six characters, each a digit. A character that is not
 // a digit becomes "0", a short key is filled up with "0", a longer one is cut after six characters.

@@ -120,22 +120,33 @@ static_assert(sizeof(Lohnsteuereingabe) == 352, "gleicheeingabe must compare eve
 } // namespace
 
 bool gleicheeingabe(const Lohnsteuereingabe& a, const Lohnsteuereingabe& b) {
-    return a.steuerjahr == b.steuerjahr && a.af == b.af && a.AJAHR == b.AJAHR && a.ALTER1 == b.ALTER1 &&
+    // The members in which the runs of one month differ first: a remembered run that is not the one
+    // asked for is passed over after a few comparisons.
+    return a.LZZ == b.LZZ && a.RE4 == b.RE4 && a.SONSTB == b.SONSTB && a.JRE4 == b.JRE4 &&
+           a.steuerjahr == b.steuerjahr && a.af == b.af && a.AJAHR == b.AJAHR && a.ALTER1 == b.ALTER1 &&
            a.ENTSCH == b.ENTSCH && gleich(a.f, b.f) && a.JFREIB == b.JFREIB && a.JHINZU == b.JHINZU &&
-           a.JRE4 == b.JRE4 && a.JVBEZ == b.JVBEZ && a.KRV == b.KRV && gleich(a.KVZ, b.KVZ) && a.LZZ == b.LZZ &&
-           a.LZZFREIB == b.LZZFREIB && a.LZZHINZU == b.LZZHINZU && a.PKPV == b.PKPV && a.PKV == b.PKV &&
-           a.PVS == b.PVS && a.PVZ == b.PVZ && a.R == b.R && a.RE4 == b.RE4 && a.SONSTB == b.SONSTB &&
-           a.STERBE == b.STERBE && a.STKL == b.STKL && a.VBEZ == b.VBEZ && a.VBEZM == b.VBEZM &&
-           a.VBEZS == b.VBEZS && a.VBS == b.VBS && a.VJAHR == b.VJAHR && a.VKAPA == b.VKAPA && a.VMT == b.VMT &&
-           gleich(a.ZKF, b.ZKF) && a.ZMVB == b.ZMVB && a.JRE4ENT == b.JRE4ENT && a.SONSTENT == b.SONSTENT;
+           a.JVBEZ == b.JVBEZ && a.KRV == b.KRV && gleich(a.KVZ, b.KVZ) && a.LZZFREIB == b.LZZFREIB &&
+           a.LZZHINZU == b.LZZHINZU && a.PKPV == b.PKPV && a.PKV == b.PKV && a.PVS == b.PVS &&
+           a.PVZ == b.PVZ && a.R == b.R && a.STERBE == b.STERBE && a.STKL == b.STKL && a.VBEZ == b.VBEZ &&
+           a.VBEZM == b.VBEZM && a.VBEZS == b.VBEZS && a.VBS == b.VBS && a.VJAHR == b.VJAHR &&
+           a.VKAPA == b.VKAPA && a.VMT == b.VMT && gleich(a.ZKF, b.ZKF) && a.ZMVB == b.ZMVB &&
+           a.JRE4ENT == b.JRE4ENT && a.SONSTENT == b.SONSTENT;
 }
 
 Lohnsteuerergebnis Lohnsteuergedächtnis::berechnen(const Lohnsteuereingabe& eingabe) {
-    for (const auto& lauf : läufe_)
-        if (lauf && gleicheeingabe(lauf->eingabe, eingabe)) return lauf->ergebnis;
+    // Every month asks for its runs in the same order: the search starts after the run found last.
+    for (std::size_t n = 0; n < läufe_.size(); ++n) {
+        const std::size_t i = (erwartet_ + n) % läufe_.size();
+        const auto& lauf = läufe_[i];
+        if (lauf && gleicheeingabe(lauf->eingabe, eingabe)) {
+            erwartet_ = (i + 1) % läufe_.size();
+            return lauf->ergebnis;
+        }
+    }
     Lohnsteuerergebnis ergebnis = lohnsteuerberechnen(eingabe);
     läufe_[nächster_].emplace(Lauf{eingabe, ergebnis});
     nächster_ = (nächster_ + 1) % läufe_.size();
+    erwartet_ = nächster_;
     return ergebnis;
 }
 

@@ -158,6 +158,7 @@ private:
     // Few entries: the month's run and the annual comparison's runs of one month.
     std::array<std::optional<Lauf>, 4> läufe_{};
     std::size_t nächster_ = 0;
+    std::size_t erwartet_ = 0; // where the search for the next run starts
 };
 
 // A German sentence for a refused calculation; empty when the result was computed.

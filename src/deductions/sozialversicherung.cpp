@@ -102,7 +102,7 @@ void atzbasisberechnen(Svlauf& l) {
         l.r.bbgrvmonat = auf32(gerundet);
     }
     l.r.atz.gerundet = cent(gerundet);
-    l.r.atz.zwanzigprozent = cent(gerundet) * Waehrung::vontext("0.2").value();
+    l.r.atz.zwanzigprozent = cent(gerundet) * Waehrung::vonroh(Waehrung::einheit / 5); // 0.2
 }
 
 // Remaining ceilings of earlier months and the one-off pay liable within them.

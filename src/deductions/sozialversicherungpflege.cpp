@@ -6,6 +6,9 @@ namespace {
 
 constexpr int sachsen = 13;
 
+// Half a percentage point of a rate.
+constexpr Waehrung halberpunkt = Waehrung::vonroh(Waehrung::einheit / 2);
+
 // Saxony keeps its own zone computation on the health base, with the bounds and the formula of the
 // month: the employer pays the Saxony rate on the actual pay, the total is the full rate on the
 // reduced base (the shares are not halves, so the total is rounded once), the employee the rest. The
@@ -16,7 +19,7 @@ Gleitzonenwerte sachsengleitzoneberechnen(Svlauf& l) {
     const std::int64_t ae = static_cast<std::int64_t>(l.sv(7)) + l.sv(13);
     g.entgelt = cent(ae);
     g.satz = l.j.pvsatz * 2;
-    g.aganteil = cent(anteilcent(ae, l.j.pvsatz - Waehrung::vontext("0.5").value()));
+    g.aganteil = cent(anteilcent(ae, l.j.pvsatz - halberpunkt));
     const Waehrung basis = gleitzonenbasismonat(l.jahr(), l.monatsindex(), ae, l.zw(29));
     g.basis = basis < Waehrung() ? Waehrung() : basis;
     g.beitrag = cent(anteilcent(centgerade(g.basis), g.satz));
@@ -63,7 +66,6 @@ Gleitzonenwerte pflegegleitzonevorausberechnen(Svlauf& l) {
 
 void pflegeversicherungberechnen(Svlauf& l) {
     const Waehrung pvsatz = l.j.pvsatz;
-    const Waehrung halberpunkt = Waehrung::vontext("0.5").value();
     l.r.pvanteilsatz = pvsatz;
     if (l.zeile26pv()) l.r.pvanteilsatz += Waehrung::vonfloat(l.j.pvkinderlosensatz);
     const int option = l.wahl(38);

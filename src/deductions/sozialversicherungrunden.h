@@ -9,7 +9,9 @@
 namespace verdanto {
 
 // Whole cents, ties to even (the conversion every stored cent value goes through).
-std::int32_t centgerade(Waehrung betrag);
+inline std::int32_t centgerade(Waehrung betrag) {
+    return betrag.clng();
+}
 std::int32_t centgerade(double betrag);
 
 // Cent rule: positive amounts go up from a fraction of 0.495 on, negative ones are cut toward zero.

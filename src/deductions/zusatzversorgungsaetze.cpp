@@ -8,6 +8,7 @@
 #include "casefiles/programmjahre.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace verdanto {
 
@@ -79,8 +80,9 @@ Erhöhungen erhöhungenermitteln(int kasse, int verhältnis, int gruppe, Zeitpun
     return e;
 }
 
+// Hundredths of a percent as a rate: a whole count of hundredths is exact in the four decimals.
 Waehrung prozent(int hundertstel) {
-    return Waehrung::vonganz(hundertstel) / 100;
+    return Waehrung::vonroh(std::int64_t{hundertstel} * (Waehrung::einheit / 100));
 }
 
 // Employee code of line 41 after a change of fund, with the employee's rate e in hundredths of a

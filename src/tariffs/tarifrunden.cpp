@@ -1,6 +1,8 @@
 #include "tariffs/tarifrunden.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace verdanto {
@@ -17,8 +19,41 @@ std::int64_t auf64(__int128 wert) {
 
 } // namespace
 
+namespace {
+
+// The same rounding in 64 bits, for operands below 2^62: twice the remainder stays below 2^63.
+std::int64_t bruchrunden64(std::int64_t zähler, std::int64_t nenner) {
+    const bool negativ = zähler < 0;
+    const std::int64_t betrag = negativ ? -zähler : zähler;
+    std::int64_t quotient = betrag / nenner;
+    const std::int64_t doppelt = betrag % nenner * 2;
+    if (doppelt > nenner || (doppelt == nenner && quotient % 2 != 0)) ++quotient;
+    return negativ ? -quotient : quotient;
+}
+
+// A float as mantisse * 2^exponent with a mantissa of 2^23..2^24 (sign included), as frexp and
+// ldexp give it; a normal float is taken from its bits, every month takes the table share apart.
+void floatzerlegen(float wert, std::int64_t& mantisse, int& exponent) {
+    const auto bits = std::bit_cast<std::uint32_t>(wert);
+    const int feld = static_cast<int>((bits >> 23) & 0xFF);
+    if (feld == 0) {
+        const float bruch = std::frexp(wert, &exponent);
+        mantisse = static_cast<std::int64_t>(std::ldexp(bruch, 24));
+        exponent -= 24;
+        return;
+    }
+    const auto betrag = static_cast<std::int64_t>((bits & 0x7FFFFF) | 0x800000);
+    mantisse = (bits >> 31) != 0 ? -betrag : betrag;
+    exponent = feld - 150;
+}
+
+} // namespace
+
 std::int64_t bruchrunden(__int128 zähler, __int128 nenner) {
     if (nenner <= 0) return 0;
+    constexpr __int128 grenze = static_cast<__int128>(1) << 62;
+    if (zähler > -grenze && zähler < grenze && nenner < grenze)
+        return bruchrunden64(static_cast<std::int64_t>(zähler), static_cast<std::int64_t>(nenner));
     const bool negativ = zähler < 0;
     const __int128 betrag = negativ ? -zähler : zähler;
     __int128 quotient = betrag / nenner;
@@ -51,10 +86,9 @@ std::int64_t tabellenanteilrunden(std::int64_t betrag, float anteil, std::int32_
         z = -z;
     }
     // anteil = mantisse * 2^exponent exactly, with a mantissa of at most 24 bits.
+    std::int64_t mantisse = 0;
     int exponent = 0;
-    const float bruch = std::frexp(anteil, &exponent);
-    const auto mantisse = static_cast<std::int64_t>(std::ldexp(bruch, 24));
-    exponent -= 24;
+    floatzerlegen(anteil, mantisse, exponent);
 
     // Amount times numerator is kept within 2^62 (far beyond any amount on file), so that the
     // product with the mantissa stays below 2^86 and the divisor below 2^122.

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 
 using namespace verdanto;
 
@@ -99,4 +102,63 @@ TEST(Zahlrunden, HalbGeradeBleibtDouble) {
     EXPECT_EQ(rundenhalbgerade(1e300), 1e300);
     EXPECT_EQ(rundenhalbgerade(4503599627370497.0), 4503599627370497.0);
     EXPECT_TRUE(std::isnan(rundenhalbgerade(keinezahl)));
+}
+
+namespace {
+
+// Rounding half to even as it was written with std::trunc: the form without the library call must
+// give the same double, bit for bit (the sign of a zero included).
+double rundenhalbgeradevorher(double wert) {
+    if (!std::isfinite(wert)) return wert;
+    const double ganz = std::trunc(wert);
+    const double rest = wert - ganz;
+    if (std::fabs(rest) > 0.5) return ganz + (wert < 0 ? -1.0 : 1.0);
+    if (std::fabs(rest) < 0.5) return ganz;
+    return std::fmod(ganz, 2.0) == 0.0 ? ganz : ganz + (wert < 0 ? -1.0 : 1.0);
+}
+
+void bitgleich(double wert) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(rundenhalbgerade(wert)),
+              std::bit_cast<std::uint64_t>(rundenhalbgeradevorher(wert)))
+        << wert << " (" << std::bit_cast<std::uint64_t>(wert) << ")";
+}
+
+} // namespace
+
+TEST(Zahlrunden, HalbGeradeBitGleichDerTruncForm) {
+    const double zweihoch52 = 4503599627370496.0;
+    const double werte[] = {0.0,
+                            0.3,
+                            0.5,
+                            0.7,
+                            1.5,
+                            2.5,
+                            0.49999999999999994,
+                            zweihoch52 - 0.5,
+                            zweihoch52 - 1.5,
+                            std::nextafter(zweihoch52, 0.0),
+                            zweihoch52,
+                            zweihoch52 + 1,
+                            9007199254740992.0,
+                            9.2233720368547758e18,
+                            1e300,
+                            std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::min(),
+                            std::numeric_limits<double>::denorm_min(),
+                            unendlich,
+                            keinezahl};
+    for (const double w : werte) {
+        bitgleich(w);
+        bitgleich(-w);
+    }
+    std::mt19937_64 zufall(52);
+    for (int i = 0; i < 200000; ++i) {
+        bitgleich(std::bit_cast<double>(zufall()));
+        // Values near whole numbers and halves of every size.
+        const double x =
+            std::ldexp(static_cast<double>(zufall() >> 11), static_cast<int>(zufall() % 64) - 60);
+        bitgleich(x);
+        bitgleich(-x);
+        bitgleich(std::nextafter(x, 0.0));
+    }
 }

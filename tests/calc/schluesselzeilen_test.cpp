@@ -310,6 +310,40 @@ TEST(Freiezeilenvorzeichen, ZeilenbeträgeWerdenVorDenVorzeichenÜbernommen) {
     EXPECT_EQ(u.stand.zeilenbeträge.at(27), Waehrung::vonganz(99));
 }
 
+TEST(Schlüsselsummenbilden, NachDenVorzeichenWieAbzügesummieren) {
+    // After freiezeilenvorzeichen the keys need not be read again: every key form, option and sign
+    // gives the totals, keys and digits of the full step.
+    const char* schlüssel[] = {"000000",  "011000", "122000", "021300", "1x3",    "",
+                               "0000001", "-10000", " 2 2 2", "212345", "999999", "ab"};
+    const int wahlen[] = {0, 1, 9, 13, 24, 25, 44};
+    const std::int32_t beträge[] = {0, 100, -100, std::numeric_limits<std::int32_t>::min(),
+                                    std::numeric_limits<std::int32_t>::max()};
+    for (const int zeile : {24, 47, 42, 43, 44})
+        for (const char* text : schlüssel)
+            for (const int wahl : wahlen)
+                for (const std::int32_t betrag : beträge) {
+                    Umgebung voll, kurz;
+                    for (Umgebung* u : {&voll, &kurz}) {
+                        u->lauf.wahl(zeile) = static_cast<std::int16_t>(wahl);
+                        u->lauf.zw(zeile) = betrag;
+                        u->schlüssel(slotvon(zeile)) = text;
+                        u->schlüssel(42) = zeile == 42 ? text : "022200"; // a second keyed line
+                        u->lauf.zw(42) = zeile == 42 ? betrag : -700;
+                        freiezeilenvorzeichen(u->lauf);
+                    }
+                    abzügesummieren(voll.lauf);
+                    schlüsselsummenbilden(kurz.lauf);
+                    const std::string name = "Zeile " + std::to_string(zeile) + ", Schlüssel '" + text +
+                                             "', Auswahl " + std::to_string(wahl) + ", Betrag " +
+                                             std::to_string(betrag);
+                    EXPECT_EQ(summen(kurz.stand.schlüssel), summen(voll.stand.schlüssel)) << name;
+                    EXPECT_EQ(kurz.stand.schlüssel.regelziffern, voll.stand.schlüssel.regelziffern) << name;
+                    EXPECT_EQ(kurz.zustand.rechnung.zeilenschlüssel, voll.zustand.rechnung.zeilenschlüssel)
+                        << name;
+                    EXPECT_EQ(kurz.lauf.zw(zeile), voll.lauf.zw(zeile)) << name;
+                }
+}
+
 TEST(Regelziffern, SchlüsselUndZiffernBleibenImSchritt) {
     EXPECT_EQ(schlüsselbereinigen("123456"), "123456");
     EXPECT_EQ(schlüsselbereinigen("12"), "120000");

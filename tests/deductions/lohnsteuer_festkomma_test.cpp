@@ -372,4 +372,21 @@ TEST(ErinnerteLohnsteuer, GleichtDerFrischenRechnung) {
     EXPECT_EQ(unterschiede, 0);
 }
 
+// The order of a month's runs, month after month, then a case with other pay between them: the
+// search that starts after the last run found still finds each run and never another one.
+TEST(ErinnerteLohnsteuer, RundenInFesterFolge) {
+    Zufall zufall{1212};
+    std::vector<Lohnsteuereingabe> fall1, fall2;
+    for (int i = 0; i < 3; ++i) {
+        fall1.push_back(breiteeingabe(zufall));
+        fall2.push_back(fall1.back());
+        ++fall2.back().RE4; // differs in one member only
+    }
+    Lohnsteuergedächtnis gedächtnis;
+    for (const auto* fall : {&fall1, &fall2, &fall1, &fall1, &fall2})
+        for (int monat = 0; monat < 4; ++monat)
+            for (const Lohnsteuereingabe& e : *fall)
+                EXPECT_EQ(unterschied(gedächtnis.berechnen(e), lohnsteuerberechnen(e)), "") << beschreiben(e);
+}
+
 } // namespace

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <random>
+
 namespace verdanto {
 namespace {
 
@@ -57,6 +63,93 @@ TEST(Anteilcent, HalfUpFromTheExactProduct) {
     };
     for (const auto& f : fälle)
         EXPECT_EQ(anteilcent(f.basis, w(f.satz), f.teiler), f.erwartet) << f.basis << " " << f.satz;
+}
+
+// The share as it was computed before the 64-bit form: the whole product in 128 bits. Twice a
+// product beyond 2^125 does not fit there; those are checked by hand below.
+std::optional<std::int64_t> anteilcentvorher(std::int64_t basis, Waehrung satzprozent, int teiler) {
+    const __int128 nenner = static_cast<__int128>(100) * Waehrung::einheit * teiler;
+    const __int128 zähler = static_cast<__int128>(basis) * satzprozent.roh();
+    const __int128 betrag = zähler < 0 ? -zähler : zähler;
+    if (betrag >= static_cast<__int128>(1) << 125) ADD_FAILURE() << "beyond the previous form";
+    const __int128 gerundet = (betrag * 2 + nenner) / (nenner * 2);
+    const __int128 ergebnis = zähler < 0 ? -gerundet : gerundet;
+    if (ergebnis > INT64_MAX || ergebnis < INT64_MIN) return std::nullopt;
+    return static_cast<std::int64_t>(ergebnis);
+}
+
+std::optional<std::int64_t> anteilcentjetzt(std::int64_t basis, Waehrung satzprozent, int teiler) {
+    try {
+        return anteilcent(basis, satzprozent, teiler);
+    } catch (const Ueberlauf&) {
+        return std::nullopt;
+    }
+}
+
+TEST(Anteilcent, SameAsTheFullProductAtTheEdges) {
+    constexpr std::int64_t höchst = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t tiefst = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t grenze = std::int64_t{1} << 62;
+    struct Fall {
+        std::int64_t basis;
+        std::int64_t satzroh;
+        int teiler;
+    };
+    const Fall fälle[] = {
+        {150500, 73000, 1},
+        {-150500, 73000, 1},
+        {150500, -73000, 1},
+        {-150500, -73000, 2},
+        {1, 500000, 1},
+        {1, 499999, 1},
+        {-1, 500000, 1},
+        {3, 500000, 2},
+        {0, 73000, 1},
+        {150500, 0, 1},
+        {grenze - 1, 1, 1},
+        {grenze, 1, 1},
+        {-grenze + 1, 1, 1},
+        {-grenze, 1, 1},
+        {grenze / 2, 2, 1},
+        {grenze / 2, -2, 1},
+        {höchst, 1, 1},
+        {tiefst, 1, 1},
+        {tiefst, -1, 1},
+        {höchst, 10000, 1},
+        {grenze - 1, 1, std::numeric_limits<int>::max()},
+        {tiefst, 1, std::numeric_limits<int>::max()},
+        {2147483647, 1000000, 1},
+        {-2147483647, 999999, 2},
+    };
+    for (const Fall& f : fälle)
+        EXPECT_EQ(anteilcentjetzt(f.basis, Waehrung::vonroh(f.satzroh), f.teiler),
+                  anteilcentvorher(f.basis, Waehrung::vonroh(f.satzroh), f.teiler))
+            << f.basis << " x " << f.satzroh << " / " << f.teiler;
+
+    // Products near 2^126: far beyond the result's range, refused without overflowing on the way.
+    EXPECT_EQ(anteilcentjetzt(höchst, Waehrung::vonroh(höchst), 1), std::nullopt);
+    EXPECT_EQ(anteilcentjetzt(tiefst, Waehrung::vonroh(tiefst), 1), std::nullopt);
+    EXPECT_EQ(anteilcentjetzt(tiefst, Waehrung::vonroh(höchst), 1), std::nullopt);
+    // The largest product that still fits after the division: 2^63 - 1 cents (the .5 goes up).
+    EXPECT_EQ(anteilcentjetzt(höchst, Waehrung::vonroh(1000000), 1), höchst);
+    EXPECT_EQ(anteilcentjetzt(höchst, Waehrung::vonroh(1000001), 1), std::nullopt);
+    EXPECT_EQ(anteilcentjetzt(tiefst, Waehrung::vonroh(1000000), 1), tiefst);
+    EXPECT_EQ(anteilcentjetzt(tiefst, Waehrung::vonroh(-1000000), 1), std::nullopt);
+
+    // Bases and rates of every size, with the halves they produce.
+    std::mt19937_64 zufall(7300);
+    for (int i = 0; i < 100000; ++i) {
+        const int bitsbasis = static_cast<int>(zufall() % 63);
+        // Below 2^(bits + 1) each, so the product stays below 2^125.
+        const int bitssatz =
+            static_cast<int>(zufall() % static_cast<std::uint64_t>(std::min(62, 123 - bitsbasis) + 1));
+        const auto basis = static_cast<std::int64_t>(zufall() >> (63 - bitsbasis)) * (zufall() % 2 ? 1 : -1);
+        const auto satz = static_cast<std::int64_t>(zufall() >> (63 - bitssatz)) * (zufall() % 2 ? 1 : -1);
+        const int teiler = 1 + static_cast<int>(zufall() % 3);
+        ASSERT_EQ(anteilcentjetzt(basis, Waehrung::vonroh(satz), teiler),
+                  anteilcentvorher(basis, Waehrung::vonroh(satz), teiler))
+            << basis << " x " << satz << " / " << teiler;
+    }
 }
 
 TEST(Zehntelregel, TenthDigitAboveFourGoesUp) {
