@@ -5,6 +5,8 @@
 #include "deductions/sozialversicherunglauf.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 
 namespace verdanto {
@@ -189,6 +191,41 @@ void rechnen(Svlauf& l) {
     if (l.wahl(29) == 1) arbeitgeberträgtalleberechnen(l);
 }
 
+// What a run writes of the month (see the header), kept to be put back when the run fails half-way:
+// a few dozen elements instead of the whole arrays.
+struct Svsicherung {
+    static constexpr std::array<std::size_t, 10> zeilenwerte{26, 27, 37, 38, 39, 40, 49, 58, 59, 61};
+    static constexpr std::array<std::size_t, 4> eingabewerte{33, 37, 38, 39};
+    static constexpr std::array<std::size_t, 12> monatsrechenwerte{0, 1, 2, 3, 4, 26, 27, 28, 29, 30, 34, 41};
+    static constexpr std::array<std::size_t, 8> beträge{26, 29, 33, 37, 38, 39, 40, 41};
+
+    std::array<std::int32_t, zeilenwerte.size()> zw;
+    std::array<std::int32_t, eingabewerte.size()> ew;
+    std::array<std::int32_t, monatsrechenwerte.size()> mw;
+    std::array<Waehrung, beträge.size()> zb;
+
+    Svsicherung(const Monatsrechnung& m, const Zeilenbeträge& b) {
+        for (std::size_t i = 0; i < zeilenwerte.size(); ++i)
+            zw[i] = m.zeilenwerte[zeilenwerte[i]];
+        for (std::size_t i = 0; i < eingabewerte.size(); ++i)
+            ew[i] = m.eingabewerte[eingabewerte[i]];
+        for (std::size_t i = 0; i < monatsrechenwerte.size(); ++i)
+            mw[i] = m.monatsrechenwerte[monatsrechenwerte[i]];
+        for (std::size_t i = 0; i < beträge.size(); ++i)
+            zb[i] = b[beträge[i]];
+    }
+    void zurücklegen(Monatsrechnung& m, Zeilenbeträge& b) const {
+        for (std::size_t i = 0; i < zeilenwerte.size(); ++i)
+            m.zeilenwerte[zeilenwerte[i]] = zw[i];
+        for (std::size_t i = 0; i < eingabewerte.size(); ++i)
+            m.eingabewerte[eingabewerte[i]] = ew[i];
+        for (std::size_t i = 0; i < monatsrechenwerte.size(); ++i)
+            m.monatsrechenwerte[monatsrechenwerte[i]] = mw[i];
+        for (std::size_t i = 0; i < beträge.size(); ++i)
+            b[beträge[i]] = zb[i];
+    }
+};
+
 } // namespace
 
 Svergebnis sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& zeilenbeträge,
@@ -200,21 +237,15 @@ Svergebnis sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& ze
         return ergebnis;
     }
     // A run that fails half-way leaves the month as it was. The run writes the month's line values,
-    // inputs and computed values (Svlauf::zw, ew, mw) and the line amounts, nothing else of it; only
-    // these are kept to be put back (a copy of the whole month with its records would cost more than
-    // the run).
-    const auto zeilenwerte = monat.zeilenwerte;
-    const auto eingabewerte = monat.eingabewerte;
-    const auto monatsrechenwerte = monat.monatsrechenwerte;
-    const Zeilenbeträge beträge = zeilenbeträge;
+    // inputs and computed values (Svlauf::zw, ew, mw) and the line amounts listed in the header,
+    // nothing else of it; only these are kept to be put back (a copy of the whole month with its
+    // records would cost more than the run).
+    const Svsicherung sicherung(monat, zeilenbeträge);
     Svlauf l{monat, zeilenbeträge, eingaben, jahr, kasse, ergebnis};
     try {
         rechnen(l);
     } catch (const std::exception&) { // Rechenfehler, or an option that indexes outside a table
-        monat.zeilenwerte = zeilenwerte;
-        monat.eingabewerte = eingabewerte;
-        monat.monatsrechenwerte = monatsrechenwerte;
-        zeilenbeträge = beträge;
+        sicherung.zurücklegen(monat, zeilenbeträge);
         Svergebnis fehlschlag;
         fehlschlag.fehler = true;
         return fehlschlag;

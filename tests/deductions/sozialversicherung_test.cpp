@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
+#include <utility>
+
 namespace verdanto {
 namespace {
 
@@ -325,6 +329,92 @@ TEST(Fehleingaben, OutOfRangeInputWritesNothing) {
         EXPECT_EQ(t.m.zeilenwerte, vorher.zeilenwerte);
         EXPECT_EQ(t.m.aktstammsatz.monatstabelle1, vorher.aktstammsatz.monatstabelle1);
         EXPECT_EQ(t.zb, betragvorher);
+    }
+}
+
+// Every element of the month arrays and line amounts set to a value of its own, so that a write
+// to any of them shows.
+void vorbelegen(Svtestfall& t) {
+    for (std::size_t i = 0; i < t.m.zeilenwerte.size(); ++i) {
+        if (i == 22) continue; // the pay of line 22 is an input
+        t.m.zeilenwerte[i] = static_cast<std::int32_t>(1000 + i);
+        t.m.eingabewerte[i] = static_cast<std::int32_t>(2000 + i);
+    }
+    for (std::size_t i = 0; i < t.m.monatsrechenwerte.size(); ++i)
+        t.m.monatsrechenwerte[i] = static_cast<std::int32_t>(3000 + i);
+    for (std::size_t i = 23; i < t.zb.size(); ++i)
+        t.zb[i] = Waehrung::vonganz(static_cast<std::int64_t>(4000 + i));
+}
+
+TEST(Fehleingaben, RunFailingAfterTheHealthAndCareBranchesPutsEverythingBack) {
+    // A pension rate beyond any range fails in the pension branch (the full rate of a topped-up
+    // small job is twice it), after health, care and line 26 have written their values.
+    Svtestfall t(2019, 3);
+    t.wahl(26, 3);
+    t.wahl(39, 3);
+    t.brutto(300000);
+    vorbelegen(t);
+    t.j.rvsatz = Waehrung::vonroh(INT64_MAX / 2 + 1);
+    const Monatsrechnung vorher = t.m;
+    const Zeilenbeträge betragvorher = t.zb;
+    const Svergebnis r = t.rechnen();
+    EXPECT_TRUE(r.fehler);
+    EXPECT_EQ(t.m.zeilenwerte, vorher.zeilenwerte);
+    EXPECT_EQ(t.m.eingabewerte, vorher.eingabewerte);
+    EXPECT_EQ(t.m.monatsrechenwerte, vorher.monatsrechenwerte);
+    EXPECT_EQ(t.zb, betragvorher);
+    EXPECT_EQ(t.m.aktstammsatz.monatstabelle1, vorher.aktstammsatz.monatstabelle1);
+
+    // The same month with the year's rate computes, and writes.
+    Svtestfall gut(2019, 3);
+    gut.wahl(26, 3);
+    gut.wahl(39, 3);
+    gut.brutto(300000);
+    vorbelegen(gut);
+    EXPECT_FALSE(gut.rechnen().fehler);
+    EXPECT_NE(gut.zb[37], betragvorher[37]);
+}
+
+TEST(Fehleingaben, RunsWriteOnlyTheDocumentedElements) {
+    // What a failed run puts back is this list; a run, failed or not, must write nothing else.
+    const std::set<std::size_t> zeilenwerte{26, 27, 37, 38, 39, 40, 49, 58, 59, 61};
+    const std::set<std::size_t> eingabewerte{33, 37, 38, 39};
+    const std::set<std::size_t> rechenwerte{0, 1, 2, 3, 4, 26, 27, 28, 29, 30, 34, 41};
+    const std::set<std::size_t> beträge{26, 29, 33, 37, 38, 39, 40, 41};
+    // Each option line through its options (and one beyond), on an ordinary and a low-earner month.
+    const std::pair<int, int> zeilen[] = {{2, 16},  {22, 7},  {26, 7}, {29, 2}, {37, 130},
+                                          {38, 13}, {39, 14}, {40, 6}, {41, 5}, {52, 13}};
+    for (const std::int64_t brutto : {std::int64_t{300000}, std::int64_t{80000}}) {
+        for (const auto& [zeile, anzahl] : zeilen) {
+            for (int option = 0; option <= anzahl; ++option) {
+                Svtestfall t(2020, 4);
+                if (brutto < 100000) t.gleitzoneoptionen();
+                t.wahl(zeile, zeile == 41 ? 400 + option : option);
+                t.m.nr63markiert = -1;
+                t.e.zvkumlagebasis = 250000;
+                t.brutto(brutto);
+                t.einmalzahlung(50000);
+                vorbelegen(t);
+                const Monatsrechnung vorher = t.m;
+                const Zeilenbeträge betragvorher = t.zb;
+                t.rechnen();
+                for (std::size_t i = 0; i < t.m.zeilenwerte.size(); ++i) {
+                    if (!zeilenwerte.contains(i))
+                        EXPECT_EQ(t.m.zeilenwerte[i], vorher.zeilenwerte[i])
+                            << zeile << "/" << option << " " << i;
+                    if (!eingabewerte.contains(i))
+                        EXPECT_EQ(t.m.eingabewerte[i], vorher.eingabewerte[i])
+                            << zeile << "/" << option << " " << i;
+                }
+                for (std::size_t i = 0; i < t.m.monatsrechenwerte.size(); ++i)
+                    if (!rechenwerte.contains(i))
+                        EXPECT_EQ(t.m.monatsrechenwerte[i], vorher.monatsrechenwerte[i])
+                            << zeile << "/" << option << " " << i;
+                for (std::size_t i = 0; i < t.zb.size(); ++i)
+                    if (!beträge.contains(i))
+                        EXPECT_EQ(t.zb[i], betragvorher[i]) << zeile << "/" << option << " " << i;
+            }
+        }
     }
 }
 
