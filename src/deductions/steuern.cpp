@@ -130,7 +130,7 @@ void umlageundschlüsselberechnen(Steuerlauf& l) {
 // Taxable pay of a full month (element 9) from the running pay (element 8).
 std::int64_t vollmonatberechnen(const Steuerlauf& l, std::int64_t laufend) {
     if (l.wahl(22) != 0 || l.e.ohnekürzung == 1000) return laufend;
-    const auto f = exaktfaktor(l.e.teilmonatsfaktor);
+    const auto& f = l.teilfaktor;
     if (!f) return 0;
     return teilengerade(static_cast<__int128>(laufend) * f->nenner, f->zähler);
 }
@@ -139,7 +139,7 @@ std::int64_t vollmonatberechnen(const Steuerlauf& l, std::int64_t laufend) {
 void laufendesteuernberechnen(Steuerlauf& l, const Lohnsteuerergebnis& e, std::int64_t re4) {
     const std::int64_t quote = l.s.kirchensteuerquote.roh(); // ten-thousandths
     const bool gekürzt = l.wahl(22) == 0 && l.e.ohnekürzung != 1000;
-    const auto f = exaktfaktor(l.e.teilmonatsfaktor);
+    const auto& f = l.teilfaktor;
     if (gekürzt) {
         const __int128 z = f ? f->zähler : 0;
         const __int128 n = f ? f->nenner : 1;
@@ -194,6 +194,9 @@ void eingabenanwenden(Steuerlauf& l) {
 }
 
 void regelsteuernberechnen(Steuerlauf& l) {
+    // The month's run starts from the case's inputs, set in place in the result.
+    Lohnsteuereingabe& monat = l.r.monatseingabe;
+    falleingabesetzen(l, monat);
     schlüsselpauschalsteuernberechnen(l);
     std::int64_t einmal = 0;
     bruttoberechnen(l, einmal);
@@ -206,7 +209,6 @@ void regelsteuernberechnen(Steuerlauf& l) {
     l.r.einmalbezug = einmal;
     l.st(3) = auf32(-einmal);
 
-    Lohnsteuereingabe monat = l.fall;
     freibetragsetzen(l, monat);
     umlageundschlüsselberechnen(l);
 
@@ -223,7 +225,6 @@ void regelsteuernberechnen(Steuerlauf& l) {
         monat.RE4 = geld(l.e.atzprobeentgelt);
         monat.ZKF = Dezimal();
     }
-    l.r.monatseingabe = monat;
     const Lohnsteuerergebnis ergebnis = lohnsteuerermitteln(l, monat);
     laufendesteuernberechnen(l, ergebnis, monat.RE4);
 
@@ -256,7 +257,8 @@ Vormonatswerte vormonatswertelesen(const Monatssatz& satz) {
     v.steuerfreibetragwert = satz.werte[23];
     v.sachbezug1kennzahl = satz.auswahlelement(24);
     v.sachbezug1wert = satz.werte[24];
-    v.versorgungsbezug = satz.auswahlelement(23) == 2 || satz.auswahlelement(32) == 2 ? satz.werte[23] : 0;
+    v.versorgungsbezug =
+        v.steuerfreibetragkennzahl == 2 || satz.auswahlelement(32) == 2 ? v.steuerfreibetragwert : 0;
     v.lohnsteuerwert = satz.werte[monatswert::lohnsteuerwert];
     v.solizuschlagwert = satz.werte[monatswert::solizuschlagwert];
     v.kirchensteuerwert = satz.werte[monatswert::kirchensteuerwert];
@@ -276,7 +278,8 @@ Steuerergebnis steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträg
                                 const Steuereingaben& eingaben, const Jahresparameter& parameter,
                                 Steuerlaufart lauf) {
     Steuerergebnis r;
-    Steuerlauf l{m, zeilenbeträge, merkmale, eingaben, parameter, lauf, r, {}};
+    const std::optional<Exaktfaktor> teilfaktor = exaktfaktor(eingaben.teilmonatsfaktor);
+    Steuerlauf l{m, zeilenbeträge, merkmale, eingaben, parameter, lauf, r, teilfaktor};
     steuerklassesetzen(m, merkmale, lauf);
     kinderfreibeträgesetzen(m, merkmale, lauf);
     m.monatsrechenwerte[42] = 0;
@@ -292,7 +295,6 @@ Steuerergebnis steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträg
     m.zeilenwerte[54] = 0;
     m.zeilenwerte[55] = 0;
     m.zeilenwerte[56] = 0;
-    l.fall = falleingabebilden(l);
     if (merkmale.steuerklasse == 20 || merkmale.steuerklasse == 25)
         pauschalklasseberechnen(l);
     else

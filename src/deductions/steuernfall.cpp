@@ -30,8 +30,7 @@ Dezimal zusatzbeitragsatz(const Steuerlauf& l) {
 
 } // namespace
 
-Lohnsteuereingabe falleingabebilden(const Steuerlauf& l) {
-    Lohnsteuereingabe e;
+void falleingabesetzen(const Steuerlauf& l, Lohnsteuereingabe& e) {
     e.steuerjahr = l.e.arbeitsjahr;
     e.LZZ = 2;
     e.STKL = l.s.steuerklasse;
@@ -72,7 +71,6 @@ Lohnsteuereingabe falleingabebilden(const Steuerlauf& l) {
     e.VJAHR = l.e.VJAHR;
     e.VBEZM = geld(l.e.VBEZM);
     e.VBEZS = geld(l.e.VBEZS);
-    return e;
 }
 
 } // namespace verdanto

@@ -53,9 +53,9 @@ Vormonatssummen vormonatesteuersummieren(const Steuerlauf& l) {
     return v;
 }
 
-Lohnsteuereingabe jahreseingabebilden(Steuerlauf& l, const Lohnsteuereingabe& monat,
-                                      const Vormonatssummen& vor) {
-    Lohnsteuereingabe j = monat;
+void jahreseingabesetzen(Steuerlauf& l, const Lohnsteuereingabe& monat, const Vormonatssummen& vor,
+                         Lohnsteuereingabe& j) {
+    j = monat;
     const std::int64_t rest = 12 - std::clamp(l.monat(), 0, 11);
     j.LZZ = 1;
     j.JFREIB = 0;
@@ -74,7 +74,6 @@ Lohnsteuereingabe jahreseingabebilden(Steuerlauf& l, const Lohnsteuereingabe& mo
     j.VBEZ = geld(monat.VBEZ * rest + vor.versorgungsbezug);
     j.VMT = 0;
     j.VKAPA = 0;
-    return j;
 }
 
 void jahresvergleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monat) {
@@ -87,19 +86,20 @@ void jahresvergleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monat) {
     l.st(17) = auf32(l.r.einmalbezug - l.st(28));
     l.st(18) = auf32(static_cast<std::int64_t>(l.st(16)) + l.st(17));
 
-    Lohnsteuereingabe ohne = jahreseingabebilden(l, monat, vor);
-    ohne.RE4 = geld(l.st(16));
-    ohne.JRE4 = ohne.RE4;
-    ohne.VMT = geld(l.e.VMT);
-    ohne.VKAPA = std::clamp<std::int64_t>(l.e.VKAPA, 0, lohnsteuerhöchstbetrag);
-    l.st(19) = auf32(lohnsteuerermitteln(l, ohne).LSTLZZ);
+    // Both runs on the one record in the result, which keeps the last one's inputs: first the year
+    // without the one-off pay, then with it.
+    Lohnsteuereingabe& jahr = l.r.jahreseingabe;
+    jahreseingabesetzen(l, monat, vor, jahr);
+    jahr.RE4 = geld(l.st(16));
+    jahr.JRE4 = jahr.RE4;
+    jahr.VMT = geld(l.e.VMT);
+    jahr.VKAPA = std::clamp<std::int64_t>(l.e.VKAPA, 0, lohnsteuerhöchstbetrag);
+    l.st(19) = auf32(lohnsteuerermitteln(l, jahr).LSTLZZ);
 
-    Lohnsteuereingabe mit = ohne;
-    mit.VMT = 0;
-    mit.VKAPA = 0;
-    mit.RE4 = geld(l.st(18));
-    l.st(20) = auf32(lohnsteuerermitteln(l, mit).LSTLZZ);
-    l.r.jahreseingabe = mit;
+    jahr.VMT = 0;
+    jahr.VKAPA = 0;
+    jahr.RE4 = geld(l.st(18));
+    l.st(20) = auf32(lohnsteuerermitteln(l, jahr).LSTLZZ);
 
     l.st(21) = auf32(static_cast<std::int64_t>(l.st(20)) - l.st(19));
     l.st(22) = auf32(teilengerade(static_cast<__int128>(l.st(21)) * 55, 1000));
@@ -119,11 +119,11 @@ void lohnsteuerjahresausgleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& 
     // The year's pay before allowances: the engine applies the annual allowances itself.
     const std::int64_t jahresentgelt = vor.entgelt + l.st(7);
 
-    Lohnsteuereingabe jahr = jahreseingabebilden(l, monat, vor);
+    Lohnsteuereingabe& jahr = l.r.jahreseingabe;
+    jahreseingabesetzen(l, monat, vor, jahr);
     jahr.RE4 = geld(jahresentgelt);
     jahr.JRE4 = jahr.RE4;
     const Lohnsteuerergebnis e = lohnsteuerermitteln(l, jahr);
-    l.r.jahreseingabe = jahr;
 
     std::int64_t jahreskirchensteuer =
         teilenabschneiden(static_cast<__int128>(e.BK) * l.s.kirchensteuerquote.roh(), Waehrung::einheit);
@@ -155,7 +155,7 @@ void mindestkirchensteueranwenden(Steuerlauf& l) {
     if (mindest > 0 && ganzcent(l.zb[36]) > -mindest) {
         const int teilmonat = l.wahl(22);
         if (teilmonat == 0 || teilmonat == 1 || teilmonat == 4) {
-            const auto f = exaktfaktor(l.e.teilmonatsfaktor);
+            const auto& f = l.teilfaktor;
             const std::int64_t gekürzt =
                 f ? teilengerade(static_cast<__int128>(mindest) * f->zähler, f->nenner) : 0;
             l.zb[36] = Waehrung::vonganz(-gekürzt);

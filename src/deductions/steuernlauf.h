@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace verdanto {
 
@@ -18,7 +19,7 @@ struct Steuerlauf {
     const Jahresparameter& p;
     Steuerlaufart art;
     Steuerergebnis& r;
-    Lohnsteuereingabe fall; // the case's inputs that every engine run of the month shares
+    std::optional<Exaktfaktor> teilfaktor; // e.teilmonatsfaktor as a fraction, used by several steps
 
     int wahl(int zeile) const { return m.zeilenauswahl.at(static_cast<std::size_t>(zeile)); }
     std::int32_t& st(int i) { return r.steuerrechenwerte.at(static_cast<std::size_t>(i)); }
@@ -48,8 +49,9 @@ inline std::int64_t geld(std::int64_t cent) {
 // Runs the engine once and counts the run; a refused input is recorded in the result.
 Lohnsteuerergebnis lohnsteuerermitteln(Steuerlauf& l, const Lohnsteuereingabe& eingabe);
 
-// The case's engine inputs of the month (class, children, insurance, age relief, pension, rates).
-Lohnsteuereingabe falleingabebilden(const Steuerlauf& l);
+// The case's engine inputs of the month (class, children, insurance, age relief, pension, rates),
+// which every engine run of the month shares, set on a record fresh from its defaults.
+void falleingabesetzen(const Steuerlauf& l, Lohnsteuereingabe& e);
 
 // Flat-rate taxes of the keyed lines (elements 30..35 and the employee's three fields).
 void schlüsselpauschalsteuernberechnen(Steuerlauf& l);
@@ -69,9 +71,10 @@ Vormonatssummen vormonatesteuersummieren(const Steuerlauf& l);
 void jahresvergleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe);
 // December's annual equalisation: replaces the three tax lines.
 void lohnsteuerjahresausgleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe);
-// The annual input record of the month: class, allowances and pension payments for the year.
-Lohnsteuereingabe jahreseingabebilden(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe,
-                                      const Vormonatssummen& vormonate);
+// The annual input record of the month, written over `jahr`: the month's record with the class,
+// allowances and pension payments for the year.
+void jahreseingabesetzen(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe,
+                         const Vormonatssummen& vormonate, Lohnsteuereingabe& jahr);
 
 // Minimum church tax of the state (after all other steps).
 void mindestkirchensteueranwenden(Steuerlauf& l);

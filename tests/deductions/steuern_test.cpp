@@ -516,4 +516,40 @@ TEST(SteuernProbe, ProbelaufLässtEingabenStehenUndRechnetGleich) {
     EXPECT_EQ(t.m.zeilenwerte[57], 1000);
 }
 
+TEST(SteuernEingabesätze, DerJahressatzIstDerMitDerEinmalzahlungDerErsteLaufSahDieMehrjährigeVergütung) {
+    Steuertestfall t(2019, 5);
+    t.brutto(300000);
+    t.einmalzahlung(100000);
+    t.e.VMT = 500000;
+    const Steuerergebnis r = t.rechnen();
+    const auto& w = r.steuerrechenwerte;
+    // The month's record: the case's inputs with the running pay.
+    EXPECT_EQ(r.monatseingabe.LZZ, 2);
+    EXPECT_EQ(r.monatseingabe.RE4, w[9] - w[4]);
+    EXPECT_EQ(r.monatseingabe.VMT, 0);
+    // The annual record kept is the second run's: with the one-off pay, without the multi-year pay,
+    // whose taxes the first run wrote.
+    EXPECT_EQ(r.jahreseingabe.LZZ, 1);
+    EXPECT_EQ(r.jahreseingabe.RE4, w[18]);
+    EXPECT_EQ(r.jahreseingabe.JRE4, w[16]);
+    EXPECT_EQ(r.jahreseingabe.VMT, 0);
+    EXPECT_EQ(r.jahreseingabe.VKAPA, 0);
+    EXPECT_LT(t.m.zeilenwerte[54], 0);
+    Lohnsteuereingabe ohne = r.jahreseingabe;
+    ohne.RE4 = w[16];
+    ohne.VMT = 500000;
+    EXPECT_EQ(w[19], lohnsteuerberechnen(ohne).LSTLZZ);
+    EXPECT_EQ(w[20], lohnsteuerberechnen(r.jahreseingabe).LSTLZZ);
+}
+
+TEST(SteuernEingabesätze, PauschalklasseLässtDieEingabesätzeLeer) {
+    Steuertestfall t(2019, 5);
+    t.wahl(33, 49);
+    t.brutto(45000);
+    const Steuerergebnis r = t.rechnen();
+    EXPECT_TRUE(gleicheeingabe(r.monatseingabe, Lohnsteuereingabe{}));
+    EXPECT_TRUE(gleicheeingabe(r.jahreseingabe, Lohnsteuereingabe{}));
+    EXPECT_EQ(r.engineläufe, 0);
+}
+
 } // namespace
