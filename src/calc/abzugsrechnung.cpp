@@ -23,11 +23,10 @@ Vormonatssätze vormonatesätzelesen(Monatslauf& lauf) {
     return sätze;
 }
 
-std::array<Vormonatswerte, 12> vormonatswertelesen(const Vormonatssätze& sätze, int monatsindex) {
-    std::array<Vormonatswerte, 12> werte{};
+void vormonatswertelesen(const Vormonatssätze& sätze, int monatsindex,
+                         std::array<Vormonatswerte, 12>& werte) {
     for (int i = 0; i < monatsindex && i < 12; ++i)
         werte.at(static_cast<std::size_t>(i)) = vormonatswertelesen(sätze.at(static_cast<std::size_t>(i)));
-    return werte;
 }
 
 Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatssätze& vormonate) {
@@ -51,7 +50,7 @@ Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatssätze& vor
     e.VBEZS = stamm.frei1768;
     e.VMT = s.schlüssel.mehrjährigevergütung;
     e.VKAPA = s.schlüssel.kapitalauszahlung;
-    e.vormonate = vormonatswertelesen(vormonate, lauf.monatsindex());
+    vormonatswertelesen(vormonate, lauf.monatsindex(), e.vormonate);
     return e;
 }
 

@@ -25,8 +25,9 @@ private:
                                              &leer, &leer, &leer, &leer, &leer, &leer};
 };
 Vormonatssätze vormonatesätzelesen(Monatslauf& lauf);
-// What the wage tax needs of them.
-std::array<Vormonatswerte, 12> vormonatswertelesen(const Vormonatssätze& sätze, int monatsindex);
+// What the wage tax needs of them, written into werte[0 .. monatsindex - 1] (the wage-tax inputs,
+// in place); the later elements stay as they are.
+void vormonatswertelesen(const Vormonatssätze& sätze, int monatsindex, std::array<Vormonatswerte, 12>& werte);
 
 // Wage-tax inputs of the month besides the working arrays.
 Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatssätze& vormonate);

@@ -59,7 +59,8 @@ protected:
 TEST_F(Abzugsrechnung, VormonateAusDenGespeichertenMonatenDesFalls) {
     monatsdateienanlegen({1, 2, 4, 6});
     Z(20, 4); // May: January to April count
-    const auto werte = vormonatswertelesen(vormonatesätzelesen(lauf), lauf.monatsindex());
+    std::array<Vormonatswerte, 12> werte{};
+    vormonatswertelesen(vormonatesätzelesen(lauf), lauf.monatsindex(), werte);
     EXPECT_EQ(werte[0].steuerpflichtentgelt, 200001);
     EXPECT_EQ(werte[0].lohnsteuerwert, -1);
     EXPECT_EQ(werte[1].steuerpflichtentgelt, 200002);
@@ -71,12 +72,17 @@ TEST_F(Abzugsrechnung, VormonateAusDenGespeichertenMonatenDesFalls) {
 
 TEST_F(Abzugsrechnung, VormonateOhneFallOderImJanuar) {
     monatsdateienanlegen({1, 2});
+    const auto werte = [&] {
+        std::array<Vormonatswerte, 12> w{};
+        vormonatswertelesen(vormonatesätzelesen(lauf), lauf.monatsindex(), w);
+        return w;
+    };
     Z(20, 0);
-    for (const auto& w : vormonatswertelesen(vormonatesätzelesen(lauf), lauf.monatsindex()))
+    for (const auto& w : werte())
         EXPECT_EQ(w.steuerpflichtentgelt, 0);
     Z(20, 11);
     zustand.stand.fallnummer = 0;
-    for (const auto& w : vormonatswertelesen(vormonatesätzelesen(lauf), lauf.monatsindex()))
+    for (const auto& w : werte())
         EXPECT_EQ(w.steuerpflichtentgelt, 0);
 }
 
