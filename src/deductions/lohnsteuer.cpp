@@ -133,7 +133,7 @@ bool gleicheeingabe(const Lohnsteuereingabe& a, const Lohnsteuereingabe& b) {
            a.JRE4ENT == b.JRE4ENT && a.SONSTENT == b.SONSTENT;
 }
 
-Lohnsteuerergebnis Lohnsteuergedächtnis::berechnen(const Lohnsteuereingabe& eingabe) {
+const Lohnsteuerergebnis& Lohnsteuergedächtnis::berechnen(const Lohnsteuereingabe& eingabe) {
     // Every month asks for its runs in the same order: the search starts after the run found last.
     for (std::size_t n = 0; n < läufe_.size(); ++n) {
         const std::size_t i = (erwartet_ + n) % läufe_.size();
@@ -143,11 +143,10 @@ Lohnsteuerergebnis Lohnsteuergedächtnis::berechnen(const Lohnsteuereingabe& ein
             return lauf->ergebnis;
         }
     }
-    Lohnsteuerergebnis ergebnis = lohnsteuerberechnen(eingabe);
-    läufe_[nächster_].emplace(Lauf{eingabe, ergebnis});
+    const Lauf& lauf = läufe_[nächster_].emplace(Lauf{eingabe, lohnsteuerberechnen(eingabe)});
     nächster_ = (nächster_ + 1) % läufe_.size();
     erwartet_ = nächster_;
-    return ergebnis;
+    return lauf.ergebnis;
 }
 
 Lohnsteuerergebnis lohnsteuerexaktberechnen(const Lohnsteuereingabe& eingabe) {

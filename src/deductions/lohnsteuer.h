@@ -145,10 +145,11 @@ bool gleicheeingabe(const Lohnsteuereingabe& a, const Lohnsteuereingabe& b);
 
 // lohnsteuerberechnen with the last few runs remembered: a month calculation asks for the tax of the
 // same pay in every month of a case. The caller keeps it from one calculation to the next; an equal
-// input (every member compared) gives the remembered result.
+// input (every member compared) gives the remembered result. The result is handed out where it is
+// remembered, not copied: the reference holds until the next call.
 class Lohnsteuergedächtnis {
 public:
-    Lohnsteuerergebnis berechnen(const Lohnsteuereingabe& eingabe);
+    const Lohnsteuerergebnis& berechnen(const Lohnsteuereingabe& eingabe);
 
 private:
     struct Lauf {

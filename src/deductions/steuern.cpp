@@ -225,8 +225,7 @@ void regelsteuernberechnen(Steuerlauf& l) {
         monat.RE4 = geld(l.e.atzprobeentgelt);
         monat.ZKF = Dezimal();
     }
-    const Lohnsteuerergebnis ergebnis = lohnsteuerermitteln(l, monat);
-    laufendesteuernberechnen(l, ergebnis, monat.RE4);
+    laufendesteuernberechnen(l, lohnsteuerermitteln(l, monat), monat.RE4);
 
     if (!istein(l.schritt(), {4, 5, 7, 8})) jahresvergleichberechnen(l, monat);
 
@@ -239,8 +238,8 @@ void regelsteuernberechnen(Steuerlauf& l) {
 
 } // namespace
 
-Lohnsteuerergebnis lohnsteuerermitteln(Steuerlauf& l, const Lohnsteuereingabe& eingabe) {
-    const Lohnsteuerergebnis e = l.s.lohnsteuergedächtnis.berechnen(eingabe);
+const Lohnsteuerergebnis& lohnsteuerermitteln(Steuerlauf& l, const Lohnsteuereingabe& eingabe) {
+    const Lohnsteuerergebnis& e = l.s.lohnsteuergedächtnis.berechnen(eingabe);
     ++l.r.engineläufe;
     if (e.status != Lohnsteuerstatus::berechnet && l.r.status == Lohnsteuerstatus::berechnet) {
         l.r.status = e.status;

@@ -123,7 +123,7 @@ void lohnsteuerjahresausgleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& 
     jahreseingabesetzen(l, monat, vor, jahr);
     jahr.RE4 = geld(jahresentgelt);
     jahr.JRE4 = jahr.RE4;
-    const Lohnsteuerergebnis e = lohnsteuerermitteln(l, jahr);
+    const Lohnsteuerergebnis& e = lohnsteuerermitteln(l, jahr);
 
     std::int64_t jahreskirchensteuer =
         teilenabschneiden(static_cast<__int128>(e.BK) * l.s.kirchensteuerquote.roh(), Waehrung::einheit);

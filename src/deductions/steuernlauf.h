@@ -46,8 +46,9 @@ inline std::int64_t geld(std::int64_t cent) {
     return std::clamp<std::int64_t>(cent, 0, lohnsteuerhöchstbetrag);
 }
 
-// Runs the engine once and counts the run; a refused input is recorded in the result.
-Lohnsteuerergebnis lohnsteuerermitteln(Steuerlauf& l, const Lohnsteuereingabe& eingabe);
+// Runs the engine once and counts the run; a refused input is recorded in the result. The engine's
+// result is the remembered one of the case (Lohnsteuergedächtnis): it holds until the next run.
+const Lohnsteuerergebnis& lohnsteuerermitteln(Steuerlauf& l, const Lohnsteuereingabe& eingabe);
 
 // The case's engine inputs of the month (class, children, insurance, age relief, pension, rates),
 // which every engine run of the month shares, set on a record fresh from its defaults.
