@@ -236,11 +236,15 @@ std::int32_t negativ(std::int32_t betrag) {
 }
 
 // A "raises" digit becomes "lowers" on a negative amount, a "lowers" digit "raises" on a positive one.
+// The key text, read into the digits just before, follows each digit (what zeilenschlüsselbilden
+// would write: the other digits are those read from it).
 void ziffernfolgenvorzeichen(Monatslauf& lauf, int slot, int bisposition, std::int32_t betrag) {
+    std::string& text = schlüssel(lauf, slot);
     for (int position = 2; position <= bisposition; ++position) {
         std::int8_t& z = ziffer(lauf, slot, position);
         if (betrag < 0 && z == 2) z = 1;
         if (betrag > 0 && z == 1) z = 2;
+        text[static_cast<std::size_t>(position - 1)] = static_cast<char>('0' + z);
     }
 }
 
@@ -301,8 +305,6 @@ void freiezeilenvorzeichen(Monatslauf& lauf) {
         else if (wahl >= 1) betrag = negativ(betrag);
         ziffernfolgenvorzeichen(lauf, z.slot, 4, betrag);
     }
-
-    zeilenschlüsselbilden(lauf);
 }
 
 std::optional<int> schlüsselslot(int zeile) {

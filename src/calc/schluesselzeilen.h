@@ -36,8 +36,8 @@ void zeilenschlüsselbilden(Monatslauf& lauf);
 // their options (below 13 positive, from 13 negative) and lines 42 to 44 by theirs (above 24
 // positive, 1 to 24 negative, 0 as entered), and lets the key digits follow the signs: a "raises"
 // digit (2) becomes "lowers" (1) on a negative amount and the reverse on a positive one, at position
-// 2 of the benefit lines and positions 2 to 4 of the withholding lines. The keys are rewritten from
-// the digits, so the month stores and shows what was calculated.
+// 2 of the benefit lines and positions 2 to 4 of the withholding lines. The keys follow the
+// digits, so the month stores and shows what was calculated.
 void freiezeilenvorzeichen(Monatslauf& lauf);
 
 } // namespace verdanto
