@@ -96,10 +96,18 @@ void jahresvergleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monat) {
     jahr.VKAPA = std::clamp<std::int64_t>(l.e.VKAPA, 0, lohnsteuerhöchstbetrag);
     l.st(19) = auf32(lohnsteuerermitteln(l, jahr).LSTLZZ);
 
-    jahr.VMT = 0;
-    jahr.VKAPA = 0;
-    jahr.RE4 = geld(l.st(18));
-    l.st(20) = auf32(lohnsteuerermitteln(l, jahr).LSTLZZ);
+    const std::int64_t mitre4 = geld(l.st(18));
+    if (jahr.VMT == 0 && jahr.VKAPA == 0 && jahr.RE4 == mitre4) {
+        // A month without one-off and multi-year pay: the second record is the first, and so is
+        // its result (a run is a pure function of its input). It still counts as a run.
+        ++l.r.engineläufe;
+        l.st(20) = l.st(19);
+    } else {
+        jahr.VMT = 0;
+        jahr.VKAPA = 0;
+        jahr.RE4 = mitre4;
+        l.st(20) = auf32(lohnsteuerermitteln(l, jahr).LSTLZZ);
+    }
 
     l.st(21) = auf32(static_cast<std::int64_t>(l.st(20)) - l.st(19));
     l.st(22) = auf32(teilengerade(static_cast<__int128>(l.st(21)) * 55, 1000));

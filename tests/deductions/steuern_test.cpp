@@ -542,6 +542,27 @@ TEST(SteuernEingabesätze, DerJahressatzIstDerMitDerEinmalzahlungDerErsteLaufSah
     EXPECT_EQ(w[20], lohnsteuerberechnen(r.jahreseingabe).LSTLZZ);
 }
 
+TEST(SteuernEingabesätze, OhneEinmalzahlungSindBeideJahresläufeGleich) {
+    Steuertestfall t(2019, 5);
+    t.brutto(300000);
+    const Steuerergebnis r = t.rechnen();
+    const auto& w = r.steuerrechenwerte;
+    EXPECT_EQ(w[16], w[18]);
+    EXPECT_EQ(r.jahreseingabe.RE4, w[18]);
+    EXPECT_EQ(r.jahreseingabe.JRE4, w[16]);
+    EXPECT_EQ(w[19], lohnsteuerberechnen(r.jahreseingabe).LSTLZZ);
+    EXPECT_EQ(w[20], w[19]);
+    EXPECT_EQ(w[21], 0);
+    EXPECT_EQ(r.engineläufe, 3);
+
+    // A negative one-off amount lowers the second record's pay: a run of its own.
+    t.einmalzahlung(-50000);
+    const Steuerergebnis minus = t.rechnen();
+    EXPECT_EQ(minus.jahreseingabe.RE4, minus.steuerrechenwerte[18]);
+    EXPECT_EQ(minus.steuerrechenwerte[20], lohnsteuerberechnen(minus.jahreseingabe).LSTLZZ);
+    EXPECT_EQ(minus.engineläufe, 3);
+}
+
 TEST(SteuernEingabesätze, PauschalklasseLässtDieEingabesätzeLeer) {
     Steuertestfall t(2019, 5);
     t.wahl(33, 49);
