@@ -344,6 +344,29 @@ TEST(Schlüsselsummenbilden, NachDenVorzeichenWieAbzügesummieren) {
                 }
 }
 
+TEST(Regelziffern, JedesZeichenAnJederStelleWieSchlüsselbereinigen) {
+    // Every byte value at every position of a key of digits otherwise, and of a short key.
+    for (int stelle = 0; stelle < 6; ++stelle) {
+        for (int wert = 0; wert < 256; ++wert) {
+            for (const std::string grund : {"123456", "9"}) {
+                std::string text = grund;
+                if (text.size() <= static_cast<std::size_t>(stelle))
+                    text.resize(static_cast<std::size_t>(stelle) + 1, '7');
+                text[static_cast<std::size_t>(stelle)] = static_cast<char>(wert);
+                Umgebung u;
+                u.schlüssel(43) = text;
+                regelziffernlesen(u.lauf);
+                const std::string soll = schlüsselbereinigen(text);
+                ASSERT_EQ(u.schlüssel(43), soll) << stelle << " " << wert;
+                for (int p = 1; p <= 6; ++p)
+                    ASSERT_EQ(u.stand.schlüssel.regelziffern.at(3).at(static_cast<std::size_t>(p)),
+                              soll.at(static_cast<std::size_t>(p - 1)) - '0')
+                        << stelle << " " << wert << " " << p;
+            }
+        }
+    }
+}
+
 TEST(Regelziffern, SchlüsselUndZiffernBleibenImSchritt) {
     EXPECT_EQ(schlüsselbereinigen("123456"), "123456");
     EXPECT_EQ(schlüsselbereinigen("12"), "120000");
