@@ -48,22 +48,26 @@ std::int32_t centbetrag(Waehrung betrag) {
     return centbetraggeprüft(betrag);
 }
 
-// höchstwerte as the options are stored, a line without a test taking any option.
-constexpr std::array<std::int16_t, 54> obergrenzen = [] {
-    std::array<std::int16_t, 54> grenzen{};
+using Auswahlzeilen = decltype(Monatsrechnung::zeilenauswahl);
+
+// höchstwerte for every element of the options, a line without a test (and the elements before line 1
+// and after line 53) taking any option.
+constexpr Auswahlzeilen obergrenzen = [] {
+    Auswahlzeilen grenzen{};
     for (std::size_t i = 0; i < grenzen.size(); ++i)
-        grenzen[i] = höchstwerte[i] == keintest ? std::numeric_limits<std::int16_t>::max()
-                                                  : static_cast<std::int16_t>(höchstwerte[i]);
+        grenzen[i] = i == 0 || i >= höchstwerte.size() || höchstwerte[i] == keintest
+                         ? std::numeric_limits<std::int16_t>::max()
+                         : static_cast<std::int16_t>(höchstwerte[i]);
     return grenzen;
 }();
 
 // Whether an option of lines 1..53 lies above its largest accepted value. Every month load asks, and
-// almost never is one: no branch per line.
+// almost never is one: the whole array at once, without a branch.
 bool auswahlüberhöchstwert(const Monatsrechnung& r) {
-    bool darüber = false;
-    for (std::size_t i = 1; i <= 53; ++i)
-        darüber |= r.zeilenauswahl[i] > obergrenzen[i];
-    return darüber;
+    int darüber = 0;
+    for (std::size_t i = 0; i < obergrenzen.size(); ++i)
+        darüber |= r.zeilenauswahl[i] > obergrenzen[i] ? 1 : 0;
+    return darüber != 0;
 }
 
 // The number of the last out-of-range option (50 + line, 55 for the option of line 52), or 0.

@@ -6,7 +6,6 @@
 #include "casefiles/dateipfade.h"
 #include "casefiles/einstellungen.h"
 #include "casefiles/fallverwaltung.h"
-#include "casefiles/fallzuruecksetzen.h"
 #include "casefiles/jahresdateien.h"
 #include "casefiles/jahresfortschreibung.h"
 #include "casefiles/jahresparameterdatei.h"
@@ -117,7 +116,8 @@ int allefälleneuberechnen(Programmzustand& z, Falldienste& d, Monatsrechnungsdi
             const Jahresvorgang vorgang(z.dateien);
             for (int monat = 1; monat <= 12; ++monat) {
                 st.aktmonat = monat;
-                fallzurücksetzen(z.rechnung, st.fallanzahl);
+                // Loading the month replaces both records and every working value the default case
+                // would set, so nothing of the case before is carried over.
                 fallmonatholen(z, d);
                 z.rechnung.zeilenauswahl[20] = static_cast<std::int16_t>(monat - 1);
                 z.rechnung.änderung = Änderung{};
