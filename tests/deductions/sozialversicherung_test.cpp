@@ -309,6 +309,19 @@ TEST(Fehleingaben, UnknownFundAndRateZero) {
     EXPECT_EQ(null.ag(2), 0);
 }
 
+// Runs the month, which must fail, and checks that it left the month as it was.
+void schlägtfehlohnespuren(Svtestfall& t) {
+    const Monatsrechnung vorher = t.m;
+    const Zeilenbeträge betragvorher = t.zb;
+    const Svergebnis r = t.rechnen();
+    EXPECT_TRUE(r.fehler);
+    EXPECT_EQ(t.m.zeilenwerte, vorher.zeilenwerte);
+    EXPECT_EQ(t.m.eingabewerte, vorher.eingabewerte);
+    EXPECT_EQ(t.m.monatsrechenwerte, vorher.monatsrechenwerte);
+    EXPECT_EQ(t.m.aktstammsatz.monatstabelle1, vorher.aktstammsatz.monatstabelle1);
+    EXPECT_EQ(t.zb, betragvorher);
+}
+
 TEST(Fehleingaben, OutOfRangeInputWritesNothing) {
     struct Fall {
         int monat, ebene;
@@ -321,14 +334,7 @@ TEST(Fehleingaben, OutOfRangeInputWritesNothing) {
         t.e.arbeitsebene = f.ebene;
         t.brutto(f.brutto);
         t.m.monatsrechenwerte[0] = 777;
-        const Monatsrechnung vorher = t.m;
-        const Zeilenbeträge betragvorher = t.zb;
-        const Svergebnis r = t.rechnen();
-        EXPECT_TRUE(r.fehler);
-        EXPECT_EQ(t.m.monatsrechenwerte, vorher.monatsrechenwerte);
-        EXPECT_EQ(t.m.zeilenwerte, vorher.zeilenwerte);
-        EXPECT_EQ(t.m.aktstammsatz.monatstabelle1, vorher.aktstammsatz.monatstabelle1);
-        EXPECT_EQ(t.zb, betragvorher);
+        schlägtfehlohnespuren(t);
     }
 }
 
@@ -355,15 +361,8 @@ TEST(Fehleingaben, RunFailingAfterTheHealthAndCareBranchesPutsEverythingBack) {
     t.brutto(300000);
     vorbelegen(t);
     t.j.rvsatz = Waehrung::vonroh(INT64_MAX / 2 + 1);
-    const Monatsrechnung vorher = t.m;
     const Zeilenbeträge betragvorher = t.zb;
-    const Svergebnis r = t.rechnen();
-    EXPECT_TRUE(r.fehler);
-    EXPECT_EQ(t.m.zeilenwerte, vorher.zeilenwerte);
-    EXPECT_EQ(t.m.eingabewerte, vorher.eingabewerte);
-    EXPECT_EQ(t.m.monatsrechenwerte, vorher.monatsrechenwerte);
-    EXPECT_EQ(t.zb, betragvorher);
-    EXPECT_EQ(t.m.aktstammsatz.monatstabelle1, vorher.aktstammsatz.monatstabelle1);
+    schlägtfehlohnespuren(t);
 
     // The same month with the year's rate computes, and writes.
     Svtestfall gut(2019, 3);
