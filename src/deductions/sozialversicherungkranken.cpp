@@ -28,7 +28,7 @@ void privatzuschussberechnen(Svlauf& l, std::int64_t basis, int option) {
     if (l.jahr() <= 2020) {
         // The employer's half of the average additional rate is added to the subsidy; one amount.
         const Waehrung zusatzhälfte = satzausfloat(l.j.durchschnittszusatzbeitrag) / 2;
-        l.ew(37) = static_cast<std::int32_t>(anteilcent(basis, optionshalbsatz(option) + zusatzhälfte));
+        l.ew(37) = anteilcent32(basis, optionshalbsatz(option) + zusatzhälfte);
         l.r.kvartbeschriftung = "AG-Zusch.Priv.KV+" + prozenttext(zusatzhälfte) + "%";
     }
     l.zb[37] = cent(l.ew(37));
@@ -111,7 +111,7 @@ void krankenversicherungberechnen(Svlauf& l) {
     switch (option) {
     case 122:
         l.zb[37] = Waehrung();
-        l.mw(0) = static_cast<std::int32_t>(anteilcent(l.sv(14), Waehrung::vonganz(10)));
+        l.mw(0) = anteilcent32(l.sv(14), Waehrung::vonganz(10));
         l.ew(37) = 0;
         break;
     case 123:
@@ -129,7 +129,7 @@ void krankenversicherungberechnen(Svlauf& l) {
         break;
     case 126:
         l.zb[37] = Waehrung();
-        l.mw(0) = static_cast<std::int32_t>(anteilcent(l.sv(14), Waehrung::vonganz(13)));
+        l.mw(0) = anteilcent32(l.sv(14), Waehrung::vonganz(13));
         pauschalsteuerberechnen(l, option);
         break;
     case 127:

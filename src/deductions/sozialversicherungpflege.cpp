@@ -76,11 +76,11 @@ void pflegeversicherungberechnen(Svlauf& l) {
     switch (option) {
     case 0:
     case 9:
-        l.mw(1) = static_cast<std::int32_t>(anteilcent(b, pvsatz));
+        l.mw(1) = anteilcent32(b, pvsatz);
         l.zb[38] = cent(l.mw(1));
         break;
     case 1:
-        l.mw(1) = static_cast<std::int32_t>(anteilcent(b, pvsatz));
+        l.mw(1) = anteilcent32(b, pvsatz);
         l.zb[38] = cent(l.mw(1));
         if (l.jahr() >= 2017 && l.ew(59) > 0 && cent(l.ew(59)) / 2 <= cent(l.ew(38))) {
             l.zb[38] = centregel(cent(l.ew(59)) / 2);
@@ -90,11 +90,11 @@ void pflegeversicherungberechnen(Svlauf& l) {
         }
         break;
     case 2:
-        l.mw(1) = static_cast<std::int32_t>(anteilcent(b, pvsatz - halberpunkt));
+        l.mw(1) = anteilcent32(b, pvsatz - halberpunkt);
         l.zb[38] = cent(anteilcent(b, pvsatz + halberpunkt));
         break;
     case 3:
-        l.mw(1) = static_cast<std::int32_t>(anteilcent(b, pvsatz - halberpunkt));
+        l.mw(1) = anteilcent32(b, pvsatz - halberpunkt);
         l.zb[38] = cent(l.mw(1));
         break;
     case 4:

@@ -4,10 +4,6 @@ namespace verdanto {
 
 namespace {
 
-std::int32_t anteil32(std::int64_t basis, Waehrung satz) {
-    return static_cast<std::int32_t>(anteilcent(basis, satz));
-}
-
 // Minimum base of a topped-up small job below 175 euros.
 constexpr std::int64_t mindestbasis = 17500;
 
@@ -20,7 +16,7 @@ void rentenversicherungberechnen(Svlauf& l) {
     switch (l.wahl(39)) {
     case 0:
     case 8:
-        l.mw(2) = anteil32(p, rvsatz);
+        l.mw(2) = anteilcent32(p, rvsatz);
         l.zb[39] = -cent(l.mw(2));
         break;
     case 1:
@@ -29,11 +25,11 @@ void rentenversicherungberechnen(Svlauf& l) {
         break;
     case 2:
         l.zb[39] = Waehrung();
-        l.mw(2) = anteil32(p, pauschal);
+        l.mw(2) = anteilcent32(p, pauschal);
         break;
     case 3: {
         // The employee pays the rest of the full contribution, on at least 175 euros.
-        l.mw(2) = anteil32(p, pauschal);
+        l.mw(2) = anteilcent32(p, pauschal);
         const std::int64_t basis = l.zb[22] < Waehrung::vonganz(mindestbasis) ? mindestbasis : p;
         l.zb[39] = -cent(anteilcent(basis, rvsatz * 2) - l.mw(2));
         break;
@@ -43,12 +39,12 @@ void rentenversicherungberechnen(Svlauf& l) {
         l.mw(2) = centgerade(cent(l.ew(39)).absolut());
         break;
     case 5:
-        l.mw(2) = anteil32(p, rvsatz);
+        l.mw(2) = anteilcent32(p, rvsatz);
         l.zb[39] = cent(l.mw(2));
         break;
     case 6:
         l.zb[39] = Waehrung();
-        l.mw(2) = anteil32(p, rvsatz);
+        l.mw(2) = anteilcent32(p, rvsatz);
         break;
     case 7: {
         const Gleitzonenwerte g = gleitzoneanwenden(l, Gleitzweig::rente, rvsatz * 2, l.sv(17));
@@ -78,7 +74,7 @@ void arbeitslosenversicherungberechnen(Svlauf& l) {
     const Waehrung avsatz = l.j.avsatz;
     switch (l.wahl(40)) {
     case 0:
-        l.mw(3) = anteil32(u, avsatz);
+        l.mw(3) = anteilcent32(u, avsatz);
         l.zb[40] = -cent(l.mw(3));
         break;
     case 1:
@@ -102,11 +98,11 @@ void arbeitslosenversicherungberechnen(Svlauf& l) {
         break;
     case 5:
         l.zb[40] = Waehrung();
-        l.mw(3) = anteil32(u, avsatz * 2);
+        l.mw(3) = anteilcent32(u, avsatz * 2);
         break;
     case 6:
         l.zb[40] = Waehrung();
-        l.mw(3) = anteil32(u, avsatz);
+        l.mw(3) = anteilcent32(u, avsatz);
         break;
     default:
         break; // unknown options leave the line and the employer share as they were

@@ -2,6 +2,9 @@
 
 #include "basis/zahlrunden.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace verdanto {
 
 std::int32_t centgerade(double betrag) {
@@ -39,6 +42,12 @@ std::int64_t anteilcentklein(std::int64_t zähler, std::int64_t nenner) {
 }
 
 } // namespace
+
+std::int32_t anteilcent32(std::int64_t basis, Waehrung satzprozent) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(anteilcent(basis, satzprozent),
+                                                              std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
 
 std::int64_t anteilcent(std::int64_t basis, Waehrung satzprozent, int teiler) {
     if (teiler <= 0) throw DivisionDurchNull();

@@ -28,6 +28,9 @@ std::int32_t produktregelganz(std::int64_t hundertstel);
 // cent, up when the third decimal of the euro amount is 5 or more, from the exact product without any
 // intermediate rounding. Negative bases round symmetrically. With `teiler` 2 the half rate, exactly.
 std::int64_t anteilcent(std::int64_t basis, Waehrung satzprozent, int teiler = 1);
+// The same for a 32-bit amount field: a share beyond its range (a rate no year has, typed into the
+// parameters) stops at the range's limit instead of wrapping round to an amount of the other sign.
+std::int32_t anteilcent32(std::int64_t basis, Waehrung satzprozent);
 // A rate held as float (percent) as the exact decimal it stands for: rates of law have at most four
 // decimals, so the float is read to four decimals.
 Waehrung satzausfloat(float prozent);

@@ -11,7 +11,7 @@ std::int32_t umlageberechnen(Svlauf& l, bool pflichtig, Waehrung satz) {
     }
     // satz in hundredths of a percent; the levy to the cent, half up from the exact product.
     l.r.umlageroh = cent(l.mw(28)) * satz / 10000;
-    return static_cast<std::int32_t>(anteilcent(l.mw(28), satz / 100));
+    return anteilcent32(l.mw(28), satz / 100);
 }
 
 // |a| + |b| + |c| in whole cents.
@@ -28,7 +28,7 @@ void umlagenberechnen(Svlauf& l) {
     // The insolvency levy rate is held in thousandths of a percent.
     const Waehrung insolvenzsatz = Waehrung::vonroh(static_cast<std::int64_t>(l.j.insolvenzumlage) * 10);
     l.mw(41) =
-        s.insolvenzgeldpflicht == -1 ? static_cast<std::int32_t>(anteilcent(l.mw(34), insolvenzsatz)) : 0;
+        s.insolvenzgeldpflicht == -1 ? anteilcent32(l.mw(34), insolvenzsatz) : 0;
 }
 
 void arbeitgeberträgtalleberechnen(Svlauf& l) {

@@ -152,6 +152,17 @@ TEST(Anteilcent, SameAsTheFullProductAtTheEdges) {
     }
 }
 
+// A contribution field holds 32 bits: a share beyond it (an absurd rate typed into the parameters)
+// stops at the field's limit with the share's sign instead of wrapping round to the other sign.
+TEST(Anteilcent, ZweiunddreißigBitFeldHältAnSeinerGrenze) {
+    EXPECT_EQ(anteilcent32(670000, w("18.6")), 124620); // 6,700 euros at 18.6 %
+    EXPECT_EQ(anteilcent32(-150500, w("7.3")), -10987);
+    // 6,700 euros at 1,000,000 %: 67 million euros, 6,700,000,000 cents, beyond 2^31 - 1.
+    EXPECT_EQ(anteilcent(670000, Waehrung::vonganz(1000000)), 6700000000);
+    EXPECT_EQ(anteilcent32(670000, Waehrung::vonganz(1000000)), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(anteilcent32(-670000, Waehrung::vonganz(1000000)), std::numeric_limits<std::int32_t>::min());
+}
+
 TEST(Zehntelregel, TenthDigitAboveFourGoesUp) {
     EXPECT_EQ(zehntelregel(w("9875")), 9875);      // 2500.00 euros x 3.95 %
     EXPECT_EQ(zehntelregel(w("4876.5515")), 4877); // 48765.515 -> 48766: tenth 6
