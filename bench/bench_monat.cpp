@@ -201,23 +201,19 @@ template <class Tun> double bestezeit(int durchgänge, Tun tun) {
 }
 
 // Printed once: reading the 12,000 month records and recalculating the 1,000 case-years in the same
-// process on the same files, best of several runs each. The two take turns, so that a machine that
-// grows faster or slower while the benchmark runs affects both alike.
+// process on the same files, best of several runs each.
 void VerhaeltnisEbeneZuLesen(benchmark::State& state) {
     Umgebung u;
-    double lesen = 1e300, rechnen = 1e300, einvorgang = 0;
-    const auto monatssätzelesen = [&u] {
-        for (int monat = 1; monat <= 12; ++monat) {
-            const Satzdatei& datei = u.zustand.dateien.monat(monat);
-            for (int n = 1; n <= fälle; ++n)
-                benchmark::DoNotOptimize(datei.lesen(static_cast<std::uint64_t>(n)));
-        }
-    };
+    double lesen = 0, rechnen = 0, einvorgang = 0;
     for (auto _ : state) {
-        for (int runde = 0; runde < 6; ++runde) {
-            lesen = std::min(lesen, bestezeit(4, monatssätzelesen));
-            rechnen = std::min(rechnen, bestezeit(1, [&u] { ebenerechnen(u); }));
-        }
+        lesen = bestezeit(20, [&u] {
+            for (int monat = 1; monat <= 12; ++monat) {
+                const Satzdatei& datei = u.zustand.dateien.monat(monat);
+                for (int n = 1; n <= fälle; ++n)
+                    benchmark::DoNotOptimize(datei.lesen(static_cast<std::uint64_t>(n)));
+            }
+        });
+        rechnen = bestezeit(5, [&u] { ebenerechnen(u); });
         einvorgang = bestezeit(5, [&u] { ebenerechneneinvorgang(u); });
     }
     if (u.rechner.stand().rechenfehler) state.SkipWithError("Rechenfehler");
