@@ -3,7 +3,9 @@
 // value (2.5 -> 2, 3.5 -> 4, -2.5 -> -2) and report a result outside their range as Ueberlauf;
 // Int rounds toward minus infinity, Fix toward zero. NaN and infinities are Ueberlauf for CLng/CInt.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace verdanto {
 
@@ -21,5 +23,11 @@ double abrunden(double wert);
 
 // Fix: the whole part, toward zero (Fix(-1.5) = -1).
 double abschneiden(double wert);
+
+// A value for a 32-bit field: beyond the field's range it stops at its limits.
+constexpr std::int32_t auf32(std::int64_t wert) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
 
 } // namespace verdanto

@@ -1,6 +1,7 @@
 // Which procedure fills the special-payment lines 17 to 19 of a month, and which take the typed
 // amount: by employment relation, state and month.
 
+#include "basis/zahlrunden.h"
 #include "calc/festbetraege.h"
 #include "calc/sonderzahlungen.h"
 #include "calc/sonderzahlungslesen.h"
@@ -105,7 +106,7 @@ void zeile19dezember(Monatslauf& lauf) {
         if ((gruppe >= 0 && gruppe <= 14) || (gruppe >= 20 && gruppe <= 25)) lauf.zw(19) = 0;
     } else if (r >= 12 && r <= 15) {
         const Waehrung basis = septemberbasislesen(lauf);
-        lauf.zw(19) = cent32(anteilrunden(basis.roh(), 6, 100 * Waehrung::einheit));
+        lauf.zw(19) = auf32(anteilrunden(basis.roh(), 6, 100 * Waehrung::einheit));
         if (r == 13 && gruppe >= 15 && gruppe <= 19) lauf.zw(19) = 0;
     }
 }

@@ -22,11 +22,6 @@ constexpr std::array<int, 54> höchstwerte = {
     8, 9,   12, 3,  7,  7,        15, keintest, 7,  121, 6,  3,  1,   11,       keintest, 54, 12, 3,
     8, 129, 9,  13, 6,  keintest, 45, 45,       45, 1,   35, 15, 40,  keintest, 12,       22, 12, 62};
 
-std::int32_t zweiunddreißig(std::int64_t wert) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
 std::int16_t sechzehn(std::int64_t wert) {
     return static_cast<std::int16_t>(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int16_t>::min(),
                                                               std::numeric_limits<std::int16_t>::max()));
@@ -141,9 +136,9 @@ void steuerkorrekturenübernehmen(Monatsrechnung& r) {
                                         monatswert::kirchensteuerwert};
     for (std::size_t j = 0; j < 3; ++j) {
         const auto zeile = static_cast<std::size_t>(steuern[j]);
-        const std::int32_t korrektur = zweiunddreißig(std::int64_t{100} * r.zeilenwerte[54 + j]);
+        const std::int32_t korrektur = auf32(std::int64_t{100} * r.zeilenwerte[54 + j]);
         r.steuerkorrekturenenthalten[j] = korrektur;
-        r.eingabewerte[zeile] = zweiunddreißig(std::int64_t{r.eingabewerte[zeile]} - korrektur);
+        r.eingabewerte[zeile] = auf32(std::int64_t{r.eingabewerte[zeile]} - korrektur);
     }
 }
 
@@ -324,7 +319,7 @@ void fallmonatspeichern(Programmzustand& z) {
         const std::int64_t korrektur =
             std::int64_t{100} * r.zeilenwerte[54 + j] - r.steuerkorrekturenenthalten[j];
         s.werte[static_cast<std::size_t>(steuern[j])] =
-            zweiunddreißig(s.werte[static_cast<std::size_t>(steuern[j])] + korrektur);
+            auf32(s.werte[static_cast<std::size_t>(steuern[j])] + korrektur);
     }
     s.werte[monatswert::zeilenauswahl52] = r.zeilenauswahl[52];
     r.monatsrechenwerte[monatsrechenwert::zeile55] = r.zeilenwerte[55];

@@ -2,8 +2,6 @@
 
 #include "basis/zahlrunden.h"
 
-#include <algorithm>
-#include <limits>
 
 namespace verdanto {
 
@@ -44,9 +42,7 @@ std::int64_t anteilcentklein(std::int64_t zähler, std::int64_t nenner) {
 } // namespace
 
 std::int32_t anteilcent32(std::int64_t basis, Waehrung satzprozent) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(anteilcent(basis, satzprozent),
-                                                              std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return auf32(anteilcent(basis, satzprozent));
 }
 
 std::int64_t anteilcent(std::int64_t basis, Waehrung satzprozent, int teiler) {

@@ -1,6 +1,7 @@
 #pragma once
 // Internal: the state of one run of steuernberechnen, shared by its steps.
 
+#include "basis/zahlrunden.h"
 #include "deductions/steuern.h"
 #include "deductions/steuernrunden.h"
 
@@ -29,12 +30,6 @@ struct Steuerlauf {
     int schritt() const { return e.atzrechenschritt; }
     bool probeschritt() const { return schritt() == 5 || schritt() == 8; }
 };
-
-// A 32-bit result field; values beyond its range stop at its limits.
-inline std::int32_t auf32(std::int64_t wert) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 // A line amount (cents with four decimals) in whole cents, ties to even.
 inline std::int64_t ganzcent(Waehrung betrag) {

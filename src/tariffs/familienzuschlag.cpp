@@ -2,6 +2,7 @@
 
 #include "basis/auswahl.h"
 #include "basis/zahllesen.h"
+#include "basis/zahlrunden.h"
 #include "tariffs/tariflauf.h"
 
 #include <string>
@@ -25,7 +26,7 @@ void keiner(Tariflauf& l) {
 std::int64_t verheiratetenbetrag(Tariflauf& l) {
     if (l.Z(3) == 0) return static_cast<std::int64_t>(l.TW(15)) + l.TW(16);
     auto& verheiratet = l.stand.tarifwerte[16];
-    if (verheiratet % 2 != 0) verheiratet = cent32(static_cast<std::int64_t>(verheiratet) + 1);
+    if (verheiratet % 2 != 0) verheiratet = auf32(static_cast<std::int64_t>(verheiratet) + 1);
     return l.TW(15) + anteilrunden(verheiratet, 1, 2);
 }
 

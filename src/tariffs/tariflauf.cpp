@@ -1,5 +1,6 @@
 #include "tariffs/tariflauf.h"
 
+#include "basis/zahlrunden.h"
 #include "tariffs/tarifzeile.h"
 
 namespace verdanto {
@@ -36,11 +37,11 @@ std::int32_t Tariflauf::EW(int i) const {
 }
 
 void Tariflauf::setzeZW(int i, std::int64_t betrag) {
-    if (imfeld(mr.zeilenwerte, i)) mr.zeilenwerte[static_cast<std::size_t>(i)] = cent32(betrag);
+    if (imfeld(mr.zeilenwerte, i)) mr.zeilenwerte[static_cast<std::size_t>(i)] = auf32(betrag);
 }
 
 void Tariflauf::setzeEW(int i, std::int64_t betrag) {
-    if (imfeld(mr.eingabewerte, i)) mr.eingabewerte[static_cast<std::size_t>(i)] = cent32(betrag);
+    if (imfeld(mr.eingabewerte, i)) mr.eingabewerte[static_cast<std::size_t>(i)] = auf32(betrag);
 }
 
 void Tariflauf::setzeZ(int i, int option) {

@@ -111,10 +111,4 @@ std::int64_t tabellenanteilrunden(std::int64_t betrag, float anteil, std::int32_
     return bruchrunden(produkt, teiler);
 }
 
-std::int32_t cent32(std::int64_t betrag) {
-    if (betrag > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (betrag < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(betrag);
-}
-
 } // namespace verdanto

@@ -24,7 +24,4 @@ std::int64_t faktorrunden(std::int64_t betrag, Waehrung faktor);
 std::int64_t tabellenanteilrunden(std::int64_t betrag, float anteil, std::int32_t zähler = 1,
                                   std::int32_t nenner = 1);
 
-// Clamped into the range of a 32-bit amount on file.
-std::int32_t cent32(std::int64_t betrag);
-
 } // namespace verdanto

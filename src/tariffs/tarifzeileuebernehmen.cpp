@@ -1,4 +1,4 @@
-#include "tariffs/tarifrunden.h"
+#include "basis/zahlrunden.h"
 #include "tariffs/tarifstand.h"
 
 namespace verdanto {
@@ -14,7 +14,7 @@ void tarifzeileübernehmen(Tarifstand& stand, int dienstverhältnis, int dienstb
     const std::int64_t abzug = stand.tarifwerte[23];
     for (int i = 0; i <= letzte; ++i) {
         auto& wert = stand.tarifwerte[static_cast<std::size_t>(i)];
-        wert = cent32(static_cast<std::int64_t>(wert) - abzug);
+        wert = auf32(static_cast<std::int64_t>(wert) - abzug);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "tariffs/tarifrunden.h"
 
+#include "basis/zahlrunden.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -64,9 +66,9 @@ TEST(Tabellenanteilrunden, UnsinnigeAnteileOhneUeberlauf) {
 }
 
 TEST(Cent32, Begrenzt) {
-    EXPECT_EQ(cent32(5000000000), std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(cent32(-5000000000), std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(cent32(-5), -5);
+    EXPECT_EQ(auf32(5000000000), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(auf32(-5000000000), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(auf32(-5), -5);
 }
 
 } // namespace
