@@ -109,13 +109,7 @@ void Hauptfenstersteuerung::jahrwechseln() {
     Arbeitsstand& st = z_.stand;
     einstellungenspeichern();
     st.arbeitsjahr = programmjahr1 + st.jahresindex;
-    jahresdateienöffnen(st, z_.dateien);
-    kassendateiöffnen(st, z_.dateien, z_.parameter);
-    kirchensteuerladen(st, z_.dateien, z_.parameter);
-    const int jahr = st.arbeitsjahr;
-    jahresparameterladen(st, z_.dateien, z_.parameter);
-    st.arbeitsjahr = jahr;
-    vorlagendateienöffnen(z_);
+    jahröffnen(z_);
     kostenstellennamenladen(z_);
     Falldienste d = dienste();
     fallnamenladen(z_, d);

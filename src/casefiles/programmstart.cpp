@@ -146,6 +146,19 @@ std::optional<std::int32_t> ebenenfarbe(int ebene) {
     }
 }
 
+void jahröffnen(Programmzustand& z) {
+    Arbeitsstand& st = z.stand;
+    const int jahr = st.arbeitsjahr;
+    st.jahresindex = jahr - programmjahr1;
+    jahresdateienöffnen(st, z.dateien);
+    kassendateiöffnen(st, z.dateien, z.parameter);
+    kirchensteuerladen(st, z.dateien, z.parameter);
+    // The parameter file may name another year; the working year stays.
+    jahresparameterladen(st, z.dateien, z.parameter);
+    st.arbeitsjahr = jahr;
+    vorlagendateienöffnen(z);
+}
+
 void vorlagendateienöffnen(Programmzustand& z) {
     Jahresdateien& dat = z.dateien;
     Monatsrechnung& r = z.rechnung;

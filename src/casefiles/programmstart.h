@@ -27,6 +27,10 @@ bool programmstarten(Programmzustand& z, Falldienste& d, Hauptfensterstart& fens
 // Makes sure the case templates of the user area exist and loads them into the record buffers.
 void vorlagendateienöffnen(Programmzustand& z);
 
+// Opens the working year of `z.stand.arbeitsjahr`: the file set of the year and layer, the fund and
+// church-tax tables, the year's parameters and the case templates (a year change, before the cases).
+void jahröffnen(Programmzustand& z);
+
 // The option list of the cost centres: entry 0 "Keine Kostenstelle", 1..120 from the year texts.
 void kostenstellennamenladen(Programmzustand& z);
 

@@ -2,7 +2,6 @@
 
 #include "basis/zahlrunden.h"
 
-
 namespace verdanto {
 
 std::int32_t centgerade(double betrag) {

@@ -27,8 +27,7 @@ void umlagenberechnen(Svlauf& l) {
     l.mw(30) = umlageberechnen(l, s.u2pflicht == -1, l.k.u2);
     // The insolvency levy rate is held in thousandths of a percent.
     const Waehrung insolvenzsatz = Waehrung::vonroh(static_cast<std::int64_t>(l.j.insolvenzumlage) * 10);
-    l.mw(41) =
-        s.insolvenzgeldpflicht == -1 ? anteilcent32(l.mw(34), insolvenzsatz) : 0;
+    l.mw(41) = s.insolvenzgeldpflicht == -1 ? anteilcent32(l.mw(34), insolvenzsatz) : 0;
 }
 
 void arbeitgeberträgtalleberechnen(Svlauf& l) {

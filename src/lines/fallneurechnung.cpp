@@ -49,19 +49,6 @@ void kvsatzauswahlsetzen(Programmzustand& z) {
     }
 }
 
-// The year's parameters, fund and church-tax tables and the file set of the working year and layer.
-void jahröffnen(Programmzustand& z) {
-    Arbeitsstand& st = z.stand;
-    const int jahr = st.arbeitsjahr;
-    st.jahresindex = jahr - programmjahr1;
-    jahresdateienöffnen(st, z.dateien);
-    kassendateiöffnen(st, z.dateien, z.parameter);
-    kirchensteuerladen(st, z.dateien, z.parameter);
-    jahresparameterladen(st, z.dateien, z.parameter);
-    st.arbeitsjahr = jahr;
-    vorlagendateienöffnen(z);
-}
-
 class Stillerfortschritt : public Fortschrittsanzeige {};
 
 } // namespace

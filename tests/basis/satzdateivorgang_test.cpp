@@ -353,7 +353,9 @@ TEST(Satzabgleich, GleichNurWennDieKodierungDieBytesErgibt) {
 template <std::size_t L> struct Langtext {
     static constexpr std::size_t satzlaenge = L;
     std::string text;
-    template <class Zugriff, class Satz> static void felder(Zugriff& z, Satz& s) { z.text("text", 0, L, s.text); }
+    template <class Zugriff, class Satz> static void felder(Zugriff& z, Satz& s) {
+        z.text("text", 0, L, s.text);
+    }
 };
 
 template <std::size_t L> void jedestelleprüfen() {

@@ -123,6 +123,16 @@ void bitgleich(double wert) {
         << wert << " (" << std::bit_cast<std::uint64_t>(wert) << ")";
 }
 
+// A value for a 32-bit field stops at the field's limits.
+TEST(Auf32, BegrenztAufDenBereich) {
+    EXPECT_EQ(auf32(5000000000), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(auf32(-5000000000), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(auf32(std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1),
+              std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(auf32(std::numeric_limits<std::int32_t>::min()), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(auf32(-5), -5);
+}
+
 } // namespace
 
 TEST(Zahlrunden, HalbGeradeBitGleichDerTruncForm) {

@@ -8,8 +8,6 @@
 #include "calc/zeilentexte.h"
 #include "casefiles/fallhilfen.h"
 #include "casefiles/fallverwaltung.h"
-#include "casefiles/jahresdateien.h"
-#include "casefiles/jahresparameterdatei.h"
 #include "casefiles/programmstart.h"
 #include "tarifhilfen.h"
 
@@ -75,13 +73,7 @@ private:
     void jahrwechseln(int jahr) {
         Arbeitsstand& st = zustand.stand;
         st.arbeitsjahr = jahr;
-        st.jahresindex = jahr - programmjahr1;
-        jahresdateienöffnen(st, zustand.dateien);
-        kassendateiöffnen(st, zustand.dateien, zustand.parameter);
-        kirchensteuerladen(st, zustand.dateien, zustand.parameter);
-        jahresparameterladen(st, zustand.dateien, zustand.parameter);
-        st.arbeitsjahr = jahr;
-        vorlagendateienöffnen(zustand);
+        jahröffnen(zustand);
         fallnamenladen(zustand, dienste);
         if (st.fallnummer > st.fallanzahl) st.fallnummer = st.fallanzahl;
     }

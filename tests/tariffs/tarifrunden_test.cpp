@@ -1,7 +1,5 @@
 #include "tariffs/tarifrunden.h"
 
-#include "basis/zahlrunden.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -63,12 +61,6 @@ TEST(Tabellenanteilrunden, UnsinnigeAnteileOhneUeberlauf) {
     EXPECT_GT(tabellenanteilrunden(std::numeric_limits<std::int64_t>::min(), 1.5f,
                                    std::numeric_limits<std::int32_t>::min(), 1),
               std::int64_t{1} << 62);
-}
-
-TEST(Cent32, Begrenzt) {
-    EXPECT_EQ(auf32(5000000000), std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(auf32(-5000000000), std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(auf32(-5), -5);
 }
 
 } // namespace
