@@ -1,8 +1,12 @@
 #include "deductions/sozialversicherungrunden.h"
 
+#include "basis/zahlfehler.h"
+#include "basis/zahlrunden.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -28,6 +32,24 @@ TEST(Centregel, PositiveGoUpFromFourNinetyFiveNegativeAreCut) {
     };
     for (const auto& f : fälle)
         EXPECT_EQ(centregel(w(f.betrag)), w(f.erwartet)) << f.betrag;
+}
+
+// Whole cents skip the rounding: the result is that of the full rule on every side of a cent.
+TEST(Centregel, GanzeCentGleichDerVollenRegel) {
+    const auto voll = [](Waehrung betrag) {
+        const std::int64_t hundertstel = (betrag * 100).runden(0).roh() / Waehrung::einheit;
+        const Waehrung ganz = betrag.abschneiden();
+        return hundertstel % 100 > 49 ? ganz + Waehrung::vonganz(1) : ganz;
+    };
+    const std::int64_t grenze = std::numeric_limits<std::int64_t>::max() / 100 - 3 * Waehrung::einheit;
+    for (const std::int64_t mitte : {std::int64_t{0}, std::int64_t{12345} * Waehrung::einheit,
+                                     -std::int64_t{12345} * Waehrung::einheit, grenze / Waehrung::einheit *
+                                     Waehrung::einheit, -(grenze / Waehrung::einheit * Waehrung::einheit)}) {
+        for (std::int64_t d = -2 * Waehrung::einheit; d <= 2 * Waehrung::einheit; d += 25) {
+            const Waehrung betrag = Waehrung::vonroh(mitte + d);
+            EXPECT_EQ(centregel(betrag), voll(betrag)) << betrag.roh();
+        }
+    }
 }
 
 TEST(Produktregel, HundredthsEndingInFiftyOrMoreGoUpByHalfACent) {
@@ -174,6 +196,30 @@ TEST(Centgerade, TiesToEven) {
     EXPECT_EQ(centgerade(w("2562.5")), 2562);
     EXPECT_EQ(centgerade(w("2563.5")), 2564);
     EXPECT_EQ(centgerade(w("-11481.408")), -11481);
+}
+
+// Whole numbers skip the rounding; every double gives what the general rounding gives, and what
+// it refuses (NaN, beyond 32 bits) is refused as before.
+TEST(Centgerade, GanzeZahlenGleichDerAllgemeinenRundung) {
+    const double max32 = std::numeric_limits<std::int32_t>::max();
+    const double min32 = std::numeric_limits<std::int32_t>::min();
+    const double werte[] = {0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 1.5, 2.5, -2.5, 0.49999999999999994,
+                            1e-300, -1e-300, 123456.0, 123456.5, 123457.5, -123456.5, 3.0e9 / 7,
+                            max32, max32 - 0.5, max32 - 1.5, min32, min32 + 0.5, min32 + 1.0,
+                            std::nextafter(max32, 0.0), std::nextafter(min32, 0.0)};
+    for (const double x : werte)
+        EXPECT_EQ(centgerade(x), clng(x)) << x;
+    std::mt19937_64 zufall(24);
+    std::uniform_real_distribution<double> gleich(min32, max32);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = gleich(zufall);
+        const double ganz = std::trunc(x);
+        for (const double y : {x, ganz, ganz + 0.5})
+            if (y >= min32 && y <= max32) EXPECT_EQ(centgerade(y), clng(y)) << y;
+    }
+    for (const double x : {max32 + 0.5, max32 + 1.0, min32 - 0.75, min32 - 1.0, 1e300, -1e300,
+                           std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(centgerade(x), Ueberlauf) << x;
 }
 
 } // namespace
