@@ -3,33 +3,28 @@
 #include "basis/dateifehler.h"
 #include "basis/satzfelder.h"
 #include "calc/gespeichertermonat.h"
+#include "deductions/zusatzversorgung.h"
 
 namespace verdanto {
 
-const Monatssatz Vormonatssätze::leer{};
-
-Vormonatssätze vormonatesätzelesen(Monatslauf& lauf) {
-    Vormonatssätze sätze;
+Vormonatsangaben vormonatelesen(Monatslauf& lauf) {
+    Vormonatsangaben angaben;
     const int monat = lauf.monatsindex();
     const int fall = lauf.zustand.stand.fallnummer;
-    if (fall < 1) return sätze;
+    if (fall < 1) return angaben;
     for (int i = 0; i < monat && i < 12; ++i) {
         try {
-            sätze.setzen(static_cast<std::size_t>(i), gespeichertermonat(lauf, i + 1));
+            const Monatssatz& satz = gespeichertermonat(lauf, i + 1);
+            angaben.steuer.hinzufügen(vormonatswertelesen(satz));
+            angaben.zvkverbrauch += zvkvormonatsverbrauch(satz);
         } catch (const Dateifehler&) {
             // An unreadable month counts as a month without pay.
         }
     }
-    return sätze;
+    return angaben;
 }
 
-void vormonatswertelesen(const Vormonatssätze& sätze, int monatsindex,
-                         std::array<Vormonatswerte, 12>& werte) {
-    for (int i = 0; i < monatsindex && i < 12; ++i)
-        werte.at(static_cast<std::size_t>(i)) = vormonatswertelesen(sätze.at(static_cast<std::size_t>(i)));
-}
-
-Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatssätze& vormonate) {
+Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatsangaben& vormonate) {
     const Monatsstand& s = lauf.stand;
     const Stammsatz& stamm = lauf.rechnung().aktstammsatz;
     Steuereingaben e;
@@ -50,11 +45,11 @@ Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatssätze& vor
     e.VBEZS = stamm.frei1768;
     e.VMT = s.schlüssel.mehrjährigevergütung;
     e.VKAPA = s.schlüssel.kapitalauszahlung;
-    vormonatswertelesen(vormonate, lauf.monatsindex(), e.vormonate);
+    e.vormonate = vormonate.steuer;
     return e;
 }
 
-Steuerergebnis monatssteuernberechnen(Monatslauf& lauf, const Vormonatssätze& vormonate) {
+Steuerergebnis monatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate) {
     const Steuereingaben e = steuereingabenbilden(lauf, vormonate);
     const Steuerlaufart art =
         lauf.stand.schalter.rückrechnung ? Steuerlaufart::probe : Steuerlaufart::gespeichert;

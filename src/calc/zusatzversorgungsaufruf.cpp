@@ -21,7 +21,7 @@ void zusatzversorgungssätzesetzen(Monatslauf& lauf) {
     stand.zvkkapitalan = stand.zvkkasse.kapitalan;
 }
 
-void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatssätze& vormonate) {
+void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatsangaben& vormonate) {
     Monatsstand& s = lauf.stand;
     Zvkeingaben e;
     e.arbeitsjahr = lauf.arbeitsjahr();
@@ -32,9 +32,7 @@ void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatssätze& vormonate
     e.ohnekürzung = s.schalter.ohnekürzung;
     e.rückrechnung = s.schalter.rückrechnung;
     e.atzrechenschritt = s.schalter.atzrechenschritt;
-    for (int m = 0; m < lauf.monatsindex() && m < 12; ++m)
-        e.vormonate.at(static_cast<std::size_t>(m)) =
-            zvkvormonatlesen(vormonate.at(static_cast<std::size_t>(m)));
+    e.vormonatsverbrauch = vormonate.zvkverbrauch;
     const Zvkergebnis r = zusatzversorgungberechnen(lauf.rechnung(), s.zeilenbeträge, e, lauf.parameter());
     s.zvkrechenwerte = r.zvkrechenwerte;
     s.zvkkasse = r.kasse;

@@ -56,6 +56,19 @@ struct Vormonatswerte {
 };
 Vormonatswerte vormonatswertelesen(const Monatssatz& satz);
 
+// The earlier months of the year as the driver needs them: summed in month order, once per
+// calculation.
+struct Vormonatssummen {
+    std::int64_t entgelt = 0;    // element 14
+    std::int64_t freibetrag = 0; // minus the allowances of the earlier months
+    std::int64_t hinzurechnung = 0;
+    std::int64_t versorgungsbezug = 0;
+    std::int32_t letzterbetrag = 0; // element 42: the allowance or addition sum changed last
+    std::int64_t lohnsteuer = 0, solizuschlag = 0, kirchensteuer = 0; // deductions, negative
+    // Adds the next month.
+    void hinzufügen(const Vormonatswerte& w);
+};
+
 // What the run reads besides the month arrays, the year parameters and the case's tax values.
 struct Steuereingaben {
     int arbeitsjahr = 2019;
@@ -73,8 +86,8 @@ struct Steuereingaben {
     // Engine inputs that the pension settings and the keyed lines own.
     int VJAHR = 0;
     std::int64_t VBEZM = 0, VBEZS = 0, VMT = 0, VKAPA = 0;
-    // The stored months of the year before the current one, by month index (read: 0 .. m - 1).
-    std::array<Vormonatswerte, 12> vormonate{};
+    // The stored months of the year before the current one (the caller adds no other month).
+    Vormonatssummen vormonate;
 };
 
 struct Steuerergebnis {

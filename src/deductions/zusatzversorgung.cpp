@@ -265,17 +265,6 @@ std::int64_t zvknächste(double wert) {
     return static_cast<std::int64_t>(std::clamp(rundenhalbgerade(wert), -grenze, grenze));
 }
 
-Zvkvormonat zvkvormonatlesen(const Monatssatz& satz) {
-    Zvkvormonat v;
-    for (int i = 0; i < 3; ++i) {
-        v.einbehaltkennzahlen[static_cast<std::size_t>(i)] = satz.auswahlelement(42 + i);
-        v.einbehaltwerte[static_cast<std::size_t>(i)] = satz.werte[static_cast<std::size_t>(42 + i)];
-    }
-    v.kapitalbeitrag = satz.werte[5];
-    v.atvumlage = satz.werte[31];
-    return v;
-}
-
 int steuerfreiprozent(int arbeitsjahr) {
     if (arbeitsjahr < 2014) return 1;
     if (arbeitsjahr < 2020) return 2;

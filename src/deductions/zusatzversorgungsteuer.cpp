@@ -83,17 +83,7 @@ void monatsmodellberechnen(Zvklauf& l) {
 // The annual tax-free amount is used up from January on by the levies, capital contributions and
 // conversions of the earlier months.
 void jahresmodellberechnen(Zvklauf& l) {
-    std::int64_t verbraucht = 0;
-    const int vormonate = std::clamp(l.monat(), 0, 12);
-    for (int monat = 0; monat < vormonate; ++monat) {
-        const Zvkvormonat& v = l.e.vormonate.at(static_cast<std::size_t>(monat));
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (istumwandlung(v.einbehaltkennzahlen[i])) verbraucht += v.einbehaltwerte[i];
-        }
-        verbraucht -= v.kapitalbeitrag;
-        verbraucht -= v.atvumlage;
-    }
-    verbraucht += umwandlungendesmonats(l) - l.zw(5);
+    std::int64_t verbraucht = l.e.vormonatsverbrauch + umwandlungendesmonats(l) - l.zw(5);
     const std::int64_t jahresbetrag =
         l.nebenbeschäftigung() ? 0
                                : zvknächste(static_cast<double>(static_cast<float>(steuerfreimonat(l))) * 12);
@@ -114,6 +104,14 @@ void jahresmodellberechnen(Zvklauf& l) {
 }
 
 } // namespace
+
+std::int64_t zvkvormonatsverbrauch(const Monatssatz& satz) {
+    std::int64_t verbraucht = 0;
+    for (int zeile = 42; zeile <= 44; ++zeile) {
+        if (istumwandlung(satz.auswahlelement(zeile))) verbraucht += satz.werte[static_cast<std::size_t>(zeile)];
+    }
+    return verbraucht - satz.werte[5] - satz.werte[31];
+}
 
 void umlageversteuern(Zvklauf& l) {
     const int kasse = l.kassenwahl();

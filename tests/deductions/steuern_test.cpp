@@ -127,8 +127,11 @@ TEST(SteuernEinmalzahlung, JahresvergleichBesteuertDieEinmalzahlung) {
     t.wahl(33, 0);
     t.brutto(300000);
     t.einmalzahlung(100000);
-    for (int k = 0; k < 5; ++k)
-        t.e.vormonate[k].steuerpflichtentgelt = 300000;
+    for (int k = 0; k < 5; ++k) {
+        Vormonatswerte v;
+        v.steuerpflichtentgelt = 300000;
+        t.e.vormonate.hinzufügen(v);
+    }
     const Steuerergebnis r = t.rechnen();
     const auto& w = r.steuerrechenwerte;
     EXPECT_EQ(w[3], -100000);
@@ -494,7 +497,9 @@ TEST(SteuernUngültig, RiesigeBeträgeLaufenNichtÜber) {
     t.zb[7] = Waehrung::vonganz(std::numeric_limits<std::int32_t>::max());
     t.zb[8] = Waehrung::vonganz(std::numeric_limits<std::int32_t>::max());
     t.summebilden();
-    t.e.vormonate[0].steuerpflichtentgelt = std::numeric_limits<std::int32_t>::max();
+    Vormonatswerte januar;
+    januar.steuerpflichtentgelt = std::numeric_limits<std::int32_t>::max();
+    t.e.vormonate.hinzufügen(januar);
     t.monat(1);
     const Steuerergebnis r = t.rechnen();
     EXPECT_EQ(r.steuerrechenwerte[1], std::numeric_limits<std::int32_t>::max());
