@@ -76,6 +76,9 @@ TEST(Teilengerade, SixtyFourBitPathEqualsTheWideDivision) {
         const __int128 grund = zahl(zufall, 50) * nenner + nenner / 2 + static_cast<int>(zufall() % 3) - 1;
         const __int128 zähler = (zufall() & 1) != 0 ? -grund : grund;
         ASSERT_EQ(teilengerade(zähler, nenner), teilengeradebreit(zähler, nenner));
+        // Whole quotients, which skip the rounding.
+        const __int128 ganz = zahl(zufall, 50) * nenner;
+        ASSERT_EQ(teilengerade(ganz, nenner), teilengeradebreit(ganz, nenner));
     }
 }
 
