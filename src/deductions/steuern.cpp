@@ -249,21 +249,6 @@ const Lohnsteuerergebnis& lohnsteuerermitteln(Steuerlauf& l, const Lohnsteuerein
     return e;
 }
 
-Vormonatswerte vormonatswertelesen(const Monatssatz& satz) {
-    Vormonatswerte v;
-    v.steuerpflichtentgelt = satz.werte[27];
-    v.steuerfreibetragkennzahl = satz.auswahlelement(23);
-    v.steuerfreibetragwert = satz.werte[23];
-    v.sachbezug1kennzahl = satz.auswahlelement(24);
-    v.sachbezug1wert = satz.werte[24];
-    v.versorgungsbezug =
-        v.steuerfreibetragkennzahl == 2 || satz.auswahlelement(32) == 2 ? v.steuerfreibetragwert : 0;
-    v.lohnsteuerwert = satz.werte[monatswert::lohnsteuerwert];
-    v.solizuschlagwert = satz.werte[monatswert::solizuschlagwert];
-    v.kirchensteuerwert = satz.werte[monatswert::kirchensteuerwert];
-    return v;
-}
-
 std::optional<std::string> vorentgeltprüfen(std::int64_t cent) {
     if (cent < 0)
         return std::string("Das Entgelt aus einem früheren Dienstverhältnis darf nicht negativ sein.");

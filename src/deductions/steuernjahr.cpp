@@ -25,30 +25,8 @@ std::int64_t vorentgelt(Steuerlauf& l) {
     return wert;
 }
 
-std::int64_t betragabsolut(std::int64_t wert) {
-    return wert < 0 ? -wert : wert;
-}
-
 } // namespace
 
-void Vormonatssummen::hinzufügen(const Vormonatswerte& w) {
-    entgelt += w.steuerpflichtentgelt;
-    versorgungsbezug += w.versorgungsbezug;
-    if (w.steuerfreibetragkennzahl == 0) {
-        freibetrag -= betragabsolut(w.steuerfreibetragwert);
-        letzterbetrag = auf32(freibetrag);
-    } else if (w.steuerfreibetragkennzahl == 1) {
-        hinzurechnung += betragabsolut(w.steuerfreibetragwert);
-        letzterbetrag = auf32(hinzurechnung);
-    }
-    if (w.sachbezug1kennzahl == 15) {
-        freibetrag -= betragabsolut(w.sachbezug1wert);
-        letzterbetrag = auf32(freibetrag);
-    }
-    lohnsteuer += w.lohnsteuerwert;
-    solizuschlag += w.solizuschlagwert;
-    kirchensteuer += w.kirchensteuerwert;
-}
 
 void jahreseingabesetzen(Steuerlauf& l, const Lohnsteuereingabe& monat, const Vormonatssummen& vor,
                          Lohnsteuereingabe& j) {
@@ -61,10 +39,10 @@ void jahreseingabesetzen(Steuerlauf& l, const Lohnsteuereingabe& monat, const Vo
     // the months that remain.
     std::int64_t freibetrag = -vor.freibetrag;
     std::int64_t hinzurechnung = vor.hinzurechnung;
-    const std::int64_t w = betragabsolut(betrag(l, 23));
+    const std::int64_t w = std::abs(betrag(l, 23));
     if (l.wahl(23) == 0) freibetrag += w * rest;
     if (l.wahl(23) == 1) hinzurechnung += w * rest;
-    if (l.wahl(24) == 15) freibetrag += betragabsolut(betrag(l, 24)) * rest;
+    if (l.wahl(24) == 15) freibetrag += std::abs(betrag(l, 24)) * rest;
     j.LZZFREIB = geld(freibetrag);
     j.LZZHINZU = geld(hinzurechnung);
     // Pension payments for the year like the pay: the months that remain and the earlier ones.
