@@ -98,7 +98,6 @@ struct Svergebnis {
     std::int16_t rgsatz = 0;       // Hamburg contribution rate, hundredths of a percent; 0 = not set
     std::string kvartbeschriftung; // new caption of the line-52 button, empty = unchanged
     Svatzwerte atz;
-    Waehrung umlageroh;  // last levy amount before rounding
     bool fehler = false; // an amount left the data model; nothing was written
 };
 
