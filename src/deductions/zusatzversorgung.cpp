@@ -31,7 +31,10 @@ constexpr std::int64_t rohjecent = Waehrung::einheit;
 
 // A value times the partial-month factor, to the nearest whole number.
 std::int64_t malteilmonat(Zvklauf& l, std::int64_t wert) {
-    return teilengerade(static_cast<__int128>(l.bezahltetage()) * wert, l.basistage());
+    const std::int64_t tage = l.bezahltetage();
+    const std::int64_t basis = l.basistage();
+    if (tage == basis) return wert; // a full month: the factor is 1
+    return teilengerade(static_cast<__int128>(tage) * wert, basis);
 }
 
 // A fund code the East rule puts in place of the chosen one for relation 11, or 0.
