@@ -71,7 +71,19 @@ std::int64_t anteilcent(std::int64_t basis, Waehrung satzprozent, int teiler) {
 }
 
 Waehrung satzausfloat(float prozent) {
-    return Waehrung::vonfloat(prozent);
+    // The float times 10^4 is exact in a double (a 24-bit significand times 625 x 2^4), so below
+    // 2^52 its whole part and the remainder are exact as well: rounded half to even as vonfloat
+    // rounds. Anything else (NaN, infinities, huge values) takes vonfloat with its checks.
+    const double roh = static_cast<double>(prozent) * static_cast<double>(Waehrung::einheit);
+    constexpr double grenze = 4503599627370496.0; // 2^52
+    if (!(roh > -grenze && roh < grenze)) return Waehrung::vonfloat(prozent);
+    std::int64_t ganz = static_cast<std::int64_t>(roh); // toward zero
+    const double rest = roh - static_cast<double>(ganz);
+    if (rest > 0.5 || (rest == 0.5 && ganz % 2 != 0))
+        ++ganz;
+    else if (rest < -0.5 || (rest == -0.5 && ganz % 2 != 0))
+        --ganz;
+    return Waehrung::vonroh(ganz);
 }
 
 std::int32_t zehntelregel(Waehrung betrag) {

@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace verdanto {
 namespace {
@@ -50,6 +51,31 @@ TEST(Centregel, GanzeCentGleichDerVollenRegel) {
             EXPECT_EQ(centregel(betrag), voll(betrag)) << betrag.roh();
         }
     }
+}
+
+// The rate read from a float is vonfloat's value for every float: rates of law, ties (m / 32 is an
+// exact half of a ten-thousandth), random floats of every size, and what vonfloat refuses.
+TEST(Satzausfloat, GleichDerAllgemeinenUmwandlung) {
+    std::vector<float> fälle;
+    for (int k = 0; k <= 100000; ++k) {
+        fälle.push_back(static_cast<float>(k) / 10000.0f);
+        fälle.push_back(static_cast<float>(k / 100.0));
+    }
+    std::mt19937_64 zufall(1995);
+    for (int i = 0; i < 200000; ++i) {
+        const auto m = static_cast<float>(zufall() % (1u << 24));
+        const int e = static_cast<int>(zufall() % 90) - 70;
+        fälle.push_back(std::ldexp(m, e));
+        fälle.push_back(std::ldexp(2.0f * static_cast<float>(zufall() % (1u << 20)) + 1.0f, -5)); // a tie
+    }
+    fälle.insert(fälle.end(), {0.0f, -0.0f, 0.03125f, 0.09375f, 4.503599e11f, 4.5035996e11f, 4.5036e11f,
+                               std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min()});
+    for (const float f : std::vector<float>(fälle)) fälle.push_back(-f);
+    for (const float f : fälle)
+        ASSERT_EQ(satzausfloat(f), Waehrung::vonfloat(f)) << f;
+    for (const float f : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_THROW(satzausfloat(f), Ueberlauf) << f;
 }
 
 TEST(Produktregel, HundredthsEndingInFiftyOrMoreGoUpByHalfACent) {
