@@ -71,10 +71,21 @@ struct Zvkschlüsselsummen {
     std::int32_t minuseinbehaltlaufend = 0, minuseinbehalteinmalig = 0;
 };
 
+// Withholdings of lines 42..44 that convert pay under § 3 no. 63 (options 3 and 4).
+inline bool istumwandlung(int kennzahl) {
+    return kennzahl == 3 || kennzahl == 4;
+}
+
 // What a stored earlier month of the year used up of the annual tax-free amount (annual tax
-// model): its conversions (options 3 and 4 of lines 42..44, held negative) less the employer's
-// capital contribution and the total levy.
-std::int64_t zvkvormonatsverbrauch(const Monatssatz& satz);
+// model): its conversions (held negative) less the employer's capital contribution and the total
+// levy. Inline: the reader of the earlier months sums it for every month.
+inline std::int64_t zvkvormonatsverbrauch(const Monatssatz& satz) {
+    std::int64_t verbraucht = 0;
+    for (int zeile = 42; zeile <= 44; ++zeile) {
+        if (istumwandlung(satz.auswahlelement(zeile))) verbraucht += satz.werte[static_cast<std::size_t>(zeile)];
+    }
+    return verbraucht - satz.werte[5] - satz.werte[31];
+}
 
 // What the run reads besides the month arrays and the year parameters.
 struct Zvkeingaben {

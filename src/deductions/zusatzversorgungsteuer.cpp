@@ -16,11 +16,6 @@ namespace {
 constexpr std::int64_t rohjecent = Waehrung::einheit;
 constexpr std::int64_t höchstbetragsvfrei = 10000; // tax-free and flat-taxed part counted at 2.5 %
 
-// Withholdings of lines 42..44 that convert pay under § 3 no. 63 (options 3 and 4).
-bool istumwandlung(int kennzahl) {
-    return kennzahl == 3 || kennzahl == 4;
-}
-
 std::int64_t umwandlungendesmonats(Zvklauf& l) {
     std::int64_t summe = 0;
     for (int zeile = 42; zeile <= 44; ++zeile) {
@@ -104,14 +99,6 @@ void jahresmodellberechnen(Zvklauf& l) {
 }
 
 } // namespace
-
-std::int64_t zvkvormonatsverbrauch(const Monatssatz& satz) {
-    std::int64_t verbraucht = 0;
-    for (int zeile = 42; zeile <= 44; ++zeile) {
-        if (istumwandlung(satz.auswahlelement(zeile))) verbraucht += satz.werte[static_cast<std::size_t>(zeile)];
-    }
-    return verbraucht - satz.werte[5] - satz.werte[31];
-}
 
 void umlageversteuern(Zvklauf& l) {
     const int kasse = l.kassenwahl();
