@@ -35,30 +35,8 @@ std::int32_t produktregelganz(std::int64_t hundertstel) {
     return centgerade(Waehrung::vonganz(hundertstel) / 100);
 }
 
-namespace {
-
-// The same rounding in 64 bits, for a product below 2^62 (every pay): twice its amount plus the
-// divisor (below 2^52) stays below 2^64, the result below the product.
-std::int64_t anteilcentklein(std::int64_t zähler, std::int64_t nenner) {
-    const std::uint64_t betrag =
-        zähler < 0 ? 0 - static_cast<std::uint64_t>(zähler) : static_cast<std::uint64_t>(zähler);
-    const std::uint64_t n = static_cast<std::uint64_t>(nenner);
-    const auto gerundet = static_cast<std::int64_t>((betrag * 2 + n) / (n * 2));
-    return zähler < 0 ? -gerundet : gerundet;
-}
-
-} // namespace
-
-std::int32_t anteilcent32(std::int64_t basis, Waehrung satzprozent) {
-    return auf32(anteilcent(basis, satzprozent));
-}
-
-std::int64_t anteilcent(std::int64_t basis, Waehrung satzprozent, int teiler) {
+std::int64_t anteilcentbreit(std::int64_t basis, Waehrung satzprozent, int teiler) {
     if (teiler <= 0) throw DivisionDurchNull();
-    constexpr std::int64_t grenze = std::int64_t{1} << 62;
-    std::int64_t produkt = 0;
-    if (!__builtin_mul_overflow(basis, satzprozent.roh(), &produkt) && produkt > -grenze && produkt < grenze)
-        return anteilcentklein(produkt, std::int64_t{100} * Waehrung::einheit * teiler);
     // basis x roh / (100 x 10000): the rate's raw units are ten-thousandths of a percent.
     const __int128 nenner = static_cast<__int128>(100) * Waehrung::einheit * teiler;
     const __int128 zähler = static_cast<__int128>(basis) * satzprozent.roh();

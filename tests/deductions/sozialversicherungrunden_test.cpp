@@ -111,6 +111,9 @@ TEST(Anteilcent, HalfUpFromTheExactProduct) {
     };
     for (const auto& f : fälle)
         EXPECT_EQ(anteilcent(f.basis, w(f.satz), f.teiler), f.erwartet) << f.basis << " " << f.satz;
+    // A divisor that is not positive is refused on every path.
+    EXPECT_THROW(anteilcent(150500, w("7.3"), 0), DivisionDurchNull);
+    EXPECT_THROW(anteilcent(150500, w("7.3"), -2), DivisionDurchNull);
 }
 
 // The share as it was computed before the 64-bit form: the whole product in 128 bits. Twice a
