@@ -2,16 +2,17 @@
 
 #include "basis/zahlrunden.h"
 
+#include <limits>
+
 namespace verdanto {
 
 std::int32_t centgerade(double betrag) {
-    // Most amounts are whole cents already (the ceiling of a full month, a levy share of 0): they
-    // need no rounding. Within the 32-bit range the conversion is exact and defined; a fraction, NaN
-    // or anything beyond the range takes the general rounding with its overflow check.
-    if (betrag > -2147483648.0 && betrag < 2147483648.0) {
-        const auto ganz = static_cast<std::int32_t>(betrag);
-        if (static_cast<double>(ganz) == betrag) return ganz;
-    }
+    // In integers within the 32-bit range; NaN and anything beyond take the general rounding with
+    // its overflow check.
+    std::int64_t ganz = 0;
+    if (ganzgerade(betrag, ganz) && ganz >= std::numeric_limits<std::int32_t>::min() &&
+        ganz <= std::numeric_limits<std::int32_t>::max())
+        return static_cast<std::int32_t>(ganz);
     return clng(betrag);
 }
 
@@ -49,19 +50,13 @@ std::int64_t anteilcentbreit(std::int64_t basis, Waehrung satzprozent, int teile
 }
 
 Waehrung satzausfloat(float prozent) {
-    // The float times 10^4 is exact in a double (a 24-bit significand times 625 x 2^4), so below
-    // 2^52 its whole part and the remainder are exact as well: rounded half to even as vonfloat
-    // rounds. Anything else (NaN, infinities, huge values) takes vonfloat with its checks.
-    const double roh = static_cast<double>(prozent) * static_cast<double>(Waehrung::einheit);
-    constexpr double grenze = 4503599627370496.0; // 2^52
-    if (!(roh > -grenze && roh < grenze)) return Waehrung::vonfloat(prozent);
-    std::int64_t ganz = static_cast<std::int64_t>(roh); // toward zero
-    const double rest = roh - static_cast<double>(ganz);
-    if (rest > 0.5 || (rest == 0.5 && ganz % 2 != 0))
-        ++ganz;
-    else if (rest < -0.5 || (rest == -0.5 && ganz % 2 != 0))
-        --ganz;
-    return Waehrung::vonroh(ganz);
+    // The float times 10^4 is exact in a double (a 24-bit significand times 625 x 2^4): rounded half
+    // to even in integers, as vonfloat rounds. NaN, infinities and huge values take vonfloat with
+    // its checks.
+    std::int64_t roh = 0;
+    if (ganzgerade(static_cast<double>(prozent) * static_cast<double>(Waehrung::einheit), roh))
+        return Waehrung::vonroh(roh);
+    return Waehrung::vonfloat(prozent);
 }
 
 std::int32_t zehntelregel(Waehrung betrag) {

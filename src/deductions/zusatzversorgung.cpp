@@ -263,6 +263,7 @@ std::int64_t prozentvon(Waehrung prozent, std::int64_t cent) {
 }
 
 std::int64_t zvknächste(double wert) {
+    if (std::int64_t ganz = 0; ganzgerade(wert, ganz)) return ganz; // below 2^52, in integers
     if (std::isnan(wert)) return 0;
     constexpr double grenze = 4.0e18;
     return static_cast<std::int64_t>(std::clamp(rundenhalbgerade(wert), -grenze, grenze));
