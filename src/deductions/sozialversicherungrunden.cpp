@@ -2,17 +2,16 @@
 
 #include "basis/zahlrunden.h"
 
-#include <limits>
-
 namespace verdanto {
 
 std::int32_t centgerade(double betrag) {
-    // In integers within the 32-bit range; NaN and anything beyond take the general rounding with
-    // its overflow check.
-    std::int64_t ganz = 0;
-    if (ganzgerade(betrag, ganz) && ganz >= std::numeric_limits<std::int32_t>::min() &&
-        ganz <= std::numeric_limits<std::int32_t>::max())
-        return static_cast<std::int32_t>(ganz);
+    // Most amounts are whole cents already (the ceiling of a full month, a levy share of 0): they
+    // need no rounding. Within the 32-bit range the conversion is exact and defined; a fraction, NaN
+    // or anything beyond the range takes the general rounding with its overflow check.
+    if (betrag > -2147483648.0 && betrag < 2147483648.0) {
+        const auto ganz = static_cast<std::int32_t>(betrag);
+        if (static_cast<double>(ganz) == betrag) return ganz;
+    }
     return clng(betrag);
 }
 
