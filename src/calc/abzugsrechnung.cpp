@@ -18,7 +18,9 @@ Vormonatsangaben vormonatelesen(Monatslauf& lauf) {
             angaben.steuer.hinzufügen(vormonatswertelesen(satz));
             angaben.zvkverbrauch += zvkvormonatsverbrauch(satz);
         } catch (const Dateifehler&) {
-            // An unreadable month counts as a month without pay.
+            // An unreadable month counts as a month without pay: an empty record, whose zero
+            // allowance is the last one of the sums so far. It uses up nothing of the levy's amount.
+            angaben.steuer.hinzufügen(Vormonatswerte{});
         }
     }
     return angaben;

@@ -69,6 +69,31 @@ TEST_F(Abzugsrechnung, VormonateAusDenGespeichertenMonatenDesFalls) {
     EXPECT_EQ(e.vormonate.lohnsteuer, v.steuer.lohnsteuer);
 }
 
+// A month that cannot be read counts as an empty record: its allowance of 0 is the last one summed,
+// after an addition in the month before it.
+TEST_F(Abzugsrechnung, UnlesbarerVormonatZähltAlsLeererSatz) {
+    monatsdateienanlegen({1, 2});
+    Monatssatz januar;
+    januar.werte[27] = 300000;
+    januar.auswahlelement(23) = 1; // an addition
+    januar.werte[23] = 5000;
+    januar.werte[31] = 1000;
+    satzablegen(*zustand.dateien.monatsdateien[0], 2, januar);
+    Z(20, 2); // March: January and February count
+    Vormonatsangaben v = vormonatelesen(lauf);
+    EXPECT_EQ(v.steuer.entgelt, 300000 + 200002);
+    EXPECT_EQ(v.steuer.hinzurechnung, 5000);
+    EXPECT_EQ(v.steuer.letzterbetrag, 0); // February's empty allowance came last
+    EXPECT_EQ(v.zvkverbrauch, -(1000 + 2000));
+
+    zustand.dateien.monatsdateien[1]->schliessen(); // February cannot be read
+    v = vormonatelesen(lauf);
+    EXPECT_EQ(v.steuer.entgelt, 300000);
+    EXPECT_EQ(v.steuer.hinzurechnung, 5000);
+    EXPECT_EQ(v.steuer.letzterbetrag, 0);
+    EXPECT_EQ(v.zvkverbrauch, -1000); // January's levy alone
+}
+
 TEST_F(Abzugsrechnung, VormonateOhneFallOderImJanuar) {
     monatsdateienanlegen({1, 2});
     Z(20, 0);
