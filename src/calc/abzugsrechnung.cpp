@@ -29,26 +29,27 @@ Vormonatsangaben vormonatelesen(Monatslauf& lauf) {
 Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatsangaben& vormonate) {
     const Monatsstand& s = lauf.stand;
     const Stammsatz& stamm = lauf.rechnung().aktstammsatz;
-    Steuereingaben e;
-    e.arbeitsjahr = lauf.arbeitsjahr();
-    e.arbeitsebene = lauf.zustand.stand.arbeitsebene;
-    e.schlüssel = s.schlüssel.steuer;
-    e.pauschal = s.schlüssel.pauschalbasen;
-    e.zvkrechenwerte = s.zvkrechenwerte;
-    e.zvkaganteil = s.zvkaganteil;
-    e.zvkkapitalan = s.zvkkapitalan;
-    e.teilmonatsfaktor = s.teilmonatsfaktor;
-    e.ohnekürzung = s.schalter.ohnekürzung;
-    e.atzrechenschritt = s.schalter.atzrechenschritt;
-    // The case's pension data of the master record: start year, monthly pension and the pension's
-    // special payments of the year (the second amount lies right after the first).
-    e.VJAHR = stamm.versorgungsbeginn < 2005 ? 2005 : stamm.versorgungsbeginn;
-    e.VBEZM = stamm.versorgungsbezugswert;
-    e.VBEZS = stamm.frei1768;
-    e.VMT = s.schlüssel.mehrjährigevergütung;
-    e.VKAPA = s.schlüssel.kapitalauszahlung;
-    e.vormonate = vormonate.steuer;
-    return e;
+    // Built in place, member by member, instead of zeroed first and then filled.
+    return Steuereingaben{
+        .arbeitsjahr = lauf.arbeitsjahr(),
+        .arbeitsebene = lauf.zustand.stand.arbeitsebene,
+        .schlüssel = s.schlüssel.steuer,
+        .pauschal = s.schlüssel.pauschalbasen,
+        .zvkrechenwerte = s.zvkrechenwerte,
+        .zvkaganteil = s.zvkaganteil,
+        .zvkkapitalan = s.zvkkapitalan,
+        .teilmonatsfaktor = s.teilmonatsfaktor,
+        .ohnekürzung = s.schalter.ohnekürzung,
+        .atzrechenschritt = s.schalter.atzrechenschritt,
+        // The case's pension data of the master record: start year, monthly pension and the
+        // pension's special payments of the year (the second amount lies right after the first).
+        .VJAHR = stamm.versorgungsbeginn < 2005 ? 2005 : stamm.versorgungsbeginn,
+        .VBEZM = stamm.versorgungsbezugswert,
+        .VBEZS = stamm.frei1768,
+        .VMT = s.schlüssel.mehrjährigevergütung,
+        .VKAPA = s.schlüssel.kapitalauszahlung,
+        .vormonate = vormonate.steuer,
+    };
 }
 
 Steuerergebnis monatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate) {
