@@ -15,8 +15,8 @@ namespace verdanto {
 // and summed once per calculation, in month order. Months that cannot be read count as empty
 // records; the month itself and later months are not read.
 struct Vormonatsangaben {
-    Vormonatssummen steuer;          // the wage tax's sums (Steuereingaben::vormonate)
-    std::int64_t zvkverbrauch = 0;   // the levy's annual model (Zvkeingaben::vormonatsverbrauch)
+    Vormonatssummen steuer;        // the wage tax's sums (Steuereingaben::vormonate)
+    std::int64_t zvkverbrauch = 0; // the levy's annual model (Zvkeingaben::vormonatsverbrauch)
 };
 Vormonatsangaben vormonatelesen(Monatslauf& lauf);
 

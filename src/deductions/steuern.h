@@ -19,8 +19,8 @@
 #include "deductions/steuermerkmale.h"
 
 #include <array>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 

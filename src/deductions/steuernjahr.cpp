@@ -27,7 +27,6 @@ std::int64_t vorentgelt(Steuerlauf& l) {
 
 } // namespace
 
-
 void jahreseingabesetzen(Steuerlauf& l, const Lohnsteuereingabe& monat, const Vormonatssummen& vor,
                          Lohnsteuereingabe& j) {
     j = monat;

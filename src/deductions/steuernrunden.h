@@ -27,8 +27,9 @@ inline std::int64_t teilengerade(__int128 zähler, __int128 nenner) {
     if (rest == 0) {
         // A whole quotient (an amount in whole cents, most of them) needs no rounding. As the 128-bit
         // path clamps: the one quotient outside +-(2^63 - 1) is INT64_MIN / 1.
-        return quotient == std::numeric_limits<std::int64_t>::min() ? -std::numeric_limits<std::int64_t>::max()
-                                                                    : quotient;
+        return quotient == std::numeric_limits<std::int64_t>::min()
+                   ? -std::numeric_limits<std::int64_t>::max()
+                   : quotient;
     }
     // Twice the remainder stays below 2^64 as an unsigned number.
     const std::uint64_t doppelt =

@@ -82,7 +82,8 @@ inline bool istumwandlung(int kennzahl) {
 inline std::int64_t zvkvormonatsverbrauch(const Monatssatz& satz) {
     std::int64_t verbraucht = 0;
     for (int zeile = 42; zeile <= 44; ++zeile) {
-        if (istumwandlung(satz.auswahlelement(zeile))) verbraucht += satz.werte[static_cast<std::size_t>(zeile)];
+        if (istumwandlung(satz.auswahlelement(zeile)))
+            verbraucht += satz.werte[static_cast<std::size_t>(zeile)];
     }
     return verbraucht - satz.werte[5] - satz.werte[31];
 }

@@ -43,9 +43,10 @@ TEST(Centregel, GanzeCentGleichDerVollenRegel) {
         return hundertstel % 100 > 49 ? ganz + Waehrung::vonganz(1) : ganz;
     };
     const std::int64_t grenze = std::numeric_limits<std::int64_t>::max() / 100 - 3 * Waehrung::einheit;
-    for (const std::int64_t mitte : {std::int64_t{0}, std::int64_t{12345} * Waehrung::einheit,
-                                     -std::int64_t{12345} * Waehrung::einheit, grenze / Waehrung::einheit *
-                                     Waehrung::einheit, -(grenze / Waehrung::einheit * Waehrung::einheit)}) {
+    for (const std::int64_t mitte :
+         {std::int64_t{0}, std::int64_t{12345} * Waehrung::einheit, -std::int64_t{12345} * Waehrung::einheit,
+          grenze / Waehrung::einheit * Waehrung::einheit,
+          -(grenze / Waehrung::einheit * Waehrung::einheit)}) {
         for (std::int64_t d = -2 * Waehrung::einheit; d <= 2 * Waehrung::einheit; d += 25) {
             const Waehrung betrag = Waehrung::vonroh(mitte + d);
             EXPECT_EQ(centregel(betrag), voll(betrag)) << betrag.roh();
@@ -70,7 +71,8 @@ TEST(Satzausfloat, GleichDerAllgemeinenUmwandlung) {
     }
     fälle.insert(fälle.end(), {0.0f, -0.0f, 0.03125f, 0.09375f, 4.503599e11f, 4.5035996e11f, 4.5036e11f,
                                std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min()});
-    for (const float f : std::vector<float>(fälle)) fälle.push_back(-f);
+    for (const float f : std::vector<float>(fälle))
+        fälle.push_back(-f);
     for (const float f : fälle)
         ASSERT_EQ(satzausfloat(f), Waehrung::vonfloat(f)) << f;
     for (const float f : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
@@ -231,8 +233,9 @@ TEST(Centgerade, TiesToEven) {
 // and for the ties around them; beyond, and for NaN and infinities, it declines.
 TEST(Ganzgerade, GleichDerAllgemeinenRundung) {
     constexpr double grenze = 4503599627370496.0; // 2^52
-    std::vector<double> werte = {0.0, -0.0, 0.5, 1.5, 2.5, 0.49999999999999994, 1e-300, 123456.5,
-                                 grenze - 0.5, grenze - 1.0, grenze - 1.5, std::nextafter(grenze, 0.0)};
+    std::vector<double> werte = {
+        0.0,    -0.0,     0.5,          1.5,          2.5,          0.49999999999999994,
+        1e-300, 123456.5, grenze - 0.5, grenze - 1.0, grenze - 1.5, std::nextafter(grenze, 0.0)};
     std::mt19937_64 zufall(52);
     for (int i = 0; i < 300000; ++i) {
         const double m = static_cast<double>(zufall() >> 11); // 53 bits
@@ -241,7 +244,8 @@ TEST(Ganzgerade, GleichDerAllgemeinenRundung) {
         werte.push_back(std::trunc(x) + 0.5);
         werte.push_back(std::nextafter(std::trunc(x) + 0.5, 0.0));
     }
-    for (const double x : std::vector<double>(werte)) werte.push_back(-x);
+    for (const double x : std::vector<double>(werte))
+        werte.push_back(-x);
     for (const double x : werte) {
         std::int64_t ganz = 0;
         if (std::fabs(x) < grenze) {
@@ -263,10 +267,11 @@ TEST(Ganzgerade, GleichDerAllgemeinenRundung) {
 TEST(Centgerade, GanzeZahlenGleichDerAllgemeinenRundung) {
     const double max32 = std::numeric_limits<std::int32_t>::max();
     const double min32 = std::numeric_limits<std::int32_t>::min();
-    const double werte[] = {0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 1.5, 2.5, -2.5, 0.49999999999999994,
-                            1e-300, -1e-300, 123456.0, 123456.5, 123457.5, -123456.5, 3.0e9 / 7,
-                            max32, max32 - 0.5, max32 - 1.5, min32, min32 + 0.5, min32 + 1.0,
-                            std::nextafter(max32, 0.0), std::nextafter(min32, 0.0)};
+    std::vector<double> werte = {
+        0.0,  -0.0,   1.0,     -1.0,     0.5,      -0.5,     1.5,       2.5,
+        -2.5, 1e-300, -1e-300, 123456.0, 123456.5, 123457.5, -123456.5, 0.49999999999999994};
+    werte.insert(werte.end(), {3.0e9 / 7, max32, max32 - 0.5, max32 - 1.5, min32, min32 + 0.5, min32 + 1.0});
+    werte.insert(werte.end(), {std::nextafter(max32, 0.0), std::nextafter(min32, 0.0)});
     for (const double x : werte)
         EXPECT_EQ(centgerade(x), clng(x)) << x;
     std::mt19937_64 zufall(24);

@@ -106,7 +106,8 @@ TEST(Exaktfaktor, GenauDerWertDesFloat) {
         if (f == 1.0f)
             EXPECT_TRUE(e->zähler == 1 && e->nenner == 1);
         else
-            EXPECT_EQ(e->zähler, static_cast<__int128>(std::ldexp(mantisse, 24)) << std::max(verschiebung, 0)) << f;
+            EXPECT_EQ(e->zähler, static_cast<__int128>(std::ldexp(mantisse, 24)) << std::max(verschiebung, 0))
+                << f;
     }
     for (const float f : {0.0f, -1.0f, std::numeric_limits<float>::infinity(), std::nanf("")})
         EXPECT_FALSE(exaktfaktor(f).has_value()) << f;
