@@ -6,7 +6,9 @@
 #include "tariffs/tarifangaben.h"
 #include "tariffs/tarifnachschlagen.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace verdanto {
 
@@ -40,10 +42,14 @@ void zusatzbeitragsatzsetzen(Monatslauf& lauf) {
 
 void eingabenübernehmenmonat(Monatslauf& lauf) {
     // Lines 34 and 45 are computed later, never taken from the inputs.
-    constexpr std::array<int, 23> zeilen = {0,  1,  2,  3,  4,  23, 24, 25, 33, 35, 36, 37,
-                                            38, 39, 40, 41, 42, 43, 44, 46, 47, 58, 59};
-    for (const int zeile : zeilen)
-        eingabeübernehmen(lauf, zeile);
+    constexpr std::array<std::size_t, 23> zeilen = {0,  1,  2,  3,  4,  23, 24, 25, 33, 35, 36, 37,
+                                                    38, 39, 40, 41, 42, 43, 44, 46, 47, 58, 59};
+    Monatsrechnung& m = lauf.rechnung();
+    // Fixed lines, all within the arrays: copied without a range check each.
+    static_assert(std::ranges::max(zeilen) < std::tuple_size_v<decltype(m.zeilenwerte)> &&
+                  std::ranges::max(zeilen) < std::tuple_size_v<decltype(m.eingabewerte)>);
+    for (const std::size_t zeile : zeilen)
+        m.zeilenwerte[zeile] = m.eingabewerte[zeile];
     lauf.stand.zeilenbeträge[23] = Waehrung::vonganz(lauf.ew(23));
 }
 

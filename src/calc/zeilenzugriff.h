@@ -45,17 +45,21 @@ inline void zahlzeilenleeren(Monatsrechnung& m) {
 // An amount formed in double precision, as four-decimal money (nearest ten-thousandth, ties to even).
 // A value that is not a number or lies beyond the money range (only garbage parameters produce one)
 // gives 0.
+inline constexpr std::int64_t betragsgrenze = 900'000'000'000'000; // cents; well inside the 64-bit range
 inline Waehrung betragausdouble(double wert) {
-    constexpr double grenze = 9.0e14; // cents; well inside the 64-bit range of ten-thousandths
-    if (!std::isfinite(wert) || std::fabs(wert) > grenze) return Waehrung{};
+    if (!std::isfinite(wert) || std::fabs(wert) > static_cast<double>(betragsgrenze)) return Waehrung{};
     return Waehrung::vondouble(wert);
 }
 
-// A cent amount times a single-precision factor, to the nearest ten-thousandth of a cent.
+// A cent amount times a single-precision factor, to the nearest ten-thousandth of a cent. The factor
+// 1 (full time, a whole month: nearly every line of every month) gives the amount itself, as the
+// double product would within the bound.
 inline Waehrung faktorbetrag(std::int64_t cent, float faktor) {
+    if (faktor == 1.0f) return cent >= -betragsgrenze && cent <= betragsgrenze ? Waehrung::vonganz(cent) : Waehrung{};
     return betragausdouble(static_cast<double>(cent) * static_cast<double>(faktor));
 }
 inline Waehrung faktorbetrag(Waehrung betrag, float faktor) {
+    if (faktor == 1.0f) return betrag;
     if (!std::isfinite(faktor)) return Waehrung{};
     return betrag * faktor;
 }
