@@ -42,8 +42,8 @@ void zusatzbeitragsatzsetzen(Monatslauf& lauf) {
 
 void eingabenübernehmenmonat(Monatslauf& lauf) {
     // Lines 34 and 45 are computed later, never taken from the inputs.
-    constexpr std::array<std::size_t, 23> zeilen = {0,  1,  2,  3,  4,  23, 24, 25, 33, 35, 36, 37,
-                                                    38, 39, 40, 41, 42, 43, 44, 46, 47, 58, 59};
+    static constexpr std::array<std::size_t, 23> zeilen = {0,  1,  2,  3,  4,  23, 24, 25, 33, 35, 36, 37,
+                                                           38, 39, 40, 41, 42, 43, 44, 46, 47, 58, 59};
     Monatsrechnung& m = lauf.rechnung();
     // Fixed lines, all within the arrays: copied without a range check each.
     static_assert(std::ranges::max(zeilen) < std::tuple_size_v<decltype(m.zeilenwerte)> &&

@@ -236,15 +236,19 @@ std::int32_t negativ(std::int32_t betrag) {
 }
 
 // A "raises" digit becomes "lowers" on a negative amount, a "lowers" digit "raises" on a positive one.
-// The key text, read into the digits just before, follows each digit (what zeilenschlüsselbilden
-// would write: the other digits are those read from it).
+// The key text, read into the digits just before, follows each digit that changes (what
+// zeilenschlüsselbilden would write: the other digits are those read from it). An empty line changes
+// nothing.
 void ziffernfolgenvorzeichen(Monatslauf& lauf, int slot, int bisposition, std::int32_t betrag) {
+    if (betrag == 0) return;
+    const std::int8_t von = betrag < 0 ? 2 : 1;
+    const std::int8_t nach = betrag < 0 ? 1 : 2;
     std::string& text = schlüssel(lauf, slot);
     for (int position = 2; position <= bisposition; ++position) {
         std::int8_t& z = ziffer(lauf, slot, position);
-        if (betrag < 0 && z == 2) z = 1;
-        if (betrag > 0 && z == 1) z = 2;
-        text[static_cast<std::size_t>(position - 1)] = static_cast<char>('0' + z);
+        if (z != von) continue;
+        z = nach;
+        text[static_cast<std::size_t>(position - 1)] = static_cast<char>('0' + nach);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "tariffs/tarifrunden.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -10,8 +9,7 @@ namespace verdanto {
 
 namespace {
 
-constexpr std::int64_t grenze62 = std::int64_t{1} << 62;
-constexpr __int128 produktgrenze = grenze62;
+constexpr __int128 produktgrenze = static_cast<__int128>(1) << 62;
 
 std::int64_t auf64(__int128 wert) {
     if (wert > std::numeric_limits<std::int64_t>::max()) return std::numeric_limits<std::int64_t>::max();
@@ -78,12 +76,8 @@ std::int64_t faktorrunden(std::int64_t betrag, Waehrung faktor) {
     return bruchrunden(static_cast<__int128>(betrag) * faktor.roh(), Waehrung::einheit);
 }
 
-std::int64_t tabellenanteilrunden(std::int64_t betrag, float anteil, std::int32_t zähler,
-                                  std::int32_t nenner) {
+std::int64_t tabellenanteilbreit(std::int64_t betrag, float anteil, std::int32_t zähler, std::int32_t nenner) {
     if (!std::isfinite(anteil) || nenner == 0) return 0;
-    // The whole table share without a fraction, nearly every month: the amount itself, within the
-    // same bound as below.
-    if (anteil == 1.0f && zähler == 1 && nenner == 1) return std::clamp<std::int64_t>(betrag, -grenze62, grenze62);
     std::int64_t z = zähler;
     std::int64_t n = nenner;
     if (n < 0) {
