@@ -183,6 +183,16 @@ std::optional<Waehrung> Waehrung::vontext(std::string_view text) {
 }
 
 Waehrung Waehrung::vondouble(double wert) {
+    // When the double product is a whole number of raw units below 2^52 it is the exact product
+    // rounded: below 2^52 doubles lie at most 1/2 apart, so the product's rounding error is at most
+    // 1/4 and no other whole number (nor a tie) is as near to the exact product. Whole amounts and
+    // amounts of few decimals take this path; the others the exact form.
+    const double produkt = wert * static_cast<double>(einheit);
+    constexpr double ganzgrenze = 4503599627370496.0; // 2^52
+    if (std::fabs(produkt) < ganzgrenze) {
+        const auto ganz = static_cast<std::int64_t>(produkt);
+        if (static_cast<double>(ganz) == produkt) return vonroh(ganz);
+    }
     return vonroh(malexakt(einheit, wert));
 }
 

@@ -182,6 +182,29 @@ TEST(WaehrungFaktor, AusDoubleWieDie128BitForm) {
     }
 }
 
+TEST(WaehrungFaktor, AusDoubleGanzeProdukteWieDie128BitForm) {
+    // Values whose double product with 10000 is whole take the short path: around its bound of 2^52
+    // raw units, on ties and one unit in the last place beside whole and half raw units.
+    const double grenze = std::ldexp(1.0, 52);
+    std::vector<double> werte;
+    for (const double roh : {grenze, grenze - 1, grenze - 0.5, grenze + 1, grenze / 2, grenze / 2 + 0.5,
+                             grenze / 2 - 0.5, 1.0, 0.5, 1.5, 2.5, 3.0, 12345.0, 236500.0 * 10000})
+        for (const double wert : {roh / 10000.0, std::nextafter(roh / 10000.0, 0.0),
+                                  std::nextafter(roh / 10000.0, 2 * grenze)}) {
+            werte.push_back(wert);
+            werte.push_back(-wert);
+        }
+    std::mt19937_64 zufall(52);
+    for (int i = 0; i < 200000; ++i) {
+        // Whole raw units of every size, divided by 10000 in double, and their neighbours.
+        const double roh = static_cast<double>(static_cast<std::int64_t>(zufall() >> (zufall() % 64)));
+        const double wert = roh / 10000.0;
+        werte.push_back(i % 3 == 0 ? wert : std::nextafter(wert, i % 3 == 1 ? 0.0 : grenze));
+    }
+    for (const double wert : werte)
+        ASSERT_EQ(ausdoublejetzt(wert), malvorher(Waehrung::einheit, wert)) << std::hexfloat << wert;
+}
+
 TEST(WaehrungFaktor, ZufallWieDie128BitForm) {
     std::mt19937_64 zufall(1024);
     std::uniform_int_distribution<int> bits(0, 63);
