@@ -41,15 +41,19 @@ void zusatzbeitragsatzsetzen(Monatslauf& lauf) {
 }
 
 void eingabenübernehmenmonat(Monatslauf& lauf) {
-    // Lines 34 and 45 are computed later, never taken from the inputs.
-    static constexpr std::array<std::size_t, 23> zeilen = {0,  1,  2,  3,  4,  23, 24, 25, 33, 35, 36, 37,
-                                                           38, 39, 40, 41, 42, 43, 44, 46, 47, 58, 59};
     Monatsrechnung& m = lauf.rechnung();
-    // Fixed lines, all within the arrays: copied without a range check each.
-    static_assert(std::ranges::max(zeilen) < std::tuple_size_v<decltype(m.zeilenwerte)> &&
-                  std::ranges::max(zeilen) < std::tuple_size_v<decltype(m.eingabewerte)>);
-    for (const std::size_t zeile : zeilen)
-        m.zeilenwerte[zeile] = m.eingabewerte[zeile];
+    static_assert(std::tuple_size_v<decltype(m.zeilenwerte)> > 59 && std::tuple_size_v<decltype(m.eingabewerte)> > 59);
+    // Runs of fixed lines, each copied as one block.
+    const auto übernehmen = [&m](std::size_t von, std::size_t bis) {
+        std::copy(m.eingabewerte.begin() + von, m.eingabewerte.begin() + bis + 1, m.zeilenwerte.begin() + von);
+    };
+    // Lines 34 and 45 are computed later, never taken from the inputs.
+    übernehmen(0, 4);
+    übernehmen(23, 25);
+    übernehmen(33, 33);
+    übernehmen(35, 44);
+    übernehmen(46, 47);
+    übernehmen(58, 59);
     lauf.stand.zeilenbeträge[23] = Waehrung::vonganz(lauf.ew(23));
 }
 
