@@ -195,7 +195,7 @@ void basisbeträgeberechnen(Monatslauf& lauf) {
     std::int64_t brutto = 0;
     for (int k = 7; k <= 19; ++k) {
         const Waehrung betrag = basisbetrag(m, k);
-        brutto += ganzcent(betrag);
+        brutto += zeilencent(betrag);
         lauf.stand.zeilenbeträge.at(static_cast<std::size_t>(k)) = betrag;
     }
     lauf.zw(22) = auf32(brutto);

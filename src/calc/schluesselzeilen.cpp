@@ -269,8 +269,11 @@ void regelziffernlesen(Monatslauf& lauf) {
         std::string& text = schlüssel(lauf, slot);
         if (text.size() != schlüssellänge) text.resize(schlüssellänge, '0');
         auto& ziffern = lauf.stand.schlüssel.regelziffern.at(static_cast<std::size_t>(slot - 40));
+        // Through a pointer of its own: a digit stored may alias the string object, text[i] would
+        // fetch its buffer again for every character.
+        char* const zeichen = text.data();
         for (std::size_t i = 0; i < schlüssellänge; ++i) {
-            char& c = text[i];
+            char& c = zeichen[i];
             if (c < '0' || c > '9') c = '0';
             ziffern[i + 1] = static_cast<std::int8_t>(c - '0');
         }

@@ -148,7 +148,7 @@ void teilzeitsummenbilden(Monatslauf& lauf, float f) {
     // The whole cents of each line, kept in the calculation values 48 to 60 and summed once.
     std::int64_t teilzeit = 0;
     for (int k = 7; k <= 19; ++k) {
-        const std::int64_t cent = ganzcent(teilzeitbetrag(m, k));
+        const std::int64_t cent = zeilencent(teilzeitbetrag(m, k));
         m.monatsrechenwerte.at(static_cast<std::size_t>(41 + k)) = auf32(cent);
         teilzeit += cent;
     }

@@ -5,6 +5,7 @@
 
 #include "basis/waehrung.h"
 #include "casefiles/monatsrechnung.h"
+#include "deductions/steuernrunden.h"
 
 #include <cmath>
 #include <cstdint>
@@ -30,6 +31,14 @@ inline bool weihnachtsmarkiert(const Monatsrechnung& m, int zeile) {
 }
 inline int bruchspalte(const Monatsrechnung& m, int zeile) {
     return m.bruspalte.at(zeilenplatz(zeile));
+}
+
+// A line amount in whole cents, ties to even (as ganzcent). The rounding rules H and C leave every
+// pay line whole; a whole amount needs no rounding, only the quotient.
+inline std::int64_t zeilencent(Waehrung betrag) {
+    const std::int64_t ganz = betrag.roh() / Waehrung::einheit;
+    if (ganz * Waehrung::einheit == betrag.roh()) return ganz;
+    return teilengerade(betrag.roh(), Waehrung::einheit);
 }
 
 // The pay lines 7 to 19 carry nothing: full, typed, part-time and base amounts.

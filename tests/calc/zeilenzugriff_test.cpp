@@ -64,5 +64,25 @@ TEST(Faktorbetrag, FaktorEinsWieDasExakteProdukt) {
     EXPECT_EQ(faktorbetrag(Waehrung::vonroh(10000), std::numeric_limits<float>::infinity()), Waehrung{});
 }
 
+TEST(Zeilencent, WieGanzcent) {
+    // Whole amounts take the quotient alone; halves, fractions and the ends of the range the rounding.
+    const std::int64_t rohwerte[] = {0,      1,      -1,     5000,   -5000,  15000,  -15000, 25000,
+                                     -25000, 10000,  -10000, 9999,   -9999,  10001,  -10001, 23650000,
+                                     std::numeric_limits<std::int64_t>::max(),
+                                     std::numeric_limits<std::int64_t>::min(),
+                                     std::numeric_limits<std::int64_t>::min() + 1,
+                                     std::numeric_limits<std::int64_t>::max() / 10000 * 10000,
+                                     std::numeric_limits<std::int64_t>::min() / 10000 * 10000};
+    for (const std::int64_t roh : rohwerte)
+        EXPECT_EQ(zeilencent(Waehrung::vonroh(roh)), teilengerade(roh, Waehrung::einheit)) << roh;
+    std::mt19937_64 zufall(7);
+    for (int i = 0; i < 100000; ++i) {
+        const auto roh = static_cast<std::int64_t>(zufall()) >> (zufall() % 64);
+        const std::int64_t ganz = roh / 10000 * 10000;
+        ASSERT_EQ(zeilencent(Waehrung::vonroh(roh)), teilengerade(roh, Waehrung::einheit)) << roh;
+        ASSERT_EQ(zeilencent(Waehrung::vonroh(ganz)), teilengerade(ganz, Waehrung::einheit)) << ganz;
+    }
+}
+
 } // namespace
 } // namespace verdanto
