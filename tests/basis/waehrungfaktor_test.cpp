@@ -205,6 +205,29 @@ TEST(WaehrungFaktor, AusDoubleGanzeProdukteWieDie128BitForm) {
         ASSERT_EQ(ausdoublejetzt(wert), malvorher(Waehrung::einheit, wert)) << std::hexfloat << wert;
 }
 
+TEST(WaehrungFaktor, AusFloatWieDie128BitForm) {
+    // The values of floats take the short path with their exact product: every pattern of bits,
+    // dyadic values whose product is a tie at half a raw unit, and values around the bound.
+    std::vector<float> werte = {0.03125f, -0.03125f, 0.09375f, 0.0625f / 4, 1.5f / 1024, 0.7f, -0.7f, 1.1f,
+                                0.55f, 19.6f, 450359962737.0496f, -450359962737.0496f, 4.5e11f, 4.6e11f,
+                                std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
+                                std::numeric_limits<float>::max()};
+    for (int schub = 0; schub <= 40; ++schub)
+        for (const float m : {1.0f, 3.0f, 5.0f, 7.0f, 12345.0f, 16777215.0f}) {
+            werte.push_back(std::ldexp(m, -schub));
+            werte.push_back(-std::ldexp(m, -schub));
+        }
+    std::mt19937_64 zufall(24);
+    for (int i = 0; i < 300000; ++i)
+        werte.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(zufall())));
+    for (const float wert : werte) {
+        ASSERT_EQ(ausdoublejetzt(wert), malvorher(Waehrung::einheit, wert)) << std::hexfloat << wert;
+        ASSERT_EQ(ausdoublejetzt(std::nextafter(static_cast<double>(wert), 0.0)),
+                  malvorher(Waehrung::einheit, std::nextafter(static_cast<double>(wert), 0.0)))
+            << std::hexfloat << wert;
+    }
+}
+
 TEST(WaehrungFaktor, ZufallWieDie128BitForm) {
     std::mt19937_64 zufall(1024);
     std::uniform_int_distribution<int> bits(0, 63);
