@@ -219,7 +219,7 @@ std::int32_t Waehrung::dateicent() const {
 }
 
 std::int16_t Waehrung::cint() const {
-    const Gross ganz = teilenrunden(roh_, einheit, false);
+    const std::int64_t ganz = geradeteilen(roh_, einheit);
     if (ganz < std::numeric_limits<std::int16_t>::min() || ganz > std::numeric_limits<std::int16_t>::max())
         throw Ueberlauf();
     return static_cast<std::int16_t>(ganz);

@@ -12,8 +12,8 @@ namespace verdanto {
 // Rule H: half up by the first decimal for positive amounts, negative amounts cut toward zero.
 inline Waehrung regelhrunden(Waehrung x) {
     const std::int64_t zehntel = x.roh() / (Waehrung::einheit / 10); // 10 x, cut toward zero
-    const Waehrung ganz = x.abschneiden();
-    return zehntel % 10 > 4 ? ganz + Waehrung::vonganz(1) : ganz;
+    const std::int64_t ganz = zehntel / 10;                          // x cut toward zero
+    return Waehrung::vonganz(zehntel % 10 > 4 ? ganz + 1 : ganz);
 }
 
 // Rule C: carry rounding over a run of amounts. A running sum of tenths of a cent is carried from

@@ -355,6 +355,15 @@ TEST(WaehrungTeiler, ZufallWieDie128BitForm) {
         // Exact halves: an odd multiple of half the divisor.
         const std::int64_t hälfte = (roh % (1LL << 30)) * 2 + 1;
         ASSERT_EQ(teilenjetzt(hälfte * 100 / 2, 100), teilenvorher(hälfte * 100 / 2, 100)) << hälfte;
+        // Whole multiples, which need no rounding, and their neighbours; cents and CLng too.
+        for (const std::int64_t vielfach : {roh / n * n, roh / n * n + 1, roh / n * n - 1})
+            ASSERT_EQ(teilenjetzt(vielfach, n), teilenvorher(vielfach, n)) << vielfach << " / " << n;
+        for (const std::int64_t vielfach : {roh / 100 * 100, roh / 10000 * 10000, roh / 10000 * 10000 + 5000}) {
+            ASSERT_EQ(std::optional(Waehrung::vonroh(vielfach).cent()), teilenvorher(vielfach, 100)) << vielfach;
+            const auto ganz = teilenvorher(vielfach, Waehrung::einheit);
+            if (*ganz >= INT32_MIN && *ganz <= INT32_MAX)
+                ASSERT_EQ(Waehrung::vonroh(vielfach).clng(), *ganz) << vielfach;
+        }
     }
 }
 
