@@ -25,20 +25,24 @@ std::uint64_t Tarifjahr::zeilenanzahl(int monat) const {
     }
 }
 
-Tarifzeilenwerte Tarifjahr::zeile(int monat, std::int64_t nummer) const noexcept {
+void Tarifjahr::zeilelesen(int monat, std::int64_t nummer, Tarifzeilenwerte& werte) const noexcept {
     const Satzdatei* d = datei(monat);
-    if (d == nullptr || nummer < 1) return {};
+    if (d == nullptr || nummer < 1) {
+        werte = {};
+        return;
+    }
     try {
-        if (d->satzlaenge() != Tarifzeile::satzlaenge)
-            return satzlesen<Tarifzeile>(d->lesen(static_cast<std::uint64_t>(nummer))).beträge;
-        Tarifzeilenwerte werte;
+        if (d->satzlaenge() != Tarifzeile::satzlaenge) {
+            werte = satzlesen<Tarifzeile>(d->lesen(static_cast<std::uint64_t>(nummer))).beträge;
+            return;
+        }
         static_assert(sizeof(werte) == Tarifzeile::satzlaenge);
         if constexpr (std::endian::native == std::endian::little) {
             // Every month calculation reads a row: its little-endian bytes are the array's bytes here,
             // so the read fills the array itself (a short row is filled up with zeros by lesen).
             d->lesen(static_cast<std::uint64_t>(nummer),
                      std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(werte.data()), sizeof(werte)));
-            return werte;
+            return;
         }
         std::array<std::uint8_t, Tarifzeile::satzlaenge> bytes{};
         d->lesen(static_cast<std::uint64_t>(nummer), bytes);
@@ -47,9 +51,8 @@ Tarifzeilenwerte Tarifjahr::zeile(int monat, std::int64_t nummer) const noexcept
             werte[k] = static_cast<std::int32_t>(std::uint32_t{bytes[o]} | std::uint32_t{bytes[o + 1]} << 8 |
                                                  std::uint32_t{bytes[o + 2]} << 16 | std::uint32_t{bytes[o + 3]} << 24);
         }
-        return werte;
     } catch (const std::exception&) {
-        return {};
+        werte = {};
     }
 }
 

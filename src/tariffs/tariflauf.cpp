@@ -17,7 +17,7 @@ Tariflauf::Tariflauf(Monatsrechnung& rechnung, Tarifstand& stand_, const Tarifja
 }
 
 void Tariflauf::zeilelesen(std::int64_t nummer) {
-    stand.tarifzeilenpuffer = tarife.zeile(stand.tarifmonat(), nummer);
+    tarife.zeilelesen(stand.tarifmonat(), nummer, stand.tarifzeilenpuffer);
 }
 
 void Tariflauf::zeileübernehmen(std::int64_t nummer) {
