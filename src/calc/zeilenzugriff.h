@@ -36,6 +36,7 @@ inline int bruchspalte(const Monatsrechnung& m, int zeile) {
 // A line amount in whole cents, ties to even (as ganzcent). The rounding rules H and C leave every
 // pay line whole; a whole amount needs no rounding, only the quotient.
 inline std::int64_t zeilencent(Waehrung betrag) {
+    if (betrag == Waehrung{}) return 0; // most lines of a month are empty
     const std::int64_t ganz = betrag.roh() / Waehrung::einheit;
     if (ganz * Waehrung::einheit == betrag.roh()) return ganz;
     return teilengerade(betrag.roh(), Waehrung::einheit);
