@@ -257,7 +257,6 @@ std::string Waehrung::text() const {
 }
 
 Waehrung operator*(Waehrung a, Waehrung b) {
-    if (a.roh_ == 0 || b.roh_ == 0) return Waehrung{};
     return Waehrung::vonroh(
         auf64(teilenrunden(static_cast<Gross>(a.roh_) * b.roh_, Waehrung::einheit, false)));
 }
