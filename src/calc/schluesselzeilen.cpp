@@ -15,6 +15,7 @@
 
 #include "deductions/steuernlauf.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -269,6 +270,11 @@ void regelziffernlesen(Monatslauf& lauf) {
         std::string& text = schlüssel(lauf, slot);
         if (text.size() != schlüssellänge) text.resize(schlüssellänge, '0');
         auto& ziffern = lauf.stand.schlüssel.regelziffern.at(static_cast<std::size_t>(slot - 40));
+        if (text == ohneschlüssel) {
+            // The key of most lines: every digit 0, the text clean already.
+            std::fill(ziffern.begin() + 1, ziffern.begin() + 1 + schlüssellänge, std::int8_t{0});
+            continue;
+        }
         // Through a pointer of its own: a digit stored may alias the string object, text[i] would
         // fetch its buffer again for every character.
         char* const zeichen = text.data();
