@@ -199,8 +199,10 @@ Waehrung Waehrung::vondouble(double wert) {
         const double rest = produkt - static_cast<double>(ganz);
         if (rest == 0.0) return vonroh(ganz);
         if (static_cast<double>(static_cast<float>(wert)) == wert) {
-            if (rest > 0.5 || (rest == 0.5 && ganz % 2 != 0)) ++ganz;
-            else if (rest < -0.5 || (rest == -0.5 && ganz % 2 != 0)) --ganz;
+            if (rest > 0.5 || (rest == 0.5 && ganz % 2 != 0))
+                ++ganz;
+            else if (rest < -0.5 || (rest == -0.5 && ganz % 2 != 0))
+                --ganz;
             return vonroh(ganz);
         }
     }

@@ -42,10 +42,12 @@ void zusatzbeitragsatzsetzen(Monatslauf& lauf) {
 
 void eingabenübernehmenmonat(Monatslauf& lauf) {
     Monatsrechnung& m = lauf.rechnung();
-    static_assert(std::tuple_size_v<decltype(m.zeilenwerte)> > 59 && std::tuple_size_v<decltype(m.eingabewerte)> > 59);
+    static_assert(std::tuple_size_v<decltype(m.zeilenwerte)> > 59 &&
+                  std::tuple_size_v<decltype(m.eingabewerte)> > 59);
     // Runs of fixed lines, each copied as one block.
     const auto übernehmen = [&m](std::size_t von, std::size_t bis) {
-        std::copy(m.eingabewerte.begin() + von, m.eingabewerte.begin() + bis + 1, m.zeilenwerte.begin() + von);
+        std::copy(m.eingabewerte.begin() + von, m.eingabewerte.begin() + bis + 1,
+                  m.zeilenwerte.begin() + von);
     };
     // Lines 34 and 45 are computed later, never taken from the inputs.
     übernehmen(0, 4);

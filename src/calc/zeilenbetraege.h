@@ -11,7 +11,8 @@ namespace verdanto {
 
 // Rule H: half up by the first decimal for positive amounts, negative amounts cut toward zero.
 inline Waehrung regelhrunden(Waehrung x) {
-    if (x == Waehrung{}) return x; // most lines of a month are empty
+    // Most lines of a month are empty.
+    if (x == Waehrung{}) return x;
     const std::int64_t zehntel = x.roh() / (Waehrung::einheit / 10); // 10 x, cut toward zero
     const std::int64_t ganz = zehntel / 10;                          // x cut toward zero
     return Waehrung::vonganz(zehntel % 10 > 4 ? ganz + 1 : ganz);

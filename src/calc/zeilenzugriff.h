@@ -65,7 +65,8 @@ inline Waehrung betragausdouble(double wert) {
 // 1 (full time, a whole month: nearly every line of every month) gives the amount itself, as the
 // double product would within the bound.
 inline Waehrung faktorbetrag(std::int64_t cent, float faktor) {
-    if (faktor == 1.0f) return cent >= -betragsgrenze && cent <= betragsgrenze ? Waehrung::vonganz(cent) : Waehrung{};
+    if (faktor == 1.0f)
+        return cent >= -betragsgrenze && cent <= betragsgrenze ? Waehrung::vonganz(cent) : Waehrung{};
     return betragausdouble(static_cast<double>(cent) * static_cast<double>(faktor));
 }
 inline Waehrung faktorbetrag(Waehrung betrag, float faktor) {

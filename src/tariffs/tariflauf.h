@@ -4,8 +4,8 @@
 // line i, ZW(i) and EW(i) the computed and entered amount of line i, TW(c) column c of the row taken
 // over last, r the relation, g the pay group, s the step, m the month index.
 
-#include "casefiles/monatsrechnung.h"
 #include "basis/zahlrunden.h"
+#include "casefiles/monatsrechnung.h"
 #include "tariffs/tarifangaben.h"
 #include "tariffs/tarifdateien.h"
 #include "tariffs/tarifrunden.h"

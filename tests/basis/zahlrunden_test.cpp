@@ -142,10 +142,21 @@ TEST(Auf32, WieDieBegrenzung) {
     };
     constexpr std::int64_t höchst32 = std::numeric_limits<std::int32_t>::max();
     constexpr std::int64_t tiefst32 = std::numeric_limits<std::int32_t>::min();
-    const std::int64_t werte[] = {0, 1, -1, höchst32, höchst32 + 1, höchst32 - 1, tiefst32, tiefst32 - 1,
-                                  tiefst32 + 1, std::int64_t{1} << 32, -(std::int64_t{1} << 32),
-                                  (std::int64_t{1} << 32) + 5, -(std::int64_t{1} << 32) - 5,
-                                  std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()};
+    const std::int64_t werte[] = {0,
+                                  1,
+                                  -1,
+                                  höchst32,
+                                  höchst32 + 1,
+                                  höchst32 - 1,
+                                  tiefst32,
+                                  tiefst32 - 1,
+                                  tiefst32 + 1,
+                                  std::int64_t{1} << 32,
+                                  -(std::int64_t{1} << 32),
+                                  (std::int64_t{1} << 32) + 5,
+                                  -(std::int64_t{1} << 32) - 5,
+                                  std::numeric_limits<std::int64_t>::max(),
+                                  std::numeric_limits<std::int64_t>::min()};
     for (const std::int64_t w : werte)
         EXPECT_EQ(auf32(w), begrenzt(w)) << w;
     std::mt19937_64 zufall(32);

@@ -140,8 +140,21 @@ std::optional<Waehrung> regelhjetzt(Waehrung x) {
 }
 
 TEST(Regelhrunden, WieDieVorigeForm) {
-    std::vector<std::int64_t> rohwerte = {0,     1,     -1,     4999,  5000,  -5000,  9999, -9999, 10000,
-                                          14999, 15000, -15000, höchst, höchst - 5000, höchst / 10000 * 10000,
+    std::vector<std::int64_t> rohwerte = {0,
+                                          1,
+                                          -1,
+                                          4999,
+                                          5000,
+                                          -5000,
+                                          9999,
+                                          -9999,
+                                          10000,
+                                          14999,
+                                          15000,
+                                          -15000,
+                                          höchst,
+                                          höchst - 5000,
+                                          höchst / 10000 * 10000,
                                           std::numeric_limits<std::int64_t>::min(),
                                           std::numeric_limits<std::int64_t>::min() + 1};
     std::mt19937_64 zufall(8);
