@@ -7,7 +7,10 @@
 #include "deductions/lohnsteuer_lauf.h"
 
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <optional>
+#include <type_traits>
 
 namespace verdanto {
 
@@ -114,23 +117,27 @@ bool gleich(const Dezimal& a, const Dezimal& b) {
     return a.einheiten() == b.einheiten() && a.stellen() == b.stellen();
 }
 
+// The money and whole-number members, RE4 to ZMVB: one block of integers without padding (the
+// size of the span is the sum of its members' sizes), so equal bytes mean equal members.
+constexpr std::size_t ganzzahlanfang = offsetof(Lohnsteuereingabe, RE4);
+constexpr std::size_t ganzzahllänge = offsetof(Lohnsteuereingabe, ZMVB) + sizeof(int) - ganzzahlanfang;
+static_assert(ganzzahlanfang == 0 && ganzzahllänge == 19 * sizeof(std::int64_t) + 13 * sizeof(int),
+              "the integer members of Lohnsteuereingabe must lie in one block without padding");
+static_assert(std::has_unique_object_representations_v<std::int64_t> &&
+              std::has_unique_object_representations_v<int>);
+
+const unsigned char* ganzzahlblock(const Lohnsteuereingabe& e) {
+    return reinterpret_cast<const unsigned char*>(&e) + ganzzahlanfang;
+}
+
 // Every member of the input is compared: one added to it must be added here (the size tells).
-static_assert(sizeof(Lohnsteuereingabe) == 352, "gleicheeingabe must compare every member");
+static_assert(sizeof(Lohnsteuereingabe) == 304, "gleicheeingabe must compare every member");
 
 } // namespace
 
 bool gleicheeingabe(const Lohnsteuereingabe& a, const Lohnsteuereingabe& b) {
-    // The members in which the runs of one month differ first: a remembered run that is not the one
-    // asked for is passed over after a few comparisons.
-    return a.LZZ == b.LZZ && a.RE4 == b.RE4 && a.SONSTB == b.SONSTB && a.JRE4 == b.JRE4 &&
-           a.steuerjahr == b.steuerjahr && a.af == b.af && a.AJAHR == b.AJAHR && a.ALTER1 == b.ALTER1 &&
-           a.ENTSCH == b.ENTSCH && gleich(a.f, b.f) && a.JFREIB == b.JFREIB && a.JHINZU == b.JHINZU &&
-           a.JVBEZ == b.JVBEZ && a.KRV == b.KRV && gleich(a.KVZ, b.KVZ) && a.LZZFREIB == b.LZZFREIB &&
-           a.LZZHINZU == b.LZZHINZU && a.PKPV == b.PKPV && a.PKV == b.PKV && a.PVS == b.PVS &&
-           a.PVZ == b.PVZ && a.R == b.R && a.STERBE == b.STERBE && a.STKL == b.STKL && a.VBEZ == b.VBEZ &&
-           a.VBEZM == b.VBEZM && a.VBEZS == b.VBEZS && a.VBS == b.VBS && a.VJAHR == b.VJAHR &&
-           a.VKAPA == b.VKAPA && a.VMT == b.VMT && gleich(a.ZKF, b.ZKF) && a.ZMVB == b.ZMVB &&
-           a.JRE4ENT == b.JRE4ENT && a.SONSTENT == b.SONSTENT;
+    return std::memcmp(ganzzahlblock(a), ganzzahlblock(b), ganzzahllänge) == 0 && gleich(a.f, b.f) &&
+           gleich(a.KVZ, b.KVZ) && gleich(a.ZKF, b.ZKF);
 }
 
 const Lohnsteuerergebnis& Lohnsteuergedächtnis::berechnen(const Lohnsteuereingabe& eingabe) {

@@ -49,43 +49,49 @@ namespace verdanto {
 // intermediate value and every result stays exact and fits its field.
 inline constexpr std::int64_t lohnsteuerhöchstbetrag = 1'000'000'000'000'000;
 
+// The members are grouped by type, money first, then the whole numbers, then the decimals: the
+// money and whole-number members form one block without padding, which gleicheeingabe compares at
+// once (the memo of runs compares every input it is asked for). The members in which the runs of a
+// month differ come first, so that a remembered run that is not the one asked for is passed over
+// after the first bytes.
 struct Lohnsteuereingabe {
-    int steuerjahr = 0; // tax year whose flowchart and parameters apply, 2016..2020; always to be set
-
-    int af = 0;                   // 1 when the factor method applies (tax class IV)
-    int AJAHR = 0;                // year following the 64th birthday (needed when ALTER1 = 1)
-    int ALTER1 = 0;               // 1 when the 64th year was completed before the tax year
-    std::int64_t ENTSCH = 0;      // compensations contained in VKAPA and VMT
-    Dezimal f = Dezimal::ganz(1); // factor of the factor method (three places); used when af = 1
-    std::int64_t JFREIB = 0;      // annual tax-free allowance
-    std::int64_t JHINZU = 0;      // annual amount to be added
+    std::int64_t RE4 = 0;         // taxable pay of the pay period, VBEZ included
     std::int64_t JRE4 = 0;        // expected annual pay without other payments (for SONSTB and VMT)
-    std::int64_t JVBEZ = 0;       // pension payments contained in JRE4
-    int KRV = 0;                  // 0 statutory pension insurance (ceiling West), 1 ceiling East, 2 none
-    Dezimal KVZ;                  // additional health-insurance rate in percent (1.1 = 1.1 %)
-    int LZZ = 2;                  // pay period: 1 year, 2 month, 3 week, 4 day
+    std::int64_t SONSTB = 0;      // other payments (without multi-year pay)
     std::int64_t LZZFREIB = 0;    // tax-free allowance of the pay period
     std::int64_t LZZHINZU = 0;    // amount to be added for the pay period
-    std::int64_t PKPV = 0;        // monthly private health and care contributions
-    int PKV = 0;                  // 0 statutory, 1 private without, 2 private with employer subsidy
-    int PVS = 0;                  // 1 with the care-insurance split of Saxony
-    int PVZ = 0;                  // 1 with the care-insurance surcharge for the childless
-    int R = 0;                    // religion; greater than 0 for a church member
-    std::int64_t RE4 = 0;         // taxable pay of the pay period, VBEZ included
-    std::int64_t SONSTB = 0;      // other payments (without multi-year pay)
-    std::int64_t STERBE = 0;      // death benefit and capital payments contained in SONSTB
-    int STKL = 1;                 // tax class 1..6
     std::int64_t VBEZ = 0;        // pension payments contained in RE4
+    std::int64_t ENTSCH = 0;      // compensations contained in VKAPA and VMT
+    std::int64_t JFREIB = 0;      // annual tax-free allowance
+    std::int64_t JHINZU = 0;      // annual amount to be added
+    std::int64_t JVBEZ = 0;       // pension payments contained in JRE4
+    std::int64_t PKPV = 0;        // monthly private health and care contributions
+    std::int64_t STERBE = 0;      // death benefit and capital payments contained in SONSTB
     std::int64_t VBEZM = 0;       // pension payment of the first full month
     std::int64_t VBEZS = 0;       // expected special pension payments of the first year
     std::int64_t VBS = 0;         // pension payments contained in SONSTB
-    int VJAHR = 0;                // year in which the pension payments began
     std::int64_t VKAPA = 0;       // capitalised pension payments for several years
     std::int64_t VMT = 0;         // pay for several years' work
-    Dezimal ZKF;                  // number of child allowances (0.5 steps; classes I to IV)
-    int ZMVB = 12;                // months with pension payments (annual runs)
     std::int64_t JRE4ENT = 0;     // compensations contained in JRE4
     std::int64_t SONSTENT = 0;    // compensations contained in SONSTB
+
+    int steuerjahr = 0; // tax year whose flowchart and parameters apply, 2016..2020; always to be set
+    int af = 0;         // 1 when the factor method applies (tax class IV)
+    int AJAHR = 0;      // year following the 64th birthday (needed when ALTER1 = 1)
+    int ALTER1 = 0;     // 1 when the 64th year was completed before the tax year
+    int KRV = 0;        // 0 statutory pension insurance (ceiling West), 1 ceiling East, 2 none
+    int LZZ = 2;        // pay period: 1 year, 2 month, 3 week, 4 day
+    int PKV = 0;        // 0 statutory, 1 private without, 2 private with employer subsidy
+    int PVS = 0;        // 1 with the care-insurance split of Saxony
+    int PVZ = 0;        // 1 with the care-insurance surcharge for the childless
+    int R = 0;          // religion; greater than 0 for a church member
+    int STKL = 1;       // tax class 1..6
+    int VJAHR = 0;      // year in which the pension payments began
+    int ZMVB = 12;      // months with pension payments (annual runs)
+
+    Dezimal f = Dezimal::ganz(1); // factor of the factor method (three places); used when af = 1
+    Dezimal KVZ;                  // additional health-insurance rate in percent (1.1 = 1.1 %)
+    Dezimal ZKF;                  // number of child allowances (0.5 steps; classes I to IV)
 };
 
 enum class Lohnsteuerstatus {
