@@ -23,12 +23,12 @@ void zusatzversorgungssätzesetzen(Monatslauf& lauf) {
 
 void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatsangaben& vormonate) {
     Monatsstand& s = lauf.stand;
-    // Built in place, member by member: the limits of the year are copied once, not zeroed first.
+    // Built in place, member by member; the limits of the year are read where the file set keeps them.
     const Zvkeingaben e{
         .arbeitsjahr = lauf.arbeitsjahr(),
         .kasse = s.zvkkasse,
         .schlüssel = s.schlüssel.umlage,
-        .zvkgrenzen = zvkgrenzenderdateien(lauf.zustand.dateien.tarifdateien, lauf.arbeitsjahr()),
+        .zvkgrenzen = &zvkgrenzenderdateien(lauf.zustand.dateien.tarifdateien, lauf.arbeitsjahr()),
         .tarifwert16 = tarifspalte(s.tarif.tarifwerte, 16),
         .ohnekürzung = s.schalter.ohnekürzung,
         .rückrechnung = s.schalter.rückrechnung,

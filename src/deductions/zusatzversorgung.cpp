@@ -169,8 +169,9 @@ void zusatzumlageermitteln(Zvklauf& l) {
     int i8 = m;
     // November without an annual special payment takes December's thresholds.
     if (l.zw(18) == 0 && m == 10) i8 = 11;
-    const float t8 = l.e.zvkgrenzen.at(static_cast<std::size_t>(i8)).alsfloat();
-    const float t9 = l.e.zvkgrenzen.at(static_cast<std::size_t>(12 + i8)).alsfloat();
+    const auto* grenzen = l.e.zvkgrenzen;
+    const float t8 = grenzen ? grenzen->at(static_cast<std::size_t>(i8)).alsfloat() : 0.0f;
+    const float t9 = grenzen ? grenzen->at(static_cast<std::size_t>(12 + i8)).alsfloat() : 0.0f;
     const bool zu8 = l.m.aktstammsatz.atzschalter2 != 0;
     const bool zu9 = l.m.aktstammsatz.zusatzumlagewahl != 0;
     const int verhältnis = l.wahl(4);

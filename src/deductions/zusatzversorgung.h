@@ -94,7 +94,8 @@ struct Zvkeingaben {
     Zvkfallwerte kasse; // from zvksätzeermitteln, or the civil servants' values
     Zvkschlüsselsummen schlüssel;
     // Monthly thresholds of the additional levy (the year's Zvkgrenzen): 0..11 for 8 %, 12..23 for 9 %.
-    std::array<Waehrung, 24> zvkgrenzen{};
+    // Read where the caller keeps them, not copied for every month; none given: every threshold 0.
+    const std::array<Waehrung, 24>* zvkgrenzen = nullptr;
     std::int32_t tarifwert16 = 0; // element 16 of the tariff row taken over, cents
     int ohnekürzung = 0;          // 1000: the partial-month reduction is switched off
     bool rückrechnung = false;    // net-to-gross search active

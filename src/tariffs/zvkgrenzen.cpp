@@ -18,11 +18,10 @@ Zvkgrenzen zvkgrenzenladen(const Tarifjahr& tarife, int arbeitsjahr) {
     return grenzen;
 }
 
-Zvkgrenzen zvkgrenzenderdateien(Tarifdateisatz& dateien, int arbeitsjahr) {
+const Zvkgrenzen& zvkgrenzenderdateien(Tarifdateisatz& dateien, int arbeitsjahr) {
     if (const Zvkgrenzen* gemerkt = dateien.zvkgrenzen(arbeitsjahr)) return *gemerkt;
-    const Zvkgrenzen grenzen = zvkgrenzenladen(Tarifjahr(dateien.dateien()), arbeitsjahr);
-    dateien.zvkgrenzenmerken(arbeitsjahr, grenzen);
-    return grenzen;
+    dateien.zvkgrenzenmerken(arbeitsjahr, zvkgrenzenladen(Tarifjahr(dateien.dateien()), arbeitsjahr));
+    return *dateien.zvkgrenzen(arbeitsjahr);
 }
 
 } // namespace verdanto

@@ -21,7 +21,9 @@ using Zvkgrenzen = std::array<Waehrung, 24>;
 Zvkgrenzen zvkgrenzenladen(const Tarifjahr& tarife, int arbeitsjahr);
 
 // The same for the tariff files of the year file set, derived on the first call after the files were
-// opened, closed or replaced and then kept with them (the limits depend on nothing else).
-Zvkgrenzen zvkgrenzenderdateien(Tarifdateisatz& dateien, int arbeitsjahr);
+// opened, closed or replaced and then kept with them (the limits depend on nothing else). The limits
+// are handed out where they are kept: the reference holds until the files are opened, closed or
+// replaced.
+const Zvkgrenzen& zvkgrenzenderdateien(Tarifdateisatz& dateien, int arbeitsjahr);
 
 } // namespace verdanto

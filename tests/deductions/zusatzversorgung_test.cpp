@@ -32,6 +32,7 @@ struct Zvktestfall {
     Jahresparameter p;
     Monatsrechnung m;
     Zeilenbeträge zb{};
+    std::array<Waehrung, 24> grenzen{}; // the year's thresholds, read by the run through e
     Zvkeingaben e;
 
     explicit Zvktestfall(int j = 2019, int monatsindex = 0) : jahr(j) {
@@ -44,8 +45,8 @@ struct Zvktestfall {
                 p.kirchensteuertabelle[static_cast<std::size_t>(land)][static_cast<std::size_t>(spalte)] =
                     p.aktkirchensteuervorgabe.wert(land, spalte);
         p.kassen = kassentabellen(jahr);
-        for (auto& g : e.zvkgrenzen)
-            g = Waehrung::vonganz(10'000'000);
+        grenzen.fill(Waehrung::vonganz(10'000'000));
+        e.zvkgrenzen = &grenzen;
         m.zvkspalte.fill(-1);
         wahl(2, 2);
         wahl(4, 10);
@@ -53,6 +54,7 @@ struct Zvktestfall {
         m.zeilenwerte[2] = 3000000;
         m.zeilenwerte[3] = 3000000;
     }
+    Zvktestfall(const Zvktestfall&) = delete; // e points at this case's thresholds
     void wahl(int zeile, int option) {
         m.zeilenauswahl.at(static_cast<std::size_t>(zeile)) = static_cast<std::int16_t>(option);
     }
@@ -283,7 +285,7 @@ TEST(Zusatzversorgung, PartialMonthScalesLimitsAllowanceAndThreshold) {
     t.m.aktstammsatz.zusatzumlagewahl = -1;
     t.wahl(4, 12);
     t.kasse(5);
-    t.e.zvkgrenzen[12] = Waehrung::vonganz(300000);
+    t.grenzen[12] = Waehrung::vonganz(300000);
     t.brutto(200000);
     const Zvkergebnis r = t.rechnen();
     EXPECT_EQ(r.pauschalgrenze, 4602); // 4601.5 to even
@@ -330,11 +332,11 @@ TEST_P(ZvkZusatzumlage, ThresholdAndPercentageByRelation) {
     t.m.aktstammsatz.atzschalter2 = f.zu8 ? -1 : 0;
     t.m.aktstammsatz.zusatzumlagewahl = f.zu9 ? -1 : 0;
     for (int i = 0; i < 12; ++i) {
-        t.e.zvkgrenzen[static_cast<std::size_t>(i)] = Waehrung::vonganz(300000);
-        t.e.zvkgrenzen[static_cast<std::size_t>(12 + i)] = Waehrung::vonganz(350000);
+        t.grenzen[static_cast<std::size_t>(i)] = Waehrung::vonganz(300000);
+        t.grenzen[static_cast<std::size_t>(12 + i)] = Waehrung::vonganz(350000);
     }
-    t.e.zvkgrenzen[11] = Waehrung::vonganz(200000);
-    t.e.zvkgrenzen[23] = Waehrung::vonganz(250000);
+    t.grenzen[11] = Waehrung::vonganz(200000);
+    t.grenzen[23] = Waehrung::vonganz(250000);
     t.kasse(5);
     t.brutto(400000);
     const Zvkergebnis r = t.rechnen();
@@ -365,12 +367,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ZvkZusatzumlage, BaseBelowTheThresholdHasNone) {
     Zvktestfall t;
     t.m.aktstammsatz.atzschalter2 = -1;
-    t.e.zvkgrenzen[0] = Waehrung::vonganz(500000);
+    t.grenzen[0] = Waehrung::vonganz(500000);
     t.kasse(5);
     t.brutto(400000);
     const Zvkergebnis r = t.rechnen();
     EXPECT_EQ(r.zvkrechenwerte[11], 0);
     EXPECT_EQ(t.m.monatsrechenwerte[21], 0);
+}
+
+// A run given no thresholds takes every threshold as 0, as a run given thresholds of 0.
+TEST(ZvkZusatzumlage, NoThresholdsGivenCountAsZero) {
+    auto rechnen = [](bool ohnegrenzen) {
+        Zvktestfall t;
+        t.m.aktstammsatz.atzschalter2 = -1;
+        t.m.aktstammsatz.zusatzumlagewahl = -1;
+        t.grenzen.fill(Waehrung());
+        if (ohnegrenzen) t.e.zvkgrenzen = nullptr;
+        t.kasse(5);
+        t.brutto(400000);
+        const Zvkergebnis r = t.rechnen();
+        return std::pair{r.zvkrechenwerte, t.m.monatsrechenwerte};
+    };
+    const auto ohne = rechnen(true);
+    EXPECT_EQ(ohne, rechnen(false));
+    EXPECT_NE(ohne.first[11], 0); // the additional levy is computed from the first cent
 }
 
 TEST(ZvkZusatzumlage, WithoutALevyRateThereIsNoAdditionalLevyAndNoLeftover) {
