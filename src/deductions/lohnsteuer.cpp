@@ -141,18 +141,23 @@ bool gleicheeingabe(const Lohnsteuereingabe& a, const Lohnsteuereingabe& b) {
 }
 
 const Lohnsteuerergebnis& Lohnsteuergedächtnis::berechnen(const Lohnsteuereingabe& eingabe) {
-    // Every month asks for its runs in the same order: the search starts after the run found last.
+    // Every month asks for its runs in the same order: the search starts at the entry that followed
+    // the one handed out last.
+    const std::size_t anfang = folge_[letzter_];
     for (std::size_t n = 0; n < läufe_.size(); ++n) {
-        const std::size_t i = (erwartet_ + n) % läufe_.size();
+        const std::size_t i = (anfang + n) % läufe_.size();
         const auto& lauf = läufe_[i];
         if (lauf && gleicheeingabe(lauf->eingabe, eingabe)) {
-            erwartet_ = (i + 1) % läufe_.size();
+            folge_[letzter_] = i;
+            letzter_ = i;
             return lauf->ergebnis;
         }
     }
-    const Lauf& lauf = läufe_[nächster_].emplace(Lauf{eingabe, lohnsteuerberechnen(eingabe)});
+    const std::size_t i = nächster_;
+    const Lauf& lauf = läufe_[i].emplace(Lauf{eingabe, lohnsteuerberechnen(eingabe)});
     nächster_ = (nächster_ + 1) % läufe_.size();
-    erwartet_ = nächster_;
+    folge_[letzter_] = i;
+    letzter_ = i;
     return lauf.ergebnis;
 }
 

@@ -164,8 +164,12 @@ private:
     };
     // Few entries: the month's run and the annual comparison's runs of one month.
     std::array<std::optional<Lauf>, 4> läufe_{};
-    std::size_t nächster_ = 0;
-    std::size_t erwartet_ = 0; // where the search for the next run starts
+    // For each entry, the entry asked for right after it last time: the months of a case ask for
+    // their runs in the same order, so the search starts there. Only a hint: every entry found is
+    // compared in full.
+    std::array<std::size_t, 4> folge_{};
+    std::size_t letzter_ = 0; // the entry handed out last
+    std::size_t nächster_ = 0; // the entry the next new run replaces
 };
 
 // A German sentence for a refused calculation; empty when the result was computed.
