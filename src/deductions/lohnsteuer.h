@@ -168,7 +168,7 @@ private:
     // their runs in the same order, so the search starts there. Only a hint: every entry found is
     // compared in full.
     std::array<std::size_t, 4> folge_{};
-    std::size_t letzter_ = 0; // the entry handed out last
+    std::size_t letzter_ = 0;  // the entry handed out last
     std::size_t nächster_ = 0; // the entry the next new run replaces
 };
 
