@@ -23,15 +23,17 @@ namespace {
 // lines and drives the month through line 7 alone).
 void ergebnisseleeren(Monatslauf& lauf) {
     Monatsstand& s = lauf.stand;
+    // Assigned empty rather than filled: the compiler clears the arrays as blocks of bytes, a fill
+    // stores element by element.
     if (!s.schalter.rückrechnung) {
-        s.zeilenbeträge.fill(Waehrung());
+        s.zeilenbeträge = {};
     } else {
         for (std::size_t k = 0; k < s.zeilenbeträge.size(); ++k)
             if (k < 7 || k > 19) s.zeilenbeträge[k] = Waehrung();
     }
-    s.steuerrechenwerte.fill(0);
-    s.svrechenwerte.fill(0);
-    s.zvkrechenwerte.fill(0);
+    s.steuerrechenwerte = {};
+    s.svrechenwerte = {};
+    s.zvkrechenwerte = {};
 }
 
 // Steps of the inputs, the tariff pass, the special payments and the pay-line amounts.

@@ -92,11 +92,28 @@ void standardpass(Tariflauf& l, int zeile, int o, std::int64_t zulagenzeile) {
     }
 }
 
-void bereichspass(Tariflauf& l, int zeile, int o, std::int64_t zulagenzeile) {
-    if (l.bereich == 7 && l.jahr == 2014 && l.m >= 2 && l.r < 6) {
+// The area rules and the vested-amount rules depend on the lookup, not on the line: decided once.
+enum class Bereichsregel { keine, spaltelesen, tarifbeschäftigte };
+enum class Besitzstandsregel { keine, besitzstand, eingabe };
+
+Bereichsregel bereichsregel(const Tariflauf& l) {
+    if (l.bereich == 7 && l.jahr == 2014 && l.m >= 2 && l.r < 6) return Bereichsregel::spaltelesen;
+    if ((l.bereich == 3 || l.bereich == 17) && l.r >= 6) return Bereichsregel::tarifbeschäftigte;
+    return Bereichsregel::keine;
+}
+
+Besitzstandsregel besitzstandsregel(const Tariflauf& l) {
+    const int r = l.r;
+    if (zwischen(r, 11, 19) || (r == 10 && l.jahr < 2014)) return Besitzstandsregel::besitzstand;
+    if (zwischen(r, 0, 9) || zwischen(r, 20, 27)) return Besitzstandsregel::eingabe;
+    return Besitzstandsregel::keine;
+}
+
+void bereichspass(Tariflauf& l, Bereichsregel regel, int zeile, int o, std::int64_t zulagenzeile) {
+    if (regel == Bereichsregel::spaltelesen) {
         l.zeileübernehmen(zulagenzeile);
         spaltesetzen(l, zeile, o % 18);
-    } else if ((l.bereich == 3 || l.bereich == 17) && l.r >= 6) {
+    } else if (regel == Bereichsregel::tarifbeschäftigte) {
         if (standardspalte(o)) {
             l.zeileübernehmen(zulagenzeile);
             spaltesetzen(l, zeile, o % 18);
@@ -107,11 +124,10 @@ void bereichspass(Tariflauf& l, int zeile, int o, std::int64_t zulagenzeile) {
     }
 }
 
-void besitzstände(Tariflauf& l, int zeile, int o) {
-    const int r = l.r;
-    if (zwischen(r, 11, 19) || (r == 10 && l.jahr < 2014)) {
+void besitzstände(Tariflauf& l, Besitzstandsregel regel, int zeile, int o) {
+    if (regel == Besitzstandsregel::besitzstand) {
         if (o == 16 || o == 17) l.setzeZW(zeile, l.besitzstand(zeile));
-    } else if (zwischen(r, 0, 9) || zwischen(r, 20, 27)) {
+    } else if (regel == Besitzstandsregel::eingabe) {
         l.setzeZW(zeile, l.EW(zeile));
     }
 }
@@ -149,6 +165,8 @@ void zulagenzeilennachschlagen(Tariflauf& l) {
     const int optionen = siebenundzwanzig ? 27 : 18;
     const int höchste = siebenundzwanzig ? 161 : 107;
     const int anfang = zulagentabellenanfang(l.r);
+    const Bereichsregel bereich = bereichsregel(l);
+    const Besitzstandsregel besitzstand = besitzstandsregel(l);
     std::int64_t versatz = 0;
     for (int zeile = 12; zeile <= 14; ++zeile) {
         const int o = l.Z(zeile);
@@ -156,14 +174,15 @@ void zulagenzeilennachschlagen(Tariflauf& l) {
         // An option outside the coding keeps the previous line's sub-table and adds the start again.
         versatz += anfang;
         const std::int64_t zulagenzeile = l.bereichszeile(0) + versatz;
-        if (versatz > 0) {
+        // Option 0 and the negative options take nothing from the allowance table in either coding.
+        if (versatz > 0 && o > 0) {
             if (siebenundzwanzig)
                 siebenundzwanzigerpass(l, zeile, o, zulagenzeile);
             else
                 standardpass(l, zeile, o, zulagenzeile);
         }
-        bereichspass(l, zeile, o, zulagenzeile);
-        besitzstände(l, zeile, o);
+        bereichspass(l, bereich, zeile, o, zulagenzeile);
+        besitzstände(l, besitzstand, zeile, o);
     }
 }
 
