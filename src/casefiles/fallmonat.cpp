@@ -336,10 +336,9 @@ void fallmonatspeichern(Programmzustand& z) {
     s.teimarken = r.teispalte;
     s.brumarken = r.bruspalte;
     s.zusatzleistungsmerker = r.leispalte;
-    // The computed values, but for the base amounts of pay lines 7..19 at 7..19.
+    // The computed values, but for the base amounts of pay lines 7..19 at 7..19 (as converted above).
     s.rechenwerte = r.monatsrechenwerte;
-    for (std::size_t k = 7; k <= 19; ++k)
-        s.rechenwerte[k] = centbetrag(r.basisbeträge[k - 7]);
+    std::copy(s.zusatzleistungen.begin(), s.zusatzleistungen.end(), s.rechenwerte.begin() + 7);
     s.dienstalterdatum = r.stufendatum;
     s.zusatzwerte = r.zusatzwerte;
     s.kinderkennung = r.kinderkennung;
