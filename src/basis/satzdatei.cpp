@@ -261,7 +261,8 @@ bool Satzdatei::satzganz(std::uint64_t nummer, bool lesen) const {
 }
 
 std::span<const std::uint8_t> Satzdatei::gehaltenebytes(std::uint64_t nummer) const {
-    if (vorgaenge_ == 0 || fd_ < 0) return {};
+    // Number 0 marks a free entry.
+    if (vorgaenge_ == 0 || fd_ < 0 || nummer == 0) return {};
     const auto* e = speicher_->finden(nummer);
     if (e == nullptr || !e->ganz) return {};
     return e->bytes;

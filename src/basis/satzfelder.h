@@ -122,32 +122,32 @@ inline bool leerzeichen(const std::uint8_t* p, std::size_t n) {
 }
 } // namespace satzdetail
 
-// Fills the members of `satz` from a buffer; abschliessen after the last field.
+// Fills the members of `satz` from the bytes of a record; abschliessen after the last field. A field
+// outside the bytes throws std::out_of_range, as Satzpuffer does.
 class Satzleser {
 public:
     template <class Satz>
-    Satzleser(const Satzpuffer& puffer, Satz& satz)
-        : p_(puffer), satz_(reinterpret_cast<std::uint8_t*>(&satz)), blöcke_(&satz) {}
+    Satzleser(std::span<const std::uint8_t> bytes, Satz& satz)
+        : b_(bytes), satz_(reinterpret_cast<std::uint8_t*>(&satz)), blöcke_(&satz) {}
 
     template <class T>
     requires satzdetail::istzahl<T>
     void feld(const char*, std::size_t offset, T& wert) {
-        if constexpr (satzdetail::wieaufdatei<T>)
+        if constexpr (satzdetail::wieaufdatei<T>) {
             blocklesen(blöcke_.hinzu(offset, &wert, sizeof(T)));
-        else if constexpr (std::is_same_v<T, std::uint8_t>)
-            wert = p_.lesebyte(offset);
-        else if constexpr (std::is_same_v<T, std::int16_t>)
-            wert = p_.leseint16(offset);
-        else if constexpr (std::is_same_v<T, std::int32_t>)
-            wert = p_.leseint32(offset);
-        else if constexpr (std::is_same_v<T, std::int64_t>)
-            wert = p_.leseint64(offset);
-        else if constexpr (std::is_same_v<T, float>)
-            wert = p_.lesefloat(offset);
-        else if constexpr (std::is_same_v<T, double>)
-            wert = p_.lesedouble(offset);
-        else
-            wert = p_.lesebool(offset);
+        } else {
+            // Byte by byte: a truth value (any bit set reads as true), or any number on a big-endian
+            // machine.
+            const std::uint64_t roh = ganzzahllesen(bereich(offset, satzdetail::breite<T>));
+            if constexpr (std::is_same_v<T, bool>)
+                wert = roh != 0;
+            else if constexpr (std::is_same_v<T, float>)
+                wert = std::bit_cast<float>(static_cast<std::uint32_t>(roh));
+            else if constexpr (std::is_same_v<T, double>)
+                wert = std::bit_cast<double>(roh);
+            else
+                wert = static_cast<T>(static_cast<std::make_unsigned_t<T>>(roh));
+        }
     }
 
     template <class T, std::size_t N>
@@ -163,16 +163,16 @@ public:
 
     // Into the member's own storage, so reading into a record read before allocates nothing.
     void text(const char*, std::size_t offset, std::size_t laenge, std::string& wert) const {
-        textfeldeinlesen(p_.lesebytes(offset, laenge), wert);
+        textfeldeinlesen(bereich(offset, laenge), wert);
     }
     template <std::size_t M>
     void text(const char*, std::size_t offset, std::size_t laenge, Festtext<M>& wert) const {
-        textfeldeinlesen(p_.lesebytes(offset, laenge), wert);
+        textfeldeinlesen(bereich(offset, laenge), wert);
     }
 
     template <class Text, std::size_t N>
     void text(const char* name, std::size_t offset, std::size_t laenge, std::array<Text, N>& werte) const {
-        const auto bytes = p_.lesebytes(offset, N * laenge);
+        const auto bytes = bereich(offset, N * laenge);
         // Mostly the whole array is ASCII without NULs, tested once; its texts of the field's length
         // (read before) are then copied in place.
         if constexpr (std::is_same_v<Text, std::string>) {
@@ -194,11 +194,15 @@ public:
     void abschliessen() { blocklesen(blöcke_.ende()); }
 
 private:
+    std::span<const std::uint8_t> bereich(std::size_t offset, std::size_t laenge) const {
+        if (offset > b_.size() || laenge > b_.size() - offset) satzbereichfehler(offset, laenge, b_.size());
+        return b_.subspan(offset, laenge);
+    }
     void blocklesen(satzdetail::Block b) const {
-        if (b.laenge != 0) std::memcpy(satz_ + b.satz, p_.lesebytes(b.datei, b.laenge).data(), b.laenge);
+        if (b.laenge != 0) std::memcpy(satz_ + b.satz, bereich(b.datei, b.laenge).data(), b.laenge);
     }
 
-    const Satzpuffer& p_;
+    std::span<const std::uint8_t> b_;
     std::uint8_t* satz_;
     satzdetail::Blocksammler blöcke_;
 };
@@ -467,18 +471,21 @@ std::vector<std::string> satzfehler(const std::vector<Feldangabe>& felder, std::
 
 template <class Satz> Satz satzlesen(const Satzpuffer& puffer) {
     Satz satz{};
-    Satzleser leser(puffer, satz);
+    Satzleser leser(puffer.bytes(), satz);
     Satz::felder(leser, satz);
     leser.abschliessen();
     return satz;
 }
 
 // Into a record of the caller's (every member the layout names is set; text members keep their
-// storage).
-template <class Satz> [[gnu::flatten]] void satzlesen(const Satzpuffer& puffer, Satz& satz) {
-    Satzleser leser(puffer, satz);
+// storage), from a buffer or from bytes held elsewhere (as many as the layout covers).
+template <class Satz> [[gnu::flatten]] void satzlesen(std::span<const std::uint8_t> bytes, Satz& satz) {
+    Satzleser leser(bytes, satz);
     Satz::felder(leser, satz);
     leser.abschliessen();
+}
+template <class Satz> void satzlesen(const Satzpuffer& puffer, Satz& satz) {
+    satzlesen(puffer.bytes(), satz);
 }
 
 // Reads the number fields and passes over the texts, for callers that use the amounts of a record
@@ -490,10 +497,13 @@ public:
     template <class... Argumente> void text(Argumente&&...) const {}
 };
 
-template <class Satz> [[gnu::flatten]] void zahlenlesen(const Satzpuffer& puffer, Satz& satz) {
-    Zahlenleser leser(puffer, satz);
+template <class Satz> [[gnu::flatten]] void zahlenlesen(std::span<const std::uint8_t> bytes, Satz& satz) {
+    Zahlenleser leser(bytes, satz);
     Satz::felder(leser, satz);
     leser.abschliessen();
+}
+template <class Satz> void zahlenlesen(const Satzpuffer& puffer, Satz& satz) {
+    zahlenlesen(puffer.bytes(), satz);
 }
 
 // The numbers of a record; its texts as a fresh record holds them.

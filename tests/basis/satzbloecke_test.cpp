@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <span>
+#include <stdexcept>
 #include <string>
 
 using namespace verdanto;
@@ -116,6 +118,24 @@ TEST(Satzbloecke, JedesFeldAnSeinerStelle) {
             ASSERT_FALSE(satzgleich(anders.bytes(), s)) << "Byte " << stelle;
         }
     }
+}
+
+// Fewer bytes than the layout covers: a field outside them is a fault of the layout, not read from
+// memory that is not the record.
+TEST(Satzbloecke, ZuKurzeBytesWerfen) {
+    std::mt19937 zufall(3);
+    const Satzpuffer p = zufallssatz(zufall);
+    Gemischtersatz s;
+    for (const std::size_t laenge : {std::size_t{0}, std::size_t{5}, std::size_t{20}, std::size_t{47}}) {
+        const auto bytes = std::span<const std::uint8_t>(p.bytes()).first(laenge);
+        EXPECT_THROW(satzlesen(bytes, s), std::out_of_range) << laenge;
+        EXPECT_THROW(zahlenlesen(bytes, s), std::out_of_range) << laenge;
+        EXPECT_FALSE(satzgleich(bytes, s)) << laenge;
+    }
+    // Only the texts reach beyond: the numbers alone can be read.
+    const auto ohneletzten = std::span<const std::uint8_t>(p.bytes()).first(56);
+    EXPECT_THROW(satzlesen(ohneletzten, s), std::out_of_range);
+    EXPECT_NO_THROW(zahlenlesen(ohneletzten, s));
 }
 
 // The texts of an array compared as one block only while each has its field's length and is ASCII;
