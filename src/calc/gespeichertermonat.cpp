@@ -2,7 +2,7 @@
 
 namespace verdanto {
 
-const Monatssatz& gespeichertermonat(Monatslauf& lauf, int monat) {
+const Monatssatz& gespeichertermonatlesen(Monatslauf& lauf, int monat) {
     Gespeichertemonate& g = lauf.stand.gespeichertemonate;
     if (monat < 1 || monat > 12) return g.leer;
     const auto i = static_cast<std::size_t>(monat - 1);
