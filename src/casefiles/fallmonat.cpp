@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace verdanto {
@@ -112,19 +113,31 @@ bool nurnullbytes(const Satzpuffer& satz) {
     return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
 }
 
+[[gnu::noinline]] void textzuweisen(std::string& ziel, const std::string& quelle) {
+    ziel = quelle;
+}
+
+// A text of a record field keeps its length from month to month (the field's, blanks included):
+// then it is copied in place.
+void textübernehmen(std::string& ziel, const std::string& quelle) {
+    if (ziel.size() == quelle.size())
+        std::memcpy(ziel.data(), quelle.data(), quelle.size());
+    else
+        textzuweisen(ziel, quelle);
+}
+
 void aufnull(std::int16_t& wert, int grenze) {
     if (wert > grenze) wert = 0;
 }
 
 void stufendatumlesen(Monatsrechnung& r) {
-    std::string datum = r.aktmonatssatz.dienstalterdatum;
+    std::string& datum = r.aktmonatssatz.dienstalterdatum;
     if (datum.size() >= 6 && datum[2] == '/') {
         datum[2] = '.';
         datum[5] = '.';
     }
-    if (datum.find('_') != std::string::npos) datum = std::string(10, ' ');
-    r.aktmonatssatz.dienstalterdatum = datum;
-    r.stufendatum = datum;
+    if (datum.find('_') != std::string::npos) datum.assign(10, ' ');
+    textübernehmen(r.stufendatum, datum);
 }
 
 // The stored tax lines 33, 35 and 36 hold the multi-year taxes of lines 54 to 56 as well. The line
@@ -192,7 +205,7 @@ void monatübernehmen(Programmzustand& z) {
     r.leispalte = s.zusatzleistungsmerker;
     if (r.leispalte[1] > 1) r.leispalte[1] = 0;
     for (std::size_t j = 0; j < 5; ++j)
-        r.zeilenschlüssel[j] = s.zahlungsmerkmale[j];
+        textübernehmen(r.zeilenschlüssel[j], s.zahlungsmerkmale[j]);
 
     stufendatumlesen(r);
     r.zusatzwerte = s.zusatzwerte;
@@ -205,7 +218,7 @@ void monatübernehmen(Programmzustand& z) {
     r.atzprozentwahl = (s.atzprozent > 100 || s.atzprozent < 10) ? std::int16_t{83} : s.atzprozent;
     r.atzprozent = r.atzprozentwahl;
     for (std::size_t e = 0; e < r.eigentexte.size(); ++e)
-        r.eigentexte[e] = s.eigentexte[e];
+        textübernehmen(r.eigentexte[e], s.eigentexte[e]);
 }
 
 // A master record without a name gets one; one that holds nothing at all (cut off or never
@@ -339,7 +352,7 @@ void fallmonatspeichern(Programmzustand& z) {
     // The computed values, but for the base amounts of pay lines 7..19 at 7..19 (as converted above).
     s.rechenwerte = r.monatsrechenwerte;
     std::copy(s.zusatzleistungen.begin(), s.zusatzleistungen.end(), s.rechenwerte.begin() + 7);
-    s.dienstalterdatum = r.stufendatum;
+    textübernehmen(s.dienstalterdatum, r.stufendatum);
     s.zusatzwerte = r.zusatzwerte;
     s.kinderkennung = r.kinderkennung;
     s.soldatenstufen = r.soldatenstufen;
@@ -349,9 +362,9 @@ void fallmonatspeichern(Programmzustand& z) {
     s.atzohnekirchensteuer = r.atzohnekirchensteuer;
     s.atzprozent = r.atzprozent;
     for (std::size_t e = 0; e < r.eigentexte.size(); ++e)
-        s.eigentexte[e] = r.eigentexte[e];
+        textübernehmen(s.eigentexte[e], r.eigentexte[e]);
     for (std::size_t j = 0; j < 5; ++j)
-        s.zahlungsmerkmale[j] = r.zeilenschlüssel[j];
+        textübernehmen(s.zahlungsmerkmale[j], r.zeilenschlüssel[j]);
 
     z.stand.aktmonat = monatsindex + 1;
     const auto fall = static_cast<std::uint64_t>(z.stand.fallnummer);

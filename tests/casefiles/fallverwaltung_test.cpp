@@ -299,6 +299,41 @@ TEST(Fallmonat, LadenUndSpeichernOhneRechnungÄndertKeinByte) {
     EXPECT_EQ(Testordner::inhalt(u.monatsdatei(6)), vorher);
 }
 
+// The texts of a month travel between the record and the working state whatever their length:
+// shorter or longer than the field, with an umlaut (more bytes than characters), after a month whose
+// texts had other lengths.
+TEST(Fallmonat, TexteJederLängeZwischenSatzUndArbeitsstand) {
+    Fallumgebung u;
+    u.holen(4);
+    Monatsrechnung& r = u.zustand.rechnung;
+    r.eigentexte[0] = "Kurz";
+    r.eigentexte[1] = std::string(40, 'x');
+    r.eigentexte[2] = "Müller";
+    r.zeilenschlüssel[0] = "12";
+    r.stufendatum = "";
+    fallmonatspeichern(u.zustand);
+    const Monatssatz gespeichert = u.monat(4);
+    EXPECT_EQ(gespeichert.eigentexte[0], "Kurz" + std::string(31, ' '));
+    EXPECT_EQ(gespeichert.eigentexte[1], std::string(35, 'x'));
+    EXPECT_EQ(gespeichert.eigentexte[2], "Müller" + std::string(29, ' '));
+    EXPECT_EQ(gespeichert.zahlungsmerkmale[0], "12    ");
+    EXPECT_EQ(gespeichert.dienstalterdatum, std::string(10, ' '));
+
+    // Month 5 as the template left it, loaded over the texts above, and month 4 again.
+    const Monatssatz fünf = u.monat(5);
+    u.holen(5);
+    for (std::size_t e = 0; e < r.eigentexte.size(); ++e)
+        EXPECT_EQ(r.eigentexte[e], fünf.eigentexte[e]) << e;
+    for (std::size_t j = 0; j < 5; ++j)
+        EXPECT_EQ(r.zeilenschlüssel[j], fünf.zahlungsmerkmale[j]) << j;
+    u.holen(4);
+    EXPECT_EQ(r.eigentexte[0], gespeichert.eigentexte[0]);
+    EXPECT_EQ(r.eigentexte[1], gespeichert.eigentexte[1]);
+    EXPECT_EQ(r.eigentexte[2], gespeichert.eigentexte[2]);
+    EXPECT_EQ(r.zeilenschlüssel[0], "12    ");
+    EXPECT_EQ(r.stufendatum, std::string(10, ' '));
+}
+
 TEST(Fallmonat, NachDerRechnungKommenDieKorrekturenEinmalHinzu) {
     Fallumgebung u;
     // A month stored without multi-year taxes, given the taxes of a calculation that found some:
