@@ -44,6 +44,13 @@ std::int32_t centbetrag(Waehrung betrag) {
     return centbetraggeprüft(betrag);
 }
 
+// The cents of an amount into a stored field that mostly holds them already (the month was loaded
+// from it and calculated anew to the same amount): converted only when they differ. Cents of 32 bits
+// times the unit are exact in 64 bits, and converting that amount back gives the same cents.
+void centsetzen(std::int32_t& feld, Waehrung betrag) {
+    if (betrag.roh() != std::int64_t{feld} * Waehrung::einheit) feld = centbetrag(betrag);
+}
+
 using Auswahlzeilen = decltype(Monatsrechnung::zeilenauswahl);
 
 // höchstwerte for every element of the options, a line without a test (and the elements before line 1
@@ -339,8 +346,8 @@ void fallmonatspeichern(Programmzustand& z) {
     s.zeilenauswahl55 = r.zeilenauswahl[55];
 
     for (std::size_t i = 0; i < 13; ++i) {
-        s.teilzeitbeträge[i] = centbetrag(r.teilzeitbeträge[i]);
-        s.zusatzleistungen[i] = centbetrag(r.basisbeträge[i]);
+        centsetzen(s.teilzeitbeträge[i], r.teilzeitbeträge[i]);
+        centsetzen(s.zusatzleistungen[i], r.basisbeträge[i]);
     }
     s.lstmarken = r.lstspalte;
     s.sozmarken = r.sozspalte;

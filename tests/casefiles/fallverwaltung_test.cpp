@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 using namespace verdanto;
 using namespace verdanto::test;
 namespace fs = std::filesystem;
@@ -332,6 +335,53 @@ TEST(Fallmonat, TexteJederLängeZwischenSatzUndArbeitsstand) {
     EXPECT_EQ(r.eigentexte[2], gespeichert.eigentexte[2]);
     EXPECT_EQ(r.zeilenschlüssel[0], "12    ");
     EXPECT_EQ(r.stufendatum, std::string(10, ' '));
+}
+
+// The part-time and base amounts are stored as whole units of 32 bits: rounded half to even and
+// held at the limits where the record does not hold them yet, left as they are where it does.
+TEST(Fallmonat, BeträgeImSatzGerundetUndBegrenzt) {
+    Fallumgebung u;
+    constexpr std::int64_t e = Waehrung::einheit;
+    constexpr std::int64_t höchst = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t tiefst = std::numeric_limits<std::int32_t>::min();
+    struct Fall {
+        std::int64_t roh;
+        std::int32_t erwartet;
+    };
+    const std::vector<Fall> fälle = {
+        {0, 0},
+        {e, 1},
+        {-e, -1},
+        {e / 2, 0},
+        {3 * e / 2, 2},
+        {-3 * e / 2, -2},
+        {5 * e / 2, 2},
+        {3 * e / 2 - 1, 1},
+        {3 * e / 2 + 1, 2},
+        {höchst * e, static_cast<std::int32_t>(höchst)},
+        {höchst * e + e / 2, static_cast<std::int32_t>(höchst)}, // rounds to 2^31, held at the limit
+        {tiefst * e, static_cast<std::int32_t>(tiefst)},
+        {tiefst * e - e / 2, static_cast<std::int32_t>(tiefst)}, // rounds to -2^31 (even)
+        {tiefst * e - e, static_cast<std::int32_t>(tiefst)},
+        {std::numeric_limits<std::int64_t>::max(), static_cast<std::int32_t>(höchst)},
+        {std::numeric_limits<std::int64_t>::min(), static_cast<std::int32_t>(tiefst)},
+    };
+    for (const Fall& f : fälle) {
+        for (const std::int32_t vorher : {std::int32_t{7}, f.erwartet}) {
+            SCOPED_TRACE(testing::Message() << f.roh << " vorher " << vorher);
+            u.holen(7);
+            Monatsrechnung& r = u.zustand.rechnung;
+            r.aktmonatssatz.teilzeitbeträge[3] = vorher;
+            r.aktmonatssatz.zusatzleistungen[4] = vorher;
+            r.teilzeitbeträge[3] = Waehrung::vonroh(f.roh);
+            r.basisbeträge[4] = Waehrung::vonroh(f.roh);
+            fallmonatspeichern(u.zustand);
+            const Monatssatz m = u.monat(7);
+            EXPECT_EQ(m.teilzeitbeträge[3], f.erwartet);
+            EXPECT_EQ(m.zusatzleistungen[4], f.erwartet);
+            EXPECT_EQ(m.rechenwerte[7 + 4], f.erwartet);
+        }
+    }
 }
 
 TEST(Fallmonat, NachDerRechnungKommenDieKorrekturenEinmalHinzu) {
