@@ -80,12 +80,15 @@ Binaerwert zerlegen(double wert) {
 
 // roh * mantisse * 2^exponent rounded half to even, in 64 bits: the common amounts and factors
 // (a float's mantissa has at most 24 significant bits). False, and the 128-bit form decides, when
-// the product or the result would leave 64 bits. mantisse is not 0.
+// the product or the result would leave 64 bits. roh and mantisse are not 0.
 bool malexakt64(std::int64_t roh, std::int64_t mantisse, int exponent, std::int64_t& ergebnis) {
-    // Without its trailing zero bits the mantissa of a float or of a whole number is short.
+    // Without its trailing zero bits the mantissa of a float or of a whole number is short, and so
+    // is an amount of whole cents (10000 = 625 * 2^4 raw units per unit).
     const int nullen = std::countr_zero(static_cast<std::uint64_t>(mantisse));
     mantisse >>= nullen;
-    exponent += nullen;
+    const int rohnullen = std::countr_zero(static_cast<std::uint64_t>(roh));
+    roh >>= rohnullen;
+    exponent += nullen + rohnullen;
     std::int64_t produkt = 0;
     if (__builtin_mul_overflow(roh, mantisse, &produkt)) return false;
     if (exponent >= 0)
@@ -183,6 +186,26 @@ std::optional<Waehrung> Waehrung::vontext(std::string_view text) {
 }
 
 Waehrung Waehrung::vondouble(double wert) {
+    // Two short paths below 2^52 raw units, where doubles lie at most 1/2 apart:
+    // - a double product that is a whole number is the exact product rounded: its rounding error is
+    //   at most 1/4, so no other whole number (nor a tie) lies as near to the exact product;
+    // - the value of a float (rates, factors) has a mantissa of 24 bits, its product with 10000 one
+    //   of at most 38: the double product is exact, and so is its fraction.
+    // Everything else takes the exact form.
+    const double produkt = wert * static_cast<double>(einheit);
+    constexpr double ganzgrenze = 4503599627370496.0; // 2^52
+    if (std::fabs(produkt) < ganzgrenze) {
+        std::int64_t ganz = static_cast<std::int64_t>(produkt); // toward zero
+        const double rest = produkt - static_cast<double>(ganz);
+        if (rest == 0.0) return vonroh(ganz);
+        if (static_cast<double>(static_cast<float>(wert)) == wert) {
+            if (rest > 0.5 || (rest == 0.5 && ganz % 2 != 0))
+                ++ganz;
+            else if (rest < -0.5 || (rest == -0.5 && ganz % 2 != 0))
+                --ganz;
+            return vonroh(ganz);
+        }
+    }
     return vonroh(malexakt(einheit, wert));
 }
 
@@ -198,7 +221,7 @@ std::int32_t Waehrung::dateicent() const {
 }
 
 std::int16_t Waehrung::cint() const {
-    const Gross ganz = teilenrunden(roh_, einheit, false);
+    const std::int64_t ganz = geradeteilen(roh_, einheit);
     if (ganz < std::numeric_limits<std::int16_t>::min() || ganz > std::numeric_limits<std::int16_t>::max())
         throw Ueberlauf();
     return static_cast<std::int16_t>(ganz);

@@ -160,8 +160,11 @@ private:
     // every roh (twice the remainder stays below 2^32; the quotient moves by one only when the divisor
     // is at least 2, so it stays within the range).
     static constexpr std::int64_t geradeteilen(std::int64_t roh, std::int64_t teiler) noexcept {
+        if (roh == 0) return 0; // most amounts of a month are 0
         std::int64_t quotient = roh / teiler;
         const std::int64_t rest = roh % teiler;
+        // A whole multiple (most amounts of a month are whole cents): nothing to round.
+        if (rest == 0) return quotient;
         const std::int64_t doppelrest = 2 * (rest < 0 ? -rest : rest);
         if (doppelrest > teiler || (doppelrest == teiler && quotient % 2 != 0)) quotient += roh < 0 ? -1 : 1;
         return quotient;

@@ -21,6 +21,7 @@ double ganzteil(double wert) {
 } // namespace
 
 double rundenhalbgerade(double wert) {
+    if (wert == 0.0) return wert; // the most common value, its sign kept
     if (!std::isfinite(wert)) return wert;
     const double ganz = ganzteil(wert);
     const double rest = wert - ganz; // exact: ganz lies within a factor of two of wert

@@ -24,10 +24,12 @@ double abrunden(double wert);
 // Fix: the whole part, toward zero (Fix(-1.5) = -1).
 double abschneiden(double wert);
 
-// A value for a 32-bit field: beyond the field's range it stops at its limits.
+// A value for a 32-bit field: beyond the field's range it stops at its limits. Nearly every value
+// fits, which one comparison with its own 32-bit form shows.
 constexpr std::int32_t auf32(std::int64_t wert) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    const auto feld = static_cast<std::int32_t>(wert); // modulo 2^32
+    if (feld == wert) return feld;
+    return wert < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
 }
 
 } // namespace verdanto

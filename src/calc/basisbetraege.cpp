@@ -179,10 +179,6 @@ void basisbeträgeberechnen(Monatslauf& lauf) {
         basisbeträgeteilmonat(lauf, f, g);
 
     regelcrunden(m.basisbeträge, Zehntelart::produkt);
-    std::int64_t brutto = 0;
-    for (int k = 7; k <= 19; ++k)
-        brutto += ganzcent(basisbetrag(m, k));
-    lauf.zw(22) = auf32(brutto);
     lauf.zw(46) = 0;
 
     // Leave without pay (option 3 of line 1).
@@ -190,10 +186,19 @@ void basisbeträgeberechnen(Monatslauf& lauf) {
         zahlzeilenleeren(m);
         for (int k = 20; k <= 22; ++k)
             lauf.zw(k) = 0;
+        for (int k = 7; k <= 19; ++k)
+            lauf.stand.zeilenbeträge.at(static_cast<std::size_t>(k)) = Waehrung{};
+        return;
     }
 
-    for (int k = 7; k <= 19; ++k)
-        lauf.stand.zeilenbeträge.at(static_cast<std::size_t>(k)) = basisbetrag(m, k);
+    // The gross of line 22 and the line amounts in one pass.
+    std::int64_t brutto = 0;
+    for (int k = 7; k <= 19; ++k) {
+        const Waehrung betrag = basisbetrag(m, k);
+        brutto += zeilencent(betrag);
+        lauf.stand.zeilenbeträge.at(static_cast<std::size_t>(k)) = betrag;
+    }
+    lauf.zw(22) = auf32(brutto);
 }
 
 } // namespace verdanto

@@ -6,7 +6,9 @@
 #include "tariffs/tarifangaben.h"
 #include "tariffs/tarifnachschlagen.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace verdanto {
 
@@ -39,11 +41,21 @@ void zusatzbeitragsatzsetzen(Monatslauf& lauf) {
 }
 
 void eingabenübernehmenmonat(Monatslauf& lauf) {
+    Monatsrechnung& m = lauf.rechnung();
+    static_assert(std::tuple_size_v<decltype(m.zeilenwerte)> > 59 &&
+                  std::tuple_size_v<decltype(m.eingabewerte)> > 59);
+    // Runs of fixed lines, each copied as one block.
+    const auto übernehmen = [&m](std::size_t von, std::size_t bis) {
+        std::copy(m.eingabewerte.begin() + von, m.eingabewerte.begin() + bis + 1,
+                  m.zeilenwerte.begin() + von);
+    };
     // Lines 34 and 45 are computed later, never taken from the inputs.
-    constexpr std::array<int, 23> zeilen = {0,  1,  2,  3,  4,  23, 24, 25, 33, 35, 36, 37,
-                                            38, 39, 40, 41, 42, 43, 44, 46, 47, 58, 59};
-    for (const int zeile : zeilen)
-        eingabeübernehmen(lauf, zeile);
+    übernehmen(0, 4);
+    übernehmen(23, 25);
+    übernehmen(33, 33);
+    übernehmen(35, 44);
+    übernehmen(46, 47);
+    übernehmen(58, 59);
     lauf.stand.zeilenbeträge[23] = Waehrung::vonganz(lauf.ew(23));
 }
 

@@ -23,9 +23,11 @@ namespace {
 // lines and drives the month through line 7 alone).
 void ergebnisseleeren(Monatslauf& lauf) {
     Monatsstand& s = lauf.stand;
-    for (std::size_t k = 0; k < s.zeilenbeträge.size(); ++k) {
-        if (s.schalter.rückrechnung && k >= 7 && k <= 19) continue;
-        s.zeilenbeträge[k] = Waehrung();
+    if (!s.schalter.rückrechnung) {
+        s.zeilenbeträge.fill(Waehrung());
+    } else {
+        for (std::size_t k = 0; k < s.zeilenbeträge.size(); ++k)
+            if (k < 7 || k > 19) s.zeilenbeträge[k] = Waehrung();
     }
     s.steuerrechenwerte.fill(0);
     s.svrechenwerte.fill(0);

@@ -15,6 +15,7 @@
 
 #include "deductions/steuernlauf.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -236,15 +237,19 @@ std::int32_t negativ(std::int32_t betrag) {
 }
 
 // A "raises" digit becomes "lowers" on a negative amount, a "lowers" digit "raises" on a positive one.
-// The key text, read into the digits just before, follows each digit (what zeilenschlüsselbilden
-// would write: the other digits are those read from it).
+// The key text, read into the digits just before, follows each digit that changes (what
+// zeilenschlüsselbilden would write: the other digits are those read from it). An empty line changes
+// nothing.
 void ziffernfolgenvorzeichen(Monatslauf& lauf, int slot, int bisposition, std::int32_t betrag) {
+    if (betrag == 0) return;
+    const std::int8_t von = betrag < 0 ? 2 : 1;
+    const std::int8_t nach = betrag < 0 ? 1 : 2;
     std::string& text = schlüssel(lauf, slot);
     for (int position = 2; position <= bisposition; ++position) {
         std::int8_t& z = ziffer(lauf, slot, position);
-        if (betrag < 0 && z == 2) z = 1;
-        if (betrag > 0 && z == 1) z = 2;
-        text[static_cast<std::size_t>(position - 1)] = static_cast<char>('0' + z);
+        if (z != von) continue;
+        z = nach;
+        text[static_cast<std::size_t>(position - 1)] = static_cast<char>('0' + nach);
     }
 }
 
@@ -265,8 +270,16 @@ void regelziffernlesen(Monatslauf& lauf) {
         std::string& text = schlüssel(lauf, slot);
         if (text.size() != schlüssellänge) text.resize(schlüssellänge, '0');
         auto& ziffern = lauf.stand.schlüssel.regelziffern.at(static_cast<std::size_t>(slot - 40));
+        if (text == ohneschlüssel) {
+            // The key of most lines: every digit 0, the text clean already.
+            std::fill(ziffern.begin() + 1, ziffern.begin() + 1 + schlüssellänge, std::int8_t{0});
+            continue;
+        }
+        // Through a pointer of its own: a digit stored may alias the string object, text[i] would
+        // fetch its buffer again for every character.
+        char* const zeichen = text.data();
         for (std::size_t i = 0; i < schlüssellänge; ++i) {
-            char& c = text[i];
+            char& c = zeichen[i];
             if (c < '0' || c > '9') c = '0';
             ziffern[i + 1] = static_cast<std::int8_t>(c - '0');
         }

@@ -145,17 +145,17 @@ void teilzeitsummenbilden(Monatslauf& lauf, float f) {
         voll += lauf.zw(k);
     lauf.zw(20) = auf32(voll);
 
-    if (f == 1.0f) {
-        lauf.zw(21) = lauf.zw(20);
-    } else {
-        std::int64_t teilzeit = 0;
-        if (f > 0.0f)
-            for (int k = 7; k <= 19; ++k)
-                teilzeit += ganzcent(teilzeitbetrag(m, k));
-        lauf.zw(21) = auf32(teilzeit);
+    // The whole cents of each line, kept in the calculation values 48 to 60 and summed once.
+    std::int64_t teilzeit = 0;
+    for (int k = 7; k <= 19; ++k) {
+        const std::int64_t cent = zeilencent(teilzeitbetrag(m, k));
+        m.monatsrechenwerte.at(static_cast<std::size_t>(41 + k)) = auf32(cent);
+        teilzeit += cent;
     }
-    for (int k = 7; k <= 19; ++k)
-        m.monatsrechenwerte.at(static_cast<std::size_t>(41 + k)) = auf32(ganzcent(teilzeitbetrag(m, k)));
+    if (f == 1.0f)
+        lauf.zw(21) = lauf.zw(20);
+    else
+        lauf.zw(21) = f > 0.0f ? auf32(teilzeit) : 0;
 }
 
 } // namespace

@@ -10,7 +10,13 @@
 namespace verdanto {
 
 // Rule H: half up by the first decimal for positive amounts, negative amounts cut toward zero.
-Waehrung regelhrunden(Waehrung x);
+inline Waehrung regelhrunden(Waehrung x) {
+    // Most lines of a month are empty.
+    if (x == Waehrung{}) return x;
+    const std::int64_t zehntel = x.roh() / (Waehrung::einheit / 10); // 10 x, cut toward zero
+    const std::int64_t ganz = zehntel / 10;                          // x cut toward zero
+    return Waehrung::vonganz(zehntel % 10 > 4 ? ganz + 1 : ganz);
+}
 
 // Rule C: carry rounding over a run of amounts. A running sum of tenths of a cent is carried from
 // amount to amount; an amount goes up to the next cent when its own tenths are above 4 and the sum

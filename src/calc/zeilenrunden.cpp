@@ -27,16 +27,11 @@ bool bleibtganz(Waehrung betrag) {
 
 } // namespace
 
-Waehrung regelhrunden(Waehrung x) {
-    const std::int64_t zehntel = x.roh() / (Waehrung::einheit / 10); // 10 x, cut toward zero
-    const Waehrung ganz = x.abschneiden();
-    return zehntel % 10 > 4 ? ganz + Waehrung::vonganz(1) : ganz;
-}
-
 void regelcrunden(std::span<Waehrung> beträge, Zehntelart art) {
     float summe = 0.0f;
     for (Waehrung& betrag : beträge) {
-        if (bleibtganz(betrag)) continue;
+        // Most lines of a month are empty: no division for them.
+        if (betrag == Waehrung{} || bleibtganz(betrag)) continue;
         const float t = zehntel(betrag, art);
         const Waehrung ganz = betrag.abschneiden();
         summe += t;

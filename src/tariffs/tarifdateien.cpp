@@ -2,6 +2,9 @@
 
 #include "basis/satzfelder.h"
 
+#include <bit>
+#include <span>
+
 namespace verdanto {
 
 const Satzdatei* Tarifjahr::datei(int monat) const {
@@ -22,24 +25,34 @@ std::uint64_t Tarifjahr::zeilenanzahl(int monat) const {
     }
 }
 
-Tarifzeilenwerte Tarifjahr::zeile(int monat, std::int64_t nummer) const noexcept {
+void Tarifjahr::zeilelesen(int monat, std::int64_t nummer, Tarifzeilenwerte& werte) const noexcept {
     const Satzdatei* d = datei(monat);
-    if (d == nullptr || nummer < 1) return {};
+    if (d == nullptr || nummer < 1) {
+        werte = {};
+        return;
+    }
     try {
-        if (d->satzlaenge() != Tarifzeile::satzlaenge)
-            return satzlesen<Tarifzeile>(d->lesen(static_cast<std::uint64_t>(nummer))).beträge;
-        // Every month calculation reads rows: the row's bytes on the stack, not one allocation per row.
+        if (d->satzlaenge() != Tarifzeile::satzlaenge) {
+            werte = satzlesen<Tarifzeile>(d->lesen(static_cast<std::uint64_t>(nummer))).beträge;
+            return;
+        }
+        static_assert(sizeof(werte) == Tarifzeile::satzlaenge);
+        if constexpr (std::endian::native == std::endian::little) {
+            // Every month calculation reads a row: its little-endian bytes are the array's bytes here,
+            // so the read fills the array itself (a short row is filled up with zeros by lesen).
+            d->lesen(static_cast<std::uint64_t>(nummer),
+                     std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(werte.data()), sizeof(werte)));
+            return;
+        }
         std::array<std::uint8_t, Tarifzeile::satzlaenge> bytes{};
         d->lesen(static_cast<std::uint64_t>(nummer), bytes);
-        Tarifzeilenwerte werte{};
         for (std::size_t k = 0; k < werte.size(); ++k) {
             const std::size_t o = 4 * k;
             werte[k] = static_cast<std::int32_t>(std::uint32_t{bytes[o]} | std::uint32_t{bytes[o + 1]} << 8 |
                                                  std::uint32_t{bytes[o + 2]} << 16 | std::uint32_t{bytes[o + 3]} << 24);
         }
-        return werte;
     } catch (const std::exception&) {
-        return {};
+        werte = {};
     }
 }
 

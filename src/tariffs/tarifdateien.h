@@ -35,7 +35,13 @@ public:
 
     // Row `nummer` of month 1..12; zeros where there is nothing to read. A read error of the system
     // also gives zeros: the lookup must not fail in the middle of a calculation.
-    Tarifzeilenwerte zeile(int monat, std::int64_t nummer) const noexcept;
+    Tarifzeilenwerte zeile(int monat, std::int64_t nummer) const noexcept {
+        Tarifzeilenwerte werte;
+        zeilelesen(monat, nummer, werte);
+        return werte;
+    }
+    // The same into `werte`, without a copy of the row (the month calculation reads into its buffer).
+    void zeilelesen(int monat, std::int64_t nummer, Tarifzeilenwerte& werte) const noexcept;
 
 private:
     const Satzdatei* datei(int monat) const;

@@ -4,6 +4,7 @@
 // line i, ZW(i) and EW(i) the computed and entered amount of line i, TW(c) column c of the row taken
 // over last, r the relation, g the pay group, s the step, m the month index.
 
+#include "basis/zahlrunden.h"
 #include "casefiles/monatsrechnung.h"
 #include "tariffs/tarifangaben.h"
 #include "tariffs/tarifdateien.h"
@@ -30,20 +31,29 @@ struct Tariflauf {
     int m;       // month index 0..11
     int jahr;
 
-    // Option of line i; 0 for an index outside the array.
-    int Z(int i) const;
-    std::int32_t ZW(int i) const;
-    std::int32_t EW(int i) const;
-    void setzeZW(int i, std::int64_t betrag);
-    void setzeEW(int i, std::int64_t betrag);
-    void setzeZ(int i, int option);
+    // Option of line i; 0 for an index outside the array. Inline: the lookup reads lines by the dozen
+    // every month.
+    int Z(int i) const { return imfeld(mr.zeilenauswahl, i) ? mr.zeilenauswahl[platz(i)] : 0; }
+    std::int32_t ZW(int i) const { return imfeld(mr.zeilenwerte, i) ? mr.zeilenwerte[platz(i)] : 0; }
+    std::int32_t EW(int i) const { return imfeld(mr.eingabewerte, i) ? mr.eingabewerte[platz(i)] : 0; }
+    void setzeZW(int i, std::int64_t betrag) {
+        if (imfeld(mr.zeilenwerte, i)) mr.zeilenwerte[platz(i)] = auf32(betrag);
+    }
+    void setzeEW(int i, std::int64_t betrag) {
+        if (imfeld(mr.eingabewerte, i)) mr.eingabewerte[platz(i)] = auf32(betrag);
+    }
+    void setzeZ(int i, int option) {
+        if (imfeld(mr.zeilenauswahl, i)) mr.zeilenauswahl[platz(i)] = static_cast<std::int16_t>(option);
+    }
     std::int32_t TW(int spalte) const { return tarifspalte(stand.tarifwerte, spalte); }
 
     // Reads row `nummer` of the month in use into the buffer.
     void zeilelesen(std::int64_t nummer);
     // Reads it and takes it over (title correction included).
     void zeileübernehmen(std::int64_t nummer);
-    std::int64_t bereichszeile(int zeileimbereich) const;
+    std::int64_t bereichszeile(int zeileimbereich) const {
+        return static_cast<std::int64_t>(bereich) * tarifzeilenjebereich + zeileimbereich;
+    }
 
     // The case's vested amount for line L (8..14); 100001 cents and above count as 0.
     std::int32_t besitzstand(int zeile) const;
@@ -51,6 +61,12 @@ struct Tariflauf {
     std::int64_t malanteil(std::int64_t betrag) const {
         return tabellenanteilrunden(betrag, mr.tabellenanteil);
     }
+
+private:
+    template <class Feld> static bool imfeld(const Feld& feld, int i) {
+        return i >= 0 && static_cast<std::size_t>(i) < feld.size();
+    }
+    static std::size_t platz(int i) { return static_cast<std::size_t>(i); }
 };
 
 // The steps of the lookup, in the order tarifnachschlagen runs them.

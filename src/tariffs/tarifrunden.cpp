@@ -76,8 +76,8 @@ std::int64_t faktorrunden(std::int64_t betrag, Waehrung faktor) {
     return bruchrunden(static_cast<__int128>(betrag) * faktor.roh(), Waehrung::einheit);
 }
 
-std::int64_t tabellenanteilrunden(std::int64_t betrag, float anteil, std::int32_t zähler,
-                                  std::int32_t nenner) {
+std::int64_t tabellenanteilbreit(std::int64_t betrag, float anteil, std::int32_t zähler,
+                                 std::int32_t nenner) {
     if (!std::isfinite(anteil) || nenner == 0) return 0;
     std::int64_t z = zähler;
     std::int64_t n = nenner;

@@ -6,6 +6,7 @@
 
 #include "basis/waehrung.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace verdanto {
@@ -21,7 +22,14 @@ std::int64_t faktorrunden(std::int64_t betrag, Waehrung faktor);
 
 // betrag * zähler / nenner * anteil with the exact binary value of the float share (the table share),
 // rounded once, half to even. A share that is not finite gives 0.
-std::int64_t tabellenanteilrunden(std::int64_t betrag, float anteil, std::int32_t zähler = 1,
-                                  std::int32_t nenner = 1);
+std::int64_t tabellenanteilbreit(std::int64_t betrag, float anteil, std::int32_t zähler, std::int32_t nenner);
+inline std::int64_t tabellenanteilrunden(std::int64_t betrag, float anteil, std::int32_t zähler = 1,
+                                         std::int32_t nenner = 1) {
+    // The whole table share without a fraction, nearly every month: the amount itself, within the
+    // bound the general form holds the product to.
+    constexpr std::int64_t grenze = std::int64_t{1} << 62;
+    if (anteil == 1.0f && zähler == 1 && nenner == 1) return std::clamp(betrag, -grenze, grenze);
+    return tabellenanteilbreit(betrag, anteil, zähler, nenner);
+}
 
 } // namespace verdanto

@@ -148,12 +148,13 @@ void zulagenzeilennachschlagen(Tariflauf& l) {
     const bool siebenundzwanzig = l.bereich == 10 && l.jahr >= 2017 && l.r <= 5;
     const int optionen = siebenundzwanzig ? 27 : 18;
     const int höchste = siebenundzwanzig ? 161 : 107;
+    const int anfang = zulagentabellenanfang(l.r);
     std::int64_t versatz = 0;
     for (int zeile = 12; zeile <= 14; ++zeile) {
         const int o = l.Z(zeile);
         if (zwischen(o, 0, höchste)) versatz = o / optionen;
         // An option outside the coding keeps the previous line's sub-table and adds the start again.
-        versatz += zulagentabellenanfang(l.r);
+        versatz += anfang;
         const std::int64_t zulagenzeile = l.bereichszeile(0) + versatz;
         if (versatz > 0) {
             if (siebenundzwanzig)

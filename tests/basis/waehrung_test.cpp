@@ -260,6 +260,10 @@ TEST(Waehrung, MitWaehrung) {
     EXPECT_EQ(geld("-0.0003") * geld("0.5"), geld("-0.0002"));
     EXPECT_EQ(geld("1234.5678") * geld("0.7"), geld("864.1975")); // 864.19746
     EXPECT_THROW(geld("100000000") * geld("100000000"), Ueberlauf);
+    // A factor 0 on either side, also beside the largest amounts.
+    EXPECT_EQ(Waehrung() * geld("1.5"), Waehrung());
+    EXPECT_EQ(geld("-1.5") * Waehrung(), Waehrung());
+    EXPECT_EQ(Waehrung::vonroh(std::numeric_limits<std::int64_t>::min()) * Waehrung(), Waehrung());
     EXPECT_DOUBLE_EQ(geld("1") / geld("4"), 0.25);
     EXPECT_DOUBLE_EQ(geld("-3") / geld("2"), -1.5);
     EXPECT_THROW(geld("1") / Waehrung(), DivisionDurchNull);

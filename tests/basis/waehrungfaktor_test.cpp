@@ -182,6 +182,65 @@ TEST(WaehrungFaktor, AusDoubleWieDie128BitForm) {
     }
 }
 
+TEST(WaehrungFaktor, AusDoubleGanzeProdukteWieDie128BitForm) {
+    // Values whose double product with 10000 is whole take the short path: around its bound of 2^52
+    // raw units, on ties and one unit in the last place beside whole and half raw units.
+    const double grenze = std::ldexp(1.0, 52);
+    std::vector<double> werte;
+    for (const double roh : {grenze, grenze - 1, grenze - 0.5, grenze + 1, grenze / 2, grenze / 2 + 0.5,
+                             grenze / 2 - 0.5, 1.0, 0.5, 1.5, 2.5, 3.0, 12345.0, 236500.0 * 10000})
+        for (const double wert :
+             {roh / 10000.0, std::nextafter(roh / 10000.0, 0.0), std::nextafter(roh / 10000.0, 2 * grenze)}) {
+            werte.push_back(wert);
+            werte.push_back(-wert);
+        }
+    std::mt19937_64 zufall(52);
+    for (int i = 0; i < 200000; ++i) {
+        // Whole raw units of every size, divided by 10000 in double, and their neighbours.
+        const double roh = static_cast<double>(static_cast<std::int64_t>(zufall() >> (zufall() % 64)));
+        const double wert = roh / 10000.0;
+        werte.push_back(i % 3 == 0 ? wert : std::nextafter(wert, i % 3 == 1 ? 0.0 : grenze));
+    }
+    for (const double wert : werte)
+        ASSERT_EQ(ausdoublejetzt(wert), malvorher(Waehrung::einheit, wert)) << std::hexfloat << wert;
+}
+
+TEST(WaehrungFaktor, AusFloatWieDie128BitForm) {
+    // The values of floats take the short path with their exact product: every pattern of bits,
+    // dyadic values whose product is a tie at half a raw unit, and values around the bound.
+    std::vector<float> werte = {0.03125f,
+                                -0.03125f,
+                                0.09375f,
+                                0.0625f / 4,
+                                1.5f / 1024,
+                                0.7f,
+                                -0.7f,
+                                1.1f,
+                                0.55f,
+                                19.6f,
+                                450359962737.0496f,
+                                -450359962737.0496f,
+                                4.5e11f,
+                                4.6e11f,
+                                std::numeric_limits<float>::min(),
+                                std::numeric_limits<float>::denorm_min(),
+                                std::numeric_limits<float>::max()};
+    for (int schub = 0; schub <= 40; ++schub)
+        for (const float m : {1.0f, 3.0f, 5.0f, 7.0f, 12345.0f, 16777215.0f}) {
+            werte.push_back(std::ldexp(m, -schub));
+            werte.push_back(-std::ldexp(m, -schub));
+        }
+    std::mt19937_64 zufall(24);
+    for (int i = 0; i < 300000; ++i)
+        werte.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(zufall())));
+    for (const float wert : werte) {
+        ASSERT_EQ(ausdoublejetzt(wert), malvorher(Waehrung::einheit, wert)) << std::hexfloat << wert;
+        ASSERT_EQ(ausdoublejetzt(std::nextafter(static_cast<double>(wert), 0.0)),
+                  malvorher(Waehrung::einheit, std::nextafter(static_cast<double>(wert), 0.0)))
+            << std::hexfloat << wert;
+    }
+}
+
 TEST(WaehrungFaktor, ZufallWieDie128BitForm) {
     std::mt19937_64 zufall(1024);
     std::uniform_int_distribution<int> bits(0, 63);
@@ -309,6 +368,17 @@ TEST(WaehrungTeiler, ZufallWieDie128BitForm) {
         // Exact halves: an odd multiple of half the divisor.
         const std::int64_t hälfte = (roh % (1LL << 30)) * 2 + 1;
         ASSERT_EQ(teilenjetzt(hälfte * 100 / 2, 100), teilenvorher(hälfte * 100 / 2, 100)) << hälfte;
+        // Whole multiples, which need no rounding, and their neighbours; cents and CLng too.
+        for (const std::int64_t vielfach : {roh / n * n, roh / n * n + 1, roh / n * n - 1})
+            ASSERT_EQ(teilenjetzt(vielfach, n), teilenvorher(vielfach, n)) << vielfach << " / " << n;
+        for (const std::int64_t vielfach :
+             {roh / 100 * 100, roh / 10000 * 10000, roh / 10000 * 10000 + 5000}) {
+            ASSERT_EQ(std::optional(Waehrung::vonroh(vielfach).cent()), teilenvorher(vielfach, 100))
+                << vielfach;
+            const auto ganz = teilenvorher(vielfach, Waehrung::einheit);
+            if (*ganz >= INT32_MIN && *ganz <= INT32_MAX)
+                ASSERT_EQ(Waehrung::vonroh(vielfach).clng(), *ganz) << vielfach;
+        }
     }
 }
 

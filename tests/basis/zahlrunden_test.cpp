@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -131,6 +132,38 @@ TEST(Auf32, BegrenztAufDenBereich) {
               std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(auf32(std::numeric_limits<std::int32_t>::min()), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(auf32(-5), -5);
+}
+
+// The comparison with the value's own 32-bit form against the clamp it replaced.
+TEST(Auf32, WieDieBegrenzung) {
+    const auto begrenzt = [](std::int64_t wert) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            wert, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    };
+    constexpr std::int64_t höchst32 = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t tiefst32 = std::numeric_limits<std::int32_t>::min();
+    const std::int64_t werte[] = {0,
+                                  1,
+                                  -1,
+                                  höchst32,
+                                  höchst32 + 1,
+                                  höchst32 - 1,
+                                  tiefst32,
+                                  tiefst32 - 1,
+                                  tiefst32 + 1,
+                                  std::int64_t{1} << 32,
+                                  -(std::int64_t{1} << 32),
+                                  (std::int64_t{1} << 32) + 5,
+                                  -(std::int64_t{1} << 32) - 5,
+                                  std::numeric_limits<std::int64_t>::max(),
+                                  std::numeric_limits<std::int64_t>::min()};
+    for (const std::int64_t w : werte)
+        EXPECT_EQ(auf32(w), begrenzt(w)) << w;
+    std::mt19937_64 zufall(32);
+    for (int i = 0; i < 100000; ++i) {
+        const auto w = static_cast<std::int64_t>(zufall()) >> (zufall() % 64);
+        ASSERT_EQ(auf32(w), begrenzt(w)) << w;
+    }
 }
 
 } // namespace

@@ -120,5 +120,49 @@ TEST(Regelcrunden, ZufallsfolgenWieDieVolleRegel) {
     }
 }
 
+// Rule H as it was written with a second division: the whole part from the amount itself.
+std::optional<Waehrung> regelhvorher(Waehrung x) {
+    try {
+        const std::int64_t zehntel = x.roh() / (Waehrung::einheit / 10);
+        const Waehrung ganz = x.abschneiden();
+        return zehntel % 10 > 4 ? ganz + Waehrung::vonganz(1) : ganz;
+    } catch (const Ueberlauf&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Waehrung> regelhjetzt(Waehrung x) {
+    try {
+        return regelhrunden(x);
+    } catch (const Ueberlauf&) {
+        return std::nullopt;
+    }
+}
+
+TEST(Regelhrunden, WieDieVorigeForm) {
+    std::vector<std::int64_t> rohwerte = {0,
+                                          1,
+                                          -1,
+                                          4999,
+                                          5000,
+                                          -5000,
+                                          9999,
+                                          -9999,
+                                          10000,
+                                          14999,
+                                          15000,
+                                          -15000,
+                                          höchst,
+                                          höchst - 5000,
+                                          höchst / 10000 * 10000,
+                                          std::numeric_limits<std::int64_t>::min(),
+                                          std::numeric_limits<std::int64_t>::min() + 1};
+    std::mt19937_64 zufall(8);
+    for (int i = 0; i < 100000; ++i)
+        rohwerte.push_back(static_cast<std::int64_t>(zufall()) >> (zufall() % 64));
+    for (const std::int64_t roh : rohwerte)
+        ASSERT_EQ(regelhjetzt(Waehrung::vonroh(roh)), regelhvorher(Waehrung::vonroh(roh))) << roh;
+}
+
 } // namespace
 } // namespace verdanto

@@ -157,6 +157,10 @@ TEST(Tabellenanteilrunden, WieDieVorigeForm) {
                 EXPECT_EQ(tabellenanteilrunden(b, a, t[0], t[1]), tabellenanteilvorher(b, a, t[0], t[1]))
                     << b << " x " << a << " x " << t[0] << " / " << t[1];
 
+    // The whole share passes over the general form: the same amounts, the same bound.
+    for (const std::int64_t b : beträge)
+        EXPECT_EQ(tabellenanteilrunden(b, 1.0f), tabellenanteilbreit(b, 1.0f, 1, 1)) << b;
+
     std::mt19937_64 zufall(2019);
     for (int i = 0; i < 200000; ++i) {
         const auto b = static_cast<std::int64_t>(zufall() >> (zufall() % 64)) * (zufall() % 2 ? 1 : -1);
