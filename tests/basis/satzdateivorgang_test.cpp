@@ -306,6 +306,17 @@ TEST_F(Satzdateivorgang, SatzabbildLiestImVorgangAusDenGehaltenenBytes) {
     Probesatz gelesen;
     abbild.holen(datei, 1, gelesen);
     EXPECT_EQ(gelesen.betrag, 12);
+
+    // A record found cut leaves its place in the object's memory free (number 0) with the bytes it
+    // got; number 0 is no record, so they are never handed out.
+    datei.vorgangbeginnen();
+    EXPECT_TRUE(datei.satzganz(1, true));
+    datei.vorgangbeenden();
+    datei.vorgangbeginnen();
+    EXPECT_FALSE(datei.satzganz(2, true));
+    EXPECT_TRUE(datei.gehaltenebytes(0).empty());
+    EXPECT_TRUE(datei.gehaltenebytes(2).empty());
+    datei.vorgangbeenden();
 }
 
 // Within an operation the record read last is handed back while the file object keeps its bytes;
