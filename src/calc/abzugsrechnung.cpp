@@ -3,58 +3,56 @@
 #include "basis/dateifehler.h"
 #include "basis/satzfelder.h"
 #include "calc/gespeichertermonat.h"
+#include "deductions/zusatzversorgung.h"
 
 namespace verdanto {
 
-const Monatssatz Vormonatssätze::leer{};
-
-Vormonatssätze vormonatesätzelesen(Monatslauf& lauf) {
-    Vormonatssätze sätze;
+Vormonatsangaben vormonatelesen(Monatslauf& lauf) {
+    Vormonatsangaben angaben;
     const int monat = lauf.monatsindex();
     const int fall = lauf.zustand.stand.fallnummer;
-    if (fall < 1) return sätze;
+    if (fall < 1) return angaben;
     for (int i = 0; i < monat && i < 12; ++i) {
         try {
-            sätze.setzen(static_cast<std::size_t>(i), gespeichertermonat(lauf, i + 1));
+            const Monatssatz& satz = gespeichertermonat(lauf, i + 1);
+            angaben.steuer.hinzufügen(vormonatswertelesen(satz));
+            angaben.zvkverbrauch += zvkvormonatsverbrauch(satz);
         } catch (const Dateifehler&) {
-            // An unreadable month counts as a month without pay.
+            // An unreadable month counts as a month without pay: an empty record, whose zero
+            // allowance is the last one of the sums so far. It uses up nothing of the levy's amount.
+            angaben.steuer.hinzufügen(Vormonatswerte{});
         }
     }
-    return sätze;
+    return angaben;
 }
 
-void vormonatswertelesen(const Vormonatssätze& sätze, int monatsindex,
-                         std::array<Vormonatswerte, 12>& werte) {
-    for (int i = 0; i < monatsindex && i < 12; ++i)
-        werte.at(static_cast<std::size_t>(i)) = vormonatswertelesen(sätze.at(static_cast<std::size_t>(i)));
-}
-
-Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatssätze& vormonate) {
+Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatsangaben& vormonate) {
     const Monatsstand& s = lauf.stand;
     const Stammsatz& stamm = lauf.rechnung().aktstammsatz;
-    Steuereingaben e;
-    e.arbeitsjahr = lauf.arbeitsjahr();
-    e.arbeitsebene = lauf.zustand.stand.arbeitsebene;
-    e.schlüssel = s.schlüssel.steuer;
-    e.pauschal = s.schlüssel.pauschalbasen;
-    e.zvkrechenwerte = s.zvkrechenwerte;
-    e.zvkaganteil = s.zvkaganteil;
-    e.zvkkapitalan = s.zvkkapitalan;
-    e.teilmonatsfaktor = s.teilmonatsfaktor;
-    e.ohnekürzung = s.schalter.ohnekürzung;
-    e.atzrechenschritt = s.schalter.atzrechenschritt;
-    // The case's pension data of the master record: start year, monthly pension and the pension's
-    // special payments of the year (the second amount lies right after the first).
-    e.VJAHR = stamm.versorgungsbeginn < 2005 ? 2005 : stamm.versorgungsbeginn;
-    e.VBEZM = stamm.versorgungsbezugswert;
-    e.VBEZS = stamm.frei1768;
-    e.VMT = s.schlüssel.mehrjährigevergütung;
-    e.VKAPA = s.schlüssel.kapitalauszahlung;
-    vormonatswertelesen(vormonate, lauf.monatsindex(), e.vormonate);
-    return e;
+    // Built in place, member by member, instead of zeroed first and then filled.
+    return Steuereingaben{
+        .arbeitsjahr = lauf.arbeitsjahr(),
+        .arbeitsebene = lauf.zustand.stand.arbeitsebene,
+        .schlüssel = s.schlüssel.steuer,
+        .pauschal = s.schlüssel.pauschalbasen,
+        .zvkrechenwerte = s.zvkrechenwerte,
+        .zvkaganteil = s.zvkaganteil,
+        .zvkkapitalan = s.zvkkapitalan,
+        .teilmonatsfaktor = s.teilmonatsfaktor,
+        .ohnekürzung = s.schalter.ohnekürzung,
+        .atzrechenschritt = s.schalter.atzrechenschritt,
+        // The case's pension data of the master record: start year, monthly pension and the
+        // pension's special payments of the year (the second amount lies right after the first).
+        .VJAHR = stamm.versorgungsbeginn < 2005 ? 2005 : stamm.versorgungsbeginn,
+        .VBEZM = stamm.versorgungsbezugswert,
+        .VBEZS = stamm.frei1768,
+        .VMT = s.schlüssel.mehrjährigevergütung,
+        .VKAPA = s.schlüssel.kapitalauszahlung,
+        .vormonate = vormonate.steuer,
+    };
 }
 
-Steuerergebnis monatssteuernberechnen(Monatslauf& lauf, const Vormonatssätze& vormonate) {
+Steuerergebnis monatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate) {
     const Steuereingaben e = steuereingabenbilden(lauf, vormonate);
     const Steuerlaufart art =
         lauf.stand.schalter.rückrechnung ? Steuerlaufart::probe : Steuerlaufart::gespeichert;

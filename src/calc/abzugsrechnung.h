@@ -10,29 +10,20 @@
 
 namespace verdanto {
 
-// The stored records of the months before the current one (month files of the working year, record
-// = case number), read once per calculation; months that cannot be read count as empty records.
-// Later months stay empty. Only the numbers are read: the texts of the records stay blank. The
-// records are those of gespeichertermonat, valid until the same month is asked for again.
-class Vormonatssätze {
-public:
-    const Monatssatz& at(std::size_t i) const { return *sätze_.at(i); }
-    void setzen(std::size_t i, const Monatssatz& satz) { sätze_.at(i) = &satz; }
-
-private:
-    static const Monatssatz leer;
-    std::array<const Monatssatz*, 12> sätze_{&leer, &leer, &leer, &leer, &leer, &leer,
-                                             &leer, &leer, &leer, &leer, &leer, &leer};
+// What the wage tax and the levy need of the stored records of the months before the current one
+// (month files of the working year, record = case number): read (numbers only, gespeichertermonat)
+// and summed once per calculation, in month order. Months that cannot be read count as empty
+// records; the month itself and later months are not read.
+struct Vormonatsangaben {
+    Vormonatssummen steuer;        // the wage tax's sums (Steuereingaben::vormonate)
+    std::int64_t zvkverbrauch = 0; // the levy's annual model (Zvkeingaben::vormonatsverbrauch)
 };
-Vormonatssätze vormonatesätzelesen(Monatslauf& lauf);
-// What the wage tax needs of them, written into werte[0 .. monatsindex - 1] (the wage-tax inputs,
-// in place); the later elements stay as they are.
-void vormonatswertelesen(const Vormonatssätze& sätze, int monatsindex, std::array<Vormonatswerte, 12>& werte);
+Vormonatsangaben vormonatelesen(Monatslauf& lauf);
 
 // Wage-tax inputs of the month besides the working arrays.
-Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatssätze& vormonate);
+Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatsangaben& vormonate);
 // Runs the wage-tax driver; its results go to lauf.stand.steuerrechenwerte.
-Steuerergebnis monatssteuernberechnen(Monatslauf& lauf, const Vormonatssätze& vormonate);
+Steuerergebnis monatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate);
 
 Sveingaben sveingabenbilden(Monatslauf& lauf);
 // Runs the contribution calculation; its results go to lauf.stand.svrechenwerte. A run that stops on

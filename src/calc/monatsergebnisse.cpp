@@ -187,6 +187,7 @@ void arbeitgeberpauschalsteuernberechnen(Monatslauf& lauf) {
     const std::array<std::pair<std::int32_t, int>, 3> basen = {{{b.ag20, 20}, {b.ag25, 25}, {b.ag15, 15}}};
     std::int64_t pauschsteuer = 0; // cents, each flat tax rounded as levied
     for (const auto& [basis, prozent] : basen) {
+        if (basis == 0) continue; // no tax, and the fields below stay as they are
         const __int128 steuer = static_cast<__int128>(basis) * prozent; // hundredths of a cent
         const std::int64_t gerundet = teilengerade(steuer, 100);
         pauschsteuer += gerundet;

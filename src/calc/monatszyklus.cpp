@@ -56,7 +56,7 @@ void bezügeberechnen(Monatslauf& lauf) {
     basisbeträgeberechnen(lauf);
 }
 
-void versorgungberechnen(Monatslauf& lauf, const Vormonatssätze& vormonate) {
+void versorgungberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate) {
     const int option = lauf.wahl(25);
     if (option < 5) {
         versorgungsergebnisseleeren(lauf);
@@ -101,7 +101,7 @@ void ergebnisseberechnen(Monatslauf& lauf) {
 
     kirchensteuersatzholen(m, lauf.parameter(), s.schalter.atzrechenschritt, s.merkmale);
     // The stored earlier months of the year, for the annual tax models of the levy and the wage tax.
-    const Vormonatssätze vormonate = vormonatesätzelesen(lauf);
+    const Vormonatsangaben vormonate = vormonatelesen(lauf);
     versorgungberechnen(lauf, vormonate);
 
     s.schalter.atzrechenschritt = 0;

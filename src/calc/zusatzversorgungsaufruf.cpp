@@ -21,20 +21,20 @@ void zusatzversorgungssätzesetzen(Monatslauf& lauf) {
     stand.zvkkapitalan = stand.zvkkasse.kapitalan;
 }
 
-void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatssätze& vormonate) {
+void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatsangaben& vormonate) {
     Monatsstand& s = lauf.stand;
-    Zvkeingaben e;
-    e.arbeitsjahr = lauf.arbeitsjahr();
-    e.kasse = s.zvkkasse;
-    e.schlüssel = s.schlüssel.umlage;
-    e.zvkgrenzen = zvkgrenzenderdateien(lauf.zustand.dateien.tarifdateien, lauf.arbeitsjahr());
-    e.tarifwert16 = tarifspalte(s.tarif.tarifwerte, 16);
-    e.ohnekürzung = s.schalter.ohnekürzung;
-    e.rückrechnung = s.schalter.rückrechnung;
-    e.atzrechenschritt = s.schalter.atzrechenschritt;
-    for (int m = 0; m < lauf.monatsindex() && m < 12; ++m)
-        e.vormonate.at(static_cast<std::size_t>(m)) =
-            zvkvormonatlesen(vormonate.at(static_cast<std::size_t>(m)));
+    // Built in place, member by member: the limits of the year are copied once, not zeroed first.
+    const Zvkeingaben e{
+        .arbeitsjahr = lauf.arbeitsjahr(),
+        .kasse = s.zvkkasse,
+        .schlüssel = s.schlüssel.umlage,
+        .zvkgrenzen = zvkgrenzenderdateien(lauf.zustand.dateien.tarifdateien, lauf.arbeitsjahr()),
+        .tarifwert16 = tarifspalte(s.tarif.tarifwerte, 16),
+        .ohnekürzung = s.schalter.ohnekürzung,
+        .rückrechnung = s.schalter.rückrechnung,
+        .atzrechenschritt = s.schalter.atzrechenschritt,
+        .vormonatsverbrauch = vormonate.zvkverbrauch,
+    };
     const Zvkergebnis r = zusatzversorgungberechnen(lauf.rechnung(), s.zeilenbeträge, e, lauf.parameter());
     s.zvkrechenwerte = r.zvkrechenwerte;
     s.zvkkasse = r.kasse;

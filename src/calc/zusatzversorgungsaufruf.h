@@ -12,7 +12,7 @@ namespace verdanto {
 // share and the employee's capital part that the wage tax and the contributions read; other codes
 // have no fund rates.
 void zusatzversorgungssätzesetzen(Monatslauf& lauf);
-void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatssätze& vormonate);
+void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatsangaben& vormonate);
 void zvanbeitragaufrufen(Monatslauf& lauf);
 
 } // namespace verdanto

@@ -246,9 +246,11 @@ Svergebnis sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& ze
         rechnen(l);
     } catch (const std::exception&) { // Rechenfehler, or an option that indexes outside a table
         sicherung.zurücklegen(monat, zeilenbeträge);
-        Svergebnis fehlschlag;
-        fehlschlag.fehler = true;
-        return fehlschlag;
+        // Nothing of the half-done run is reported; the one result object is returned on every
+        // path, so that it is built in the caller's place.
+        ergebnis = Svergebnis{};
+        ergebnis.fehler = true;
+        return ergebnis;
     }
     if (lauf == Svlaufart::gespeichert && ergebnis.restgrenzenberechnet) {
         const int m = monat.zeilenauswahl[20];

@@ -85,8 +85,6 @@ struct Svatzwerte {
 struct Svergebnis {
     std::array<std::int32_t, 32> svrechenwerte{};
     std::int32_t bbgkvmonat = 0, bbgrvmonat = 0;
-    Waehrung kvanteilsatz;     // employee's health rate as a fraction
-    Waehrung pvanteilsatz;     // care rate in percent
     Gleitzonenwerte gleitzone; // last reduced-base computation of the run
     bool gleitzoneberechnet = false;
     // The zone computations of the health and of the care branch, which line 26 follows.
@@ -98,7 +96,6 @@ struct Svergebnis {
     std::int16_t rgsatz = 0;       // Hamburg contribution rate, hundredths of a percent; 0 = not set
     std::string kvartbeschriftung; // new caption of the line-52 button, empty = unchanged
     Svatzwerte atz;
-    Waehrung umlageroh;  // last levy amount before rounding
     bool fehler = false; // an amount left the data model; nothing was written
 };
 

@@ -46,9 +46,6 @@ void satzoptionberechnen(Svlauf& l, int option) {
         l.sv(14) = std::min(centgerade(l.r.atz.gerundet), l.r.bbgkvmonat);
     }
     const std::int64_t basis = l.sv(14);
-    l.r.kvanteilsatz = Waehrung::vonroh(optionssatzzehntel(option) * 5);
-    if (l.zeile26kv())
-        l.r.kvanteilsatz += Waehrung::vondouble(static_cast<double>(l.e.zusatzbeitragsatz) / 100);
     // The general contribution's share, the same amount on each side; the additional contribution is
     // computed and rounded by itself (line 26).
     const std::int64_t anteil = anteilcent(basis, optionshalbsatz(option));

@@ -66,8 +66,6 @@ Gleitzonenwerte pflegegleitzonevorausberechnen(Svlauf& l) {
 
 void pflegeversicherungberechnen(Svlauf& l) {
     const Waehrung pvsatz = l.j.pvsatz;
-    l.r.pvanteilsatz = pvsatz;
-    if (l.zeile26pv()) l.r.pvanteilsatz += Waehrung::vonfloat(l.j.pvkinderlosensatz);
     const int option = l.wahl(38);
     const std::int64_t b = l.sv(14);
     const bool probeschritt = l.schritt() == 6 || l.schritt() == 9;

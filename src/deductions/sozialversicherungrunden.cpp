@@ -5,12 +5,21 @@
 namespace verdanto {
 
 std::int32_t centgerade(double betrag) {
+    // Most amounts are whole cents already (the ceiling of a full month, a levy share of 0): they
+    // need no rounding. Within the 32-bit range the conversion is exact and defined; a fraction, NaN
+    // or anything beyond the range takes the general rounding with its overflow check.
+    if (betrag > -2147483648.0 && betrag < 2147483648.0) {
+        const auto ganz = static_cast<std::int32_t>(betrag);
+        if (static_cast<double>(ganz) == betrag) return ganz;
+    }
     return clng(betrag);
 }
 
 Waehrung centregel(Waehrung betrag) {
-    const std::int64_t hundertstel = (betrag * 100).runden(0).roh() / Waehrung::einheit;
     const Waehrung ganz = betrag.abschneiden();
+    // Whole cents (nearly every amount) stay as they are: their hundredths end in 00.
+    if (ganz == betrag) return ganz;
+    const std::int64_t hundertstel = (betrag * 100).runden(0).roh() / Waehrung::einheit;
     if (hundertstel % 100 > 49) return ganz + Waehrung::vonganz(1);
     return ganz;
 }
@@ -26,30 +35,8 @@ std::int32_t produktregelganz(std::int64_t hundertstel) {
     return centgerade(Waehrung::vonganz(hundertstel) / 100);
 }
 
-namespace {
-
-// The same rounding in 64 bits, for a product below 2^62 (every pay): twice its amount plus the
-// divisor (below 2^52) stays below 2^64, the result below the product.
-std::int64_t anteilcentklein(std::int64_t zähler, std::int64_t nenner) {
-    const std::uint64_t betrag =
-        zähler < 0 ? 0 - static_cast<std::uint64_t>(zähler) : static_cast<std::uint64_t>(zähler);
-    const std::uint64_t n = static_cast<std::uint64_t>(nenner);
-    const auto gerundet = static_cast<std::int64_t>((betrag * 2 + n) / (n * 2));
-    return zähler < 0 ? -gerundet : gerundet;
-}
-
-} // namespace
-
-std::int32_t anteilcent32(std::int64_t basis, Waehrung satzprozent) {
-    return auf32(anteilcent(basis, satzprozent));
-}
-
-std::int64_t anteilcent(std::int64_t basis, Waehrung satzprozent, int teiler) {
+std::int64_t anteilcentbreit(std::int64_t basis, Waehrung satzprozent, int teiler) {
     if (teiler <= 0) throw DivisionDurchNull();
-    constexpr std::int64_t grenze = std::int64_t{1} << 62;
-    std::int64_t produkt = 0;
-    if (!__builtin_mul_overflow(basis, satzprozent.roh(), &produkt) && produkt > -grenze && produkt < grenze)
-        return anteilcentklein(produkt, std::int64_t{100} * Waehrung::einheit * teiler);
     // basis x roh / (100 x 10000): the rate's raw units are ten-thousandths of a percent.
     const __int128 nenner = static_cast<__int128>(100) * Waehrung::einheit * teiler;
     const __int128 zähler = static_cast<__int128>(basis) * satzprozent.roh();
@@ -62,6 +49,12 @@ std::int64_t anteilcent(std::int64_t basis, Waehrung satzprozent, int teiler) {
 }
 
 Waehrung satzausfloat(float prozent) {
+    // The float times 10^4 is exact in a double (a 24-bit significand times 625 x 2^4): rounded half
+    // to even in integers, as vonfloat rounds. NaN, infinities and huge values take vonfloat with
+    // its checks.
+    std::int64_t roh = 0;
+    if (ganzgerade(static_cast<double>(prozent) * static_cast<double>(Waehrung::einheit), roh))
+        return Waehrung::vonroh(roh);
     return Waehrung::vonfloat(prozent);
 }
 

@@ -3,10 +3,27 @@
 // Waehrung unit is one cent and its four decimals are fractions of a cent.
 
 #include "basis/waehrung.h"
+#include "basis/zahlrunden.h"
 
 #include <cstdint>
 
 namespace verdanto {
+
+// A double to the nearest whole number, ties to even, when |wert| < 2^52: there the part toward zero
+// and the remainder are exact, so no tie is missed or made up. False (ergebnis untouched) beyond,
+// for infinities and NaN: the callers' general rounding decides those.
+inline bool ganzgerade(double wert, std::int64_t& ergebnis) {
+    constexpr double grenze = 4503599627370496.0; // 2^52
+    if (!(wert > -grenze && wert < grenze)) return false;
+    std::int64_t ganz = static_cast<std::int64_t>(wert);
+    const double rest = wert - static_cast<double>(ganz);
+    if (rest > 0.5 || (rest == 0.5 && ganz % 2 != 0))
+        ++ganz;
+    else if (rest < -0.5 || (rest == -0.5 && ganz % 2 != 0))
+        --ganz;
+    ergebnis = ganz;
+    return true;
+}
 
 // Whole cents, ties to even (the conversion every stored cent value goes through).
 inline std::int32_t centgerade(Waehrung betrag) {
@@ -24,13 +41,33 @@ Waehrung produktregel(Waehrung hundertstel);
 // The same test on a whole number of hundredths; the result is whole cents (ties to even).
 std::int32_t produktregelganz(std::int64_t hundertstel);
 
+// The same in 128 bits, for products from 2^62 on and for a divisor that is not positive (which
+// throws DivisionDurchNull): what anteilcent does beyond its 64-bit path.
+std::int64_t anteilcentbreit(std::int64_t basis, Waehrung satzprozent, int teiler);
+
 // A contribution or a share of it: base (whole cents) x rate (percent, exact to four decimals), to the
 // cent, up when the third decimal of the euro amount is 5 or more, from the exact product without any
 // intermediate rounding. Negative bases round symmetrically. With `teiler` 2 the half rate, exactly.
-std::int64_t anteilcent(std::int64_t basis, Waehrung satzprozent, int teiler = 1);
+// Inline, so that the divisor of the common calls is a constant.
+inline std::int64_t anteilcent(std::int64_t basis, Waehrung satzprozent, int teiler = 1) {
+    // A product below 2^62 (every pay) in 64 bits: twice its amount plus the divisor (below 2^52)
+    // stays below 2^64, the result below the product.
+    constexpr std::int64_t grenze = std::int64_t{1} << 62;
+    std::int64_t produkt = 0;
+    if (teiler <= 0 || __builtin_mul_overflow(basis, satzprozent.roh(), &produkt) || produkt <= -grenze ||
+        produkt >= grenze)
+        return anteilcentbreit(basis, satzprozent, teiler);
+    const std::uint64_t betrag =
+        produkt < 0 ? 0 - static_cast<std::uint64_t>(produkt) : static_cast<std::uint64_t>(produkt);
+    const auto nenner = static_cast<std::uint64_t>(std::int64_t{100} * Waehrung::einheit * teiler);
+    const auto gerundet = static_cast<std::int64_t>((betrag * 2 + nenner) / (nenner * 2));
+    return produkt < 0 ? -gerundet : gerundet;
+}
 // The same for a 32-bit amount field: a share beyond its range (a rate no year has, typed into the
 // parameters) stops at the range's limit instead of wrapping round to an amount of the other sign.
-std::int32_t anteilcent32(std::int64_t basis, Waehrung satzprozent);
+inline std::int32_t anteilcent32(std::int64_t basis, Waehrung satzprozent) {
+    return auf32(anteilcent(basis, satzprozent));
+}
 // A rate held as float (percent) as the exact decimal it stands for: rates of law have at most four
 // decimals, so the float is read to four decimals.
 Waehrung satzausfloat(float prozent);

@@ -140,7 +140,10 @@ void laufendesteuernberechnen(Steuerlauf& l, const Lohnsteuerergebnis& e, std::i
     const std::int64_t quote = l.s.kirchensteuerquote.roh(); // ten-thousandths
     const bool gekürzt = l.wahl(22) == 0 && l.e.ohnekürzung != 1000;
     const auto& f = l.teilfaktor;
-    if (gekürzt) {
+    // A full month's factor 1/1 scales nothing: the taxes as they are (the trial steps' church-tax
+    // rate of 8 % belongs to the months taxed without the partial-month rule).
+    const bool ganzermonat = f && f->zähler == f->nenner;
+    if (gekürzt && !ganzermonat) {
         const __int128 z = f ? f->zähler : 0;
         const __int128 n = f ? f->nenner : 1;
         l.st(10) = auf32(teilengerade(z * e.LSTLZZ, n));
@@ -149,7 +152,7 @@ void laufendesteuernberechnen(Steuerlauf& l, const Lohnsteuerergebnis& e, std::i
     } else {
         l.st(10) = auf32(e.LSTLZZ);
         l.st(11) = auf32(e.SOLZLZZ);
-        l.st(12) = auf32(l.probeschritt()
+        l.st(12) = auf32(l.probeschritt() && !gekürzt
                              ? teilenabschneiden(static_cast<__int128>(e.BK) * 8, 100)
                              : teilenabschneiden(static_cast<__int128>(e.BK) * quote, Waehrung::einheit));
     }
@@ -247,21 +250,6 @@ const Lohnsteuerergebnis& lohnsteuerermitteln(Steuerlauf& l, const Lohnsteuerein
     }
     if (eingabe.VMT > 0 || eingabe.VKAPA > 0) multijahressteuernschreiben(l, e);
     return e;
-}
-
-Vormonatswerte vormonatswertelesen(const Monatssatz& satz) {
-    Vormonatswerte v;
-    v.steuerpflichtentgelt = satz.werte[27];
-    v.steuerfreibetragkennzahl = satz.auswahlelement(23);
-    v.steuerfreibetragwert = satz.werte[23];
-    v.sachbezug1kennzahl = satz.auswahlelement(24);
-    v.sachbezug1wert = satz.werte[24];
-    v.versorgungsbezug =
-        v.steuerfreibetragkennzahl == 2 || satz.auswahlelement(32) == 2 ? v.steuerfreibetragwert : 0;
-    v.lohnsteuerwert = satz.werte[monatswert::lohnsteuerwert];
-    v.solizuschlagwert = satz.werte[monatswert::solizuschlagwert];
-    v.kirchensteuerwert = satz.werte[monatswert::kirchensteuerwert];
-    return v;
 }
 
 std::optional<std::string> vorentgeltprüfen(std::int64_t cent) {

@@ -10,6 +10,7 @@
 // an implausible earlier-employment amount is left out of the calculation and reported.
 
 #include "basis/waehrung.h"
+#include "basis/zahlrunden.h"
 #include "casefiles/jahresparameter.h"
 #include "casefiles/monatsrechnung.h"
 #include "casefiles/monatssatz.h"
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -54,7 +56,52 @@ struct Vormonatswerte {
     std::int32_t solizuschlagwert = 0;
     std::int32_t kirchensteuerwert = 0;
 };
-Vormonatswerte vormonatswertelesen(const Monatssatz& satz);
+// Inline, as the next two: the reader of the earlier months sums the record's fields directly.
+inline Vormonatswerte vormonatswertelesen(const Monatssatz& satz) {
+    Vormonatswerte v;
+    v.steuerpflichtentgelt = satz.werte[27];
+    v.steuerfreibetragkennzahl = satz.auswahlelement(23);
+    v.steuerfreibetragwert = satz.werte[23];
+    v.sachbezug1kennzahl = satz.auswahlelement(24);
+    v.sachbezug1wert = satz.werte[24];
+    v.versorgungsbezug =
+        v.steuerfreibetragkennzahl == 2 || satz.auswahlelement(32) == 2 ? v.steuerfreibetragwert : 0;
+    v.lohnsteuerwert = satz.werte[monatswert::lohnsteuerwert];
+    v.solizuschlagwert = satz.werte[monatswert::solizuschlagwert];
+    v.kirchensteuerwert = satz.werte[monatswert::kirchensteuerwert];
+    return v;
+}
+
+// The earlier months of the year as the driver needs them: summed in month order, once per
+// calculation.
+struct Vormonatssummen {
+    std::int64_t entgelt = 0;    // element 14
+    std::int64_t freibetrag = 0; // minus the allowances of the earlier months
+    std::int64_t hinzurechnung = 0;
+    std::int64_t versorgungsbezug = 0;
+    std::int32_t letzterbetrag = 0; // element 42: the allowance or addition sum changed last
+    std::int64_t lohnsteuer = 0, solizuschlag = 0, kirchensteuer = 0; // deductions, negative
+
+    // Adds the next month.
+    void hinzufügen(const Vormonatswerte& w) {
+        entgelt += w.steuerpflichtentgelt;
+        versorgungsbezug += w.versorgungsbezug;
+        if (w.steuerfreibetragkennzahl == 0) {
+            freibetrag -= std::abs(std::int64_t{w.steuerfreibetragwert});
+            letzterbetrag = auf32(freibetrag);
+        } else if (w.steuerfreibetragkennzahl == 1) {
+            hinzurechnung += std::abs(std::int64_t{w.steuerfreibetragwert});
+            letzterbetrag = auf32(hinzurechnung);
+        }
+        if (w.sachbezug1kennzahl == 15) {
+            freibetrag -= std::abs(std::int64_t{w.sachbezug1wert});
+            letzterbetrag = auf32(freibetrag);
+        }
+        lohnsteuer += w.lohnsteuerwert;
+        solizuschlag += w.solizuschlagwert;
+        kirchensteuer += w.kirchensteuerwert;
+    }
+};
 
 // What the run reads besides the month arrays, the year parameters and the case's tax values.
 struct Steuereingaben {
@@ -73,8 +120,8 @@ struct Steuereingaben {
     // Engine inputs that the pension settings and the keyed lines own.
     int VJAHR = 0;
     std::int64_t VBEZM = 0, VBEZS = 0, VMT = 0, VKAPA = 0;
-    // The stored months of the year before the current one, by month index (read: 0 .. m - 1).
-    std::array<Vormonatswerte, 12> vormonate{};
+    // The stored months of the year before the current one (the caller adds no other month).
+    Vormonatssummen vormonate;
 };
 
 struct Steuerergebnis {

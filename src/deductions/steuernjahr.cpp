@@ -25,33 +25,7 @@ std::int64_t vorentgelt(Steuerlauf& l) {
     return wert;
 }
 
-std::int64_t betragabsolut(std::int64_t wert) {
-    return wert < 0 ? -wert : wert;
-}
-
 } // namespace
-
-Vormonatssummen vormonatesteuersummieren(const Steuerlauf& l) {
-    Vormonatssummen v;
-    const int bis = std::clamp(l.monat(), 0, 12);
-    for (int k = 0; k < bis; ++k) {
-        const Vormonatswerte& w = l.e.vormonate.at(static_cast<std::size_t>(k));
-        v.entgelt += w.steuerpflichtentgelt;
-        v.versorgungsbezug += w.versorgungsbezug;
-        if (w.steuerfreibetragkennzahl == 0) {
-            v.freibetrag -= betragabsolut(w.steuerfreibetragwert);
-            v.letzterbetrag = auf32(v.freibetrag);
-        } else if (w.steuerfreibetragkennzahl == 1) {
-            v.hinzurechnung += betragabsolut(w.steuerfreibetragwert);
-            v.letzterbetrag = auf32(v.hinzurechnung);
-        }
-        if (w.sachbezug1kennzahl == 15) {
-            v.freibetrag -= betragabsolut(w.sachbezug1wert);
-            v.letzterbetrag = auf32(v.freibetrag);
-        }
-    }
-    return v;
-}
 
 void jahreseingabesetzen(Steuerlauf& l, const Lohnsteuereingabe& monat, const Vormonatssummen& vor,
                          Lohnsteuereingabe& j) {
@@ -64,10 +38,10 @@ void jahreseingabesetzen(Steuerlauf& l, const Lohnsteuereingabe& monat, const Vo
     // the months that remain.
     std::int64_t freibetrag = -vor.freibetrag;
     std::int64_t hinzurechnung = vor.hinzurechnung;
-    const std::int64_t w = betragabsolut(betrag(l, 23));
+    const std::int64_t w = std::abs(betrag(l, 23));
     if (l.wahl(23) == 0) freibetrag += w * rest;
     if (l.wahl(23) == 1) hinzurechnung += w * rest;
-    if (l.wahl(24) == 15) freibetrag += betragabsolut(betrag(l, 24)) * rest;
+    if (l.wahl(24) == 15) freibetrag += std::abs(betrag(l, 24)) * rest;
     j.LZZFREIB = geld(freibetrag);
     j.LZZHINZU = geld(hinzurechnung);
     // Pension payments for the year like the pay: the months that remain and the earlier ones.
@@ -77,7 +51,7 @@ void jahreseingabesetzen(Steuerlauf& l, const Lohnsteuereingabe& monat, const Vo
 }
 
 void jahresvergleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monat) {
-    const Vormonatssummen vor = vormonatesteuersummieren(l);
+    const Vormonatssummen& vor = l.e.vormonate;
     l.st(14) = auf32(vor.entgelt);
     l.st(42) = vor.letzterbetrag;
     const std::int64_t rest = 12 - l.monat();
@@ -116,14 +90,7 @@ void jahresvergleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monat) {
 }
 
 void lohnsteuerjahresausgleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monat) {
-    std::int64_t lohnsteuer = 0, soli = 0, kirche = 0;
-    for (int k = 0; k < 11; ++k) {
-        const Vormonatswerte& w = l.e.vormonate.at(static_cast<std::size_t>(k));
-        lohnsteuer += w.lohnsteuerwert;
-        soli += w.solizuschlagwert;
-        kirche += w.kirchensteuerwert;
-    }
-    const Vormonatssummen vor = vormonatesteuersummieren(l);
+    const Vormonatssummen& vor = l.e.vormonate;
     // The year's pay before allowances: the engine applies the annual allowances itself.
     const std::int64_t jahresentgelt = vor.entgelt + l.st(7);
 
@@ -145,9 +112,9 @@ void lohnsteuerjahresausgleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& 
             jahreskirchensteuer = std::min(jahreskirchensteuer, grenze);
         }
     }
-    l.m.zeilenwerte[33] = auf32(-(e.LSTLZZ + lohnsteuer));
-    l.m.zeilenwerte[35] = auf32(-(e.SOLZLZZ + soli));
-    l.m.zeilenwerte[36] = auf32(-(jahreskirchensteuer + kirche));
+    l.m.zeilenwerte[33] = auf32(-(e.LSTLZZ + vor.lohnsteuer));
+    l.m.zeilenwerte[35] = auf32(-(e.SOLZLZZ + vor.solizuschlag));
+    l.m.zeilenwerte[36] = auf32(-(jahreskirchensteuer + vor.kirchensteuer));
     l.zb[33] = Waehrung::vonganz(l.m.zeilenwerte[33]);
     l.zb[35] = Waehrung::vonganz(l.m.zeilenwerte[35]);
     l.zb[36] = Waehrung::vonganz(l.m.zeilenwerte[36]);

@@ -54,16 +54,7 @@ void schlüsselpauschalsteuernberechnen(Steuerlauf& l);
 // The flat-rate classes 20 and 25 in place of the engine.
 void pauschalklasseberechnen(Steuerlauf& l);
 
-// Earlier months and the annual runs.
-struct Vormonatssummen {
-    std::int64_t entgelt = 0;    // element 14
-    std::int64_t freibetrag = 0; // minus the allowances of the earlier months
-    std::int64_t hinzurechnung = 0;
-    std::int64_t versorgungsbezug = 0;
-    std::int32_t letzterbetrag = 0; // element 42
-};
-Vormonatssummen vormonatesteuersummieren(const Steuerlauf& l);
-// Annual comparison for the one-off pay (elements 14..23).
+// The annual runs. Annual comparison for the one-off pay (elements 14..23).
 void jahresvergleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe);
 // December's annual equalisation: replaces the three tax lines.
 void lohnsteuerjahresausgleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe);

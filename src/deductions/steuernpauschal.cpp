@@ -19,6 +19,15 @@ std::int64_t soli(std::int64_t steuer) {
 
 void schlüsselpauschalsteuernberechnen(Steuerlauf& l) {
     const Pauschalbasen& b = l.e.pauschal;
+    if (b.an15 == 0 && b.an20 == 0 && b.an25 == 0 && b.ag15 == 0 && b.ag20 == 0 && b.ag25 == 0) {
+        // Without keyed flat-rate lines (nearly every month) every flat tax below is 0.
+        for (int i = 30; i <= 35; ++i)
+            l.st(i) = 0;
+        l.r.anpauschallohnsteuer = l.r.anpauschalsoli = l.r.anpauschalkirchensteuer = 0;
+        for (std::size_t k = 42; k <= 45; ++k)
+            l.m.monatsrechenwerte[k] = 0;
+        return;
+    }
     l.st(30) = auf32(pauschalsteuer(b.an15, b.an20, b.an25));
     l.st(31) = auf32(soli(l.st(30)));
     l.st(32) = l.wahl(36) == 3 ? 0 : auf32(pauschalkirchensteuer(l.st(30), l.s.kirchensteuersatz));

@@ -34,6 +34,7 @@ std::int64_t teilengeradebreit(__int128 zähler, __int128 nenner) {
 }
 
 std::optional<Exaktfaktor> exaktfaktor(float faktor) {
+    if (faktor == 1.0f) return Exaktfaktor{}; // a full month, most months
     if (!std::isfinite(faktor) || faktor <= 0.0f) return std::nullopt;
     __int128 ganz = 0;
     int verschiebung = 0; // faktor = ganz * 2^verschiebung

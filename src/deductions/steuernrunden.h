@@ -24,15 +24,20 @@ inline std::int64_t teilengerade(__int128 zähler, __int128 nenner) {
     const auto n = static_cast<std::int64_t>(nenner);
     std::int64_t quotient = z / n;
     const std::int64_t rest = z % n;
+    if (rest == 0) {
+        // A whole quotient (an amount in whole cents, most of them) needs no rounding. As the 128-bit
+        // path clamps: the one quotient outside +-(2^63 - 1) is INT64_MIN / 1.
+        return quotient == std::numeric_limits<std::int64_t>::min()
+                   ? -std::numeric_limits<std::int64_t>::max()
+                   : quotient;
+    }
     // Twice the remainder stays below 2^64 as an unsigned number.
     const std::uint64_t doppelt =
         (rest < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(rest) : static_cast<std::uint64_t>(rest)) * 2;
     const auto teiler = static_cast<std::uint64_t>(n);
     // A remainder means n >= 2, so the quotient lies far from the ends of the range.
     if (doppelt > teiler || (doppelt == teiler && quotient % 2 != 0)) quotient += z < 0 ? -1 : 1;
-    // As the 128-bit path clamps: the one quotient outside +-(2^63 - 1) is INT64_MIN / 1.
-    return quotient == std::numeric_limits<std::int64_t>::min() ? -std::numeric_limits<std::int64_t>::max()
-                                                                : quotient;
+    return quotient;
 }
 // The same always in 128 bits (see teilenabschneiden).
 std::int64_t teilenabschneidenbreit(__int128 zähler, __int128 nenner);

@@ -5,12 +5,8 @@ namespace verdanto {
 namespace {
 
 std::int32_t umlageberechnen(Svlauf& l, bool pflichtig, Waehrung satz) {
-    if (!pflichtig) {
-        l.r.umlageroh = Waehrung();
-        return 0;
-    }
+    if (!pflichtig) return 0;
     // satz in hundredths of a percent; the levy to the cent, half up from the exact product.
-    l.r.umlageroh = cent(l.mw(28)) * satz / 10000;
     return anteilcent32(l.mw(28), satz / 100);
 }
 

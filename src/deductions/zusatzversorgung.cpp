@@ -31,7 +31,10 @@ constexpr std::int64_t rohjecent = Waehrung::einheit;
 
 // A value times the partial-month factor, to the nearest whole number.
 std::int64_t malteilmonat(Zvklauf& l, std::int64_t wert) {
-    return teilengerade(static_cast<__int128>(l.bezahltetage()) * wert, l.basistage());
+    const std::int64_t tage = l.bezahltetage();
+    const std::int64_t basis = l.basistage();
+    if (tage == basis) return wert; // a full month: the factor is 1
+    return teilengerade(static_cast<__int128>(tage) * wert, basis);
 }
 
 // A fund code the East rule puts in place of the chosen one for relation 11, or 0.
@@ -260,20 +263,10 @@ std::int64_t prozentvon(Waehrung prozent, std::int64_t cent) {
 }
 
 std::int64_t zvknächste(double wert) {
+    if (std::int64_t ganz = 0; ganzgerade(wert, ganz)) return ganz; // below 2^52, in integers
     if (std::isnan(wert)) return 0;
     constexpr double grenze = 4.0e18;
     return static_cast<std::int64_t>(std::clamp(rundenhalbgerade(wert), -grenze, grenze));
-}
-
-Zvkvormonat zvkvormonatlesen(const Monatssatz& satz) {
-    Zvkvormonat v;
-    for (int i = 0; i < 3; ++i) {
-        v.einbehaltkennzahlen[static_cast<std::size_t>(i)] = satz.auswahlelement(42 + i);
-        v.einbehaltwerte[static_cast<std::size_t>(i)] = satz.werte[static_cast<std::size_t>(42 + i)];
-    }
-    v.kapitalbeitrag = satz.werte[5];
-    v.atvumlage = satz.werte[31];
-    return v;
 }
 
 int steuerfreiprozent(int arbeitsjahr) {

@@ -71,14 +71,22 @@ struct Zvkschlüsselsummen {
     std::int32_t minuseinbehaltlaufend = 0, minuseinbehalteinmalig = 0;
 };
 
-// What the annual tax model needs of an earlier month of the year, as stored.
-struct Zvkvormonat {
-    std::array<std::int16_t, 3> einbehaltkennzahlen{}; // options of lines 42..44
-    std::array<std::int32_t, 3> einbehaltwerte{};      // values of lines 42..44
-    std::int32_t kapitalbeitrag = 0;                   // employer capital contribution
-    std::int32_t atvumlage = 0;                        // total levy
-};
-Zvkvormonat zvkvormonatlesen(const Monatssatz& satz);
+// Withholdings of lines 42..44 that convert pay under § 3 no. 63 (options 3 and 4).
+inline bool istumwandlung(int kennzahl) {
+    return kennzahl == 3 || kennzahl == 4;
+}
+
+// What a stored earlier month of the year used up of the annual tax-free amount (annual tax
+// model): its conversions (held negative) less the employer's capital contribution and the total
+// levy. Inline: the reader of the earlier months sums it for every month.
+inline std::int64_t zvkvormonatsverbrauch(const Monatssatz& satz) {
+    std::int64_t verbraucht = 0;
+    for (int zeile = 42; zeile <= 44; ++zeile) {
+        if (istumwandlung(satz.auswahlelement(zeile)))
+            verbraucht += satz.werte[static_cast<std::size_t>(zeile)];
+    }
+    return verbraucht - satz.werte[5] - satz.werte[31];
+}
 
 // What the run reads besides the month arrays and the year parameters.
 struct Zvkeingaben {
@@ -92,8 +100,9 @@ struct Zvkeingaben {
     bool rückrechnung = false;    // net-to-gross search active
     int atzrechenschritt = 0;     // part-time-retirement trial step, 0 ordinary
     int aktzeile = 0;             // program line being edited (for a fund the East rule chooses)
-    // The stored months of the year before the current one, by month index (annual tax model).
-    std::array<Zvkvormonat, 12> vormonate{};
+    // zvkvormonatsverbrauch summed over the stored months of the year before the current one
+    // (annual tax model; the caller adds no other month).
+    std::int64_t vormonatsverbrauch = 0;
 };
 
 // Element numbers of zvkrechenwerte: see zusatzversorgung.cpp.

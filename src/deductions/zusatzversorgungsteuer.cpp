@@ -16,11 +16,6 @@ namespace {
 constexpr std::int64_t rohjecent = Waehrung::einheit;
 constexpr std::int64_t höchstbetragsvfrei = 10000; // tax-free and flat-taxed part counted at 2.5 %
 
-// Withholdings of lines 42..44 that convert pay under § 3 no. 63 (options 3 and 4).
-bool istumwandlung(int kennzahl) {
-    return kennzahl == 3 || kennzahl == 4;
-}
-
 std::int64_t umwandlungendesmonats(Zvklauf& l) {
     std::int64_t summe = 0;
     for (int zeile = 42; zeile <= 44; ++zeile) {
@@ -83,17 +78,7 @@ void monatsmodellberechnen(Zvklauf& l) {
 // The annual tax-free amount is used up from January on by the levies, capital contributions and
 // conversions of the earlier months.
 void jahresmodellberechnen(Zvklauf& l) {
-    std::int64_t verbraucht = 0;
-    const int vormonate = std::clamp(l.monat(), 0, 12);
-    for (int monat = 0; monat < vormonate; ++monat) {
-        const Zvkvormonat& v = l.e.vormonate.at(static_cast<std::size_t>(monat));
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (istumwandlung(v.einbehaltkennzahlen[i])) verbraucht += v.einbehaltwerte[i];
-        }
-        verbraucht -= v.kapitalbeitrag;
-        verbraucht -= v.atvumlage;
-    }
-    verbraucht += umwandlungendesmonats(l) - l.zw(5);
+    std::int64_t verbraucht = l.e.vormonatsverbrauch + umwandlungendesmonats(l) - l.zw(5);
     const std::int64_t jahresbetrag =
         l.nebenbeschäftigung() ? 0
                                : zvknächste(static_cast<double>(static_cast<float>(steuerfreimonat(l))) * 12);

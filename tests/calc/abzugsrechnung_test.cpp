@@ -44,6 +44,7 @@ protected:
                 Monatssatz satz;
                 satz.werte[27] = fall * 100000 + monat;
                 satz.werte[33] = -monat;
+                satz.werte[31] = 1000 * monat; // the month's levy
                 satzablegen(*datei, fall, satz);
             }
         }
@@ -57,33 +58,52 @@ protected:
 };
 
 TEST_F(Abzugsrechnung, VormonateAusDenGespeichertenMonatenDesFalls) {
-    monatsdateienanlegen({1, 2, 4, 6});
-    Z(20, 4); // May: January to April count
-    std::array<Vormonatswerte, 12> werte{};
-    vormonatswertelesen(vormonatesätzelesen(lauf), lauf.monatsindex(), werte);
-    EXPECT_EQ(werte[0].steuerpflichtentgelt, 200001);
-    EXPECT_EQ(werte[0].lohnsteuerwert, -1);
-    EXPECT_EQ(werte[1].steuerpflichtentgelt, 200002);
-    EXPECT_EQ(werte[2].steuerpflichtentgelt, 0); // no file for March
-    EXPECT_EQ(werte[3].steuerpflichtentgelt, 200004);
-    EXPECT_EQ(werte[4].steuerpflichtentgelt, 0); // the month itself
-    EXPECT_EQ(werte[5].steuerpflichtentgelt, 0); // a later month
+    monatsdateienanlegen({1, 2, 4, 5, 6});
+    Z(20, 4); // May: January to April count; no file for March, May is the month itself, June later
+    const Vormonatsangaben v = vormonatelesen(lauf);
+    EXPECT_EQ(v.steuer.entgelt, 200001 + 200002 + 200004);
+    EXPECT_EQ(v.steuer.lohnsteuer, -1 - 2 - 4);
+    EXPECT_EQ(v.zvkverbrauch, -(1000 + 2000 + 4000));
+    const Steuereingaben e = steuereingabenbilden(lauf, v);
+    EXPECT_EQ(e.vormonate.entgelt, v.steuer.entgelt);
+    EXPECT_EQ(e.vormonate.lohnsteuer, v.steuer.lohnsteuer);
+}
+
+// A month that cannot be read counts as an empty record: its allowance of 0 is the last one summed,
+// after an addition in the month before it.
+TEST_F(Abzugsrechnung, UnlesbarerVormonatZähltAlsLeererSatz) {
+    monatsdateienanlegen({1, 2});
+    Monatssatz januar;
+    januar.werte[27] = 300000;
+    januar.auswahlelement(23) = 1; // an addition
+    januar.werte[23] = 5000;
+    januar.werte[31] = 1000;
+    satzablegen(*zustand.dateien.monatsdateien[0], 2, januar);
+    Z(20, 2); // March: January and February count
+    Vormonatsangaben v = vormonatelesen(lauf);
+    EXPECT_EQ(v.steuer.entgelt, 300000 + 200002);
+    EXPECT_EQ(v.steuer.hinzurechnung, 5000);
+    EXPECT_EQ(v.steuer.letzterbetrag, 0); // February's empty allowance came last
+    EXPECT_EQ(v.zvkverbrauch, -(1000 + 2000));
+
+    zustand.dateien.monatsdateien[1]->schliessen(); // February cannot be read
+    v = vormonatelesen(lauf);
+    EXPECT_EQ(v.steuer.entgelt, 300000);
+    EXPECT_EQ(v.steuer.hinzurechnung, 5000);
+    EXPECT_EQ(v.steuer.letzterbetrag, 0);
+    EXPECT_EQ(v.zvkverbrauch, -1000); // January's levy alone
 }
 
 TEST_F(Abzugsrechnung, VormonateOhneFallOderImJanuar) {
     monatsdateienanlegen({1, 2});
-    const auto werte = [&] {
-        std::array<Vormonatswerte, 12> w{};
-        vormonatswertelesen(vormonatesätzelesen(lauf), lauf.monatsindex(), w);
-        return w;
-    };
     Z(20, 0);
-    for (const auto& w : werte())
-        EXPECT_EQ(w.steuerpflichtentgelt, 0);
+    EXPECT_EQ(vormonatelesen(lauf).steuer.entgelt, 0);
+    EXPECT_EQ(vormonatelesen(lauf).zvkverbrauch, 0);
     Z(20, 11);
+    EXPECT_EQ(vormonatelesen(lauf).steuer.entgelt, 200001 + 200002);
     zustand.stand.fallnummer = 0;
-    for (const auto& w : werte())
-        EXPECT_EQ(w.steuerpflichtentgelt, 0);
+    EXPECT_EQ(vormonatelesen(lauf).steuer.entgelt, 0);
+    EXPECT_EQ(vormonatelesen(lauf).zvkverbrauch, 0);
 }
 
 TEST_F(Abzugsrechnung, SteuereingabenAusStammsatzUndSchluesselzeilen) {
@@ -103,7 +123,7 @@ TEST_F(Abzugsrechnung, SteuereingabenAusStammsatzUndSchluesselzeilen) {
         stamm.versorgungsbeginn = f.beginn;
         stamm.versorgungsbezugswert = 234567;
         stamm.frei1768 = 100000;
-        const Steuereingaben e = steuereingabenbilden(lauf, vormonatesätzelesen(lauf));
+        const Steuereingaben e = steuereingabenbilden(lauf, vormonatelesen(lauf));
         EXPECT_EQ(e.VJAHR, f.vjahr);
         EXPECT_EQ(e.VBEZM, 234567);
         EXPECT_EQ(e.VBEZS, 100000);
@@ -124,9 +144,9 @@ TEST_F(Abzugsrechnung, SteuernWieDerTreiberAufDenselbenEingaben) {
     Zeilenbeträge beträge = stand.zeilenbeträge;
     Steuermerkmale merkmale = stand.merkmale;
     const Steuerergebnis direkt =
-        steuernberechnen(kopie, beträge, merkmale, steuereingabenbilden(lauf, vormonatesätzelesen(lauf)),
+        steuernberechnen(kopie, beträge, merkmale, steuereingabenbilden(lauf, vormonatelesen(lauf)),
                          zustand.parameter, Steuerlaufart::gespeichert);
-    const Steuerergebnis r = monatssteuernberechnen(lauf, vormonatesätzelesen(lauf));
+    const Steuerergebnis r = monatssteuernberechnen(lauf, vormonatelesen(lauf));
     EXPECT_EQ(r.steuerrechenwerte, direkt.steuerrechenwerte);
     EXPECT_EQ(stand.steuerrechenwerte, direkt.steuerrechenwerte);
     EXPECT_GT(stand.steuerrechenwerte[7], 0);
@@ -144,11 +164,11 @@ TEST_F(Abzugsrechnung, ProbelaufLaesstEingabenStehen) {
     ZW(57, 800);
     EW(57, 800);
     stand.schalter.rückrechnung = true;
-    monatssteuernberechnen(lauf, vormonatesätzelesen(lauf));
+    monatssteuernberechnen(lauf, vormonatelesen(lauf));
     EXPECT_EQ(EW(36), -1234);
     EXPECT_EQ(EW(57), 800);
     stand.schalter.rückrechnung = false;
-    monatssteuernberechnen(lauf, vormonatesätzelesen(lauf));
+    monatssteuernberechnen(lauf, vormonatelesen(lauf));
     EXPECT_EQ(EW(36), 0);
     EXPECT_EQ(EW(57), 1000);
 }
@@ -170,7 +190,7 @@ TEST_F(Abzugsrechnung, FondsanteileEinerFrueherenRechnungZaehlenNicht) {
         Monatsstand frisch = grundstand;
         Monatslauf neu{zustand, frisch, dienste};
         zusatzversorgungssätzesetzen(neu);
-        const Steuerergebnis erwartet = monatssteuernberechnen(neu, vormonatesätzelesen(neu));
+        const Steuerergebnis erwartet = monatssteuernberechnen(neu, vormonatelesen(neu));
 
         zustand.rechnung = grund;
         Z(25, option);
@@ -178,7 +198,7 @@ TEST_F(Abzugsrechnung, FondsanteileEinerFrueherenRechnungZaehlenNicht) {
         stand.zvkaganteil = Waehrung::vonganz(150) / 100; // left by the month before
         stand.zvkkapitalan = Waehrung::vonganz(2);
         zusatzversorgungssätzesetzen(lauf);
-        monatssteuernberechnen(lauf, vormonatesätzelesen(lauf));
+        monatssteuernberechnen(lauf, vormonatelesen(lauf));
         EXPECT_EQ(stand.steuerrechenwerte[41], 0) << option;
         EXPECT_EQ(stand.steuerrechenwerte, erwartet.steuerrechenwerte) << option;
         EXPECT_EQ(stand.zeilenbeträge[33], frisch.zeilenbeträge[33]) << option;

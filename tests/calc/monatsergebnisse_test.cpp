@@ -329,6 +329,19 @@ TEST_F(Monatsergebnisse, ArbeitgeberpauschalsteuernRundenJedeSummeSofort) {
     EXPECT_EQ(MRW(4), 100);
 }
 
+TEST_F(Monatsergebnisse, OhnePauschalbasenBleibenDieArbeitgeberwerte) {
+    // The mini-job's flat tax and what an earlier step put there stay; no base adds anything.
+    zustand.rechnung.monatsrechenwerte[4] = 1000;
+    zustand.rechnung.monatsrechenwerte[5] = 55;
+    zustand.rechnung.monatsrechenwerte[6] = 90;
+    stand.schlüssel.pauschalbasen = Pauschalbasen{};
+    stand.merkmale.kirchensteuersatz = Waehrung::vonganz(9);
+    arbeitgeberpauschalsteuernberechnen(lauf);
+    EXPECT_EQ(MRW(4), 1000);
+    EXPECT_EQ(MRW(5), 55);
+    EXPECT_EQ(MRW(6), 90);
+}
+
 TEST_F(Monatsergebnisse, AltersteilzeitwerteAusDerArbeitstabelle) {
     stand.rechenpuffer[2] = Waehrung::vonroh(12345); // 1.2345 -> 1
     stand.rechenpuffer[4] = Waehrung::vonroh(25000); // 2.5 -> 2

@@ -1,12 +1,17 @@
 #include "deductions/sozialversicherungrunden.h"
 
+#include "basis/zahlfehler.h"
+#include "basis/zahlrunden.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace verdanto {
 namespace {
@@ -28,6 +33,51 @@ TEST(Centregel, PositiveGoUpFromFourNinetyFiveNegativeAreCut) {
     };
     for (const auto& f : fälle)
         EXPECT_EQ(centregel(w(f.betrag)), w(f.erwartet)) << f.betrag;
+}
+
+// Whole cents skip the rounding: the result is that of the full rule on every side of a cent.
+TEST(Centregel, GanzeCentGleichDerVollenRegel) {
+    const auto voll = [](Waehrung betrag) {
+        const std::int64_t hundertstel = (betrag * 100).runden(0).roh() / Waehrung::einheit;
+        const Waehrung ganz = betrag.abschneiden();
+        return hundertstel % 100 > 49 ? ganz + Waehrung::vonganz(1) : ganz;
+    };
+    const std::int64_t grenze = std::numeric_limits<std::int64_t>::max() / 100 - 3 * Waehrung::einheit;
+    for (const std::int64_t mitte :
+         {std::int64_t{0}, std::int64_t{12345} * Waehrung::einheit, -std::int64_t{12345} * Waehrung::einheit,
+          grenze / Waehrung::einheit * Waehrung::einheit,
+          -(grenze / Waehrung::einheit * Waehrung::einheit)}) {
+        for (std::int64_t d = -2 * Waehrung::einheit; d <= 2 * Waehrung::einheit; d += 25) {
+            const Waehrung betrag = Waehrung::vonroh(mitte + d);
+            EXPECT_EQ(centregel(betrag), voll(betrag)) << betrag.roh();
+        }
+    }
+}
+
+// The rate read from a float is vonfloat's value for every float: rates of law, ties (m / 32 is an
+// exact half of a ten-thousandth), random floats of every size, and what vonfloat refuses.
+TEST(Satzausfloat, GleichDerAllgemeinenUmwandlung) {
+    std::vector<float> fälle;
+    for (int k = 0; k <= 100000; ++k) {
+        fälle.push_back(static_cast<float>(k) / 10000.0f);
+        fälle.push_back(static_cast<float>(k / 100.0));
+    }
+    std::mt19937_64 zufall(1995);
+    for (int i = 0; i < 200000; ++i) {
+        const auto m = static_cast<float>(zufall() % (1u << 24));
+        const int e = static_cast<int>(zufall() % 90) - 70;
+        fälle.push_back(std::ldexp(m, e));
+        fälle.push_back(std::ldexp(2.0f * static_cast<float>(zufall() % (1u << 20)) + 1.0f, -5)); // a tie
+    }
+    fälle.insert(fälle.end(), {0.0f, -0.0f, 0.03125f, 0.09375f, 4.503599e11f, 4.5035996e11f, 4.5036e11f,
+                               std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min()});
+    for (const float f : std::vector<float>(fälle))
+        fälle.push_back(-f);
+    for (const float f : fälle)
+        ASSERT_EQ(satzausfloat(f), Waehrung::vonfloat(f)) << f;
+    for (const float f : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_THROW(satzausfloat(f), Ueberlauf) << f;
 }
 
 TEST(Produktregel, HundredthsEndingInFiftyOrMoreGoUpByHalfACent) {
@@ -63,6 +113,9 @@ TEST(Anteilcent, HalfUpFromTheExactProduct) {
     };
     for (const auto& f : fälle)
         EXPECT_EQ(anteilcent(f.basis, w(f.satz), f.teiler), f.erwartet) << f.basis << " " << f.satz;
+    // A divisor that is not positive is refused on every path.
+    EXPECT_THROW(anteilcent(150500, w("7.3"), 0), DivisionDurchNull);
+    EXPECT_THROW(anteilcent(150500, w("7.3"), -2), DivisionDurchNull);
 }
 
 // The share as it was computed before the 64-bit form: the whole product in 128 bits. Twice a
@@ -174,6 +227,64 @@ TEST(Centgerade, TiesToEven) {
     EXPECT_EQ(centgerade(w("2562.5")), 2562);
     EXPECT_EQ(centgerade(w("2563.5")), 2564);
     EXPECT_EQ(centgerade(w("-11481.408")), -11481);
+}
+
+// The integer rounding below 2^52 is the general one (rundenhalbgerade) for doubles of every size
+// and for the ties around them; beyond, and for NaN and infinities, it declines.
+TEST(Ganzgerade, GleichDerAllgemeinenRundung) {
+    constexpr double grenze = 4503599627370496.0; // 2^52
+    std::vector<double> werte = {
+        0.0,    -0.0,     0.5,          1.5,          2.5,          0.49999999999999994,
+        1e-300, 123456.5, grenze - 0.5, grenze - 1.0, grenze - 1.5, std::nextafter(grenze, 0.0)};
+    std::mt19937_64 zufall(52);
+    for (int i = 0; i < 300000; ++i) {
+        const double m = static_cast<double>(zufall() >> 11); // 53 bits
+        const double x = std::ldexp(m, static_cast<int>(zufall() % 80) - 75);
+        werte.push_back(x);
+        werte.push_back(std::trunc(x) + 0.5);
+        werte.push_back(std::nextafter(std::trunc(x) + 0.5, 0.0));
+    }
+    for (const double x : std::vector<double>(werte))
+        werte.push_back(-x);
+    for (const double x : werte) {
+        std::int64_t ganz = 0;
+        if (std::fabs(x) < grenze) {
+            ASSERT_TRUE(ganzgerade(x, ganz)) << x;
+            ASSERT_EQ(static_cast<double>(ganz), rundenhalbgerade(x)) << x;
+        } else {
+            ASSERT_FALSE(ganzgerade(x, ganz)) << x;
+        }
+    }
+    std::int64_t ganz = 7;
+    for (const double x : {grenze, -grenze, 1e300, std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(ganzgerade(x, ganz)) << x;
+    EXPECT_EQ(ganz, 7);
+}
+
+// Whole numbers skip the rounding; every double gives what the general rounding gives, and what
+// it refuses (NaN, beyond 32 bits) is refused as before.
+TEST(Centgerade, GanzeZahlenGleichDerAllgemeinenRundung) {
+    const double max32 = std::numeric_limits<std::int32_t>::max();
+    const double min32 = std::numeric_limits<std::int32_t>::min();
+    std::vector<double> werte = {
+        0.0,  -0.0,   1.0,     -1.0,     0.5,      -0.5,     1.5,       2.5,
+        -2.5, 1e-300, -1e-300, 123456.0, 123456.5, 123457.5, -123456.5, 0.49999999999999994};
+    werte.insert(werte.end(), {3.0e9 / 7, max32, max32 - 0.5, max32 - 1.5, min32, min32 + 0.5, min32 + 1.0});
+    werte.insert(werte.end(), {std::nextafter(max32, 0.0), std::nextafter(min32, 0.0)});
+    for (const double x : werte)
+        EXPECT_EQ(centgerade(x), clng(x)) << x;
+    std::mt19937_64 zufall(24);
+    std::uniform_real_distribution<double> gleich(min32, max32);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = gleich(zufall);
+        const double ganz = std::trunc(x);
+        for (const double y : {x, ganz, ganz + 0.5})
+            if (y >= min32 && y <= max32) EXPECT_EQ(centgerade(y), clng(y)) << y;
+    }
+    for (const double x : {max32 + 0.5, max32 + 1.0, min32 - 0.75, min32 - 1.0, 1e300, -1e300,
+                           std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(centgerade(x), Ueberlauf) << x;
 }
 
 } // namespace

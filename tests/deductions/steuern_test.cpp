@@ -109,6 +109,27 @@ TEST(SteuernTeilmonat, LaufenderLohnWirdAufDenVollenMonatGerechnetUndDieSteuerGe
     EXPECT_EQ(ohne.steuerrechenwerte[10], soll2.LSTLZZ);
 }
 
+// A full month under the partial-month rule (factor 1) is taxed as it is; the 8 % church tax of the
+// trial steps belongs to the months outside the rule only.
+TEST(SteuernTeilmonat, VollerMonatImTeilmonatsmodusUnverändert) {
+    struct Fall {
+        int teilmonat, schritt, prozent;
+    };
+    for (const Fall f : {Fall{0, 0, 9}, Fall{0, 5, 9}, Fall{2, 0, 9}, Fall{2, 5, 8}}) {
+        Steuertestfall t;
+        t.wahl(33, 0);
+        t.wahl(22, f.teilmonat);
+        t.e.atzrechenschritt = f.schritt;
+        t.e.atzprobeentgelt = 350000;
+        t.brutto(350000);
+        const Steuerergebnis r = t.rechnen();
+        const Lohnsteuerergebnis soll = lohnsteuerberechnen(t.monatseingabe(1, 350000));
+        EXPECT_EQ(r.steuerrechenwerte[10], soll.LSTLZZ) << f.teilmonat << " " << f.schritt;
+        EXPECT_EQ(r.steuerrechenwerte[11], soll.SOLZLZZ) << f.teilmonat << " " << f.schritt;
+        EXPECT_EQ(r.steuerrechenwerte[12], soll.BK * f.prozent / 100) << f.teilmonat << " " << f.schritt;
+    }
+}
+
 TEST(SteuernTeilmonat, UngültigerFaktorGibtKeineSteuerStattEinesAbsturzes) {
     for (float f : {0.0f, -0.5f, std::numeric_limits<float>::quiet_NaN(),
                     std::numeric_limits<float>::infinity(), 1e-30f}) {
@@ -127,8 +148,11 @@ TEST(SteuernEinmalzahlung, JahresvergleichBesteuertDieEinmalzahlung) {
     t.wahl(33, 0);
     t.brutto(300000);
     t.einmalzahlung(100000);
-    for (int k = 0; k < 5; ++k)
-        t.e.vormonate[k].steuerpflichtentgelt = 300000;
+    for (int k = 0; k < 5; ++k) {
+        Vormonatswerte v;
+        v.steuerpflichtentgelt = 300000;
+        t.e.vormonate.hinzufügen(v);
+    }
     const Steuerergebnis r = t.rechnen();
     const auto& w = r.steuerrechenwerte;
     EXPECT_EQ(w[3], -100000);
@@ -494,7 +518,9 @@ TEST(SteuernUngültig, RiesigeBeträgeLaufenNichtÜber) {
     t.zb[7] = Waehrung::vonganz(std::numeric_limits<std::int32_t>::max());
     t.zb[8] = Waehrung::vonganz(std::numeric_limits<std::int32_t>::max());
     t.summebilden();
-    t.e.vormonate[0].steuerpflichtentgelt = std::numeric_limits<std::int32_t>::max();
+    Vormonatswerte januar;
+    januar.steuerpflichtentgelt = std::numeric_limits<std::int32_t>::max();
+    t.e.vormonate.hinzufügen(januar);
     t.monat(1);
     const Steuerergebnis r = t.rechnen();
     EXPECT_EQ(r.steuerrechenwerte[1], std::numeric_limits<std::int32_t>::max());

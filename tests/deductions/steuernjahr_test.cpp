@@ -8,15 +8,18 @@ using namespace verdanto;
 
 namespace {
 
-// January to November each with the given pay and the wage tax the engine gives for it.
-void vormonatefüllen(Steuertestfall& t, std::int64_t brutto, int bis = 11) {
-    for (int k = 0; k < bis; ++k) {
+// The next `anzahl` earlier months (January to November by default) each with the given pay, the
+// wage tax the engine gives for it and an allowance.
+void vormonatefüllen(Steuertestfall& t, std::int64_t brutto, int anzahl = 11, std::int32_t freibetrag = 0) {
+    for (int k = 0; k < anzahl; ++k) {
         const Lohnsteuerergebnis e = lohnsteuerberechnen(t.monatseingabe(1, brutto));
-        Vormonatswerte& v = t.e.vormonate[k];
+        Vormonatswerte v;
         v.steuerpflichtentgelt = static_cast<std::int32_t>(brutto);
         v.lohnsteuerwert = static_cast<std::int32_t>(-e.LSTLZZ);
         v.solizuschlagwert = static_cast<std::int32_t>(-e.SOLZLZZ);
         v.kirchensteuerwert = static_cast<std::int32_t>(-(e.BK * 9 / 100));
+        v.steuerfreibetragwert = freibetrag;
+        t.e.vormonate.hinzufügen(v);
     }
 }
 
@@ -27,9 +30,8 @@ Lohnsteuerergebnis jahreslauf(const Steuertestfall& t, std::int64_t re4) {
     return lohnsteuerberechnen(x);
 }
 
-TEST(SteuernVormonate, JanuarLiestKeinenVormonat) {
+TEST(SteuernVormonate, JanuarOhneVormonate) {
     Steuertestfall t(2019, 0);
-    t.e.vormonate[0].steuerpflichtentgelt = 999999; // not an earlier month in January
     t.brutto(300000);
     const Steuerergebnis r = t.rechnen();
     EXPECT_EQ(r.steuerrechenwerte[14], 0);
@@ -42,8 +44,10 @@ TEST(SteuernVormonate, MonatsfreibetragWirdAufsJahrGerechnet) {
     t.wahl(23, 0);
     t.zb[23] = Waehrung::vonganz(10000);
     for (int k = 0; k < 5; ++k) {
-        t.e.vormonate[k].steuerfreibetragkennzahl = 0;
-        t.e.vormonate[k].steuerfreibetragwert = 10000;
+        Vormonatswerte v;
+        v.steuerfreibetragkennzahl = 0;
+        v.steuerfreibetragwert = 10000;
+        t.e.vormonate.hinzufügen(v);
     }
     t.brutto(300000);
     const Steuerergebnis r = t.rechnen();
@@ -55,12 +59,15 @@ TEST(SteuernVormonate, FrühererFreibetragGiltAuchOhneFreibetragImMonat) {
     Steuertestfall t(2019, 5);
     t.wahl(23, 2); // this month no allowance
     for (int k = 0; k < 5; ++k) {
-        t.e.vormonate[k].steuerfreibetragkennzahl = 0;
-        t.e.vormonate[k].steuerfreibetragwert = 10000;
+        Vormonatswerte v;
+        v.steuerfreibetragkennzahl = k == 3 ? 1 : 0;
+        v.steuerfreibetragwert = 10000;
+        if (k == 2) {
+            v.sachbezug1kennzahl = 15;
+            v.sachbezug1wert = -3000;
+        }
+        t.e.vormonate.hinzufügen(v);
     }
-    t.e.vormonate[2].sachbezug1kennzahl = 15;
-    t.e.vormonate[2].sachbezug1wert = -3000;
-    t.e.vormonate[3].steuerfreibetragkennzahl = 1;
     t.brutto(300000);
     const Steuerergebnis r = t.rechnen();
     EXPECT_EQ(r.jahreseingabe.LZZFREIB, 4 * 10000 + 3000);
@@ -72,8 +79,11 @@ TEST(SteuernVormonate, VersorgungsbezügeWerdenWieDerLohnAufsJahrGerechnet) {
     Steuertestfall t(2019, 5);
     t.wahl(23, 2);
     t.m.zeilenwerte[23] = 100000;
-    for (int k = 0; k < 5; ++k)
-        t.e.vormonate[k].versorgungsbezug = 80000;
+    for (int k = 0; k < 5; ++k) {
+        Vormonatswerte v;
+        v.versorgungsbezug = 80000;
+        t.e.vormonate.hinzufügen(v);
+    }
     t.brutto(300000);
     const Steuerergebnis r = t.rechnen();
     EXPECT_EQ(r.monatseingabe.VBEZ, 100000);
@@ -152,29 +162,19 @@ TEST_F(SteuernJahresausgleich, GleicherLohnBuchtJahressteuerMinusElfMonate) {
 
 TEST_F(SteuernJahresausgleich, SchwankenderLohnGibtErstattung) {
     vormonatefüllen(t, 600000, 6);
-    for (int k = 6; k < 11; ++k) {
-        t.e.vormonate[k].steuerpflichtentgelt = 100000;
-        t.e.vormonate[k].lohnsteuerwert =
-            static_cast<std::int32_t>(-lohnsteuerberechnen(t.monatseingabe(1, 100000)).LSTLZZ);
-    }
+    vormonatefüllen(t, 100000, 5);
     t.brutto(100000);
     t.rechnen();
-    std::int64_t einbehalten = 0;
-    for (const auto& v : t.e.vormonate)
-        einbehalten -= v.lohnsteuerwert;
+    const std::int64_t einbehalten = -t.e.vormonate.lohnsteuer;
     const Lohnsteuerergebnis jahr = jahreslauf(t, 6 * 600000 + 6 * 100000);
     EXPECT_LT(jahr.LSTLZZ, einbehalten);
     EXPECT_EQ(t.zeile(33), einbehalten - jahr.LSTLZZ); // a refund, positive
 }
 
 TEST_F(SteuernJahresausgleich, FreibeträgeZählenNurEinmal) {
-    vormonatefüllen(t, 300000);
+    vormonatefüllen(t, 300000, 11, 10000);
     t.wahl(23, 0);
     t.zb[23] = Waehrung::vonganz(10000);
-    for (int k = 0; k < 11; ++k) {
-        t.e.vormonate[k].steuerfreibetragkennzahl = 0;
-        t.e.vormonate[k].steuerfreibetragwert = 10000;
-    }
     t.brutto(300000);
     const Steuerergebnis r = t.rechnen();
     EXPECT_EQ(r.jahreseingabe.RE4, 3600000); // the pay before allowances
@@ -183,9 +183,7 @@ TEST_F(SteuernJahresausgleich, FreibeträgeZählenNurEinmal) {
     x.LZZ = 1;
     x.JRE4 = 3600000;
     x.LZZFREIB = 120000;
-    std::int64_t einbehalten = 0;
-    for (const auto& v : t.e.vormonate)
-        einbehalten -= v.lohnsteuerwert;
+    const std::int64_t einbehalten = -t.e.vormonate.lohnsteuer;
     EXPECT_EQ(t.zeile(33), -(lohnsteuerberechnen(x).LSTLZZ - einbehalten));
 }
 
@@ -205,9 +203,7 @@ TEST_F(SteuernJahresausgleich, KappungBegrenztDieJahreskirchensteuer) {
     t.p.kirchensteuertabelle[2][1] = 1; // 0.1 % of the year's pay
     t.brutto(300000);
     t.rechnen();
-    std::int64_t kirche = 0;
-    for (const auto& v : t.e.vormonate)
-        kirche += v.kirchensteuerwert;
+    const std::int64_t kirche = t.e.vormonate.kirchensteuer;
     ASSERT_GT(jahreslauf(t, 3600000).BK * 9 / 100, 3600);
     EXPECT_EQ(t.zeile(36), -(3600 + kirche));
 }

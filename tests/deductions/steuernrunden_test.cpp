@@ -76,6 +76,9 @@ TEST(Teilengerade, SixtyFourBitPathEqualsTheWideDivision) {
         const __int128 grund = zahl(zufall, 50) * nenner + nenner / 2 + static_cast<int>(zufall() % 3) - 1;
         const __int128 zähler = (zufall() & 1) != 0 ? -grund : grund;
         ASSERT_EQ(teilengerade(zähler, nenner), teilengeradebreit(zähler, nenner));
+        // Whole quotients, which skip the rounding.
+        const __int128 ganz = zahl(zufall, 50) * nenner;
+        ASSERT_EQ(teilengerade(ganz, nenner), teilengeradebreit(ganz, nenner));
     }
 }
 
@@ -99,7 +102,12 @@ TEST(Exaktfaktor, GenauDerWertDesFloat) {
         EXPECT_EQ(static_cast<long double>(e->zähler) / static_cast<long double>(e->nenner),
                   static_cast<long double>(f))
             << f;
-        EXPECT_EQ(e->zähler, static_cast<__int128>(std::ldexp(mantisse, 24)) << std::max(verschiebung, 0)) << f;
+        // A full month is the fraction 1 / 1 at once; other factors keep their 24-bit significand.
+        if (f == 1.0f)
+            EXPECT_TRUE(e->zähler == 1 && e->nenner == 1);
+        else
+            EXPECT_EQ(e->zähler, static_cast<__int128>(std::ldexp(mantisse, 24)) << std::max(verschiebung, 0))
+                << f;
     }
     for (const float f : {0.0f, -1.0f, std::numeric_limits<float>::infinity(), std::nanf("")})
         EXPECT_FALSE(exaktfaktor(f).has_value()) << f;

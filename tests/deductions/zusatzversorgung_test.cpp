@@ -665,8 +665,7 @@ TEST(ZvkSteuer, AnnualModelOf2020UsesThreePercent) {
     t.p.kassen.steuermodelle[0] = 1;
     t.kasse(5);
     t.brutto(400000);
-    for (int monat = 0; monat < 3; ++monat)
-        t.e.vormonate[static_cast<std::size_t>(monat)].atvumlage = 80000;
+    t.e.vormonatsverbrauch = -3 * 80000;
     const auto z = t.rechnen().zvkrechenwerte;
     // 248400 - 3 x 800.00 = 8400 left; the month's 258.00 is 174.00 above it, 92.03 flat.
     EXPECT_EQ(z[10], -240000);
@@ -681,13 +680,14 @@ TEST(ZvkSteuer, AnnualModelUsesUpTheYearlyAmount) {
     t.p.kassen.steuermodelle[0] = 1;
     t.kasse(5);
     t.brutto(400000);
-    for (int monat = 0; monat < 3; ++monat) {
-        Zvkvormonat& v = t.e.vormonate[static_cast<std::size_t>(monat)];
-        v.atvumlage = 25800;
-        v.einbehaltkennzahlen = {3, 1, 0};
-        v.einbehaltwerte = {-1000, -7777, 0};
-    }
-    t.e.vormonate[5].atvumlage = 99999; // a later month does not count
+    Monatssatz vormonat;
+    vormonat.werte[31] = 25800;
+    vormonat.auswahlelement(42) = 3; // a conversion
+    vormonat.werte[42] = -1000;
+    vormonat.auswahlelement(43) = 1; // not a conversion
+    vormonat.werte[43] = -7777;
+    EXPECT_EQ(zvkvormonatsverbrauch(vormonat), -26800);
+    t.e.vormonatsverbrauch = 3 * zvkvormonatsverbrauch(vormonat);
     const auto z = t.rechnen().zvkrechenwerte;
     // 12 x 13400 = 160800, used: 3 x (25800 + 1000)
     EXPECT_EQ(z[10], -80400);
@@ -700,7 +700,7 @@ TEST(ZvkSteuer, AnnualModelUsesUpTheYearlyAmount) {
     EXPECT_EQ(z[16], 15800);
 
     // Used up completely: the earlier months took more than the year allows.
-    t.e.vormonate[0].atvumlage = 200000;
+    t.e.vormonatsverbrauch += 25800 - 200000; // January's levy 2,000.00 instead of 258.00
     const auto v = t.rechnen().zvkrechenwerte;
     EXPECT_EQ(v[10], -160800);
     EXPECT_EQ(v[0], 0);
