@@ -38,8 +38,13 @@ public:
     // The bytes of the record last returned by holen.
     const Satzpuffer& gelesenebytes() const { return lesebytes_; }
 
-    // Record `nummer` of `datei` decoded into `ziel`, without remembering it (a record read once).
+    // Record `nummer` of `datei` decoded into `ziel`, without remembering it (a record read once);
+    // within an operation straight from the bytes the file object holds.
     void holen(const Satzdatei& datei, std::uint64_t nummer, Satz& ziel) {
+        if (const auto gehalten = datei.gehaltenebytes(nummer); gehalten.size() == Satz::satzlaenge) {
+            satzlesen(gehalten, ziel);
+            return;
+        }
         datei.lesen(nummer, puffer_.bytes());
         satzlesen(puffer_, ziel);
     }

@@ -203,14 +203,17 @@ std::uint64_t Satzdatei::satzanzahl() const {
 }
 
 std::uint64_t Satzdatei::position(std::uint64_t nummer) const {
+    if (nummer < 1 || nummer - 1 > hoechstervorgaenger_) positionsfehler(nummer);
+    return (nummer - 1) * satzlaenge_;
+}
+
+void Satzdatei::positionsfehler(std::uint64_t nummer) const {
     if (nummer < 1)
         throw Dateifehler("Satz 0 der Datei " + pfadzitat(pfad_) + " gibt es nicht; Sätze zählen ab 1.",
                           pfad_, std::make_error_code(std::errc::invalid_argument));
-    if (nummer - 1 > hoechstervorgaenger_)
-        throw Dateifehler("Satz " + std::to_string(nummer) +
-                              " liegt jenseits der größtmöglichen Länge der Datei " + pfadzitat(pfad_) + ".",
-                          pfad_, std::make_error_code(std::errc::file_too_large));
-    return (nummer - 1) * satzlaenge_;
+    throw Dateifehler("Satz " + std::to_string(nummer) + " liegt jenseits der größtmöglichen Länge der Datei " +
+                          pfadzitat(pfad_) + ".",
+                      pfad_, std::make_error_code(std::errc::file_too_large));
 }
 
 void Satzdatei::lesen(std::uint64_t nummer, std::span<std::uint8_t> ziel) const {
@@ -261,7 +264,8 @@ bool Satzdatei::satzganz(std::uint64_t nummer, bool lesen) const {
 }
 
 std::span<const std::uint8_t> Satzdatei::gehaltenebytes(std::uint64_t nummer) const {
-    if (vorgaenge_ == 0 || fd_ < 0) return {};
+    // Number 0 marks a free entry.
+    if (vorgaenge_ == 0 || fd_ < 0 || nummer == 0) return {};
     const auto* e = speicher_->finden(nummer);
     if (e == nullptr || !e->ganz) return {};
     return e->bytes;

@@ -95,6 +95,8 @@ private:
     struct Zwischenspeicher;
 
     std::uint64_t position(std::uint64_t nummer) const;
+    // Kept apart, so that the check every access makes stays small.
+    [[noreturn, gnu::noinline, gnu::cold]] void positionsfehler(std::uint64_t nummer) const;
     void offenpruefen() const;
     std::uint64_t systemlaenge() const;
     // Reads from the file; the number of bytes that lay within it.

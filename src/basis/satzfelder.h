@@ -54,6 +54,58 @@ template <class T> constexpr std::size_t breite = std::is_same_v<T, bool> ? 2 : 
 // On a little-endian machine an array of numbers lies in memory as on file, and is copied whole.
 template <class T>
 constexpr bool wieaufdatei = std::endian::native == std::endian::little && !std::is_same_v<T, bool>;
+// Number fields that lie in memory as on file and follow one another without a gap both on file and
+// in the record (members declared in file order without padding between them, as the number arrays
+// of Monatssatz are) form a run that is read, written or compared as one block instead of one call
+// per field. Positions in the record are counted from its first byte.
+struct Block {
+    std::size_t datei = 0; // offset on file
+    std::size_t satz = 0;  // offset in the record
+    std::size_t laenge = 0;
+};
+
+class Blocksammler {
+public:
+    explicit Blocksammler(const void* satz) : satz_(static_cast<const std::uint8_t*>(satz)) {}
+
+    // Adds the `laenge` bytes of the member at `wert`, lying at `offset` on file. Gives back the run
+    // this field ends (laenge 0: none), for the caller to handle.
+    Block hinzu(std::size_t offset, const void* wert, std::size_t laenge) {
+        const auto stelle = static_cast<std::size_t>(static_cast<const std::uint8_t*>(wert) - satz_);
+        if (lauf_.laenge != 0 && offset == lauf_.datei + lauf_.laenge && stelle == lauf_.satz + lauf_.laenge) {
+            lauf_.laenge += laenge;
+            return {};
+        }
+        const Block beendet = lauf_;
+        lauf_ = {offset, stelle, laenge};
+        return beendet;
+    }
+    // The run still open; none is open afterwards.
+    Block ende() {
+        const Block beendet = lauf_;
+        lauf_ = {};
+        return beendet;
+    }
+
+private:
+    const std::uint8_t* satz_;
+    Block lauf_;
+};
+
+// Whether a byte lies above ASCII, eight at a time.
+inline bool hochbyte(const std::uint8_t* p, std::size_t n) {
+    std::uint64_t oder = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p + i, 8);
+        oder |= w;
+    }
+    for (; i < n; ++i)
+        oder |= p[i];
+    return (oder & 0x8080808080808080) != 0;
+}
+
 // Whether the bytes are all blanks, eight at a time.
 inline bool leerzeichen(const std::uint8_t* p, std::size_t n) {
     constexpr std::uint64_t blanks = 0x2020202020202020;
@@ -70,35 +122,39 @@ inline bool leerzeichen(const std::uint8_t* p, std::size_t n) {
 }
 } // namespace satzdetail
 
-// Fills the members from a buffer.
+// Fills the members of `satz` from the bytes of a record; abschliessen after the last field. A field
+// outside the bytes throws std::out_of_range, as Satzpuffer does.
 class Satzleser {
 public:
-    explicit Satzleser(const Satzpuffer& puffer) : p_(puffer) {}
+    template <class Satz>
+    Satzleser(std::span<const std::uint8_t> bytes, Satz& satz)
+        : b_(bytes), satz_(reinterpret_cast<std::uint8_t*>(&satz)), blöcke_(&satz) {}
 
     template <class T>
     requires satzdetail::istzahl<T>
-    void feld(const char*, std::size_t offset, T& wert) const {
-        if constexpr (std::is_same_v<T, std::uint8_t>)
-            wert = p_.lesebyte(offset);
-        else if constexpr (std::is_same_v<T, std::int16_t>)
-            wert = p_.leseint16(offset);
-        else if constexpr (std::is_same_v<T, std::int32_t>)
-            wert = p_.leseint32(offset);
-        else if constexpr (std::is_same_v<T, std::int64_t>)
-            wert = p_.leseint64(offset);
-        else if constexpr (std::is_same_v<T, float>)
-            wert = p_.lesefloat(offset);
-        else if constexpr (std::is_same_v<T, double>)
-            wert = p_.lesedouble(offset);
-        else
-            wert = p_.lesebool(offset);
+    void feld(const char*, std::size_t offset, T& wert) {
+        if constexpr (satzdetail::wieaufdatei<T>) {
+            blocklesen(blöcke_.hinzu(offset, &wert, sizeof(T)));
+        } else {
+            // Byte by byte: a truth value (any bit set reads as true), or any number on a big-endian
+            // machine.
+            const std::uint64_t roh = ganzzahllesen(bereich(offset, satzdetail::breite<T>));
+            if constexpr (std::is_same_v<T, bool>)
+                wert = roh != 0;
+            else if constexpr (std::is_same_v<T, float>)
+                wert = std::bit_cast<float>(static_cast<std::uint32_t>(roh));
+            else if constexpr (std::is_same_v<T, double>)
+                wert = std::bit_cast<double>(roh);
+            else
+                wert = static_cast<T>(static_cast<std::make_unsigned_t<T>>(roh));
+        }
     }
 
     template <class T, std::size_t N>
     requires satzdetail::istzahl<T>
-    void feld(const char* name, std::size_t offset, std::array<T, N>& werte) const {
+    void feld(const char* name, std::size_t offset, std::array<T, N>& werte) {
         if constexpr (satzdetail::wieaufdatei<T>) {
-            std::memcpy(werte.data(), p_.lesebytes(offset, N * sizeof(T)).data(), N * sizeof(T));
+            blocklesen(blöcke_.hinzu(offset, werte.data(), N * sizeof(T)));
         } else {
             for (std::size_t k = 0; k < N; ++k)
                 feld(name, offset + k * satzdetail::breite<T>, werte[k]);
@@ -107,32 +163,63 @@ public:
 
     // Into the member's own storage, so reading into a record read before allocates nothing.
     void text(const char*, std::size_t offset, std::size_t laenge, std::string& wert) const {
-        textfeldeinlesen(p_.lesebytes(offset, laenge), wert);
+        textfeldeinlesen(bereich(offset, laenge), wert);
     }
     template <std::size_t M>
     void text(const char*, std::size_t offset, std::size_t laenge, Festtext<M>& wert) const {
-        textfeldeinlesen(p_.lesebytes(offset, laenge), wert);
+        textfeldeinlesen(bereich(offset, laenge), wert);
     }
 
     template <class Text, std::size_t N>
     void text(const char* name, std::size_t offset, std::size_t laenge, std::array<Text, N>& werte) const {
+        const auto bytes = bereich(offset, N * laenge);
+        // Mostly the whole array is ASCII without NULs, tested once; its texts of the field's length
+        // (read before) are then copied in place.
+        if constexpr (std::is_same_v<Text, std::string>) {
+            if (!textfelddetail::nuloderhoch(bytes.data(), bytes.size())) {
+                for (std::size_t k = 0; k < N; ++k) {
+                    if (werte[k].size() == laenge)
+                        std::memcpy(werte[k].data(), bytes.data() + k * laenge, laenge);
+                    else
+                        werte[k].assign(reinterpret_cast<const char*>(bytes.data()) + k * laenge, laenge);
+                }
+                return;
+            }
+        }
         for (std::size_t k = 0; k < N; ++k)
             text(name, offset + k * laenge, laenge, werte[k]);
     }
 
+    // Reads the run of numbers still open.
+    void abschliessen() { blocklesen(blöcke_.ende()); }
+
 private:
-    const Satzpuffer& p_;
+    std::span<const std::uint8_t> bereich(std::size_t offset, std::size_t laenge) const {
+        if (offset > b_.size() || laenge > b_.size() - offset) satzbereichfehler(offset, laenge, b_.size());
+        return b_.subspan(offset, laenge);
+    }
+    void blocklesen(satzdetail::Block b) const {
+        if (b.laenge != 0) std::memcpy(satz_ + b.satz, bereich(b.datei, b.laenge).data(), b.laenge);
+    }
+
+    std::span<const std::uint8_t> b_;
+    std::uint8_t* satz_;
+    satzdetail::Blocksammler blöcke_;
 };
 
-// Writes the members into a buffer.
+// Writes the members of `satz` into a buffer; abschliessen after the last field.
 class Satzschreiber {
 public:
-    explicit Satzschreiber(Satzpuffer& puffer) : p_(puffer) {}
+    template <class Satz>
+    Satzschreiber(Satzpuffer& puffer, const Satz& satz)
+        : p_(puffer), satz_(reinterpret_cast<const std::uint8_t*>(&satz)), blöcke_(&satz) {}
 
     template <class T>
     requires satzdetail::istzahl<T>
-    void feld(const char*, std::size_t offset, const T& wert) const {
-        if constexpr (std::is_same_v<T, std::uint8_t>)
+    void feld(const char*, std::size_t offset, const T& wert) {
+        if constexpr (satzdetail::wieaufdatei<T>)
+            blockschreiben(blöcke_.hinzu(offset, &wert, sizeof(T)));
+        else if constexpr (std::is_same_v<T, std::uint8_t>)
             p_.schreibebyte(offset, wert);
         else if constexpr (std::is_same_v<T, std::int16_t>)
             p_.schreibeint16(offset, wert);
@@ -150,10 +237,9 @@ public:
 
     template <class T, std::size_t N>
     requires satzdetail::istzahl<T>
-    void feld(const char* name, std::size_t offset, const std::array<T, N>& werte) const {
+    void feld(const char* name, std::size_t offset, const std::array<T, N>& werte) {
         if constexpr (satzdetail::wieaufdatei<T>) {
-            p_.schreibebytes(offset, std::span<const std::uint8_t>(
-                                         reinterpret_cast<const std::uint8_t*>(werte.data()), N * sizeof(T)));
+            blockschreiben(blöcke_.hinzu(offset, werte.data(), N * sizeof(T)));
         } else {
             for (std::size_t k = 0; k < N; ++k)
                 feld(name, offset + k * satzdetail::breite<T>, werte[k]);
@@ -171,45 +257,56 @@ public:
             text(name, offset + k * laenge, laenge, werte[k]);
     }
 
+    // Writes the run of numbers still open.
+    void abschliessen() { blockschreiben(blöcke_.ende()); }
+
 private:
+    void blockschreiben(satzdetail::Block b) const {
+        if (b.laenge != 0) p_.schreibebytes(b.datei, std::span<const std::uint8_t>(satz_ + b.satz, b.laenge));
+    }
+
     Satzpuffer& p_;
+    const std::uint8_t* satz_;
+    satzdetail::Blocksammler blöcke_;
 };
 
 // Whether writing the members into a buffer would give exactly `bytes` (see Satzschreiber), without
 // writing: a record stored over and over mostly holds what its file holds already. A text that would
 // need converting counts as different (the caller then encodes the record), as does a layout that
-// leaves bytes unnamed (a fresh buffer holds zeros there).
+// leaves bytes unnamed (a fresh buffer holds zeros there). abschliessen after the last field.
+//
+// A text of exactly its field's length (as read from a record) is copied into `bild` at its offset,
+// and texts that follow one another on file are compared and checked for ASCII as one block; `bild`
+// must be as long as the record and its other bytes are not used.
 class Satzabgleicher {
 public:
-    explicit Satzabgleicher(std::span<const std::uint8_t> bytes) : b_(bytes) {}
+    template <class Satz>
+    Satzabgleicher(std::span<const std::uint8_t> bytes, const Satz& satz, std::span<std::uint8_t> bild)
+        : b_(bytes), satz_(reinterpret_cast<const std::uint8_t*>(&satz)), blöcke_(&satz), bild_(bild),
+          texte_(bild.data()) {}
 
+    // Compares the runs of numbers and texts still open.
+    void abschliessen() {
+        blockvergleichen(blöcke_.ende());
+        textblockvergleichen(texte_.ende());
+    }
     bool gleich() const { return gleich_ && abgedeckt_ == b_.size(); }
 
     template <class T>
     requires satzdetail::istzahl<T>
     void feld(const char*, std::size_t offset, const T& wert) {
-        constexpr std::size_t breite = satzdetail::breite<T>;
-        const std::uint8_t* f = bereich(offset, breite);
-        if (f == nullptr) return;
-        std::uint64_t roh = 0;
-        if constexpr (std::is_same_v<T, bool>)
-            roh = wert ? 0xFFFF : 0;
-        else if constexpr (std::is_same_v<T, float>)
-            roh = std::bit_cast<std::uint32_t>(wert);
-        else if constexpr (std::is_same_v<T, double>)
-            roh = std::bit_cast<std::uint64_t>(wert);
-        else
-            roh = static_cast<std::make_unsigned_t<T>>(wert);
-        for (std::size_t k = 0; k < breite; ++k)
-            if (f[k] != static_cast<std::uint8_t>(roh >> (8 * k))) gleich_ = false;
+        if constexpr (satzdetail::wieaufdatei<T>) {
+            blockvergleichen(blöcke_.hinzu(offset, &wert, sizeof(T)));
+        } else {
+            einzelnvergleichen(offset, wert);
+        }
     }
 
     template <class T, std::size_t N>
     requires satzdetail::istzahl<T>
     void feld(const char* name, std::size_t offset, const std::array<T, N>& werte) {
         if constexpr (satzdetail::wieaufdatei<T>) {
-            const std::uint8_t* f = bereich(offset, N * sizeof(T));
-            if (f != nullptr && std::memcmp(f, werte.data(), N * sizeof(T)) != 0) gleich_ = false;
+            blockvergleichen(blöcke_.hinzu(offset, werte.data(), N * sizeof(T)));
         } else {
             for (std::size_t k = 0; k < N && gleich_; ++k)
                 feld(name, offset + k * satzdetail::breite<T>, werte[k]);
@@ -220,6 +317,11 @@ public:
     // field bytes must be ASCII too, or the text was not (its bytes beyond the field are cut away
     // either way).
     void text(const char*, std::size_t offset, std::size_t laenge, std::string_view wert) {
+        if (wert.size() == laenge && offset <= bild_.size() && laenge <= bild_.size() - offset) {
+            std::memcpy(bild_.data() + offset, wert.data(), laenge);
+            textblockvergleichen(texte_.hinzu(offset, bild_.data() + offset, laenge));
+            return;
+        }
         const std::uint8_t* f = bereich(offset, laenge);
         if (f == nullptr) return;
         const std::size_t n = std::min(wert.size(), laenge);
@@ -255,11 +357,55 @@ public:
 
     template <class Text, std::size_t N>
     void text(const char* name, std::size_t offset, std::size_t laenge, const std::array<Text, N>& werte) {
+        // Mostly every element has the field's length: the whole array is one block.
+        bool feldlang = offset <= bild_.size() && N * laenge <= bild_.size() - offset;
+        for (std::size_t k = 0; k < N; ++k)
+            feldlang = feldlang && werte[k].size() == laenge;
+        if (feldlang) {
+            for (std::size_t k = 0; k < N; ++k)
+                std::memcpy(bild_.data() + offset + k * laenge, werte[k].data(), laenge);
+            textblockvergleichen(texte_.hinzu(offset, bild_.data() + offset, N * laenge));
+            return;
+        }
         for (std::size_t k = 0; k < N && gleich_; ++k)
             text(name, offset + k * laenge, laenge, werte[k]);
     }
 
 private:
+    // A number as Satzschreiber writes it, byte by byte (a truth value, or any number on a
+    // big-endian machine).
+    template <class T> void einzelnvergleichen(std::size_t offset, const T& wert) {
+        constexpr std::size_t breite = satzdetail::breite<T>;
+        const std::uint8_t* f = bereich(offset, breite);
+        if (f == nullptr) return;
+        std::uint64_t roh = 0;
+        if constexpr (std::is_same_v<T, bool>)
+            roh = wert ? 0xFFFF : 0;
+        else if constexpr (std::is_same_v<T, float>)
+            roh = std::bit_cast<std::uint32_t>(wert);
+        else if constexpr (std::is_same_v<T, double>)
+            roh = std::bit_cast<std::uint64_t>(wert);
+        else
+            roh = static_cast<std::make_unsigned_t<T>>(wert);
+        for (std::size_t k = 0; k < breite; ++k)
+            if (f[k] != static_cast<std::uint8_t>(roh >> (8 * k))) gleich_ = false;
+    }
+
+    void blockvergleichen(satzdetail::Block b) {
+        if (b.laenge == 0) return;
+        const std::uint8_t* f = bereich(b.datei, b.laenge);
+        if (f != nullptr && std::memcmp(f, satz_ + b.satz, b.laenge) != 0) gleich_ = false;
+    }
+
+    // Texts copied into bild_: the same bytes on file, all of them ASCII.
+    void textblockvergleichen(satzdetail::Block b) {
+        if (b.laenge == 0) return;
+        const std::uint8_t* f = bereich(b.datei, b.laenge);
+        if (f != nullptr &&
+            (std::memcmp(f, bild_.data() + b.satz, b.laenge) != 0 || satzdetail::hochbyte(f, b.laenge)))
+            gleich_ = false;
+    }
+
     // The field's bytes, counted as covered; nullptr when the record is already known to differ or
     // the field lies outside the bytes.
     const std::uint8_t* bereich(std::size_t offset, std::size_t laenge) {
@@ -273,6 +419,10 @@ private:
     }
 
     std::span<const std::uint8_t> b_;
+    const std::uint8_t* satz_;
+    satzdetail::Blocksammler blöcke_;
+    std::span<std::uint8_t> bild_;
+    satzdetail::Blocksammler texte_;
     bool gleich_ = true;
     std::size_t abgedeckt_ = 0;
 };
@@ -321,16 +471,21 @@ std::vector<std::string> satzfehler(const std::vector<Feldangabe>& felder, std::
 
 template <class Satz> Satz satzlesen(const Satzpuffer& puffer) {
     Satz satz{};
-    Satzleser leser(puffer);
+    Satzleser leser(puffer.bytes(), satz);
     Satz::felder(leser, satz);
+    leser.abschliessen();
     return satz;
 }
 
 // Into a record of the caller's (every member the layout names is set; text members keep their
-// storage).
-template <class Satz> void satzlesen(const Satzpuffer& puffer, Satz& satz) {
-    Satzleser leser(puffer);
+// storage), from a buffer or from bytes held elsewhere (as many as the layout covers).
+template <class Satz> [[gnu::flatten]] void satzlesen(std::span<const std::uint8_t> bytes, Satz& satz) {
+    Satzleser leser(bytes, satz);
     Satz::felder(leser, satz);
+    leser.abschliessen();
+}
+template <class Satz> void satzlesen(const Satzpuffer& puffer, Satz& satz) {
+    satzlesen(puffer.bytes(), satz);
 }
 
 // Reads the number fields and passes over the texts, for callers that use the amounts of a record
@@ -342,9 +497,13 @@ public:
     template <class... Argumente> void text(Argumente&&...) const {}
 };
 
-template <class Satz> void zahlenlesen(const Satzpuffer& puffer, Satz& satz) {
-    Zahlenleser leser(puffer);
+template <class Satz> [[gnu::flatten]] void zahlenlesen(std::span<const std::uint8_t> bytes, Satz& satz) {
+    Zahlenleser leser(bytes, satz);
     Satz::felder(leser, satz);
+    leser.abschliessen();
+}
+template <class Satz> void zahlenlesen(const Satzpuffer& puffer, Satz& satz) {
+    zahlenlesen(puffer.bytes(), satz);
 }
 
 // The numbers of a record; its texts as a fresh record holds them.
@@ -355,14 +514,17 @@ template <class Satz> Satz zahlenlesen(const Satzpuffer& puffer) {
 }
 
 template <class Satz> void satzschreiben(Satzpuffer& puffer, const Satz& satz) {
-    Satzschreiber schreiber(puffer);
+    Satzschreiber schreiber(puffer, satz);
     Satz::felder(schreiber, satz);
+    schreiber.abschliessen();
 }
 
 // Whether satzschreiben would turn a fresh buffer into exactly `bytes` (see Satzabgleicher).
-template <class Satz> bool satzgleich(std::span<const std::uint8_t> bytes, const Satz& satz) {
-    Satzabgleicher abgleicher(bytes);
+template <class Satz> [[gnu::flatten]] bool satzgleich(std::span<const std::uint8_t> bytes, const Satz& satz) {
+    std::array<std::uint8_t, Satz::satzlaenge> bild; // only the bytes the texts are copied to are read
+    Satzabgleicher abgleicher(bytes, satz, bild);
     Satz::felder(abgleicher, satz);
+    abgleicher.abschliessen();
     return abgleicher.gleich();
 }
 

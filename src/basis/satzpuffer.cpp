@@ -11,10 +11,9 @@ void Satzpuffer::leeren() {
     std::fill(daten_.begin(), daten_.end(), 0);
 }
 
-void Satzpuffer::bereichfehler(std::size_t offset, std::size_t laenge) const {
+void satzbereichfehler(std::size_t offset, std::size_t laenge, std::size_t satzlaenge) {
     throw std::out_of_range("Feld bei Offset " + std::to_string(offset) + " mit " + std::to_string(laenge) +
-                            " Bytes liegt außerhalb des Satzes von " + std::to_string(daten_.size()) +
-                            " Bytes");
+                            " Bytes liegt außerhalb des Satzes von " + std::to_string(satzlaenge) + " Bytes");
 }
 
 std::span<std::uint8_t> Satzpuffer::bereich(std::size_t offset, std::size_t laenge) {

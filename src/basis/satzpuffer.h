@@ -17,6 +17,18 @@
 
 namespace verdanto {
 
+// A little-endian number of as many bytes as given (at most eight).
+inline std::uint64_t ganzzahllesen(std::span<const std::uint8_t> bytes) {
+    std::uint64_t wert = 0;
+    for (std::size_t k = bytes.size(); k-- > 0;)
+        wert = (wert << 8) | bytes[k];
+    return wert;
+}
+
+// Throws std::out_of_range for a field at `offset` of `laenge` bytes outside a record of `satzlaenge`
+// bytes, naming both.
+[[noreturn]] void satzbereichfehler(std::size_t offset, std::size_t laenge, std::size_t satzlaenge);
+
 class Satzpuffer {
 public:
     // A record of `laenge` zero bytes.
@@ -70,14 +82,11 @@ private:
         return std::span<const std::uint8_t>(daten_).subspan(offset, laenge);
     }
     std::span<std::uint8_t> bereich(std::size_t offset, std::size_t laenge);
-    // Throws std::out_of_range naming the field and the record length.
-    [[noreturn]] void bereichfehler(std::size_t offset, std::size_t laenge) const;
+    [[noreturn]] void bereichfehler(std::size_t offset, std::size_t laenge) const {
+        satzbereichfehler(offset, laenge, daten_.size());
+    }
     std::uint64_t leseganzzahl(std::size_t offset, std::size_t breite) const {
-        const auto b = bereich(offset, breite);
-        std::uint64_t wert = 0;
-        for (std::size_t k = breite; k-- > 0;)
-            wert = (wert << 8) | b[k];
-        return wert;
+        return ganzzahllesen(bereich(offset, breite));
     }
     void schreibeganzzahl(std::size_t offset, std::size_t breite, std::uint64_t wert);
 

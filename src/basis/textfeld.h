@@ -28,22 +28,28 @@ std::string textfeldlesen(std::span<const std::uint8_t> feld);
 void textfeldlesen(std::span<const std::uint8_t> feld, std::string& ziel);
 
 namespace textfelddetail {
-// Whether bytes hold a NUL or a byte above 0x7F, eight at a time.
+// Whether bytes hold a NUL or a byte above 0x7F, eight at a time. Subtracting one from each byte of
+// a word sets no top bit and borrows nothing while every byte lies in 1..0x7F; the lowest NUL borrows
+// into its top bit, a byte above 0x7F has it set already. So the words are gathered without a test
+// each (the fields are almost always clean).
 inline bool nuloderhoch(const std::uint8_t* bytes, std::size_t anzahl) {
     constexpr std::uint64_t einsen = 0x0101010101010101;
     constexpr std::uint64_t hoch = 0x8080808080808080;
+    std::uint64_t merker = 0;
     std::size_t i = 0;
     for (; i + 8 <= anzahl; i += 8) {
         std::uint64_t w = 0;
         std::memcpy(&w, bytes + i, 8);
-        if (((w | ((w - einsen) & ~w)) & hoch) != 0) return true;
+        merker |= w | (w - einsen);
     }
     if (i < anzahl && anzahl >= 8) {
         // The last bytes as one word that overlaps the words tested already.
         std::uint64_t w = 0;
         std::memcpy(&w, bytes + anzahl - 8, 8);
-        return ((w | ((w - einsen) & ~w)) & hoch) != 0;
+        merker |= w | (w - einsen);
+        i = anzahl;
     }
+    if ((merker & hoch) != 0) return true;
     for (; i < anzahl; ++i)
         if (bytes[i] == 0 || bytes[i] >= 0x80) return true;
     return false;

@@ -6,10 +6,20 @@
 
 namespace verdanto {
 
+// What gespeichertermonat does when the month is not at hand yet: reads and decodes it.
+const Monatssatz& gespeichertermonatlesen(Monatslauf& lauf, int monat);
+
 // Month 1..12 of the case in the working state. A month outside 1..12, a month file that is not
 // open, or a record not written yet reads as an empty record (no W flags, all amounts 0). Only the
 // numbers are read: the texts stay as in an empty record. While a calculation runs (Monatsvorrat)
 // each month is read once; the record stays valid until the next request for the same month.
-const Monatssatz& gespeichertermonat(Monatslauf& lauf, int monat);
+// A month read already is asked for many times over (each month's wage tax and pension need all
+// months before it), so that case is inline.
+inline const Monatssatz& gespeichertermonat(Monatslauf& lauf, int monat) {
+    const Gespeichertemonate& g = lauf.stand.gespeichertemonate;
+    if (monat >= 1 && monat <= 12 && g.rechnungen > 0 && g.gelesen[static_cast<std::size_t>(monat - 1)])
+        return g.sätze[static_cast<std::size_t>(monat - 1)];
+    return gespeichertermonatlesen(lauf, monat);
+}
 
 } // namespace verdanto

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace verdanto {
@@ -41,6 +42,13 @@ std::int32_t centbetrag(Waehrung betrag) {
     constexpr std::int64_t sicher = std::int64_t{2000000000} * Waehrung::einheit;
     if (betrag.roh() > -sicher && betrag.roh() < sicher) return betrag.clng();
     return centbetraggeprüft(betrag);
+}
+
+// The cents of an amount into a stored field that mostly holds them already (the month was loaded
+// from it and calculated anew to the same amount): converted only when they differ. Cents of 32 bits
+// times the unit are exact in 64 bits, and converting that amount back gives the same cents.
+void centsetzen(std::int32_t& feld, Waehrung betrag) {
+    if (betrag.roh() != std::int64_t{feld} * Waehrung::einheit) feld = centbetrag(betrag);
 }
 
 using Auswahlzeilen = decltype(Monatsrechnung::zeilenauswahl);
@@ -112,19 +120,31 @@ bool nurnullbytes(const Satzpuffer& satz) {
     return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
 }
 
+[[gnu::noinline]] void textzuweisen(std::string& ziel, const std::string& quelle) {
+    ziel = quelle;
+}
+
+// A text of a record field keeps its length from month to month (the field's, blanks included):
+// then it is copied in place.
+void textübernehmen(std::string& ziel, const std::string& quelle) {
+    if (ziel.size() == quelle.size())
+        std::memcpy(ziel.data(), quelle.data(), quelle.size());
+    else
+        textzuweisen(ziel, quelle);
+}
+
 void aufnull(std::int16_t& wert, int grenze) {
     if (wert > grenze) wert = 0;
 }
 
 void stufendatumlesen(Monatsrechnung& r) {
-    std::string datum = r.aktmonatssatz.dienstalterdatum;
+    std::string& datum = r.aktmonatssatz.dienstalterdatum;
     if (datum.size() >= 6 && datum[2] == '/') {
         datum[2] = '.';
         datum[5] = '.';
     }
-    if (datum.find('_') != std::string::npos) datum = std::string(10, ' ');
-    r.aktmonatssatz.dienstalterdatum = datum;
-    r.stufendatum = datum;
+    if (datum.find('_') != std::string::npos) datum.assign(10, ' ');
+    textübernehmen(r.stufendatum, datum);
 }
 
 // The stored tax lines 33, 35 and 36 hold the multi-year taxes of lines 54 to 56 as well. The line
@@ -192,7 +212,7 @@ void monatübernehmen(Programmzustand& z) {
     r.leispalte = s.zusatzleistungsmerker;
     if (r.leispalte[1] > 1) r.leispalte[1] = 0;
     for (std::size_t j = 0; j < 5; ++j)
-        r.zeilenschlüssel[j] = s.zahlungsmerkmale[j];
+        textübernehmen(r.zeilenschlüssel[j], s.zahlungsmerkmale[j]);
 
     stufendatumlesen(r);
     r.zusatzwerte = s.zusatzwerte;
@@ -205,7 +225,7 @@ void monatübernehmen(Programmzustand& z) {
     r.atzprozentwahl = (s.atzprozent > 100 || s.atzprozent < 10) ? std::int16_t{83} : s.atzprozent;
     r.atzprozent = r.atzprozentwahl;
     for (std::size_t e = 0; e < r.eigentexte.size(); ++e)
-        r.eigentexte[e] = s.eigentexte[e];
+        textübernehmen(r.eigentexte[e], s.eigentexte[e]);
 }
 
 // A master record without a name gets one; one that holds nothing at all (cut off or never
@@ -326,8 +346,8 @@ void fallmonatspeichern(Programmzustand& z) {
     s.zeilenauswahl55 = r.zeilenauswahl[55];
 
     for (std::size_t i = 0; i < 13; ++i) {
-        s.teilzeitbeträge[i] = centbetrag(r.teilzeitbeträge[i]);
-        s.zusatzleistungen[i] = centbetrag(r.basisbeträge[i]);
+        centsetzen(s.teilzeitbeträge[i], r.teilzeitbeträge[i]);
+        centsetzen(s.zusatzleistungen[i], r.basisbeträge[i]);
     }
     s.lstmarken = r.lstspalte;
     s.sozmarken = r.sozspalte;
@@ -336,11 +356,10 @@ void fallmonatspeichern(Programmzustand& z) {
     s.teimarken = r.teispalte;
     s.brumarken = r.bruspalte;
     s.zusatzleistungsmerker = r.leispalte;
-    // The computed values, but for the base amounts of pay lines 7..19 at 7..19.
+    // The computed values, but for the base amounts of pay lines 7..19 at 7..19 (as converted above).
     s.rechenwerte = r.monatsrechenwerte;
-    for (std::size_t k = 7; k <= 19; ++k)
-        s.rechenwerte[k] = centbetrag(r.basisbeträge[k - 7]);
-    s.dienstalterdatum = r.stufendatum;
+    std::copy(s.zusatzleistungen.begin(), s.zusatzleistungen.end(), s.rechenwerte.begin() + 7);
+    textübernehmen(s.dienstalterdatum, r.stufendatum);
     s.zusatzwerte = r.zusatzwerte;
     s.kinderkennung = r.kinderkennung;
     s.soldatenstufen = r.soldatenstufen;
@@ -350,9 +369,9 @@ void fallmonatspeichern(Programmzustand& z) {
     s.atzohnekirchensteuer = r.atzohnekirchensteuer;
     s.atzprozent = r.atzprozent;
     for (std::size_t e = 0; e < r.eigentexte.size(); ++e)
-        s.eigentexte[e] = r.eigentexte[e];
+        textübernehmen(s.eigentexte[e], r.eigentexte[e]);
     for (std::size_t j = 0; j < 5; ++j)
-        s.zahlungsmerkmale[j] = r.zeilenschlüssel[j];
+        textübernehmen(s.zahlungsmerkmale[j], r.zeilenschlüssel[j]);
 
     z.stand.aktmonat = monatsindex + 1;
     const auto fall = static_cast<std::uint64_t>(z.stand.fallnummer);

@@ -17,8 +17,17 @@ namespace verdanto {
 
 namespace {
 
+// Kept apart, so that the check every access to a file of the set makes stays small.
+[[noreturn, gnu::noinline, gnu::cold]] void nichtoffen(const char* was) {
+    throw Dateifehler("Die Datei „" + std::string(was) + "“ ist nicht geöffnet.", was);
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void keinmonat(int monat) {
+    throw Dateifehler("Einen Monat " + std::to_string(monat) + " gibt es nicht.", {});
+}
+
 Satzdatei& offen(Jahresdateien::Datei& datei, const char* was) {
-    if (!datei) throw Dateifehler("Die Datei „" + std::string(was) + "“ ist nicht geöffnet.", was);
+    if (!datei) nichtoffen(was);
     return *datei;
 }
 
@@ -129,8 +138,7 @@ void Jahresdateien::vorgangbeenden() noexcept {
 }
 
 Satzdatei& Jahresdateien::monat(int monat) {
-    if (monat < 1 || monat > 12)
-        throw Dateifehler("Einen Monat " + std::to_string(monat) + " gibt es nicht.", {});
+    if (monat < 1 || monat > 12) keinmonat(monat);
     return offen(monatsdateien[static_cast<std::size_t>(monat - 1)], "Monatsdatei");
 }
 Satzdatei& Jahresdateien::stamm() {

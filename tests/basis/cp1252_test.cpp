@@ -139,22 +139,27 @@ TEST(Textfeld, NulLiestSichAlsLeerzeichen) {
 }
 
 // Fields of every length up to 35 bytes with a NUL or a byte above 0x7F at each position: eight
-// bytes are checked at a time, so each position of a word and of the tail is tried.
+// bytes are checked at a time, so each position of a word and of the tail is tried, among letters
+// and among the bytes next to NUL and to 0x80 (0x01 and 0x7F, which a word-wise test could confuse).
 TEST(Textfeld, NulUndUmlautAnJederStelle) {
-    for (std::size_t länge = 1; länge <= 35; ++länge) {
-        for (std::size_t stelle = 0; stelle < länge; ++stelle) {
-            std::vector<std::uint8_t> feld(länge, 'a');
-            feld[stelle] = 0;
-            std::string erwartet(länge, 'a');
-            erwartet[stelle] = ' ';
-            EXPECT_EQ(textfeldlesen(feld), erwartet) << länge << ' ' << stelle;
-            feld[stelle] = 0xE4;
-            erwartet = std::string(stelle, 'a') + "ä" + std::string(länge - stelle - 1, 'a');
-            EXPECT_EQ(textfeldlesen(feld), erwartet) << länge << ' ' << stelle;
-            EXPECT_FALSE(nurascii(std::string(feld.begin(), feld.end()))) << länge << ' ' << stelle;
-            feld[stelle] = 0x7F;
-            EXPECT_EQ(textfeldlesen(feld), std::string(feld.begin(), feld.end()));
-            EXPECT_TRUE(nurascii(std::string(feld.begin(), feld.end())));
+    for (const char füllung : {'a', '\x01', '\x7F'}) {
+        for (std::size_t länge = 1; länge <= 35; ++länge) {
+            for (std::size_t stelle = 0; stelle < länge; ++stelle) {
+                SCOPED_TRACE(testing::Message() << int{füllung} << ' ' << länge << ' ' << stelle);
+                std::vector<std::uint8_t> feld(länge, static_cast<std::uint8_t>(füllung));
+                EXPECT_EQ(textfeldlesen(feld), std::string(länge, füllung));
+                feld[stelle] = 0;
+                std::string erwartet(länge, füllung);
+                erwartet[stelle] = ' ';
+                EXPECT_EQ(textfeldlesen(feld), erwartet);
+                feld[stelle] = 0xE4;
+                erwartet = std::string(stelle, füllung) + "ä" + std::string(länge - stelle - 1, füllung);
+                EXPECT_EQ(textfeldlesen(feld), erwartet);
+                EXPECT_FALSE(nurascii(std::string(feld.begin(), feld.end())));
+                feld[stelle] = 0x7F;
+                EXPECT_EQ(textfeldlesen(feld), std::string(feld.begin(), feld.end()));
+                EXPECT_TRUE(nurascii(std::string(feld.begin(), feld.end())));
+            }
         }
     }
 }

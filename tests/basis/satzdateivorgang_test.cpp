@@ -271,6 +271,54 @@ TEST_F(Satzdateivorgang, SatzabbildLiestUndSchreibtWieDieEinzelnenZugriffe) {
     EXPECT_EQ(gelesen, satzlesen<Probesatz>(datei.lesen(3)));
 }
 
+// Within an operation a record read once is decoded from the bytes the file object holds: whole, cut
+// short at the end of the file or beyond it, each comes out as reading it afresh gives, and what
+// another object wrote before the operation is seen.
+TEST_F(Satzdateivorgang, SatzabbildLiestImVorgangAusDenGehaltenenBytes) {
+    Satzdatei datei(pfad, Probesatz::satzlaenge, Dateimodus::anlegen);
+    Probesatz eins;
+    eins.name = "eins";
+    eins.betrag = 11;
+    datei.schreiben(1, satzbilden(eins));
+    // Record 2 cut after its text and the first byte of the amount.
+    std::vector<std::uint8_t> zwei = {'z', 'w', 'e', 'i', 0, ' ', 0x22};
+    {
+        std::ofstream f(pfad, std::ios::binary | std::ios::app);
+        f.write(reinterpret_cast<const char*>(zwei.data()), static_cast<std::streamsize>(zwei.size()));
+    }
+    Satzdatei andere(pfad, Probesatz::satzlaenge, Dateimodus::lesenschreiben);
+    Satzabbild<Probesatz> abbild;
+    for (int mal = 0; mal < 2; ++mal) {
+        datei.vorgangbeginnen();
+        EXPECT_TRUE(datei.gehaltenebytes(0).empty());
+        for (const std::uint64_t nummer : {1, 2, 3, 1}) {
+            datei.satzganz(nummer, true);
+            Probesatz gelesen;
+            gelesen.name = "xxxxxx";
+            gelesen.jahr = 99;
+            abbild.holen(datei, nummer, gelesen);
+            EXPECT_EQ(gelesen, satzlesen<Probesatz>(andere.lesen(nummer))) << nummer;
+        }
+        datei.vorgangbeenden();
+        eins.betrag = 12;
+        andere.schreiben(1, satzbilden(eins));
+    }
+    Probesatz gelesen;
+    abbild.holen(datei, 1, gelesen);
+    EXPECT_EQ(gelesen.betrag, 12);
+
+    // A record found cut leaves its place in the object's memory free (number 0) with the bytes it
+    // got; number 0 is no record, so they are never handed out.
+    datei.vorgangbeginnen();
+    EXPECT_TRUE(datei.satzganz(1, true));
+    datei.vorgangbeenden();
+    datei.vorgangbeginnen();
+    EXPECT_FALSE(datei.satzganz(2, true));
+    EXPECT_TRUE(datei.gehaltenebytes(0).empty());
+    EXPECT_TRUE(datei.gehaltenebytes(2).empty());
+    datei.vorgangbeenden();
+}
+
 // Within an operation the record read last is handed back while the file object keeps its bytes;
 // its own writes, another record number, a new operation or another object read afresh.
 TEST_F(Satzdateivorgang, SatzabbildImVorgang) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 using namespace verdanto;
 using namespace verdanto::test;
 namespace fs = std::filesystem;
@@ -297,6 +300,88 @@ TEST(Fallmonat, LadenUndSpeichernOhneRechnungÄndertKeinByte) {
     EXPECT_EQ(Testordner::inhalt(u.monatsdatei(6)), vorher);
     fallmonatspeichern(u.zustand); // and again
     EXPECT_EQ(Testordner::inhalt(u.monatsdatei(6)), vorher);
+}
+
+// The texts of a month travel between the record and the working state whatever their length:
+// shorter or longer than the field, with an umlaut (more bytes than characters), after a month whose
+// texts had other lengths.
+TEST(Fallmonat, TexteJederLängeZwischenSatzUndArbeitsstand) {
+    Fallumgebung u;
+    u.holen(4);
+    Monatsrechnung& r = u.zustand.rechnung;
+    r.eigentexte[0] = "Kurz";
+    r.eigentexte[1] = std::string(40, 'x');
+    r.eigentexte[2] = "Müller";
+    r.zeilenschlüssel[0] = "12";
+    r.stufendatum = "";
+    fallmonatspeichern(u.zustand);
+    const Monatssatz gespeichert = u.monat(4);
+    EXPECT_EQ(gespeichert.eigentexte[0], "Kurz" + std::string(31, ' '));
+    EXPECT_EQ(gespeichert.eigentexte[1], std::string(35, 'x'));
+    EXPECT_EQ(gespeichert.eigentexte[2], "Müller" + std::string(29, ' '));
+    EXPECT_EQ(gespeichert.zahlungsmerkmale[0], "12    ");
+    EXPECT_EQ(gespeichert.dienstalterdatum, std::string(10, ' '));
+
+    // Month 5 as the template left it, loaded over the texts above, and month 4 again.
+    const Monatssatz fünf = u.monat(5);
+    u.holen(5);
+    for (std::size_t e = 0; e < r.eigentexte.size(); ++e)
+        EXPECT_EQ(r.eigentexte[e], fünf.eigentexte[e]) << e;
+    for (std::size_t j = 0; j < 5; ++j)
+        EXPECT_EQ(r.zeilenschlüssel[j], fünf.zahlungsmerkmale[j]) << j;
+    u.holen(4);
+    EXPECT_EQ(r.eigentexte[0], gespeichert.eigentexte[0]);
+    EXPECT_EQ(r.eigentexte[1], gespeichert.eigentexte[1]);
+    EXPECT_EQ(r.eigentexte[2], gespeichert.eigentexte[2]);
+    EXPECT_EQ(r.zeilenschlüssel[0], "12    ");
+    EXPECT_EQ(r.stufendatum, std::string(10, ' '));
+}
+
+// The part-time and base amounts are stored as whole units of 32 bits: rounded half to even and
+// held at the limits where the record does not hold them yet, left as they are where it does.
+TEST(Fallmonat, BeträgeImSatzGerundetUndBegrenzt) {
+    Fallumgebung u;
+    constexpr std::int64_t e = Waehrung::einheit;
+    constexpr std::int64_t höchst = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t tiefst = std::numeric_limits<std::int32_t>::min();
+    struct Fall {
+        std::int64_t roh;
+        std::int32_t erwartet;
+    };
+    const std::vector<Fall> fälle = {
+        {0, 0},
+        {e, 1},
+        {-e, -1},
+        {e / 2, 0},
+        {3 * e / 2, 2},
+        {-3 * e / 2, -2},
+        {5 * e / 2, 2},
+        {3 * e / 2 - 1, 1},
+        {3 * e / 2 + 1, 2},
+        {höchst * e, static_cast<std::int32_t>(höchst)},
+        {höchst * e + e / 2, static_cast<std::int32_t>(höchst)}, // rounds to 2^31, held at the limit
+        {tiefst * e, static_cast<std::int32_t>(tiefst)},
+        {tiefst * e - e / 2, static_cast<std::int32_t>(tiefst)}, // rounds to -2^31 (even)
+        {tiefst * e - e, static_cast<std::int32_t>(tiefst)},
+        {std::numeric_limits<std::int64_t>::max(), static_cast<std::int32_t>(höchst)},
+        {std::numeric_limits<std::int64_t>::min(), static_cast<std::int32_t>(tiefst)},
+    };
+    for (const Fall& f : fälle) {
+        for (const std::int32_t vorher : {std::int32_t{7}, f.erwartet}) {
+            SCOPED_TRACE(testing::Message() << f.roh << " vorher " << vorher);
+            u.holen(7);
+            Monatsrechnung& r = u.zustand.rechnung;
+            r.aktmonatssatz.teilzeitbeträge[3] = vorher;
+            r.aktmonatssatz.zusatzleistungen[4] = vorher;
+            r.teilzeitbeträge[3] = Waehrung::vonroh(f.roh);
+            r.basisbeträge[4] = Waehrung::vonroh(f.roh);
+            fallmonatspeichern(u.zustand);
+            const Monatssatz m = u.monat(7);
+            EXPECT_EQ(m.teilzeitbeträge[3], f.erwartet);
+            EXPECT_EQ(m.zusatzleistungen[4], f.erwartet);
+            EXPECT_EQ(m.rechenwerte[7 + 4], f.erwartet);
+        }
+    }
 }
 
 TEST(Fallmonat, NachDerRechnungKommenDieKorrekturenEinmalHinzu) {

@@ -1,8 +1,9 @@
 // Record codecs and record files of any length.
 // Oracle: no exception escapes; a record read and written back keeps every byte of its fields but a
-// NUL in a text field (which comes back as a blank); reading it again gives the same record; a
-// record file of any length reads without error, whole records counted, and reads past the end as
-// zeros.
+// NUL in a text field (which comes back as a blank); reading it again gives the same record; a record
+// compared with bytes is equal only where its encoding is those bytes, and always with its own
+// encoding when its texts are ASCII; a record file of any length reads without error, whole records
+// counted, and reads past the end as zeros.
 
 #include "fuzzziel.h"
 
@@ -50,6 +51,8 @@ template <class Satz> void umlauf(fuzz::Eingabe bytes) {
     const Satzpuffer geschrieben = satzbilden(satz);
     FUZZPRÜFEN(geschrieben.laenge() == Satz::satzlaenge);
     FUZZPRÜFEN(satzbilden(satzlesen<Satz>(geschrieben)) == geschrieben);
+    // A record compared with bytes is equal only where writing it gives exactly those bytes.
+    if (satzgleich(gelesen.bytes(), satz)) FUZZPRÜFEN(geschrieben == gelesen);
 
     const Satz leer{};
     Textbereiche text;
@@ -63,6 +66,18 @@ template <class Satz> void umlauf(fuzz::Eingabe bytes) {
             FUZZPRÜFEN(geschrieben.bytes()[i] == erwartet);
         }
     }
+    // Read from its own encoding it is equal to it, unless a text needs converting or the layout
+    // leaves bytes unnamed (it may then say "different" and be written).
+    std::size_t benannt = 0;
+    for (const Feldangabe& f : vermesser.felder())
+        benannt += f.laenge;
+    bool textascii = benannt == Satz::satzlaenge;
+    for (std::size_t i = 0; i < geschrieben.laenge(); ++i)
+        if (text.imtext(i) && geschrieben.bytes()[i] >= 0x80) textascii = false;
+    const Satz wieder = satzlesen<Satz>(geschrieben);
+    const bool gleich = satzgleich(geschrieben.bytes(), wieder);
+    FUZZPRÜFEN(!textascii || gleich);
+    if (gleich) FUZZPRÜFEN(satzbilden(wieder) == geschrieben);
 }
 
 void satzdatei(fuzz::Eingabe bytes, std::size_t satzlaenge) {
