@@ -211,8 +211,8 @@ void Satzdatei::positionsfehler(std::uint64_t nummer) const {
     if (nummer < 1)
         throw Dateifehler("Satz 0 der Datei " + pfadzitat(pfad_) + " gibt es nicht; Sätze zählen ab 1.",
                           pfad_, std::make_error_code(std::errc::invalid_argument));
-    throw Dateifehler("Satz " + std::to_string(nummer) + " liegt jenseits der größtmöglichen Länge der Datei " +
-                          pfadzitat(pfad_) + ".",
+    throw Dateifehler("Satz " + std::to_string(nummer) +
+                          " liegt jenseits der größtmöglichen Länge der Datei " + pfadzitat(pfad_) + ".",
                       pfad_, std::make_error_code(std::errc::file_too_large));
 }
 

@@ -72,7 +72,8 @@ public:
     // this field ends (laenge 0: none), for the caller to handle.
     Block hinzu(std::size_t offset, const void* wert, std::size_t laenge) {
         const auto stelle = static_cast<std::size_t>(static_cast<const std::uint8_t*>(wert) - satz_);
-        if (lauf_.laenge != 0 && offset == lauf_.datei + lauf_.laenge && stelle == lauf_.satz + lauf_.laenge) {
+        if (lauf_.laenge != 0 && offset == lauf_.datei + lauf_.laenge &&
+            stelle == lauf_.satz + lauf_.laenge) {
             lauf_.laenge += laenge;
             return {};
         }
@@ -520,7 +521,8 @@ template <class Satz> void satzschreiben(Satzpuffer& puffer, const Satz& satz) {
 }
 
 // Whether satzschreiben would turn a fresh buffer into exactly `bytes` (see Satzabgleicher).
-template <class Satz> [[gnu::flatten]] bool satzgleich(std::span<const std::uint8_t> bytes, const Satz& satz) {
+template <class Satz>
+[[gnu::flatten]] bool satzgleich(std::span<const std::uint8_t> bytes, const Satz& satz) {
     std::array<std::uint8_t, Satz::satzlaenge> bild; // only the bytes the texts are copied to are read
     Satzabgleicher abgleicher(bytes, satz, bild);
     Satz::felder(abgleicher, satz);

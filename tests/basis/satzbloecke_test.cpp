@@ -22,19 +22,19 @@ namespace {
 struct Gemischtersatz {
     static constexpr std::size_t satzlaenge = 57;
 
-    std::int16_t a = 0;                 // file 0, memory 0
-    std::array<std::int16_t, 2> b{};    // file 2: follows a on file and in memory
-    std::int32_t c = 0;                 // file 6: follows b on file only (padding before it in memory)
-    std::int32_t d = 0;                 // file 10: follows c on file and in memory
-    std::int16_t e = 0;                 // file 16: follows d in memory only (f lies between on file)
-    std::int16_t f = 0;                 // file 14: before e on file, after it in memory
+    std::int16_t a = 0;                     // file 0, memory 0
+    std::array<std::int16_t, 2> b{};        // file 2: follows a on file and in memory
+    std::int32_t c = 0;                     // file 6: follows b on file only (padding before it in memory)
+    std::int32_t d = 0;                     // file 10: follows c on file and in memory
+    std::int16_t e = 0;                     // file 16: follows d in memory only (f lies between on file)
+    std::int16_t f = 0;                     // file 14: before e on file, after it in memory
     std::string text = std::string(4, ' '); // file 18..22, between numbers in memory
-    std::int16_t g = 0;                 // file 22
-    bool wahr = false;                  // file 24, two bytes
-    std::int16_t h = 0;                 // file 26: follows the truth value on file
-    std::array<std::int32_t, 3> i{};    // file 28: follows h
-    std::int64_t j = 0;                 // file 40
-    std::array<std::string, 3> liste{}; // file 48, three fields of 3, right after the number j
+    std::int16_t g = 0;                     // file 22
+    bool wahr = false;                      // file 24, two bytes
+    std::int16_t h = 0;                     // file 26: follows the truth value on file
+    std::array<std::int32_t, 3> i{};        // file 28: follows h
+    std::int64_t j = 0;                     // file 40
+    std::array<std::string, 3> liste{};     // file 48, three fields of 3, right after the number j
     friend bool operator==(const Gemischtersatz&, const Gemischtersatz&) = default;
 
     template <class Zugriff, class Satz> static void felder(Zugriff& z, Satz& s) {
@@ -98,7 +98,8 @@ TEST(Satzbloecke, JedesFeldAnSeinerStelle) {
             ASSERT_EQ(s.i[k], lesen<std::int32_t>(p, 28 + 4 * k));
         ASSERT_EQ(s.j, lesen<std::int64_t>(p, 40));
         for (std::size_t k = 0; k < 3; ++k)
-            ASSERT_EQ(s.liste[k], std::string(reinterpret_cast<const char*>(p.bytes().data()) + 48 + 3 * k, 3));
+            ASSERT_EQ(s.liste[k],
+                      std::string(reinterpret_cast<const char*>(p.bytes().data()) + 48 + 3 * k, 3));
 
         // Read into a record holding other values, the numbers alone, written back and compared.
         Gemischtersatz wieder = satzlesen<Gemischtersatz>(zufallssatz(zufall));
