@@ -1,5 +1,7 @@
 #include "basis/waehrung.h"
 
+#include "basis/zahlrunden.h"
+
 #include <bit>
 #include <cmath>
 #include <ostream>
@@ -193,19 +195,10 @@ Waehrung Waehrung::vondouble(double wert) {
     //   of at most 38: the double product is exact, and so is its fraction.
     // Everything else takes the exact form.
     const double produkt = wert * static_cast<double>(einheit);
-    constexpr double ganzgrenze = 4503599627370496.0; // 2^52
-    if (std::fabs(produkt) < ganzgrenze) {
-        std::int64_t ganz = static_cast<std::int64_t>(produkt); // toward zero
-        const double rest = produkt - static_cast<double>(ganz);
-        if (rest == 0.0) return vonroh(ganz);
-        if (static_cast<double>(static_cast<float>(wert)) == wert) {
-            if (rest > 0.5 || (rest == 0.5 && ganz % 2 != 0))
-                ++ganz;
-            else if (rest < -0.5 || (rest == -0.5 && ganz % 2 != 0))
-                --ganz;
-            return vonroh(ganz);
-        }
-    }
+    if (std::int64_t ganz = 0; ganzgerade(produkt, ganz) &&
+                               (static_cast<double>(ganz) == produkt ||
+                                static_cast<double>(static_cast<float>(wert)) == wert))
+        return vonroh(ganz);
     return vonroh(malexakt(einheit, wert));
 }
 

@@ -24,6 +24,22 @@ double abrunden(double wert);
 // Fix: the whole part, toward zero (Fix(-1.5) = -1).
 double abschneiden(double wert);
 
+// A double to the nearest whole number, ties to even, when |wert| < 2^52: there the part toward zero
+// and the remainder are exact, so no tie is missed or made up. False (ergebnis untouched) beyond,
+// for infinities and NaN: the callers' general rounding decides those.
+inline bool ganzgerade(double wert, std::int64_t& ergebnis) {
+    constexpr double grenze = 4503599627370496.0; // 2^52
+    if (!(wert > -grenze && wert < grenze)) return false;
+    std::int64_t ganz = static_cast<std::int64_t>(wert);
+    const double rest = wert - static_cast<double>(ganz);
+    if (rest > 0.5 || (rest == 0.5 && ganz % 2 != 0))
+        ++ganz;
+    else if (rest < -0.5 || (rest == -0.5 && ganz % 2 != 0))
+        --ganz;
+    ergebnis = ganz;
+    return true;
+}
+
 // A value for a 32-bit field: beyond the field's range it stops at its limits. Nearly every value
 // fits, which one comparison with its own 32-bit form shows.
 constexpr std::int32_t auf32(std::int64_t wert) {

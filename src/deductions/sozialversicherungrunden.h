@@ -9,22 +9,6 @@
 
 namespace verdanto {
 
-// A double to the nearest whole number, ties to even, when |wert| < 2^52: there the part toward zero
-// and the remainder are exact, so no tie is missed or made up. False (ergebnis untouched) beyond,
-// for infinities and NaN: the callers' general rounding decides those.
-inline bool ganzgerade(double wert, std::int64_t& ergebnis) {
-    constexpr double grenze = 4503599627370496.0; // 2^52
-    if (!(wert > -grenze && wert < grenze)) return false;
-    std::int64_t ganz = static_cast<std::int64_t>(wert);
-    const double rest = wert - static_cast<double>(ganz);
-    if (rest > 0.5 || (rest == 0.5 && ganz % 2 != 0))
-        ++ganz;
-    else if (rest < -0.5 || (rest == -0.5 && ganz % 2 != 0))
-        --ganz;
-    ergebnis = ganz;
-    return true;
-}
-
 // Whole cents, ties to even (the conversion every stored cent value goes through).
 inline std::int32_t centgerade(Waehrung betrag) {
     return betrag.clng();

@@ -376,8 +376,9 @@ TEST(WaehrungTeiler, ZufallWieDie128BitForm) {
             ASSERT_EQ(std::optional(Waehrung::vonroh(vielfach).cent()), teilenvorher(vielfach, 100))
                 << vielfach;
             const auto ganz = teilenvorher(vielfach, Waehrung::einheit);
-            if (*ganz >= INT32_MIN && *ganz <= INT32_MAX)
+            if (*ganz >= INT32_MIN && *ganz <= INT32_MAX) {
                 ASSERT_EQ(Waehrung::vonroh(vielfach).clng(), *ganz) << vielfach;
+            }
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <vector>
 
 using namespace verdanto;
 
@@ -204,4 +205,37 @@ TEST(Zahlrunden, HalbGeradeBitGleichDerTruncForm) {
         bitgleich(-x);
         bitgleich(std::nextafter(x, 0.0));
     }
+}
+
+// The integer rounding below 2^52 is the general one (rundenhalbgerade) for doubles of every size
+// and for the ties around them; beyond, and for NaN and infinities, it declines.
+TEST(Ganzgerade, GleichDerAllgemeinenRundung) {
+    constexpr double grenze = 4503599627370496.0; // 2^52
+    std::vector<double> werte = {
+        0.0,    -0.0,     0.5,          1.5,          2.5,          0.49999999999999994,
+        1e-300, 123456.5, grenze - 0.5, grenze - 1.0, grenze - 1.5, std::nextafter(grenze, 0.0)};
+    std::mt19937_64 zufall(52);
+    for (int i = 0; i < 300000; ++i) {
+        const double m = static_cast<double>(zufall() >> 11); // 53 bits
+        const double x = std::ldexp(m, static_cast<int>(zufall() % 80) - 75);
+        werte.push_back(x);
+        werte.push_back(std::trunc(x) + 0.5);
+        werte.push_back(std::nextafter(std::trunc(x) + 0.5, 0.0));
+    }
+    for (const double x : std::vector<double>(werte))
+        werte.push_back(-x);
+    for (const double x : werte) {
+        std::int64_t ganz = 0;
+        if (std::fabs(x) < grenze) {
+            ASSERT_TRUE(ganzgerade(x, ganz)) << x;
+            ASSERT_EQ(static_cast<double>(ganz), rundenhalbgerade(x)) << x;
+        } else {
+            ASSERT_FALSE(ganzgerade(x, ganz)) << x;
+        }
+    }
+    std::int64_t ganz = 7;
+    for (const double x : {grenze, -grenze, 1e300, std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(ganzgerade(x, ganz)) << x;
+    EXPECT_EQ(ganz, 7);
 }

@@ -398,20 +398,24 @@ TEST(Fehleingaben, RunsWriteOnlyTheDocumentedElements) {
                 const Zeilenbeträge betragvorher = t.zb;
                 t.rechnen();
                 for (std::size_t i = 0; i < t.m.zeilenwerte.size(); ++i) {
-                    if (!zeilenwerte.contains(i))
+                    if (!zeilenwerte.contains(i)) {
                         EXPECT_EQ(t.m.zeilenwerte[i], vorher.zeilenwerte[i])
                             << zeile << "/" << option << " " << i;
-                    if (!eingabewerte.contains(i))
+                    }
+                    if (!eingabewerte.contains(i)) {
                         EXPECT_EQ(t.m.eingabewerte[i], vorher.eingabewerte[i])
                             << zeile << "/" << option << " " << i;
+                    }
                 }
                 for (std::size_t i = 0; i < t.m.monatsrechenwerte.size(); ++i)
-                    if (!rechenwerte.contains(i))
+                    if (!rechenwerte.contains(i)) {
                         EXPECT_EQ(t.m.monatsrechenwerte[i], vorher.monatsrechenwerte[i])
                             << zeile << "/" << option << " " << i;
+                    }
                 for (std::size_t i = 0; i < t.zb.size(); ++i)
-                    if (!beträge.contains(i))
+                    if (!beträge.contains(i)) {
                         EXPECT_EQ(t.zb[i], betragvorher[i]) << zeile << "/" << option << " " << i;
+                    }
             }
         }
     }
