@@ -195,9 +195,9 @@ Waehrung Waehrung::vondouble(double wert) {
     //   of at most 38: the double product is exact, and so is its fraction.
     // Everything else takes the exact form.
     const double produkt = wert * static_cast<double>(einheit);
-    if (std::int64_t ganz = 0; ganzgerade(produkt, ganz) &&
-                               (static_cast<double>(ganz) == produkt ||
-                                static_cast<double>(static_cast<float>(wert)) == wert))
+    if (std::int64_t ganz = 0;
+        ganzgerade(produkt, ganz) &&
+        (static_cast<double>(ganz) == produkt || static_cast<double>(static_cast<float>(wert)) == wert))
         return vonroh(ganz);
     return vonroh(malexakt(einheit, wert));
 }
