@@ -1,7 +1,6 @@
 #include "basis/cp1252.h"
 
 #include <array>
-#include <cstring>
 
 namespace verdanto {
 
@@ -79,20 +78,6 @@ Gelesen utf8lesen(std::string_view text, std::size_t i) {
 }
 
 } // namespace
-
-bool nurascii(std::string_view text) {
-    // Eight bytes at a time: every text field of every record stored passes here.
-    std::uint64_t oder = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, text.data() + i, 8);
-        oder |= w;
-    }
-    for (; i < text.size(); ++i)
-        oder |= static_cast<unsigned char>(text[i]);
-    return (oder & 0x8080808080808080) == 0;
-}
 
 char32_t cp1252zeichen(std::uint8_t byte) {
     if (byte >= 0x80 && byte <= 0x9F) {

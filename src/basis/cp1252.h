@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,20 @@ char32_t cp1252zeichen(std::uint8_t byte);
 // The byte of a code point, or nullopt when the code page has none for it.
 std::optional<std::uint8_t> cp1252byte(char32_t zeichen);
 
-// True when every byte is below 0x80: such text reads the same in code page 1252 and UTF-8.
-bool nurascii(std::string_view text);
+// True when every byte is below 0x80: such text reads the same in code page 1252 and UTF-8. Eight
+// bytes at a time, inline: every text field of every record read, compared or stored passes here.
+inline bool nurascii(std::string_view text) {
+    std::uint64_t oder = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, text.data() + i, 8);
+        oder |= w;
+    }
+    for (; i < text.size(); ++i)
+        oder |= static_cast<unsigned char>(text[i]);
+    return (oder & 0x8080808080808080) == 0;
+}
 
 // Bytes in code page 1252 (one char per byte) as UTF-8.
 std::string cp1252nachutf8(std::string_view bytes);

@@ -26,6 +26,7 @@
 // element from its offset. Bytes the layout does not name stay as they are when a record is written
 // into the buffer it was read from.
 
+#include "basis/cp1252.h"
 #include "basis/festtext.h"
 #include "basis/satzpuffer.h"
 
@@ -92,20 +93,6 @@ private:
     const std::uint8_t* satz_;
     Block lauf_;
 };
-
-// Whether a byte lies above ASCII, eight at a time.
-inline bool hochbyte(const std::uint8_t* p, std::size_t n) {
-    std::uint64_t oder = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, p + i, 8);
-        oder |= w;
-    }
-    for (; i < n; ++i)
-        oder |= p[i];
-    return (oder & 0x8080808080808080) != 0;
-}
 
 // Whether the bytes are all blanks, eight at a time.
 inline bool leerzeichen(const std::uint8_t* p, std::size_t n) {
@@ -402,8 +389,8 @@ private:
     void textblockvergleichen(satzdetail::Block b) {
         if (b.laenge == 0) return;
         const std::uint8_t* f = bereich(b.datei, b.laenge);
-        if (f != nullptr &&
-            (std::memcmp(f, bild_.data() + b.satz, b.laenge) != 0 || satzdetail::hochbyte(f, b.laenge)))
+        if (f != nullptr && (std::memcmp(f, bild_.data() + b.satz, b.laenge) != 0 ||
+                             !nurascii(std::string_view(reinterpret_cast<const char*>(f), b.laenge))))
             gleich_ = false;
     }
 
