@@ -125,10 +125,10 @@ bool nurnullbytes(const Satzpuffer& satz) {
 }
 
 // A text of a record field keeps its length from month to month (the field's, blanks included):
-// then it is copied in place.
-void textübernehmen(std::string& ziel, const std::string& quelle) {
-    if (ziel.size() == quelle.size())
-        std::memcpy(ziel.data(), quelle.data(), quelle.size());
+// then it is copied in place, as a block of the field's length known here.
+template <std::size_t Feldlänge> void textübernehmen(std::string& ziel, const std::string& quelle) {
+    if (ziel.size() == Feldlänge && quelle.size() == Feldlänge)
+        std::memcpy(ziel.data(), quelle.data(), Feldlänge);
     else
         textzuweisen(ziel, quelle);
 }
@@ -144,7 +144,7 @@ void stufendatumlesen(Monatsrechnung& r) {
         datum[5] = '.';
     }
     if (datum.find('_') != std::string::npos) datum.assign(10, ' ');
-    textübernehmen(r.stufendatum, datum);
+    textübernehmen<Monatssatz::datumlänge>(r.stufendatum, datum);
 }
 
 // The stored tax lines 33, 35 and 36 hold the multi-year taxes of lines 54 to 56 as well. The line
@@ -212,7 +212,7 @@ void monatübernehmen(Programmzustand& z) {
     r.leispalte = s.zusatzleistungsmerker;
     if (r.leispalte[1] > 1) r.leispalte[1] = 0;
     for (std::size_t j = 0; j < 5; ++j)
-        textübernehmen(r.zeilenschlüssel[j], s.zahlungsmerkmale[j]);
+        textübernehmen<Monatssatz::merkmallänge>(r.zeilenschlüssel[j], s.zahlungsmerkmale[j]);
 
     stufendatumlesen(r);
     r.zusatzwerte = s.zusatzwerte;
@@ -225,7 +225,7 @@ void monatübernehmen(Programmzustand& z) {
     r.atzprozentwahl = (s.atzprozent > 100 || s.atzprozent < 10) ? std::int16_t{83} : s.atzprozent;
     r.atzprozent = r.atzprozentwahl;
     for (std::size_t e = 0; e < r.eigentexte.size(); ++e)
-        textübernehmen(r.eigentexte[e], s.eigentexte[e]);
+        textübernehmen<Monatssatz::eigentextlänge>(r.eigentexte[e], s.eigentexte[e]);
 }
 
 // A master record without a name gets one; one that holds nothing at all (cut off or never
@@ -359,7 +359,7 @@ void fallmonatspeichern(Programmzustand& z) {
     // The computed values, but for the base amounts of pay lines 7..19 at 7..19 (as converted above).
     s.rechenwerte = r.monatsrechenwerte;
     std::copy(s.zusatzleistungen.begin(), s.zusatzleistungen.end(), s.rechenwerte.begin() + 7);
-    textübernehmen(s.dienstalterdatum, r.stufendatum);
+    textübernehmen<Monatssatz::datumlänge>(s.dienstalterdatum, r.stufendatum);
     s.zusatzwerte = r.zusatzwerte;
     s.kinderkennung = r.kinderkennung;
     s.soldatenstufen = r.soldatenstufen;
@@ -369,9 +369,9 @@ void fallmonatspeichern(Programmzustand& z) {
     s.atzohnekirchensteuer = r.atzohnekirchensteuer;
     s.atzprozent = r.atzprozent;
     for (std::size_t e = 0; e < r.eigentexte.size(); ++e)
-        textübernehmen(s.eigentexte[e], r.eigentexte[e]);
+        textübernehmen<Monatssatz::eigentextlänge>(s.eigentexte[e], r.eigentexte[e]);
     for (std::size_t j = 0; j < 5; ++j)
-        textübernehmen(s.zahlungsmerkmale[j], r.zeilenschlüssel[j]);
+        textübernehmen<Monatssatz::merkmallänge>(s.zahlungsmerkmale[j], r.zeilenschlüssel[j]);
 
     z.stand.aktmonat = monatsindex + 1;
     const auto fall = static_cast<std::uint64_t>(z.stand.fallnummer);

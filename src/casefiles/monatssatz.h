@@ -34,6 +34,10 @@ inline constexpr int zeile55 = 38; // value of program line 55
 
 struct Monatssatz {
     static constexpr std::size_t satzlaenge = 1513;
+    // Lengths of the text fields the month load and store copy every time.
+    static constexpr std::size_t datumlänge = 10;
+    static constexpr std::size_t eigentextlänge = 35;
+    static constexpr std::size_t merkmallänge = 6;
 
     std::array<std::int16_t, 60> auswahl{};          // option of line i (1..60) at [i - 1]
     std::array<std::int32_t, 66> werte{};            // value of line k (0..65)
@@ -47,7 +51,7 @@ struct Monatssatz {
     std::array<std::int16_t, 13> teimarken{};
     std::array<std::int16_t, 13> brumarken{};
     std::array<std::int16_t, 13> zusatzleistungsmerker{};
-    std::string dienstalterdatum = std::string(10, ' ');
+    std::string dienstalterdatum = std::string(datumlänge, ' ');
     std::int16_t wert924 = 0; // set by the reset only
     std::int16_t zeilenauswahl55 = 0;
     std::array<std::int32_t, 3> zusatzwerte{}; // carried, not interpreted
@@ -83,7 +87,7 @@ struct Monatssatz {
         z.feld("teimarken", 836, s.teimarken);
         z.feld("brumarken", 862, s.brumarken);
         z.feld("zusatzleistungsmerker", 888, s.zusatzleistungsmerker);
-        z.text("dienstalterdatum", 914, 10, s.dienstalterdatum);
+        z.text("dienstalterdatum", 914, datumlänge, s.dienstalterdatum);
         z.feld("wert924", 924, s.wert924);
         z.feld("zeilenauswahl55", 926, s.zeilenauswahl55);
         z.feld("zusatzwerte", 928, s.zusatzwerte);
@@ -98,8 +102,8 @@ struct Monatssatz {
         z.feld("egoteile", 1004, s.egoteile);
         z.text("egoliste", 1014, 1, s.egoliste);
         z.text("egoschlüssel", 1015, 13, s.egoschlüssel);
-        z.text("eigentexte", 1028, 35, s.eigentexte);
-        z.text("zahlungsmerkmale", 1483, 6, s.zahlungsmerkmale);
+        z.text("eigentexte", 1028, eigentextlänge, s.eigentexte);
+        z.text("zahlungsmerkmale", 1483, merkmallänge, s.zahlungsmerkmale);
     }
 };
 
