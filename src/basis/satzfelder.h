@@ -72,26 +72,34 @@ public:
     // Adds the `laenge` bytes of the member at `wert`, lying at `offset` on file. Gives back the run
     // this field ends (laenge 0: none), for the caller to handle.
     Block hinzu(std::size_t offset, const void* wert, std::size_t laenge) {
-        const auto stelle = static_cast<std::size_t>(static_cast<const std::uint8_t*>(wert) - satz_);
-        if (lauf_.laenge != 0 && offset == lauf_.datei + lauf_.laenge &&
-            stelle == lauf_.satz + lauf_.laenge) {
-            lauf_.laenge += laenge;
+        const auto* stelle = static_cast<const std::uint8_t*>(wert);
+        if (offen_ && offset == dateiende_ && stelle == satzende_) {
+            dateiende_ += laenge;
+            satzende_ += laenge;
             return {};
         }
-        const Block beendet = lauf_;
-        lauf_ = {offset, stelle, laenge};
+        const Block beendet = ende();
+        offen_ = true;
+        dateianfang_ = offset;
+        satzanfang_ = stelle;
+        dateiende_ = offset + laenge;
+        satzende_ = stelle + laenge;
         return beendet;
     }
     // The run still open; none is open afterwards.
     Block ende() {
-        const Block beendet = lauf_;
-        lauf_ = {};
-        return beendet;
+        if (!offen_) return {};
+        offen_ = false;
+        return {dateianfang_, static_cast<std::size_t>(satzanfang_ - satz_), dateiende_ - dateianfang_};
     }
 
 private:
     const std::uint8_t* satz_;
-    Block lauf_;
+    bool offen_ = false;
+    std::size_t dateianfang_ = 0;
+    std::size_t dateiende_ = 0;
+    const std::uint8_t* satzanfang_ = nullptr;
+    const std::uint8_t* satzende_ = nullptr;
 };
 
 // Whether the bytes are all blanks, eight at a time.
