@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 using namespace verdanto;
@@ -159,6 +161,30 @@ TEST(Textfeld, NulUndUmlautAnJederStelle) {
                 feld[stelle] = 0x7F;
                 EXPECT_EQ(textfeldlesen(feld), std::string(feld.begin(), feld.end()));
                 EXPECT_TRUE(nurascii(std::string(feld.begin(), feld.end())));
+            }
+        }
+    }
+}
+
+// nurascii over texts of up to a hundred bytes, a byte above 0x7F at each position: the long steps
+// of four words, the single words, the overlapping last word and the bytes of a short text are each
+// tried against the test of every byte.
+TEST(Textfeld, NurAsciiJedeLängeUndStelle) {
+    for (const char füllung : {'a', '\x7F', '\0'}) {
+        for (std::size_t länge = 0; länge <= 100; ++länge) {
+            std::string text(länge, füllung);
+            EXPECT_TRUE(nurascii(text)) << länge;
+            for (std::size_t stelle = 0; stelle < länge; ++stelle) {
+                for (const char hoch : {'\x80', '\xFF'}) {
+                    text[stelle] = hoch;
+                    EXPECT_FALSE(nurascii(text)) << int{füllung} << ' ' << länge << ' ' << stelle;
+                    // Read from inside a longer buffer, as the record blocks are.
+                    const std::string umgeben = "\xE4" + text + "\xE4";
+                    EXPECT_FALSE(nurascii(std::string_view(umgeben).substr(1, länge)));
+                    text[stelle] = füllung;
+                    const std::string sauber = "\xE4" + text + "\xE4";
+                    EXPECT_TRUE(nurascii(std::string_view(sauber).substr(1, länge)));
+                }
             }
         }
     }
