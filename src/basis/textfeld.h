@@ -35,18 +35,23 @@ namespace textfelddetail {
 inline bool nuloderhoch(const std::uint8_t* bytes, std::size_t anzahl) {
     constexpr std::uint64_t einsen = 0x0101010101010101;
     constexpr std::uint64_t hoch = 0x8080808080808080;
-    std::uint64_t merker = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= anzahl; i += 8) {
+    const auto merkmal = [bytes](std::size_t i) {
         std::uint64_t w = 0;
         std::memcpy(&w, bytes + i, 8);
-        merker |= w | (w - einsen);
-    }
+        return w | (w - einsen);
+    };
+    // Over longer fields (the text arrays of a record) four words per step, gathered apart.
+    std::array<std::uint64_t, 4> merker4{};
+    std::size_t i = 0;
+    for (; i + 32 <= anzahl; i += 32)
+        for (std::size_t k = 0; k < 4; ++k)
+            merker4[k] |= merkmal(i + 8 * k);
+    std::uint64_t merker = (merker4[0] | merker4[1]) | (merker4[2] | merker4[3]);
+    for (; i + 8 <= anzahl; i += 8)
+        merker |= merkmal(i);
     if (i < anzahl && anzahl >= 8) {
         // The last bytes as one word that overlaps the words tested already.
-        std::uint64_t w = 0;
-        std::memcpy(&w, bytes + anzahl - 8, 8);
-        merker |= w | (w - einsen);
+        merker |= merkmal(anzahl - 8);
         i = anzahl;
     }
     if ((merker & hoch) != 0) return true;

@@ -140,12 +140,13 @@ TEST(Textfeld, NulLiestSichAlsLeerzeichen) {
     EXPECT_EQ(textfeldlesen(Bytefeld<0>{}), "");
 }
 
-// Fields of every length up to 35 bytes with a NUL or a byte above 0x7F at each position: eight
-// bytes are checked at a time, so each position of a word and of the tail is tried, among letters
-// and among the bytes next to NUL and to 0x80 (0x01 and 0x7F, which a word-wise test could confuse).
+// Fields of every length up to 80 bytes with a NUL or a byte above 0x7F at each position: eight
+// bytes are checked at a time, four words per step over longer fields, so each position of a word,
+// of a step and of the tail is tried, among letters and among the bytes next to NUL and to 0x80
+// (0x01 and 0x7F, which a word-wise test could confuse).
 TEST(Textfeld, NulUndUmlautAnJederStelle) {
     for (const char füllung : {'a', '\x01', '\x7F'}) {
-        for (std::size_t länge = 1; länge <= 35; ++länge) {
+        for (std::size_t länge = 1; länge <= 80; ++länge) {
             for (std::size_t stelle = 0; stelle < länge; ++stelle) {
                 SCOPED_TRACE(testing::Message() << int{füllung} << ' ' << länge << ' ' << stelle);
                 std::vector<std::uint8_t> feld(länge, static_cast<std::uint8_t>(füllung));
