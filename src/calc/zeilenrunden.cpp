@@ -1,7 +1,5 @@
 #include "calc/zeilenbetraege.h"
 
-#include <limits>
-
 namespace verdanto {
 
 namespace {
@@ -16,22 +14,13 @@ float zehntel(Waehrung betrag, Zehntelart art) {
     return static_cast<float>(gerundet - 10 * (ganz.roh() / Waehrung::einheit));
 }
 
-// A whole amount brings 0 tenths, so the step leaves it and the carried sum as they are: the sum
-// never exceeds 5 after a step (one that takes it above 5 takes 10 off, and a line brings at most 10
-// tenths). Most lines of a month are whole or 0. Beyond a tenth of the range the full step runs, as
-// it is the one that reports the overflow of the tenths.
-bool bleibtganz(Waehrung betrag) {
-    constexpr std::int64_t grenze = std::numeric_limits<std::int64_t>::max() / 10;
-    return betrag.roh() % Waehrung::einheit == 0 && betrag.roh() <= grenze && betrag.roh() >= -grenze;
-}
-
 } // namespace
 
 void regelcrunden(std::span<Waehrung> beträge, Zehntelart art) {
     float summe = 0.0f;
     for (Waehrung& betrag : beträge) {
-        // Most lines of a month are empty: no division for them.
-        if (betrag == Waehrung{} || bleibtganz(betrag)) continue;
+        // Most lines of a month are empty: no division for them. Most others are whole.
+        if (betrag == Waehrung{} || regelcganz(betrag)) continue;
         const float t = zehntel(betrag, art);
         const Waehrung ganz = betrag.abschneiden();
         summe += t;
