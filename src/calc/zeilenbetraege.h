@@ -38,6 +38,24 @@ inline bool regelcganz(Waehrung betrag) {
     return betrag.roh() % Waehrung::einheit == 0 && betrag.roh() <= grenze && betrag.roh() >= -grenze;
 }
 
+// Rule C one amount after the other, for a pass over the run that does more with each amount
+// (regelcrunden is this over a whole run).
+class Regelc {
+public:
+    explicit Regelc(Zehntelart art) : art_(art) {}
+    Waehrung runden(Waehrung betrag) {
+        // Most lines of a month are empty: no division for them. Most others are whole.
+        if (betrag == Waehrung{} || regelcganz(betrag)) return betrag;
+        return schritt(betrag);
+    }
+
+private:
+    Waehrung schritt(Waehrung betrag);
+
+    Zehntelart art_;
+    float summe_ = 0.0f;
+};
+
 // Steps 6 to 9 of the cycle: clearing for leave without pay, part-time amounts, sums 20 and 21,
 // base amounts, gross of line 22, the second clearing and the line amounts 7 to 19.
 void teilzeitbeträgeberechnen(Monatslauf& lauf);

@@ -16,21 +16,21 @@ float zehntel(Waehrung betrag, Zehntelart art) {
 
 } // namespace
 
-void regelcrunden(std::span<Waehrung> beträge, Zehntelart art) {
-    float summe = 0.0f;
-    for (Waehrung& betrag : beträge) {
-        // Most lines of a month are empty: no division for them. Most others are whole.
-        if (betrag == Waehrung{} || regelcganz(betrag)) continue;
-        const float t = zehntel(betrag, art);
-        const Waehrung ganz = betrag.abschneiden();
-        summe += t;
-        if ((t > 4.0f && summe > 4.0f) || summe > 5.0f) {
-            betrag = ganz + Waehrung::vonganz(1);
-            summe -= 10.0f;
-        } else {
-            betrag = ganz;
-        }
+Waehrung Regelc::schritt(Waehrung betrag) {
+    const float t = zehntel(betrag, art_);
+    const Waehrung ganz = betrag.abschneiden();
+    summe_ += t;
+    if ((t > 4.0f && summe_ > 4.0f) || summe_ > 5.0f) {
+        summe_ -= 10.0f;
+        return ganz + Waehrung::vonganz(1);
     }
+    return ganz;
+}
+
+void regelcrunden(std::span<Waehrung> beträge, Zehntelart art) {
+    Regelc c(art);
+    for (Waehrung& betrag : beträge)
+        betrag = c.runden(betrag);
 }
 
 } // namespace verdanto
