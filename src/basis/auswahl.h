@@ -31,9 +31,7 @@ public:
         for (int code : codes)
             bits_ |= std::uint64_t{1} << code;
     }
-    constexpr bool enthält(int code) const {
-        return code >= 0 && code < 64 && ((bits_ >> code) & 1u) != 0;
-    }
+    constexpr bool enthält(int code) const { return code >= 0 && code < 64 && ((bits_ >> code) & 1u) != 0; }
 
 private:
     std::uint64_t bits_ = 0;

@@ -139,7 +139,8 @@ void teilzeitbeträgesetzen(Monatslauf& lauf, float f) {
     // vonganz) and line 18 is rounded by rule H: rule C would leave every one of them as it is
     // (regelcganz), unless line 18 lies beyond the range its full step handles.
     if (f != 1.0f || !regelcganz(teilzeitbetrag(m, 18)))
-        regelcrunden(std::span<Waehrung>(m.teilzeitbeträge).subspan(zeilenplatz(11), 9), Zehntelart::nachkomma);
+        regelcrunden(std::span<Waehrung>(m.teilzeitbeträge).subspan(zeilenplatz(11), 9),
+                     Zehntelart::nachkomma);
 }
 
 void teilzeitsummenbilden(Monatslauf& lauf, float f) {

@@ -10,10 +10,14 @@ namespace verdanto {
 namespace {
 
 // The rows of the funds 5..40 lie inside the tables: one per fund, the capital rates by fund code.
-template <class Tabelle> constexpr bool jekasse = std::tuple_size_v<Tabelle> == zvkkeinekasse - zvkerstekasse + 1;
-static_assert(jekasse<decltype(Kassentabellen::grenzenwahl)> && jekasse<decltype(Kassentabellen::eigengrenzen)> &&
-              jekasse<decltype(Kassentabellen::steuermodelle)> && jekasse<decltype(Kassentabellen::svevregeln)> &&
-              jekasse<decltype(Kassentabellen::umlagesätze)> && jekasse<decltype(Kassentabellen::ananteile)> &&
+template <class Tabelle>
+constexpr bool jekasse = std::tuple_size_v<Tabelle> == zvkkeinekasse - zvkerstekasse + 1;
+static_assert(jekasse<decltype(Kassentabellen::grenzenwahl)> &&
+              jekasse<decltype(Kassentabellen::eigengrenzen)> &&
+              jekasse<decltype(Kassentabellen::steuermodelle)> &&
+              jekasse<decltype(Kassentabellen::svevregeln)> &&
+              jekasse<decltype(Kassentabellen::umlagesätze)> &&
+              jekasse<decltype(Kassentabellen::ananteile)> &&
               jekasse<decltype(Kassentabellen::sanierungsgelder)> &&
               jekasse<decltype(Kassentabellen::kapitalananteile)> &&
               std::tuple_size_v<decltype(Kassentabellen::kapitalsätze)> == zvkkeinekasse + 1);

@@ -268,7 +268,9 @@ TEST(Vormonatssummen, MonatssummenAnDenGrenzenDerCentfelder) {
     for (const auto& w : werte) {
         Novemberfall z;
         for (int monat = 1; monat <= 10; ++monat)
-            z.monatspeichern(monat, z.gespeichert({{7, 0, w[0], w[1]}, {9, 0, w[2], w[3]}, {10, 1, höchst, höchst, false}}));
+            z.monatspeichern(
+                monat,
+                z.gespeichert({{7, 0, w[0], w[1]}, {9, 0, w[2], w[3]}, {10, 1, höchst, höchst, false}}));
         z.november(0, 0);
         z.beiderechnen();
         // Line 10 is not W-marked and never counts.

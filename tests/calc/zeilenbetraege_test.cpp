@@ -205,8 +205,8 @@ TEST(Teilzeitbeträge, SonderzahlungszeilenNachDienstverhältnis) {
 // run it: the general form over its results changes none of them, at the ends of the 32-bit values
 // too, for every rule of lines 17 and 18.
 TEST(Teilzeitbeträge, MitFaktor1LässtRegelCAllesGanz) {
-    const std::int32_t beträge[] = {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(),
-                                    1, -1, 0, 123457};
+    const std::int32_t beträge[] = {
+        std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), 1, -1, 0, 123457};
     for (const int r : {0, 3, 5, 7, 8, 10, 11, 20, 22, 25, 26, 27, 30}) {
         for (const int monat : {5, 10}) {
             for (const int option18 : {0, 1, 7}) {
@@ -221,7 +221,8 @@ TEST(Teilzeitbeträge, MitFaktor1LässtRegelCAllesGanz) {
                         z.lauf.ew(18) = betrag;
                         z.wahl(18, option18);
                         teilzeitbeträgeberechnen(z.lauf);
-                        std::vector<Waehrung> allgemein(z.m().teilzeitbeträge.begin() + 4, z.m().teilzeitbeträge.end());
+                        std::vector<Waehrung> allgemein(z.m().teilzeitbeträge.begin() + 4,
+                                                        z.m().teilzeitbeträge.end());
                         regelcrunden(allgemein, Zehntelart::nachkomma);
                         for (int k = 11; k <= 19; ++k)
                             EXPECT_EQ(z.tzb(k), allgemein[static_cast<std::size_t>(k - 11)])

@@ -58,18 +58,42 @@ TEST(Zvksatzgedächtnis, GibtWasDerVolleSchrittSetzt) {
         beide([&](Zeilenfall& z) {
             Kassentabellen& t = z.zustand.parameter.kassen;
             switch (was) {
-            case 0: z.wahl(25, wert); break;
-            case 1: z.wahl(4, wert); break;
-            case 2: z.wahl(5, wert % 8); break;
-            case 3: z.wahl(20, wert % 12); break;
-            case 4: z.wahl(41, code41); break;
-            case 5: z.lauf.zw(41) = wert * 1000; break;
-            case 6: z.m().ostgebiet = static_cast<std::int16_t>(wert % 2); break;
-            case 7: z.zustand.stand.arbeitsjahr = 2014 + wert % 8; break;
-            case 8: t.umlagesätze[k] = static_cast<std::int16_t>(t.umlagesätze[k] + 1); break;
-            case 9: t.kapitalsätze[k] = static_cast<std::int16_t>(t.kapitalsätze[k] + 25); break;
-            case 10: t.eigengrenzen[k] += Waehrung::vonganz(100); break;
-            default: t.steuermodelle[k] = static_cast<std::int16_t>(1 - t.steuermodelle[k]); break;
+            case 0:
+                z.wahl(25, wert);
+                break;
+            case 1:
+                z.wahl(4, wert);
+                break;
+            case 2:
+                z.wahl(5, wert % 8);
+                break;
+            case 3:
+                z.wahl(20, wert % 12);
+                break;
+            case 4:
+                z.wahl(41, code41);
+                break;
+            case 5:
+                z.lauf.zw(41) = wert * 1000;
+                break;
+            case 6:
+                z.m().ostgebiet = static_cast<std::int16_t>(wert % 2);
+                break;
+            case 7:
+                z.zustand.stand.arbeitsjahr = 2014 + wert % 8;
+                break;
+            case 8:
+                t.umlagesätze[k] = static_cast<std::int16_t>(t.umlagesätze[k] + 1);
+                break;
+            case 9:
+                t.kapitalsätze[k] = static_cast<std::int16_t>(t.kapitalsätze[k] + 25);
+                break;
+            case 10:
+                t.eigengrenzen[k] += Waehrung::vonganz(100);
+                break;
+            default:
+                t.steuermodelle[k] = static_cast<std::int16_t>(1 - t.steuermodelle[k]);
+                break;
             }
         });
         // Now and then a month index again, with nothing else changed: the kept entry answers.
