@@ -173,6 +173,8 @@ public:
         // (read before) are then copied in place.
         if constexpr (std::is_same_v<Text, std::string>) {
             if (!textfelddetail::nuloderhoch(bytes.data(), bytes.size())) {
+                // Unrolled: a loop step costs about as much as the copy of a short field.
+#pragma GCC unroll 16
                 for (std::size_t k = 0; k < N; ++k) {
                     if (werte[k].size() == laenge)
                         std::memcpy(werte[k].data(), bytes.data() + k * laenge, laenge);
@@ -358,6 +360,8 @@ public:
         for (std::size_t k = 0; k < N; ++k)
             feldlang = feldlang && werte[k].size() == laenge;
         if (feldlang) {
+            // Unrolled: a loop step costs about as much as the copy of a short field.
+#pragma GCC unroll 16
             for (std::size_t k = 0; k < N; ++k)
                 std::memcpy(bild_.data() + offset + k * laenge, werte[k].data(), laenge);
             textblockvergleichen(texte_.hinzu(offset, bild_.data() + offset, N * laenge));

@@ -133,6 +133,16 @@ template <std::size_t Feldlänge> void textübernehmen(std::string& ziel, const 
         textzuweisen(ziel, quelle);
 }
 
+// The texts of the working arrays and of the record's text arrays, element by element, as many as
+// the shorter array holds. Unrolled: a loop step costs about as much as the copy of a short field.
+template <std::size_t Feldlänge, std::size_t N, std::size_t M>
+void texteübernehmen(std::array<std::string, N>& ziel, const std::array<std::string, M>& quelle) {
+    constexpr std::size_t anzahl = std::min(N, M);
+#pragma GCC unroll 16
+    for (std::size_t k = 0; k < anzahl; ++k)
+        textübernehmen<Feldlänge>(ziel[k], quelle[k]);
+}
+
 void aufnull(std::int16_t& wert, int grenze) {
     if (wert > grenze) wert = 0;
 }
@@ -211,8 +221,7 @@ void monatübernehmen(Programmzustand& z) {
     r.bruspalte = s.brumarken;
     r.leispalte = s.zusatzleistungsmerker;
     if (r.leispalte[1] > 1) r.leispalte[1] = 0;
-    for (std::size_t j = 0; j < 5; ++j)
-        textübernehmen<Monatssatz::merkmallänge>(r.zeilenschlüssel[j], s.zahlungsmerkmale[j]);
+    texteübernehmen<Monatssatz::merkmallänge>(r.zeilenschlüssel, s.zahlungsmerkmale);
 
     stufendatumlesen(r);
     r.zusatzwerte = s.zusatzwerte;
@@ -224,8 +233,7 @@ void monatübernehmen(Programmzustand& z) {
     r.nr63markiert = (s.nr63markiert == 0 || s.nr63markiert == -1) ? s.nr63markiert : std::int16_t{-1};
     r.atzprozentwahl = (s.atzprozent > 100 || s.atzprozent < 10) ? std::int16_t{83} : s.atzprozent;
     r.atzprozent = r.atzprozentwahl;
-    for (std::size_t e = 0; e < r.eigentexte.size(); ++e)
-        textübernehmen<Monatssatz::eigentextlänge>(r.eigentexte[e], s.eigentexte[e]);
+    texteübernehmen<Monatssatz::eigentextlänge>(r.eigentexte, s.eigentexte);
 }
 
 // A master record without a name gets one; one that holds nothing at all (cut off or never
@@ -368,10 +376,8 @@ void fallmonatspeichern(Programmzustand& z) {
     s.atzsoliregulär = r.atzsoliregulär;
     s.atzohnekirchensteuer = r.atzohnekirchensteuer;
     s.atzprozent = r.atzprozent;
-    for (std::size_t e = 0; e < r.eigentexte.size(); ++e)
-        textübernehmen<Monatssatz::eigentextlänge>(s.eigentexte[e], r.eigentexte[e]);
-    for (std::size_t j = 0; j < 5; ++j)
-        textübernehmen<Monatssatz::merkmallänge>(s.zahlungsmerkmale[j], r.zeilenschlüssel[j]);
+    texteübernehmen<Monatssatz::eigentextlänge>(s.eigentexte, r.eigentexte);
+    texteübernehmen<Monatssatz::merkmallänge>(s.zahlungsmerkmale, r.zeilenschlüssel);
 
     z.stand.aktmonat = monatsindex + 1;
     const auto fall = static_cast<std::uint64_t>(z.stand.fallnummer);
