@@ -2,7 +2,8 @@
 // Text on file is code page 1252, text in memory is UTF-8. These two functions are the only
 // place where one becomes the other.
 
-#include <array>
+#include "basis/wortweise.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,32 +22,15 @@ char32_t cp1252zeichen(std::uint8_t byte);
 std::optional<std::uint8_t> cp1252byte(char32_t zeichen);
 
 // True when every byte is below 0x80: such text reads the same in code page 1252 and UTF-8. Inline,
-// a word of eight bytes at a time, four words per step over longer text (the text blocks of a
-// record): every text field of every record read, compared or stored passes here.
+// word by word: every text field of every record read, compared or stored passes here.
 inline bool nurascii(std::string_view text) {
-    const char* p = text.data();
-    const std::size_t n = text.size();
-    const auto wort = [p](std::size_t i) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, p + i, 8);
-        return w;
-    };
-    // Four words gathered apart, so that the steps do not wait on each other.
-    std::array<std::uint64_t, 4> oder4{};
-    std::size_t i = 0;
-    for (; i + 32 <= n; i += 32)
-        for (std::size_t k = 0; k < 4; ++k)
-            oder4[k] |= wort(i + 8 * k);
-    std::uint64_t oder = (oder4[0] | oder4[1]) | (oder4[2] | oder4[3]);
-    for (; i + 8 <= n; i += 8)
-        oder |= wort(i);
-    if (i < n && n >= 8) {
-        // The last bytes as one word that overlaps the words tested already.
-        oder |= wort(n - 8);
-        i = n;
-    }
-    for (; i < n; ++i)
-        oder |= static_cast<unsigned char>(p[i]);
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    std::uint64_t oder = 0;
+    if (text.size() >= 8)
+        oder = wortweise::odern(p, text.size(), [](std::uint64_t w) { return w; });
+    else
+        for (std::size_t i = 0; i < text.size(); ++i)
+            oder |= p[i];
     return (oder & 0x8080808080808080) == 0;
 }
 

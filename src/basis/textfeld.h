@@ -3,6 +3,8 @@
 // blanks on the right. Because every character is one byte, cutting the field at its byte length
 // never splits a character. Fields whose bytes themselves matter stay bytes (Bytefeld).
 
+#include "basis/wortweise.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -35,29 +37,12 @@ namespace textfelddetail {
 inline bool nuloderhoch(const std::uint8_t* bytes, std::size_t anzahl) {
     constexpr std::uint64_t einsen = 0x0101010101010101;
     constexpr std::uint64_t hoch = 0x8080808080808080;
-    const auto merkmal = [bytes](std::size_t i) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, bytes + i, 8);
-        return w | (w - einsen);
-    };
-    // Over longer fields (the text arrays of a record) four words per step, gathered apart.
-    std::array<std::uint64_t, 4> merker4{};
-    std::size_t i = 0;
-    for (; i + 32 <= anzahl; i += 32)
-        for (std::size_t k = 0; k < 4; ++k)
-            merker4[k] |= merkmal(i + 8 * k);
-    std::uint64_t merker = (merker4[0] | merker4[1]) | (merker4[2] | merker4[3]);
-    for (; i + 8 <= anzahl; i += 8)
-        merker |= merkmal(i);
-    if (i < anzahl && anzahl >= 8) {
-        // The last bytes as one word that overlaps the words tested already.
-        merker |= merkmal(anzahl - 8);
-        i = anzahl;
+    if (anzahl < 8) {
+        for (std::size_t i = 0; i < anzahl; ++i)
+            if (bytes[i] == 0 || bytes[i] >= 0x80) return true;
+        return false;
     }
-    if ((merker & hoch) != 0) return true;
-    for (; i < anzahl; ++i)
-        if (bytes[i] == 0 || bytes[i] >= 0x80) return true;
-    return false;
+    return (wortweise::odern(bytes, anzahl, [](std::uint64_t w) { return w | (w - einsen); }) & hoch) != 0;
 }
 } // namespace textfelddetail
 
