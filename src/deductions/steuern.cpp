@@ -253,6 +253,7 @@ const Lohnsteuerergebnis& lohnsteuerermitteln(Steuerlauf& l, const Lohnsteuerein
 }
 
 std::optional<std::string> vorentgeltprüfen(std::int64_t cent) {
+    if (vorentgeltzulässig(cent)) return std::nullopt;
     if (cent < 0)
         return std::string("Das Entgelt aus einem früheren Dienstverhältnis darf nicht negativ sein.");
     if (cent > vorentgelthöchstbetrag)

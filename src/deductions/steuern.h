@@ -149,6 +149,12 @@ Steuerergebnis steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträg
 // Largest plausible pay from an earlier employment, cents (100,000.00 euros).
 inline constexpr std::int32_t vorentgelthöchstbetrag = 10'000'000;
 
+// An earlier-employment amount within 0..vorentgelthöchstbetrag, which the calculation takes. Inline:
+// every month's annual comparison asks, and needs no message.
+inline bool vorentgeltzulässig(std::int64_t cent) {
+    return cent >= 0 && cent <= vorentgelthöchstbetrag;
+}
+
 // Check of an earlier-employment amount where it is entered: empty when it is accepted, else the
 // German message that explains why it is refused.
 std::optional<std::string> vorentgeltprüfen(std::int64_t cent);

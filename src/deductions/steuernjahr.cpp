@@ -18,7 +18,7 @@ std::int64_t betrag(const Steuerlauf& l, int zeile) {
 std::int64_t vorentgelt(Steuerlauf& l) {
     const int ebene = std::clamp(l.e.arbeitsebene, 0, 2);
     const std::int32_t wert = l.m.aktstammsatz.vorentgelt.at(static_cast<std::size_t>(ebene));
-    if (vorentgeltprüfen(wert)) {
+    if (!vorentgeltzulässig(wert)) {
         l.r.vorentgeltverworfen = true;
         return 0;
     }

@@ -44,22 +44,24 @@ struct Erhöhungen {
     int faktor = 1;
 };
 
-// The increase blocks in their fixed order; a later block overwrites what an earlier one set.
+// The increase blocks in their fixed order; a later block overwrites what an earlier one set. The
+// group tests of the relation run only for a block whose fund matches: most funds have no block.
 Erhöhungen erhöhungenermitteln(int kasse, int verhältnis, int gruppe, Zeitpunkt t) {
     Erhöhungen e;
-    const bool r = istrgruppe(verhältnis);
+    const auto r = [verhältnis] { return istrgruppe(verhältnis); };
     if (verhältnis == 6) e.umlage = t.wert({0, 0, 0, 30, 30, 40, 40, 40});
-    const bool gruppe2 =
-        ((gruppe == 1 || gruppe == 4) && verhältnis == 20) || istein(verhältnis, {19, 17, 15, 11});
-    if (kasse == 35 && gruppe2) e.kapital = t.wert({30, 30, 40, 40, 40, 40, 40, 40});
-    if (kasse == 5 && gruppe2) e.umlage = t.wert({20, 30, 30, 40, 40, 40, 40, 40});
-    const bool gruppe3 = istein(verhältnis, {21, 20, 18, 10});
-    if (kasse == 5 && gruppe3) e.umlage = t.wert(stufen20_30_40);
-    if ((kasse == 6 || kasse == 36) && gruppe3) e.kapital = t.wert(stufen75_150_225);
-    if (kasse == 24 && r) e.umlage = t.wert(stufen20_30_40);
-    if ((kasse == 5 || kasse == 27) && r) e.umlage = t.wert(stufen20_30_40);
-    if (istein(kasse, {6, 30, 38}) && r) e.kapital = t.wert(stufen75_150_225);
-    if ((kasse == 24 || kasse == 13) && r) {
+    const auto gruppe2 = [verhältnis, gruppe] {
+        return ((gruppe == 1 || gruppe == 4) && verhältnis == 20) || istein(verhältnis, {19, 17, 15, 11});
+    };
+    if (kasse == 35 && gruppe2()) e.kapital = t.wert({30, 30, 40, 40, 40, 40, 40, 40});
+    if (kasse == 5 && gruppe2()) e.umlage = t.wert({20, 30, 30, 40, 40, 40, 40, 40});
+    const auto gruppe3 = [verhältnis] { return istein(verhältnis, {21, 20, 18, 10}); };
+    if (kasse == 5 && gruppe3()) e.umlage = t.wert(stufen20_30_40);
+    if ((kasse == 6 || kasse == 36) && gruppe3()) e.kapital = t.wert(stufen75_150_225);
+    if (kasse == 24 && r()) e.umlage = t.wert(stufen20_30_40);
+    if ((kasse == 5 || kasse == 27) && r()) e.umlage = t.wert(stufen20_30_40);
+    if (istein(kasse, {6, 30, 38}) && r()) e.kapital = t.wert(stufen75_150_225);
+    if ((kasse == 24 || kasse == 13) && r()) {
         // Fund 24 started in October 2016, fund 13 in July 2016.
         if (kasse == 24 && t.halbjahr() < 2)
             e.umlage = t.monat >= 9 ? 20 : 0;
@@ -67,11 +69,11 @@ Erhöhungen erhöhungenermitteln(int kasse, int verhältnis, int gruppe, Zeitpun
             e.umlage = t.wert(stufen20_30_40);
         if (kasse == 13) e.faktor = 2;
     }
-    if (kasse == 7 && r) {
+    if (kasse == 7 && r()) {
         e.umlage = t.wert(stufen20_30_40);
         e.faktor = t.wert(faktorab2016h2);
     }
-    if (istein(kasse, {9, 14, 26}) && r) {
+    if (istein(kasse, {9, 14, 26}) && r()) {
         e.kapital = t.wert(stufen20_30_40);
         e.faktor = t.wert(faktorab2016h2);
     }
