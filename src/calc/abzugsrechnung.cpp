@@ -52,14 +52,24 @@ Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatsangaben& vo
     };
 }
 
-Steuerergebnis monatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate) {
+void monatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate) {
     const Steuereingaben e = steuereingabenbilden(lauf, vormonate);
     const Steuerlaufart art =
         lauf.stand.schalter.rückrechnung ? Steuerlaufart::probe : Steuerlaufart::gespeichert;
-    Steuerergebnis r = steuernberechnen(lauf.rechnung(), lauf.stand.zeilenbeträge, lauf.stand.merkmale, e,
-                                        lauf.parameter(), art);
-    lauf.stand.steuerrechenwerte = r.steuerrechenwerte;
-    return r;
+    // The run writes its values straight into the month's array; what else it reports, and its engine
+    // inputs, nobody here reads.
+    Steuerrechenwerte& werte = lauf.stand.steuerrechenwerte;
+    werte = {};
+    Steuerlaufbericht bericht;
+    Lohnsteuereingabe monatseingabe;
+    try {
+        steuernberechnen(lauf.rechnung(), lauf.stand.zeilenbeträge, lauf.stand.merkmale, e, lauf.parameter(), art,
+                         Steuerablage{werte, bericht, monatseingabe, lauf.stand.steuerjahreseingabe});
+    } catch (...) {
+        // A run that stopped half-way leaves no values of its own behind.
+        werte = {};
+        throw;
+    }
 }
 
 Sveingaben sveingabenbilden(Monatslauf& lauf) {

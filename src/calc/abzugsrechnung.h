@@ -22,8 +22,9 @@ Vormonatsangaben vormonatelesen(Monatslauf& lauf);
 
 // Wage-tax inputs of the month besides the working arrays.
 Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatsangaben& vormonate);
-// Runs the wage-tax driver; its results go to lauf.stand.steuerrechenwerte.
-Steuerergebnis monatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate);
+// Runs the wage-tax driver; its results go to lauf.stand.steuerrechenwerte (all 0 when the run stops on
+// an amount outside the data model).
+void monatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate);
 
 Sveingaben sveingabenbilden(Monatslauf& lauf);
 // Runs the contribution calculation; its results go to lauf.stand.svrechenwerte. A run that stops on

@@ -185,7 +185,7 @@ void steuerzeilenschreiben(Steuerlauf& l) {
 void eingabenanwenden(Steuerlauf& l) {
     if (l.monat() == 11 && l.wahl(30) == 0) {
         l.r.jahresausgleich = true;
-        lohnsteuerjahresausgleichberechnen(l, l.r.monatseingabe);
+        lohnsteuerjahresausgleichberechnen(l, l.monatseingabe);
     }
     // After the equalisation, so that an entered church tax is not turned into a refund of all the
     // church tax withheld during the year.
@@ -198,7 +198,7 @@ void eingabenanwenden(Steuerlauf& l) {
 
 void regelsteuernberechnen(Steuerlauf& l) {
     // The month's run starts from the case's inputs, set in place in the result.
-    Lohnsteuereingabe& monat = l.r.monatseingabe;
+    Lohnsteuereingabe& monat = l.monatseingabe;
     falleingabesetzen(l, monat);
     schlüsselpauschalsteuernberechnen(l);
     std::int64_t einmal = 0;
@@ -262,12 +262,20 @@ std::optional<std::string> vorentgeltprüfen(std::int64_t cent) {
     return std::nullopt;
 }
 
-Steuerergebnis steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, Steuermerkmale& merkmale,
-                                const Steuereingaben& eingaben, const Jahresparameter& parameter,
-                                Steuerlaufart lauf) {
-    Steuerergebnis r;
-    const std::optional<Exaktfaktor> teilfaktor = exaktfaktor(eingaben.teilmonatsfaktor);
-    Steuerlauf l{m, zeilenbeträge, merkmale, eingaben, parameter, lauf, r, teilfaktor};
+void steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, Steuermerkmale& merkmale,
+                      const Steuereingaben& eingaben, const Jahresparameter& parameter, Steuerlaufart lauf,
+                      const Steuerablage& ablage) {
+    Steuerlauf l{m,
+                 zeilenbeträge,
+                 merkmale,
+                 eingaben,
+                 parameter,
+                 lauf,
+                 ablage.bericht,
+                 ablage.werte,
+                 ablage.monatseingabe,
+                 ablage.jahreseingabe,
+                 exaktfaktor(eingaben.teilmonatsfaktor)};
     steuerklassesetzen(m, merkmale, lauf);
     kinderfreibeträgesetzen(m, merkmale, lauf);
     m.monatsrechenwerte[42] = 0;
@@ -276,10 +284,10 @@ Steuerergebnis steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträg
     m.monatsrechenwerte[45] = 0;
     const int monat = l.monat();
     if (monat == 12) {
-        r.jahresansicht = true;
-        return r;
+        l.r.jahresansicht = true;
+        return;
     }
-    if (monat < 0 || monat > 11) return r;
+    if (monat < 0 || monat > 11) return;
     m.zeilenwerte[54] = 0;
     m.zeilenwerte[55] = 0;
     m.zeilenwerte[56] = 0;
@@ -288,6 +296,14 @@ Steuerergebnis steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträg
     else
         regelsteuernberechnen(l);
     mindestkirchensteueranwenden(l);
+}
+
+Steuerergebnis steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, Steuermerkmale& merkmale,
+                                const Steuereingaben& eingaben, const Jahresparameter& parameter,
+                                Steuerlaufart lauf) {
+    Steuerergebnis r;
+    steuernberechnen(m, zeilenbeträge, merkmale, eingaben, parameter, lauf,
+                     Steuerablage{r.steuerrechenwerte, r, r.monatseingabe, r.jahreseingabe});
     return r;
 }
 

@@ -124,12 +124,10 @@ struct Steuereingaben {
     Vormonatssummen vormonate;
 };
 
-struct Steuerergebnis {
-    Steuerrechenwerte steuerrechenwerte{};
+// What a run reports besides its computed values and its engine inputs.
+struct Steuerlaufbericht {
     std::int64_t einmalbezug = 0; // taxable one-off pay of the month
     std::int32_t anpauschallohnsteuer = 0, anpauschalsoli = 0, anpauschalkirchensteuer = 0;
-    Lohnsteuereingabe monatseingabe; // inputs of the month's engine run
-    Lohnsteuereingabe jahreseingabe; // inputs of the last annual run (with the one-off pay)
     int engineläufe = 0;
     bool jahresansicht = false;       // month index 12: no taxes, the annual sums are the caller's
     bool jahresausgleich = false;     // December's taxes are the annual equalisation's
@@ -139,12 +137,34 @@ struct Steuerergebnis {
     std::string_view fehlerfeld;
 };
 
+struct Steuerergebnis : Steuerlaufbericht {
+    Steuerrechenwerte steuerrechenwerte{};
+    Lohnsteuereingabe monatseingabe; // inputs of the month's engine run
+    Lohnsteuereingabe jahreseingabe; // inputs of the last annual run (with the one-off pay)
+};
+
+// Where a run puts what it computes. `werte` and `bericht` start empty and `monatseingabe` from its
+// defaults; an annual run writes `jahreseingabe` over in full (its own copy of the month's record)
+// before it reads it, and leaves it as it is without one.
+struct Steuerablage {
+    Steuerrechenwerte& werte;
+    Steuerlaufbericht& bericht;
+    Lohnsteuereingabe& monatseingabe;
+    Lohnsteuereingabe& jahreseingabe;
+};
+
 // Computes the taxes of the month index in zeilenauswahl[20]. Writes zeilenbeträge 33, 35, 36 (and
 // 41 with a tax-free pension share), zeilenwerte 33, 35, 36 in December's equalisation and 54..56,
 // monatsrechenwerte 42..45 and, in a stored run, the entries named in steuermerkmale.h.
 Steuerergebnis steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, Steuermerkmale& merkmale,
                                 const Steuereingaben& eingaben, const Jahresparameter& parameter,
                                 Steuerlaufart lauf);
+
+// The same run with its results written where the caller keeps them (the month calculation: its own
+// result array), instead of into a result record that is copied from.
+void steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, Steuermerkmale& merkmale,
+                      const Steuereingaben& eingaben, const Jahresparameter& parameter, Steuerlaufart lauf,
+                      const Steuerablage& ablage);
 
 // Largest plausible pay from an earlier employment, cents (100,000.00 euros).
 inline constexpr std::int32_t vorentgelthöchstbetrag = 10'000'000;

@@ -19,11 +19,14 @@ struct Steuerlauf {
     const Steuereingaben& e;
     const Jahresparameter& p;
     Steuerlaufart art;
-    Steuerergebnis& r;
+    Steuerlaufbericht& r;
+    Steuerrechenwerte& werte;
+    Lohnsteuereingabe& monatseingabe;
+    Lohnsteuereingabe& jahreseingabe;
     std::optional<Exaktfaktor> teilfaktor; // e.teilmonatsfaktor as a fraction, used by several steps
 
     int wahl(int zeile) const { return m.zeilenauswahl.at(static_cast<std::size_t>(zeile)); }
-    std::int32_t& st(int i) { return r.steuerrechenwerte.at(static_cast<std::size_t>(i)); }
+    std::int32_t& st(int i) { return werte.at(static_cast<std::size_t>(i)); }
     std::int32_t zw(int i) const { return m.zeilenwerte.at(static_cast<std::size_t>(i)); }
     std::int32_t ew(int i) const { return m.eingabewerte.at(static_cast<std::size_t>(i)); }
     int monat() const { return wahl(20); }
@@ -58,10 +61,10 @@ void pauschalklasseberechnen(Steuerlauf& l);
 void jahresvergleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe);
 // December's annual equalisation: replaces the three tax lines.
 void lohnsteuerjahresausgleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe);
-// The annual input record of the month, written over `jahr`: the month's record with the class,
+// The annual input record of the month, set in l.jahreseingabe: the month's record with the class,
 // allowances and pension payments for the year.
-void jahreseingabesetzen(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe,
-                         const Vormonatssummen& vormonate, Lohnsteuereingabe& jahr);
+Lohnsteuereingabe& jahreseingabesetzen(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe,
+                                       const Vormonatssummen& vormonate);
 
 // Minimum church tax of the state (after all other steps).
 void mindestkirchensteueranwenden(Steuerlauf& l);

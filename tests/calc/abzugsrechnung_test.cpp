@@ -146,8 +146,8 @@ TEST_F(Abzugsrechnung, SteuernWieDerTreiberAufDenselbenEingaben) {
     const Steuerergebnis direkt =
         steuernberechnen(kopie, beträge, merkmale, steuereingabenbilden(lauf, vormonatelesen(lauf)),
                          zustand.parameter, Steuerlaufart::gespeichert);
-    const Steuerergebnis r = monatssteuernberechnen(lauf, vormonatelesen(lauf));
-    EXPECT_EQ(r.steuerrechenwerte, direkt.steuerrechenwerte);
+    stand.steuerrechenwerte.fill(5); // an earlier calculation's values count for nothing
+    monatssteuernberechnen(lauf, vormonatelesen(lauf));
     EXPECT_EQ(stand.steuerrechenwerte, direkt.steuerrechenwerte);
     EXPECT_GT(stand.steuerrechenwerte[7], 0);
     for (const int k : {33, 35, 36})
@@ -190,7 +190,8 @@ TEST_F(Abzugsrechnung, FondsanteileEinerFrueherenRechnungZaehlenNicht) {
         Monatsstand frisch = grundstand;
         Monatslauf neu{zustand, frisch, dienste};
         zusatzversorgungssätzesetzen(neu);
-        const Steuerergebnis erwartet = monatssteuernberechnen(neu, vormonatelesen(neu));
+        monatssteuernberechnen(neu, vormonatelesen(neu));
+        const Steuerrechenwerte erwartet = frisch.steuerrechenwerte;
 
         zustand.rechnung = grund;
         Z(25, option);
@@ -200,7 +201,7 @@ TEST_F(Abzugsrechnung, FondsanteileEinerFrueherenRechnungZaehlenNicht) {
         zusatzversorgungssätzesetzen(lauf);
         monatssteuernberechnen(lauf, vormonatelesen(lauf));
         EXPECT_EQ(stand.steuerrechenwerte[41], 0) << option;
-        EXPECT_EQ(stand.steuerrechenwerte, erwartet.steuerrechenwerte) << option;
+        EXPECT_EQ(stand.steuerrechenwerte, erwartet) << option;
         EXPECT_EQ(stand.zeilenbeträge[33], frisch.zeilenbeträge[33]) << option;
         EXPECT_EQ(sveingabenbilden(lauf).zvkkapitalan, Waehrung()) << option;
     }
