@@ -74,20 +74,21 @@ void monatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate)
 
 Sveingaben sveingabenbilden(Monatslauf& lauf) {
     const Monatsstand& s = lauf.stand;
-    Sveingaben e;
-    e.schlüssel = s.schlüssel.sv;
-    e.zvkentgelt = s.zvkrechenwerte[5];
-    e.zvkumlagebasis = s.zvkrechenwerte[7];
-    e.zvkumlage = s.zvkrechenwerte[12];
-    e.zvksvanteil = s.zvkrechenwerte[18];
-    e.zvkkapitalan = s.zvkkapitalan;
-    e.zusatzbeitragsatz = s.zusatzbeitragsatz;
-    e.teilmonatsfaktor = s.teilmonatsfaktor;
-    e.ohnekürzung = s.schalter.ohnekürzung;
-    e.rückrechnung = s.schalter.rückrechnung;
-    e.atzrechenschritt = s.schalter.atzrechenschritt;
-    e.arbeitsebene = lauf.zustand.stand.arbeitsebene;
-    return e;
+    // Built in place, member by member, instead of set to defaults first and then filled.
+    return Sveingaben{
+        .schlüssel = s.schlüssel.sv,
+        .zvkentgelt = s.zvkrechenwerte[5],
+        .zvkumlagebasis = s.zvkrechenwerte[7],
+        .zvkumlage = s.zvkrechenwerte[12],
+        .zvksvanteil = s.zvkrechenwerte[18],
+        .zvkkapitalan = s.zvkkapitalan,
+        .zusatzbeitragsatz = s.zusatzbeitragsatz,
+        .teilmonatsfaktor = s.teilmonatsfaktor,
+        .ohnekürzung = s.schalter.ohnekürzung,
+        .rückrechnung = s.schalter.rückrechnung,
+        .atzrechenschritt = s.schalter.atzrechenschritt,
+        .arbeitsebene = lauf.zustand.stand.arbeitsebene,
+    };
 }
 
 Svergebnis monatssozialversicherungberechnen(Monatslauf& lauf) {

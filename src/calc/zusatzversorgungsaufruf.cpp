@@ -8,12 +8,13 @@ namespace verdanto {
 
 void zusatzversorgungssätzesetzen(Monatslauf& lauf) {
     Monatsstand& stand = lauf.stand;
-    stand.zvkkasse = Zvkfallwerte{};
     const int code = lauf.wahl(25);
     if (code >= zvkerstekasse && code <= zvkkeinekasse) {
         const Zvksatzergebnis s =
             zvksätzeermitteln(lauf.rechnung(), code, lauf.parameter().kassen, lauf.arbeitsjahr());
-        if (s.gültig) stand.zvkkasse = s.werte;
+        stand.zvkkasse = s.gültig ? s.werte : Zvkfallwerte{};
+    } else {
+        stand.zvkkasse = Zvkfallwerte{};
     }
     // The shares the wage tax and the contributions read belong to this month's fund, also when no
     // levy is computed; those of an earlier calculation (another case or month) never count.

@@ -142,9 +142,10 @@ TEST(SteuernVorentgelt, PrüfungBeiDerEingabe) {
 
 // The calculation's short test takes exactly the amounts the check at the entry accepts.
 TEST(SteuernVorentgelt, KurzpruefungWieDiePruefungBeiDerEingabe) {
+    constexpr std::int64_t höchst = vorentgelthöchstbetrag;
     for (const std::int64_t cent : {std::numeric_limits<std::int64_t>::min(), std::int64_t{-1}, std::int64_t{0},
-                                    std::int64_t{1}, vorentgelthöchstbetrag - 1, vorentgelthöchstbetrag,
-                                    vorentgelthöchstbetrag + 1, std::numeric_limits<std::int64_t>::max()})
+                                    std::int64_t{1}, höchst - 1, höchst, höchst + 1,
+                                    std::numeric_limits<std::int64_t>::max()})
         EXPECT_EQ(vorentgeltzulässig(cent), !vorentgeltprüfen(cent).has_value()) << cent;
 }
 
