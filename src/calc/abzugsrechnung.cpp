@@ -53,13 +53,17 @@ Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatsangaben& vo
 }
 
 void monatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate) {
+    lauf.stand.steuerrechenwerte = {};
+    geleertemonatssteuernberechnen(lauf, vormonate);
+}
+
+void geleertemonatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate) {
     const Steuereingaben e = steuereingabenbilden(lauf, vormonate);
     const Steuerlaufart art =
         lauf.stand.schalter.rückrechnung ? Steuerlaufart::probe : Steuerlaufart::gespeichert;
     // The run writes its values straight into the month's array; what else it reports, and its engine
     // inputs, nobody here reads.
     Steuerrechenwerte& werte = lauf.stand.steuerrechenwerte;
-    werte = {};
     Steuerlaufbericht bericht;
     Lohnsteuereingabe monatseingabe;
     try {

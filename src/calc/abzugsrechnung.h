@@ -25,6 +25,9 @@ Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatsangaben& vo
 // Runs the wage-tax driver; its results go to lauf.stand.steuerrechenwerte (all 0 when the run stops on
 // an amount outside the data model).
 void monatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate);
+// The same for the month cycle, on values that hold 0: its ergebnisseleeren cleared them at the start
+// of the calculation and no step before the taxes writes them, so they are not cleared once more.
+void geleertemonatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate);
 
 Sveingaben sveingabenbilden(Monatslauf& lauf);
 // Runs the contribution calculation; its results go to lauf.stand.svrechenwerte. A run that stops on
