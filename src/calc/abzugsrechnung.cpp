@@ -95,14 +95,20 @@ Sveingaben sveingabenbilden(Monatslauf& lauf) {
     };
 }
 
-Svergebnis monatssozialversicherungberechnen(Monatslauf& lauf) {
+Svlaufbericht monatssozialversicherungberechnen(Monatslauf& lauf) {
+    lauf.stand.svrechenwerte = {};
+    return geleertemonatssozialversicherungberechnen(lauf);
+}
+
+Svlaufbericht geleertemonatssozialversicherungberechnen(Monatslauf& lauf) {
     const Sveingaben e = sveingabenbilden(lauf);
     const Svjahreswerte jahr = svjahreswertelesen(lauf.parameter(), lauf.arbeitsjahr());
     const Svkassensätze kasse = svkassensätzelesen(lauf.parameter(), lauf.monatsindex(), lauf.wahl(46));
     const Svlaufart art = lauf.stand.schalter.rückrechnung ? Svlaufart::probe : Svlaufart::gespeichert;
-    Svergebnis r =
-        sozialversicherungberechnen(lauf.rechnung(), lauf.stand.zeilenbeträge, e, jahr, kasse, art);
-    lauf.stand.svrechenwerte = r.svrechenwerte;
+    // The run writes its values straight into the month's array (all 0 again when it fails).
+    Svlaufbericht r;
+    sozialversicherungberechnen(lauf.rechnung(), lauf.stand.zeilenbeträge, e, jahr, kasse, art, r,
+                                lauf.stand.svrechenwerte);
     if (r.fehler) {
         // Nothing was computed: no contributions rather than those of an earlier calculation.
         for (const int k : {26, 37, 38, 39, 40})

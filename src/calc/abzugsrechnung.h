@@ -32,6 +32,8 @@ void geleertemonatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vo
 Sveingaben sveingabenbilden(Monatslauf& lauf);
 // Runs the contribution calculation; its results go to lauf.stand.svrechenwerte. A run that stops on
 // an amount outside the data model leaves the contribution lines at 0.
-Svergebnis monatssozialversicherungberechnen(Monatslauf& lauf);
+Svlaufbericht monatssozialversicherungberechnen(Monatslauf& lauf);
+// The same for the month cycle, on values that hold 0 (see geleertemonatssteuernberechnen).
+Svlaufbericht geleertemonatssozialversicherungberechnen(Monatslauf& lauf);
 
 } // namespace verdanto

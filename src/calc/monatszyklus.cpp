@@ -111,7 +111,7 @@ void ergebnisseberechnen(Monatslauf& lauf) {
     pauschalsteueroptionenanwenden(lauf);
 
     if (lauf.wahl(22) >= 5 && hataufstockungstabelle(lauf.dienstverhältnis())) atzaufstockungberechnen(lauf);
-    monatssozialversicherungberechnen(lauf);
+    geleertemonatssozialversicherungberechnen(lauf);
     zvanbeitragaufrufen(lauf);
 
     ergebnisseübernehmen(lauf);

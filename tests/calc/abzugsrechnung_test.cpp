@@ -215,7 +215,7 @@ TEST_F(Abzugsrechnung, SozialversicherungWieDieBeitragsrechnung) {
     const Svergebnis direkt = sozialversicherungberechnen(
         kopie, beträge, sveingabenbilden(lauf), svjahreswertelesen(zustand.parameter, 2019),
         svkassensätzelesen(zustand.parameter, 0, 0), Svlaufart::gespeichert);
-    const Svergebnis r = monatssozialversicherungberechnen(lauf);
+    const Svlaufbericht r = monatssozialversicherungberechnen(lauf);
     ASSERT_FALSE(r.fehler);
     EXPECT_EQ(stand.svrechenwerte, direkt.svrechenwerte);
     for (const int k : {26, 37, 38, 39, 40})
@@ -247,7 +247,7 @@ TEST_F(Abzugsrechnung, GescheiterteBeitragsrechnungHinterlaesstKeineAltbetraege)
         setzeZB(k, -999);
     stand.svrechenwerte.fill(5);
     zustand.stand.arbeitsebene = 3; // no such layer: the contribution calculation refuses the month
-    const Svergebnis r = monatssozialversicherungberechnen(lauf);
+    const Svlaufbericht r = monatssozialversicherungberechnen(lauf);
     ASSERT_TRUE(r.fehler);
     for (const int k : {26, 37, 38, 39, 40})
         EXPECT_EQ(ZB(k), 0) << k;
