@@ -36,8 +36,16 @@ void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatsangaben& vormonat
         .atzrechenschritt = s.schalter.atzrechenschritt,
         .vormonatsverbrauch = vormonate.zvkverbrauch,
     };
-    const Zvkergebnis r = zusatzversorgungberechnen(lauf.rechnung(), s.zeilenbeträge, e, lauf.parameter());
-    s.zvkrechenwerte = r.zvkrechenwerte;
+    // The run writes its values straight into the month's array, which the start of the calculation
+    // cleared (no step before this one writes it).
+    Zvklaufbericht r;
+    try {
+        zusatzversorgungberechnen(lauf.rechnung(), s.zeilenbeträge, e, lauf.parameter(), r, s.zvkrechenwerte);
+    } catch (...) {
+        // A run that stopped half-way leaves no values of its own behind.
+        s.zvkrechenwerte = {};
+        throw;
+    }
     s.zvkkasse = r.kasse;
     s.zvkaganteil = r.kasse.aganteil;
     s.zvkkapitalan = r.kasse.kapitalan;

@@ -250,7 +250,7 @@ void zusatzumlageberechnen(Zvklauf& l) {
         l.setze(8, 0);
     }
     l.setze(11, zusatzumlage);
-    l.mw(20) = l.r.zvkrechenwerte[11];
+    l.mw(20) = l.werte[11];
     l.mw(21) = auf32(überschwelle);
     l.setze(12, l.z(11) + l.z(8));
     l.zb.at(30) = Waehrung::vonganz(l.z(7));
@@ -289,8 +289,14 @@ int rgbeitragsatzermitteln(int land, int arbeitsjahr, int monatsindex, bool hamb
 Zvkergebnis zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge,
                                       const Zvkeingaben& eingaben, const Jahresparameter& parameter) {
     Zvkergebnis r;
+    zusatzversorgungberechnen(m, zeilenbeträge, eingaben, parameter, r, r.zvkrechenwerte);
+    return r;
+}
+
+void zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, const Zvkeingaben& eingaben,
+                               const Jahresparameter& parameter, Zvklaufbericht& r, Zvkrechenwerte& werte) {
     r.kasse = eingaben.kasse;
-    Zvklauf l{m, zeilenbeträge, eingaben, parameter, r};
+    Zvklauf l{m, zeilenbeträge, eingaben, parameter, r, werte};
     r.kirchensteuersatz = kirchensteuersatzermitteln(m, parameter);
 
     ostkassewählen(l);
@@ -304,7 +310,6 @@ Zvkergebnis zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenb
     zusatzumlageberechnen(l);
     umlageversteuern(l);
     zvkabschlussberechnen(l);
-    return r;
 }
 
 } // namespace verdanto

@@ -109,8 +109,8 @@ struct Zvkeingaben {
 // Element numbers of zvkrechenwerte: see zusatzversorgung.cpp.
 using Zvkrechenwerte = std::array<std::int32_t, 33>;
 
-struct Zvkergebnis {
-    Zvkrechenwerte zvkrechenwerte{};
+// What a run reports besides its computed values.
+struct Zvklaufbericht {
     Zvkfallwerte kasse;              // the rates the run used (employer share as computed)
     float svevsatz = 0.025f;         // share of the levy pay added to social-insurance pay
     std::int32_t svevfreibetrag = 0; // allowance subtracted from that addition, cents
@@ -124,11 +124,19 @@ struct Zvkergebnis {
     std::optional<Zvksatzergebnis> kassenwechsel;
 };
 
+struct Zvkergebnis : Zvklaufbericht {
+    Zvkrechenwerte zvkrechenwerte{};
+};
+
 // Computes the levy of the month index in zeilenauswahl[20]. Writes zeilenbeträge 30..32,
 // zeilenwerte 5 and 6, eingabewerte 41 (Hamburg contribution), monatsrechenwerte 20..23, 25, 39,
 // 40, 46, 47, and the option of line 25 when the East rule chooses the fund.
 Zvkergebnis zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge,
                                       const Zvkeingaben& eingaben, const Jahresparameter& parameter);
+// The same run with its values written where the caller keeps them (the month calculation: its own
+// result array, which holds 0), instead of into a result record that is copied from.
+void zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, const Zvkeingaben& eingaben,
+                               const Jahresparameter& parameter, Zvklaufbericht& bericht, Zvkrechenwerte& werte);
 
 // Percentage of the West pension ceiling up to which the employer's levy is tax-free under § 3
 // no. 56 of the income-tax law: 1 % until 2013, 2 % 2014 to 2019, 3 % 2020 to 2024, 4 % from 2025.

@@ -16,15 +16,16 @@ struct Zvklauf {
     Zeilenbeträge& zb;
     const Zvkeingaben& e;
     const Jahresparameter& p;
-    Zvkergebnis& r;
+    Zvklaufbericht& r;
+    Zvkrechenwerte& werte;
 
     int wahl(int zeile) const { return m.zeilenauswahl.at(static_cast<std::size_t>(zeile)); }
     std::int32_t& zw(int i) { return m.zeilenwerte.at(static_cast<std::size_t>(i)); }
     std::int32_t& ew(int i) { return m.eingabewerte.at(static_cast<std::size_t>(i)); }
     std::int32_t& mw(int i) { return m.monatsrechenwerte.at(static_cast<std::size_t>(i)); }
     // Element i of zvkrechenwerte; results are stored within the 32-bit range.
-    std::int64_t z(int i) const { return r.zvkrechenwerte.at(static_cast<std::size_t>(i)); }
-    void setze(int i, std::int64_t wert) { r.zvkrechenwerte.at(static_cast<std::size_t>(i)) = auf32(wert); }
+    std::int64_t z(int i) const { return werte.at(static_cast<std::size_t>(i)); }
+    void setze(int i, std::int64_t wert) { werte.at(static_cast<std::size_t>(i)) = auf32(wert); }
     int monat() const { return wahl(20); }
     int kassenwahl() const { return wahl(25); }
     // A second employment: line 29 above line 22, or the wage-tax option 48.
