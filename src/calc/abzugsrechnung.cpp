@@ -35,7 +35,7 @@ Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatsangaben& vo
         .arbeitsebene = lauf.zustand.stand.arbeitsebene,
         .schlüssel = s.schlüssel.steuer,
         .pauschal = s.schlüssel.pauschalbasen,
-        .zvkrechenwerte = s.zvkrechenwerte,
+        .zvkrechenwerte = &s.zvkrechenwerte,
         .zvkaganteil = s.zvkaganteil,
         .zvkkapitalan = s.zvkkapitalan,
         .teilmonatsfaktor = s.teilmonatsfaktor,

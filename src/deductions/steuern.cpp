@@ -64,7 +64,7 @@ void bruttoberechnen(Steuerlauf& l, std::int64_t& einmal) {
 
 // The share of the supplementary-pension levy that falls on the one-off pay (element 28).
 void umlageanteilberechnen(Steuerlauf& l, std::int64_t einmal) {
-    const auto& z = l.e.zvkrechenwerte;
+    const auto& z = l.zvk();
     if (l.e.zvkaganteil > Waehrung() && z[5] > 0) {
         std::int64_t anteil = teilengerade(-static_cast<__int128>(z[12]) * l.st(28), z[5]);
         if (einmal == 0) anteil = 0;
@@ -95,7 +95,7 @@ void freibetragsetzen(Steuerlauf& l, Lohnsteuereingabe& e) {
 }
 
 void umlageundschlüsselberechnen(Steuerlauf& l) {
-    const auto& z = l.e.zvkrechenwerte;
+    const auto& z = l.zvk();
     const Steuerschlüsselsummen& s = l.e.schlüssel;
     const Pauschalbasen& b = l.e.pauschal;
     const bool klasse6 = l.wahl(33) == 48;

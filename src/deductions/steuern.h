@@ -109,9 +109,10 @@ struct Steuereingaben {
     int arbeitsebene = 0; // layer 0..2 (earlier-employment pay of the master record)
     Steuerschlüsselsummen schlüssel;
     Pauschalbasen pauschal;
-    // Supplementary pension results (elements 5, 7, 12..15, 32 are read) and the employer's share
-    // and the employee's capital contribution.
-    std::array<std::int32_t, 33> zvkrechenwerte{};
+    // Supplementary pension results (elements 5, 7, 12..15, 32 are read), read where the caller keeps
+    // them, not copied for every month; none given: every element 0. And the employer's share and the
+    // employee's capital contribution.
+    const std::array<std::int32_t, 33>* zvkrechenwerte = nullptr;
     Waehrung zvkaganteil, zvkkapitalan;
     float teilmonatsfaktor = 1.0f;    // partial-month factor of line 22
     int ohnekürzung = 0;              // 1000: partial month taxed without scaling

@@ -30,6 +30,11 @@ struct Steuerlauf {
     std::int32_t zw(int i) const { return m.zeilenwerte.at(static_cast<std::size_t>(i)); }
     std::int32_t ew(int i) const { return m.eingabewerte.at(static_cast<std::size_t>(i)); }
     int monat() const { return wahl(20); }
+    // The supplementary pension results the run reads (all 0 when none were given).
+    const std::array<std::int32_t, 33>& zvk() const {
+        static constexpr std::array<std::int32_t, 33> keine{};
+        return e.zvkrechenwerte ? *e.zvkrechenwerte : keine;
+    }
     int schritt() const { return e.atzrechenschritt; }
     bool probeschritt() const { return schritt() == 5 || schritt() == 8; }
 };

@@ -57,7 +57,7 @@ void pauschalklasseberechnen(Steuerlauf& l) {
     l.st(3) = 0;
     const std::int64_t a = ganzcent(l.zb[23]);
     l.st(4) = l.wahl(23) == 0 ? auf32(-a) : (l.wahl(23) == 1 ? auf32(a) : 0);
-    l.st(5) = l.wahl(4) > 7 ? l.e.zvkrechenwerte[15] : 0;
+    l.st(5) = l.wahl(4) > 7 ? l.zvk()[15] : 0;
     l.st(6) = auf32(ganzcent(l.zb[24]));
     const std::int64_t pflichtig = static_cast<std::int64_t>(l.st(1)) - l.st(2) + l.st(5) + l.st(6) + l.st(4);
     l.st(7) = auf32(std::max<std::int64_t>(pflichtig, 0));

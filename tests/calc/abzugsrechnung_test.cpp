@@ -134,7 +134,8 @@ TEST_F(Abzugsrechnung, SteuereingabenAusStammsatzUndSchluesselzeilen) {
         EXPECT_EQ(e.ohnekürzung, 1000);
         EXPECT_FLOAT_EQ(e.teilmonatsfaktor, 0.5f);
         EXPECT_EQ(e.pauschal.ag20, 4711);
-        EXPECT_EQ(e.zvkrechenwerte[12], 815);
+        ASSERT_NE(e.zvkrechenwerte, nullptr);
+        EXPECT_EQ((*e.zvkrechenwerte)[12], 815);
     }
 }
 
