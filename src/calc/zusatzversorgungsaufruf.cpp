@@ -35,6 +35,8 @@ void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatsangaben& vormonat
         .rückrechnung = s.schalter.rückrechnung,
         .atzrechenschritt = s.schalter.atzrechenschritt,
         .vormonatsverbrauch = vormonate.zvkverbrauch,
+        // Determined for this month by kirchensteuersatzholen, before the levy.
+        .kirchensteuersatz = s.merkmale.kirchensteuersatz,
     };
     // The run writes its values straight into the month's array, which the start of the calculation
     // cleared (no step before this one writes it).

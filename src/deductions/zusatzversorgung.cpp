@@ -297,7 +297,8 @@ void zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge
                                const Jahresparameter& parameter, Zvklaufbericht& r, Zvkrechenwerte& werte) {
     r.kasse = eingaben.kasse;
     Zvklauf l{m, zeilenbeträge, eingaben, parameter, r, werte};
-    r.kirchensteuersatz = kirchensteuersatzermitteln(m, parameter);
+    r.kirchensteuersatz =
+        eingaben.kirchensteuersatz ? *eingaben.kirchensteuersatz : kirchensteuersatzermitteln(m, parameter);
 
     ostkassewählen(l);
     anteileberechnen(l);

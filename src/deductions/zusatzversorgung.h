@@ -104,6 +104,9 @@ struct Zvkeingaben {
     // zvkvormonatsverbrauch summed over the stored months of the year before the current one
     // (annual tax model; the caller adds no other month).
     std::int64_t vormonatsverbrauch = 0;
+    // The church-tax rate of the month (kirchensteuersatzermitteln) when the caller has determined it
+    // already for this month; none: the run determines it.
+    std::optional<Waehrung> kirchensteuersatz;
 };
 
 // Element numbers of zvkrechenwerte: see zusatzversorgung.cpp.

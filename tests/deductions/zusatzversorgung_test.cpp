@@ -3,6 +3,7 @@
 
 #include "casefiles/jahresparameterdatei.h"
 #include "casefiles/jahresvorgaben.h"
+#include "deductions/steuermerkmale.h"
 #include "deductions/zusatzversorgung.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,29 @@ TEST(ZvkSaetze, Fund39And40SetTheCaptionOfLine41) {
 }
 
 // ---- the levy ----
+
+// The church-tax rate the month calculation hands over (the one it determined for the wage tax) gives
+// the same run as the rate the levy determines itself, for every state and church option.
+TEST(Zusatzversorgung, HandedOverChurchRateAsDetermined) {
+    for (const int land : {0, 2, 6, 9, 13, 16}) {
+        for (const int kirche : {0, 2, 3}) {
+            const auto rechnen = [&](bool übergeben) {
+                Zvktestfall t;
+                t.wahl(2, land);
+                t.wahl(36, kirche);
+                t.kasse(5);
+                t.brutto(900000); // a levy above the tax-free amount: a flat-taxed part with church tax
+                if (übergeben) t.e.kirchensteuersatz = kirchensteuersatzermitteln(t.m, t.p);
+                return t.rechnen();
+            };
+            const Zvkergebnis selbst = rechnen(false);
+            const Zvkergebnis übergeben = rechnen(true);
+            EXPECT_GT(selbst.zvkrechenwerte[22], 0);
+            EXPECT_EQ(übergeben.zvkrechenwerte, selbst.zvkrechenwerte) << land << " " << kirche;
+            EXPECT_EQ(übergeben.kirchensteuersatz, selbst.kirchensteuersatz) << land << " " << kirche;
+        }
+    }
+}
 
 TEST(Zusatzversorgung, FundWithLevyMonthlyTaxModel) {
     Zvktestfall t;
