@@ -22,6 +22,7 @@
 #include "deductions/zusatzversorgunglauf.h"
 
 #include <cmath>
+#include <utility>
 
 namespace verdanto {
 
@@ -50,8 +51,9 @@ void ostkassewählen(Zvklauf& l) {
     if (l.wahl(4) != 11 || l.m.ostgebiet != 1 || l.kassenwahl() >= 39) return;
     const int kasse = ostkasse(l.wahl(5));
     if (kasse == 0 || kasse == l.kassenwahl()) return;
-    l.r.kassenwechsel = zvksätzeermitteln(l.m, kasse, l.p.kassen, l.e.arbeitsjahr, l.e.aktzeile);
-    l.r.kasse = l.r.kassenwechsel->werte;
+    Zvksatzergebnis wechsel = zvksätzeermitteln(l.m, kasse, l.p.kassen, l.e.arbeitsjahr, l.e.aktzeile);
+    l.r.kasse = wechsel.werte;
+    if (l.kassenwechsel) *l.kassenwechsel = std::move(wechsel);
     l.zb.at(25) = Waehrung::vonganz(l.zw(25));
 }
 
@@ -289,14 +291,15 @@ int rgbeitragsatzermitteln(int land, int arbeitsjahr, int monatsindex, bool hamb
 Zvkergebnis zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge,
                                       const Zvkeingaben& eingaben, const Jahresparameter& parameter) {
     Zvkergebnis r;
-    zusatzversorgungberechnen(m, zeilenbeträge, eingaben, parameter, r, r.zvkrechenwerte);
+    zusatzversorgungberechnen(m, zeilenbeträge, eingaben, parameter, r, r.zvkrechenwerte, &r.kassenwechsel);
     return r;
 }
 
 void zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, const Zvkeingaben& eingaben,
-                               const Jahresparameter& parameter, Zvklaufbericht& r, Zvkrechenwerte& werte) {
+                               const Jahresparameter& parameter, Zvklaufbericht& r, Zvkrechenwerte& werte,
+                               std::optional<Zvksatzergebnis>* kassenwechsel) {
     r.kasse = eingaben.kasse;
-    Zvklauf l{m, zeilenbeträge, eingaben, parameter, r, werte};
+    Zvklauf l{m, zeilenbeträge, eingaben, parameter, r, werte, kassenwechsel};
     r.kirchensteuersatz =
         eingaben.kirchensteuersatz ? *eingaben.kirchensteuersatz : kirchensteuersatzermitteln(m, parameter);
 

@@ -123,12 +123,12 @@ struct Zvklaufbericht {
     Waehrung zvkzeilensumme;         // the levy-liable pay-line amounts
     int rgbeitragsatz = 0;           // Hamburg contribution, hundredths of a percent
     Waehrung kirchensteuersatz;      // rate of the church tax on the flat wage tax, percent
-    // The East rule chose another fund for line 25; its rates were derived afresh.
-    std::optional<Zvksatzergebnis> kassenwechsel;
 };
 
 struct Zvkergebnis : Zvklaufbericht {
     Zvkrechenwerte zvkrechenwerte{};
+    // The East rule chose another fund for line 25; its rates were derived afresh.
+    std::optional<Zvksatzergebnis> kassenwechsel;
 };
 
 // Computes the levy of the month index in zeilenauswahl[20]. Writes zeilenbeträge 30..32,
@@ -137,9 +137,11 @@ struct Zvkergebnis : Zvklaufbericht {
 Zvkergebnis zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge,
                                       const Zvkeingaben& eingaben, const Jahresparameter& parameter);
 // The same run with its values written where the caller keeps them (the month calculation: its own
-// result array, which holds 0), instead of into a result record that is copied from.
+// result array, which holds 0), instead of into a result record that is copied from; the East rule's
+// change of fund goes to `kassenwechsel` when one is given.
 void zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, const Zvkeingaben& eingaben,
-                               const Jahresparameter& parameter, Zvklaufbericht& bericht, Zvkrechenwerte& werte);
+                               const Jahresparameter& parameter, Zvklaufbericht& bericht, Zvkrechenwerte& werte,
+                               std::optional<Zvksatzergebnis>* kassenwechsel = nullptr);
 
 // Percentage of the West pension ceiling up to which the employer's levy is tax-free under § 3
 // no. 56 of the income-tax law: 1 % until 2013, 2 % 2014 to 2019, 3 % 2020 to 2024, 4 % from 2025.

@@ -18,6 +18,7 @@ struct Zvklauf {
     const Jahresparameter& p;
     Zvklaufbericht& r;
     Zvkrechenwerte& werte;
+    std::optional<Zvksatzergebnis>* kassenwechsel; // where the East rule's change of fund goes, if anywhere
 
     int wahl(int zeile) const { return m.zeilenauswahl.at(static_cast<std::size_t>(zeile)); }
     std::int32_t& zw(int i) { return m.zeilenwerte.at(static_cast<std::size_t>(i)); }
