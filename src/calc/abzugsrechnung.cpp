@@ -65,10 +65,10 @@ void geleertemonatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vo
     // inputs, nobody here reads.
     Steuerrechenwerte& werte = lauf.stand.steuerrechenwerte;
     Steuerlaufbericht bericht;
-    Lohnsteuereingabe monatseingabe;
     try {
-        steuernberechnen(lauf.rechnung(), lauf.stand.zeilenbeträge, lauf.stand.merkmale, e, lauf.parameter(), art,
-                         Steuerablage{werte, bericht, monatseingabe, lauf.stand.steuerjahreseingabe});
+        steuernberechnen(
+            lauf.rechnung(), lauf.stand.zeilenbeträge, lauf.stand.merkmale, e, lauf.parameter(), art,
+            Steuerablage{werte, bericht, lauf.stand.steuermonatseingabe, lauf.stand.steuerjahreseingabe});
     } catch (...) {
         // A run that stopped half-way leaves no values of its own behind.
         werte = {};

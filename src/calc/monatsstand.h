@@ -114,9 +114,10 @@ struct Monatsstand {
     std::int16_t ortszuschlagteilung = 0;      // 1 when a split rule of line 8 applied
     int gruppenspalte = 0;                     // column of the grade in the special-payment tables
     Steuerrechenwerte steuerrechenwerte{};
-    // Where the wage tax's annual runs put their input record, kept here so that it is not built anew
-    // for every month: each annual run writes it in full (a copy of the month's record) before it
-    // reads it, and nothing else reads it.
+    // Where the wage tax's month run and annual runs put their input records, kept here so that they
+    // are not built anew for every month: each run sets its record in full before it reads it, and
+    // nothing else reads them.
+    Lohnsteuereingabe steuermonatseingabe;
     Lohnsteuereingabe steuerjahreseingabe;
     std::array<std::int32_t, 32> svrechenwerte{};
     std::array<std::int32_t, 33> zvkrechenwerte{};

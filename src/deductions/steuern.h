@@ -144,9 +144,9 @@ struct Steuerergebnis : Steuerlaufbericht {
     Lohnsteuereingabe jahreseingabe; // inputs of the last annual run (with the one-off pay)
 };
 
-// Where a run puts what it computes. `werte` and `bericht` start empty and `monatseingabe` from its
-// defaults; an annual run writes `jahreseingabe` over in full (its own copy of the month's record)
-// before it reads it, and leaves it as it is without one.
+// Where a run puts what it computes. `werte` and `bericht` start empty. The month's run sets every
+// member of `monatseingabe` before it reads it, and an annual run writes `jahreseingabe` over in full
+// (its own copy of the month's record); without such a run each is left as it is.
 struct Steuerablage {
     Steuerrechenwerte& werte;
     Steuerlaufbericht& bericht;

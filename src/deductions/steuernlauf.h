@@ -54,7 +54,8 @@ inline std::int64_t geld(std::int64_t cent) {
 const Lohnsteuerergebnis& lohnsteuerermitteln(Steuerlauf& l, const Lohnsteuereingabe& eingabe);
 
 // The case's engine inputs of the month (class, children, insurance, age relief, pension, rates),
-// which every engine run of the month shares, set on a record fresh from its defaults.
+// which every engine run of the month shares. Every member of the record is set (the others to their
+// defaults), so it may hold an earlier month's inputs.
 void falleingabesetzen(const Steuerlauf& l, Lohnsteuereingabe& e);
 
 // Flat-rate taxes of the keyed lines (elements 30..35 and the employee's three fields).
