@@ -132,6 +132,7 @@ std::int64_t vollmonatberechnen(const Steuerlauf& l, std::int64_t laufend) {
     if (l.wahl(22) != 0 || l.e.ohnekürzung == 1000) return laufend;
     const auto& f = l.teilfaktor;
     if (!f) return 0;
+    if (f->zähler == f->nenner) return laufend; // a full month: x * n / n is x
     return teilengerade(static_cast<__int128>(laufend) * f->nenner, f->zähler);
 }
 

@@ -58,7 +58,8 @@ const Lohnsteuerergebnis& lohnsteuerermitteln(Steuerlauf& l, const Lohnsteuerein
 // defaults), so it may hold an earlier month's inputs.
 void falleingabesetzen(const Steuerlauf& l, Lohnsteuereingabe& e);
 
-// Flat-rate taxes of the keyed lines (elements 30..35 and the employee's three fields).
+// Flat-rate taxes of the keyed lines (elements 30..35 and the employee's three fields), on a run whose
+// values and report still hold 0 there.
 void schlüsselpauschalsteuernberechnen(Steuerlauf& l);
 // The flat-rate classes 20 and 25 in place of the engine.
 void pauschalklasseberechnen(Steuerlauf& l);

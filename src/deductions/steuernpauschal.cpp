@@ -20,12 +20,9 @@ std::int64_t soli(std::int64_t steuer) {
 void schlüsselpauschalsteuernberechnen(Steuerlauf& l) {
     const Pauschalbasen& b = l.e.pauschal;
     if (b.an15 == 0 && b.an20 == 0 && b.an25 == 0 && b.ag15 == 0 && b.ag20 == 0 && b.ag25 == 0) {
-        // Without keyed flat-rate lines (nearly every month) every flat tax below is 0.
-        for (int i = 30; i <= 35; ++i)
-            l.st(i) = 0;
-        l.r.anpauschallohnsteuer = l.r.anpauschalsoli = l.r.anpauschalkirchensteuer = 0;
-        for (std::size_t k = 42; k <= 45; ++k)
-            l.m.monatsrechenwerte[k] = 0;
+        // Without keyed flat-rate lines (nearly every month) every flat tax below is 0, as it stands
+        // already: the run's values and report start empty, and steuernberechnen cleared the month's
+        // values 42..45 before this step.
         return;
     }
     l.st(30) = auf32(pauschalsteuer(b.an15, b.an20, b.an25));
