@@ -122,7 +122,12 @@ void sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& zeilenbe
                                  Svlaufbericht& bericht, Svrechenwerte& werte);
 
 // The remaining ceiling chains of the master record: health and pension, element layer + 3 x month.
-std::int32_t& restbbgkv(Stammsatz& s, int ebene, int monatsindex);
-std::int32_t& restbbgrv(Stammsatz& s, int ebene, int monatsindex);
+// Inline: every month reads two and writes two.
+inline std::int32_t& restbbgkv(Stammsatz& s, int ebene, int monatsindex) {
+    return s.monatstabelle1.at(static_cast<std::size_t>(ebene + 3 * monatsindex));
+}
+inline std::int32_t& restbbgrv(Stammsatz& s, int ebene, int monatsindex) {
+    return s.monatstabelle2.at(static_cast<std::size_t>(ebene + 3 * monatsindex));
+}
 
 } // namespace verdanto
