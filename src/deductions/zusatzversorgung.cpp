@@ -261,11 +261,7 @@ void zusatzumlageberechnen(Zvklauf& l) {
 
 } // namespace
 
-std::int64_t prozentvon(Waehrung prozent, std::int64_t cent) {
-    return teilengerade(static_cast<__int128>(prozent.roh()) * cent, 100 * rohjecent);
-}
-
-std::int64_t zvknächste(double wert) {
+std::int64_t zvknächstebreit(double wert) {
     if (std::int64_t ganz = 0; ganzgerade(wert, ganz)) return ganz; // below 2^52, in integers
     if (std::isnan(wert)) return 0;
     constexpr double grenze = 4.0e18;

@@ -40,11 +40,21 @@ struct Zvklauf {
     }
 };
 
-// A rate in percent applied to whole cents, to the nearest cent (ties to even).
-std::int64_t prozentvon(Waehrung prozent, std::int64_t cent);
+// A rate in percent applied to whole cents, to the nearest cent (ties to even). Inline, so that the
+// divisor is a constant.
+inline std::int64_t prozentvon(Waehrung prozent, std::int64_t cent) {
+    return teilengerade(static_cast<__int128>(prozent.roh()) * cent, 100 * Waehrung::einheit);
+}
+
+// zvknächste for values from 2^52 on, NaN and infinities.
+std::int64_t zvknächstebreit(double wert);
 
 // A double to the nearest whole number, ties to even; NaN gives 0 and huge values stop at 2^62.
-std::int64_t zvknächste(double wert);
+// Inline: values below 2^52 (every month's) round in integers without a call.
+inline std::int64_t zvknächste(double wert) {
+    if (std::int64_t ganz = 0; ganzgerade(wert, ganz)) return ganz;
+    return zvknächstebreit(wert);
+}
 
 // The employer's capital rate in percent: the fund's capital rate less the employee's part. Both
 // rates are single-precision values, so the difference and the products with it are formed in that

@@ -5,6 +5,7 @@
 #include "casefiles/jahresvorgaben.h"
 #include "deductions/steuermerkmale.h"
 #include "deductions/zusatzversorgung.h"
+#include "deductions/zusatzversorgunglauf.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,21 @@ TEST(ZvkSaetze, Fund39And40SetTheCaptionOfLine41) {
 }
 
 // ---- the levy ----
+
+// The inline rounding of the levy's doubles gives what the general form gives, at the ends of its
+// range and beyond; ties go to the even number.
+TEST(Zusatzversorgung, NaechsteGanzeZahlWieDieAllgemeineForm) {
+    const double grenze = 4503599627370496.0; // 2^52
+    for (const double x : {0.0, -0.0, 0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 0.49999999999999994, 123.45, -123.55,
+                           grenze - 0.5, grenze - 1.5, grenze, grenze + 2, -grenze + 0.5, -grenze, 1e18, 5e18,
+                           -5e18, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(zvknächste(x), zvknächstebreit(x)) << x;
+    EXPECT_EQ(zvknächste(2.5), 2);
+    EXPECT_EQ(zvknächste(-3.5), -4);
+    EXPECT_EQ(zvknächste(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(zvknächste(5e18), 4000000000000000000);
+}
 
 // The church-tax rate the month calculation hands over (the one it determined for the wage tax) gives
 // the same run as the rate the levy determines itself, for every state and church option.
