@@ -30,8 +30,9 @@ namespace {
 
 constexpr std::int64_t rohjecent = Waehrung::einheit;
 
-// A value times the partial-month factor, to the nearest whole number.
-std::int64_t malteilmonat(Zvklauf& l, std::int64_t wert) {
+// A value times the partial-month factor, to the nearest whole number. Inline: three steps of every
+// month ask, nearly always for a full month.
+inline std::int64_t malteilmonat(Zvklauf& l, std::int64_t wert) {
     const std::int64_t tage = l.bezahltetage();
     const std::int64_t basis = l.basistage();
     if (tage == basis) return wert; // a full month: the factor is 1
