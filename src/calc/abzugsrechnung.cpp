@@ -12,8 +12,8 @@ namespace verdanto {
 namespace {
 
 // Adds months von + 1..bis to `angaben`. With `behalten` the sum after each month is kept for the
-// next calculation, up to the first month that cannot be read: that one is summed as an empty
-// record, which is no record of the file, so no sum over it is kept.
+// next calculation, up to the first month that cannot be read (summed as an empty record, which is
+// no record of the file) or was not read from its file within an operation.
 void vormonatefalten(Monatslauf& lauf, Vormonatsangaben& angaben, int von, int bis, bool behalten) {
     Gespeichertemonate& g = lauf.stand.gespeichertemonate;
     for (int i = von; i < bis; ++i) {
@@ -28,7 +28,10 @@ void vormonatefalten(Monatslauf& lauf, Vormonatsangaben& angaben, int von, int b
             behalten = false;
             continue;
         }
-        // Reading month i + 1 cut what was kept to at most i months, so the sums stay in one piece.
+        // Only a month decoded from its file within an operation is kept: a stand of 0 never
+        // matches. Reading month i + 1 cut what was kept to at most i months, so the sums kept stay
+        // one unbroken run from January.
+        behalten = behalten && g.stände[static_cast<std::size_t>(i)] != 0;
         if (behalten) {
             g.faltungen[static_cast<std::size_t>(i)] = angaben;
             g.gefaltet = i + 1;

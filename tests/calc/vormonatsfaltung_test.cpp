@@ -162,8 +162,9 @@ TEST_F(Vormonatsfaltung, FallwechselUndOhneVorgang) {
         zustand.stand.fallnummer = 2;
         jahrprüfen("nach Fall 0");
     }
-    // Outside an operation every month is read again, with what is kept or not.
+    // Outside an operation every month is read again, and nothing is kept.
     jahrprüfen("ohne Vorgang");
+    EXPECT_EQ(gefaltet(), 0);
     {
         Satzdatei andere(ordner / "monat2", Monatssatz::satzlaenge, Dateimodus::lesenschreiben);
         satzablegen(andere, 2, satz(2, 2, 9));
