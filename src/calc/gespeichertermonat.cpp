@@ -11,7 +11,7 @@ const Monatssatz& gespeichertermonatlesen(Monatslauf& lauf, int monat) {
     // same operation asks for it again).
     if (!gespeichertermonatzurhand(lauf, i)) {
         g.gelesen[i] = false;
-        g.slotverlassen(i);
+        g.monatverwerfen(i);
         const auto& datei = lauf.zustand.dateien.monatsdateien[i];
         const int fall = lauf.zustand.stand.fallnummer;
         if (!datei || fall < 1) {
@@ -20,7 +20,8 @@ const Monatssatz& gespeichertermonatlesen(Monatslauf& lauf, int monat) {
             // The texts of the slot are never read into, so they stay those of an empty record.
             // Within an operation the file object holds the bytes: they are decoded where they lie.
             const auto nummer = static_cast<std::uint64_t>(fall);
-            if (const auto gehalten = datei->gehaltenebytes(nummer); gehalten.size() == Monatssatz::satzlaenge) {
+            if (const auto gehalten = datei->gehaltenebytes(nummer);
+                gehalten.size() == Monatssatz::satzlaenge) {
                 zahlenlesen(gehalten, satz);
             } else {
                 datei->lesen(nummer, g.puffer.bytes());

@@ -95,14 +95,15 @@ struct Gespeichertemonate {
     Monatssatz leer{};
     // The earlier months as vormonatelesen summed them from the records above: at [k - 1] months 1..k,
     // for k up to `gefaltet`. A sum is a function of those records alone, so it stays right as long as
-    // they stay; every change of record i cuts `gefaltet` to i (slotverlassen). The month calculations
+    // they stay; every change of record i cuts `gefaltet` to i (monatverwerfen). The month calculations
     // of one case-year in one operation so add one month each instead of all months before theirs.
     std::array<Vormonatsangaben, 12> faltungen{};
     int gefaltet = 0;
 
     void vergessen() { gelesen.fill(false); }
-    // Record i is about to change or no longer stands for the file: neither it nor a sum over it counts.
-    void slotverlassen(std::size_t i) {
+    // The record of month i + 1 is about to change or no longer stands for its file: neither it nor a
+    // sum over it counts.
+    void monatverwerfen(std::size_t i) {
         stände[i] = 0;
         if (gefaltet > static_cast<int>(i)) gefaltet = static_cast<int>(i);
     }
