@@ -208,20 +208,26 @@ TEST(Vormonatsfaltungsjahr, EinVorgangSpeichertDieselbenSätzeWieMonatsweise) {
         // December settles the year's wage tax from the sums of the earlier months.
         if (monatsindex == 11) wahl(m, 30, 0);
     };
+    // The fund's levy taxed by the annual model: each month's tax-free part is what the earlier
+    // months left of the year's amount.
     Rechenfall einzeln;
+    einzeln.zustand.parameter.kassen.steuermodelle.fill(1);
     einzeln.jahrrechnen(eingaben);
     einzeln.jahrrechnen(eingaben);
     const Monatssatz dezembervorher = einzeln.gespeichert(11);
+    const Monatssatz aprilvorher = einzeln.gespeichert(3);
 
     Rechenfall zusammen;
+    zusammen.zustand.parameter.kassen.steuermodelle.fill(1);
     {
         const Jahresvorgang vorgang(zusammen.zustand.dateien);
         zusammen.jahrrechnen(eingaben);
         zusammen.jahrrechnen(eingaben);
-        // March's addition to taxable pay changed and the rest of the year calculated again in the
-        // same operation: every later month's tax reads the new March.
+        // March's pay and addition to taxable pay changed and the rest of the year calculated again
+        // in the same operation: every later month's levy and December's tax read the new March.
         const auto märz = [&](Monatsrechnung& m, int i) {
             eingaben(m, i);
+            eingabe(m, 16, 90000);
             wahl(m, 23, 1);
             eingabe(m, 23, 250000);
         };
@@ -238,10 +244,15 @@ TEST(Vormonatsfaltungsjahr, EinVorgangSpeichertDieselbenSätzeWieMonatsweise) {
         const Satzpuffer b = satzbilden(zusammen.gespeichert(m));
         EXPECT_TRUE(std::equal(a.bytes().begin(), a.bytes().end(), b.bytes().begin(), b.bytes().end()));
     }
-    // The change of March reached December's settlement by the earlier months.
+    // The change of March reached December's settlement and the levy's tax-free part of April by
+    // the earlier months.
     EXPECT_NE(einzeln.gespeichert(11).werte[monatswert::lohnsteuerwert], 0);
     EXPECT_NE(einzeln.gespeichert(11).werte[monatswert::lohnsteuerwert],
               dezembervorher.werte[monatswert::lohnsteuerwert]);
+    const Satzpuffer aprilneu = satzbilden(einzeln.gespeichert(3));
+    const Satzpuffer aprilalt = satzbilden(aprilvorher);
+    EXPECT_FALSE(std::equal(aprilneu.bytes().begin(), aprilneu.bytes().end(), aprilalt.bytes().begin(),
+                            aprilalt.bytes().end()));
 }
 
 } // namespace
