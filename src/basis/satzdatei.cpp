@@ -1,5 +1,7 @@
 #include "basis/satzdatei.h"
 
+#include "basis/dateiwaechter.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -133,7 +135,7 @@ Satzdatei::Satzdatei(Satzdatei&& andere) noexcept
     : pfad_(std::move(andere.pfad_)), satzlaenge_(andere.satzlaenge_),
       hoechstervorgaenger_(andere.hoechstervorgaenger_), modus_(andere.modus_),
       fd_(std::exchange(andere.fd_, -1)), vorgaenge_(std::exchange(andere.vorgaenge_, 0)),
-      speicher_(std::move(andere.speicher_)) {}
+      behalten_(std::exchange(andere.behalten_, false)), speicher_(std::move(andere.speicher_)) {}
 
 Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
     if (this != &andere) {
@@ -144,6 +146,7 @@ Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
         modus_ = andere.modus_;
         fd_ = std::exchange(andere.fd_, -1);
         vorgaenge_ = std::exchange(andere.vorgaenge_, 0);
+        behalten_ = std::exchange(andere.behalten_, false);
         speicher_ = std::move(andere.speicher_);
     }
     return *this;
@@ -167,11 +170,31 @@ void Satzdatei::vorgangbeginnen() noexcept {
             return;
         }
     }
-    speicher_->vergessen();
+    if (behalten_)
+        speicher_->stand = neuerstand();
+    else
+        speicher_->vergessen();
 }
 
 void Satzdatei::vorgangbeenden() noexcept {
-    if (vorgaenge_ > 0 && --vorgaenge_ == 0 && speicher_) speicher_->vergessen();
+    if (vorgaenge_ == 0 || --vorgaenge_ > 0 || !speicher_) return;
+    if (behalten_)
+        speicher_->stand = neuerstand();
+    else
+        speicher_->vergessen();
+}
+
+bool Satzdatei::beobachtenlassen(Dateiwaechter& waechter) const noexcept {
+    return fd_ >= 0 && waechter.beobachten(fd_);
+}
+
+void Satzdatei::zwischenvorgaengenbehalten(bool ja) noexcept {
+    behalten_ = ja;
+    if (!ja && vorgaenge_ == 0) vergessen();
+}
+
+void Satzdatei::vergessen() noexcept {
+    if (speicher_) speicher_->vergessen();
 }
 
 std::uint64_t Satzdatei::stand() const {
@@ -284,6 +307,7 @@ void Satzdatei::schreiben(std::uint64_t nummer, std::span<const std::uint8_t> qu
         melden("ist nur zum Lesen geöffnet", pfad_, std::make_error_code(std::errc::bad_file_descriptor));
     const std::uint64_t anfang = position(nummer);
     if (vorgaenge_ == 0) {
+        if (behalten_) vergessen();
         systemschreiben(anfang, quelle);
         return;
     }

@@ -12,7 +12,9 @@
 // two objects on the same file always see each other's records. Within an operation (see
 // vorgangbeginnen) this object is the one owner of the file: it reads each record once, asks for the
 // length once and writes only records whose bytes change. What other objects or processes write is
-// seen again from the next operation on; the file may lie on a file server shared with others.
+// seen again from the next operation on; the file may lie on a file server shared with others. Only an
+// owner that learns of every change by other means (see Dateiwaechter) may let the records outlive
+// the operation (zwischenvorgaengenbehalten).
 
 #include "basis/dateifehler.h"
 #include "basis/satzpuffer.h"
@@ -24,6 +26,8 @@
 #include <span>
 
 namespace verdanto {
+
+class Dateiwaechter;
 
 enum class Dateimodus {
     nurlesen,       // the file must exist; writing is refused
@@ -81,10 +85,21 @@ public:
     // records read and written through this object are kept in memory, so that a case operation that
     // reads the same records many times (the earlier months of every month calculation, a tariff row)
     // asks the system once, and a record stored with the bytes the file already holds is not written.
-    // Ending the outermost operation forgets everything kept; closing the file ends it too.
+    // Ending the outermost operation forgets everything kept (unless zwischenvorgaengenbehalten says
+    // otherwise); closing the file ends it and forgets everything.
     void vorgangbeginnen() noexcept;
     void vorgangbeenden() noexcept;
     bool imvorgang() const { return vorgaenge_ > 0; }
+
+    // Lets `waechter` watch the file this object has open (see Dateiwaechter::beobachten).
+    bool beobachtenlassen(Dateiwaechter& waechter) const noexcept;
+    // With `ja`, the records an operation read or wrote are kept for the next operation instead of
+    // being forgotten at its end, so it asks the system for none of them again. For an owner that
+    // learns of every change to the file by other means and then calls vergessen() before the next
+    // operation begins. A write through this object outside an operation forgets them by itself.
+    void zwischenvorgaengenbehalten(bool ja) noexcept;
+    // Forgets every record kept and the length.
+    void vergessen() noexcept;
     // Within an operation, a number that changes whenever a record kept may change (a write, a record
     // forgotten for room, the operation's start and end) and that no other file object ever gives:
     // a caller that decoded a record may use its decoding again while the number stays. 0 outside an
@@ -110,6 +125,7 @@ private:
     Dateimodus modus_ = Dateimodus::nurlesen;
     int fd_ = -1;
     int vorgaenge_ = 0;
+    bool behalten_ = false; // see zwischenvorgaengenbehalten
     // Kept for the next operation once made, so a steady run allocates nothing.
     mutable std::unique_ptr<Zwischenspeicher> speicher_;
 };

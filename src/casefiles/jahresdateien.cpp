@@ -1,5 +1,6 @@
 #include "casefiles/jahresdateien.h"
 
+#include "basis/dateiwaechter.h"
 #include "casefiles/arbeitsstand.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/einstellungssatz.h"
@@ -11,6 +12,7 @@
 #include "casefiles/textsatz.h"
 #include "casefiles/vorgabensatz.h"
 
+#include <new>
 #include <utility>
 
 namespace verdanto {
@@ -49,13 +51,19 @@ Jahresdateien::Datei vorhandenedateiöffnen(const std::filesystem::path& ordner,
 
 } // namespace
 
+Tarifdateisatz::Tarifdateisatz() = default;
+Tarifdateisatz::~Tarifdateisatz() = default;
+
 Tarifdateisatz::Tarifdateisatz(Tarifdateisatz&& andere) noexcept
-    : dateien_(std::move(andere.dateien_)), abgeleitet_(std::exchange(andere.abgeleitet_, std::nullopt)) {}
+    : dateien_(std::move(andere.dateien_)), abgeleitet_(std::exchange(andere.abgeleitet_, std::nullopt)),
+      waechter_(std::move(andere.waechter_)), neubewachen_(std::exchange(andere.neubewachen_, true)) {}
 
 Tarifdateisatz& Tarifdateisatz::operator=(Tarifdateisatz&& andere) noexcept {
     if (this != &andere) {
         dateien_ = std::move(andere.dateien_);
         abgeleitet_ = std::exchange(andere.abgeleitet_, std::nullopt);
+        waechter_ = std::move(andere.waechter_);
+        neubewachen_ = std::exchange(andere.neubewachen_, true);
     }
     return *this;
 }
@@ -63,15 +71,47 @@ Tarifdateisatz& Tarifdateisatz::operator=(Tarifdateisatz&& andere) noexcept {
 void Tarifdateisatz::setzen(std::size_t i, Datei datei) {
     abgeleitet_.reset();
     dateien_.at(i) = std::move(datei);
+    neubewachen_ = true;
 }
 
 void Tarifdateisatz::allesschließen() {
     abgeleitet_.reset();
+    waechter_.reset();
+    neubewachen_ = true;
     for (auto& d : dateien_)
         d.reset();
 }
 
+void Tarifdateisatz::bewachen() noexcept {
+    neubewachen_ = false;
+    // What the files kept under the old watcher may have changed unreported since.
+    waechter_.reset();
+    for (auto& d : dateien_)
+        if (d) d->zwischenvorgaengenbehalten(false);
+    try {
+        auto waechter = std::make_unique<Dateiwaechter>();
+        bool offen = false;
+        for (auto& d : dateien_) {
+            if (!d) continue;
+            if (!d->beobachtenlassen(*waechter)) return;
+            offen = true;
+        }
+        if (!offen) return;
+        for (auto& d : dateien_)
+            if (d) d->zwischenvorgaengenbehalten(true);
+        waechter_ = std::move(waechter);
+    } catch (const std::bad_alloc&) {
+        // Unwatched: every operation reads afresh.
+    }
+}
+
 void Tarifdateisatz::vorgangbeginnen() noexcept {
+    if (neubewachen_) bewachen();
+    if (waechter_ && waechter_->geaendert()) {
+        for (auto& d : dateien_)
+            if (d) d->vergessen();
+        abgeleitet_.reset();
+    }
     for (auto& d : dateien_)
         if (d) d->vorgangbeginnen();
 }

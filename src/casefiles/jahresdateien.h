@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,13 +25,20 @@ struct Arbeitsstand;
 // change drops the derived limits, so they always belong to the files that are open: a year switch, a
 // reopening of the same files (which may have been replaced on disk meanwhile) or the files of another
 // folder moved in are read afresh. Moving the set moves the limits with their files.
+//
+// A recalculation of all cases reads the same few rows of every month file for each case, one operation
+// per case. Where the kernel reports every change to the open files (Dateiwaechter: a local file
+// system), the rows read stay from one operation to the next, and an operation that begins after any
+// change was reported reads them afresh and derives the limits anew. Otherwise every operation reads
+// its rows afresh.
 class Tarifdateisatz {
 public:
     using Datei = std::optional<Satzdatei>;
     using Dateien = std::array<Datei, 12>;
     using Grenzen = std::array<Waehrung, 24>;
 
-    Tarifdateisatz() = default;
+    Tarifdateisatz();
+    ~Tarifdateisatz();
     Tarifdateisatz(Tarifdateisatz&& andere) noexcept;
     Tarifdateisatz& operator=(Tarifdateisatz&& andere) noexcept;
     Tarifdateisatz(const Tarifdateisatz&) = delete;
@@ -62,8 +70,13 @@ private:
         Grenzen zvkgrenzen{};
     };
 
+    // Watches every open file anew, or none of them when one cannot be watched.
+    void bewachen() noexcept;
+
     Dateien dateien_;
     std::optional<Abgeleitet> abgeleitet_;
+    std::unique_ptr<Dateiwaechter> waechter_; // watching every open file; null: they are not watched
+    bool neubewachen_ = true;                 // the files changed since the watcher was made
 };
 
 class Jahresdateien {

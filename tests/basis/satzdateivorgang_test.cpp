@@ -55,6 +55,60 @@ TEST_F(Satzdateivorgang, FremdeSchreibzugriffeZaehlenAbDemNaechstenVorgang) {
     datei.vorgangbeenden();
 }
 
+// For an owner that learns of every change by other means: the records stay from one operation to the
+// next until it says to forget them; what this object itself writes never leaves them stale.
+TEST_F(Satzdateivorgang, BehalteneSaetzeUeberdauernDenVorgangBisZumVergessen) {
+    Satzdatei datei(pfad, laenge, Dateimodus::anlegen);
+    datei.schreiben(1, satzmit(1));
+    datei.schreiben(2, satzmit(2));
+    datei.zwischenvorgaengenbehalten(true);
+
+    datei.vorgangbeginnen();
+    EXPECT_EQ(datei.lesen(1), satzmit(1));
+    EXPECT_EQ(datei.satzanzahl(), 2u);
+    const std::uint64_t erster = datei.stand();
+    datei.vorgangbeenden();
+
+    fremdschreiben(1, 9);
+    fremdschreiben(3, 3);
+    datei.vorgangbeginnen();
+    EXPECT_EQ(datei.lesen(1), satzmit(1)) << "kept: the owner has not said to forget";
+    EXPECT_EQ(datei.satzanzahl(), 2u);
+    EXPECT_NE(datei.stand(), erster) << "each operation has a stand of its own";
+    datei.vorgangbeenden();
+    EXPECT_EQ(datei.lesen(1), satzmit(9)) << "outside an operation the file answers";
+
+    datei.vergessen();
+    datei.vorgangbeginnen();
+    EXPECT_EQ(datei.lesen(1), satzmit(9));
+    EXPECT_EQ(datei.lesen(2), satzmit(2));
+    EXPECT_EQ(datei.satzanzahl(), 3u);
+    datei.vorgangbeenden();
+
+    // Its own writes: outside an operation they forget what was kept, within one they are kept.
+    datei.schreiben(2, satzmit(5));
+    datei.vorgangbeginnen();
+    EXPECT_EQ(datei.lesen(2), satzmit(5));
+    datei.schreiben(1, satzmit(7));
+    datei.vorgangbeenden();
+    datei.vorgangbeginnen();
+    EXPECT_EQ(datei.lesen(1), satzmit(7));
+    EXPECT_EQ(datei.lesen(2), satzmit(5));
+    datei.vorgangbeenden();
+    EXPECT_EQ(datei.lesen(1), satzmit(7)) << "written through to the file";
+
+    // No longer kept: forgotten at once, and at every operation's end again.
+    fremdschreiben(1, 8);
+    datei.zwischenvorgaengenbehalten(false);
+    datei.vorgangbeginnen();
+    EXPECT_EQ(datei.lesen(1), satzmit(8));
+    datei.vorgangbeenden();
+    fremdschreiben(1, 6);
+    datei.vorgangbeginnen();
+    EXPECT_EQ(datei.lesen(1), satzmit(6));
+    datei.vorgangbeenden();
+}
+
 TEST_F(Satzdateivorgang, GanzerSatzZeigtEineNichtLeereDatei) {
     Satzdatei datei(pfad, laenge, Dateimodus::anlegen);
     datei.schreiben(1, satzmit(1));

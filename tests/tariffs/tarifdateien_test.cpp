@@ -1,9 +1,16 @@
 #include "tariffs/tarifdateien.h"
 
+#include "basis/dateiwaechter.h"
 #include "basis/testordner.h"
+#include "casefiles/jahresdateien.h"
 #include "tarifhilfen.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace verdanto;
 using verdanto::test::Testordner;
@@ -188,6 +195,108 @@ TEST_F(Tarifdateien, OhneJanuarZaehltKeinMonat) {
     EXPECT_TRUE(tarife.tarifdateifehlt());
     EXPECT_EQ(tarife.zeile(3, 1), Tarifzeilenwerte{});
     EXPECT_EQ(tarife.zeilenanzahl(3), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The rows of the year's set across case operations: kept from one operation to the next while the
+// kernel reports no change of the open files, read afresh after any change it reports, and read
+// afresh by every operation where the files cannot be watched.
+class Tarifdateivorgang : public Tarifdateien {
+protected:
+    void SetUp() override {
+        test::tarifjahrschreiben(ordner.pfad(), 2019, test::monatsbetrag,
+                                 {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 200);
+        Dateiwaechter waechter;
+        if (!Satzdatei(test::tarifpfad(ordner.pfad(), 2019, 1), Tarifzeile::satzlaenge, Dateimodus::nurlesen)
+                 .beobachtenlassen(waechter))
+            GTEST_SKIP() << "Der Testordner liegt auf einem Dateisystem, das nicht beobachtet werden kann.";
+    }
+
+    // Column 0 of row `zeile` of month `monat` as one case operation reads it.
+    static std::int32_t imvorgang(test::Jahresdateisatz& jahr, int monat, std::int64_t zeile) {
+        const Jahresvorgang vorgang(jahr.dateien);
+        return jahr.tarife().zeile(monat, zeile)[0];
+    }
+
+    // Column 0 of row `zeile` of month `monat` rewritten by another program, as the tariff editor or a
+    // download does.
+    void fremdschreiben(int monat, std::int64_t zeile, std::int32_t betrag) {
+        Satzdatei datei(test::tarifpfad(ordner.pfad(), 2019, monat), Tarifzeile::satzlaenge,
+                        Dateimodus::lesenschreiben);
+        Satzpuffer satz = datei.lesen(static_cast<std::uint64_t>(zeile));
+        satz.schreibeint32(0, betrag);
+        datei.schreiben(static_cast<std::uint64_t>(zeile), satz);
+    }
+    // The same through a memory mapping, which the kernel does not report: only an operation that
+    // reads the file again sees it.
+    void abgebildetschreiben(int monat, std::int64_t zeile, std::int32_t betrag) {
+        const auto pfad = test::tarifpfad(ordner.pfad(), 2019, monat);
+        const int fd = ::open(pfad.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const auto länge = static_cast<std::size_t>(std::filesystem::file_size(pfad));
+        void* abbild = ::mmap(nullptr, länge, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        ::close(fd);
+        ASSERT_NE(abbild, MAP_FAILED);
+        std::memcpy(static_cast<char*>(abbild) + (zeile - 1) * 108, &betrag, sizeof betrag);
+        ::munmap(abbild, länge);
+    }
+};
+
+TEST_F(Tarifdateivorgang, ZeilenBleibenBisZurGemeldetenÄnderung) {
+    test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+    const std::int32_t gelesen = test::monatsbetrag(3, 160, 0);
+    EXPECT_EQ(imvorgang(jahr, 3, 160), gelesen);
+
+    abgebildetschreiben(3, 160, 4711);
+    EXPECT_EQ(imvorgang(jahr, 3, 160), gelesen) << "no change reported: the row read before is kept";
+    EXPECT_EQ(jahr.tarife().zeile(3, 160)[0], 4711) << "outside an operation the file answers";
+
+    fremdschreiben(5, 10, 99);
+    EXPECT_EQ(imvorgang(jahr, 3, 160), 4711) << "a change of any file makes every file read afresh";
+    fremdschreiben(3, 160, 815);
+    EXPECT_EQ(imvorgang(jahr, 3, 160), 815);
+
+    // Within one operation the row read first counts, as for every record file.
+    {
+        const Jahresvorgang vorgang(jahr.dateien);
+        EXPECT_EQ(jahr.tarife().zeile(3, 160)[0], 815);
+        fremdschreiben(3, 160, 816);
+        EXPECT_EQ(jahr.tarife().zeile(3, 160)[0], 815);
+    }
+    EXPECT_EQ(imvorgang(jahr, 3, 160), 816) << "reported during the operation, seen from the next";
+}
+
+TEST_F(Tarifdateivorgang, ErsetzteOderGeschlosseneDateiWirdNeuGelesen) {
+    test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+    EXPECT_EQ(imvorgang(jahr, 3, 160), test::monatsbetrag(3, 160, 0));
+    EXPECT_EQ(imvorgang(jahr, 4, 160), test::monatsbetrag(4, 160, 0));
+    abgebildetschreiben(3, 160, 4711);
+    abgebildetschreiben(4, 160, 4712);
+    jahr.dateien.tarifdateien.setzen(
+        2, Satzdatei(test::tarifpfad(ordner.pfad(), 2019, 3), Tarifzeile::satzlaenge, Dateimodus::nurlesen));
+    EXPECT_EQ(imvorgang(jahr, 3, 160), 4711) << "the file set anew";
+    EXPECT_EQ(imvorgang(jahr, 4, 160), 4712) << "and the others, which were unwatched for a moment";
+
+    jahr.dateien.tarifdateien.setzen(3, std::nullopt);
+    EXPECT_EQ(imvorgang(jahr, 4, 160), 0) << "a month without a file reads zeros";
+    fremdschreiben(3, 160, 815);
+    EXPECT_EQ(imvorgang(jahr, 3, 160), 815) << "the remaining files are watched again";
+}
+
+TEST_F(Tarifdateivorgang, OhneBeobachtungLiestJederVorgangNeu) {
+    test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+    // A file the kernel cannot watch for us (here: one closed) leaves the whole set unwatched.
+    Satzdatei weg(test::tarifpfad(ordner.pfad(), 2019, 12), Tarifzeile::satzlaenge, Dateimodus::nurlesen);
+    Satzdatei übernommen(std::move(weg));
+    jahr.dateien.tarifdateien.setzen(11, std::move(weg));
+    EXPECT_EQ(imvorgang(jahr, 3, 160), test::monatsbetrag(3, 160, 0));
+    abgebildetschreiben(3, 160, 4711);
+    EXPECT_EQ(imvorgang(jahr, 3, 160), 4711);
+    abgebildetschreiben(3, 160, 4712);
+    EXPECT_EQ(imvorgang(jahr, 3, 160), 4712);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "tariffs/zvkgrenzen.h"
 
+#include "basis/dateiwaechter.h"
 #include "basis/testordner.h"
+#include "casefiles/jahresdateien.h"
 #include "tarifhilfen.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,36 @@ TEST_F(ZvkgrenzenTest, ExtremeBetraegeOhneUeberlauf) {
         laden(2019, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     EXPECT_LT(grenzen[10], Waehrung{});
     EXPECT_GT(grenzen[22], Waehrung{});
+}
+
+// A rewrite of the open files in place that the kernel reports drops the limits at the next operation
+// on the set (where it cannot report, they stay until the files are reopened or replaced).
+TEST_F(ZvkgrenzenTest, GemeldeteÄnderungLeitetDieGrenzenNeuAb) {
+    schreiben(2019, 500000, 500000);
+    Jahresdateisatz satz(ordner.pfad(), 2019);
+    Tarifdateisatz& dateien = satz.dateien.tarifdateien;
+    Dateiwaechter waechter;
+    if (!dateien[0]->beobachtenlassen(waechter)) GTEST_SKIP() << "Dateisystem nicht beobachtbar";
+    Zvkgrenzen vorher{};
+    {
+        const Jahresvorgang vorgang(satz.dateien);
+        vorher = zvkgrenzenderdateien(dateien, 2019);
+    }
+    EXPECT_EQ(vorher[0], Waehrung::vonganz(500000) * Waehrung::vonroh(11810));
+
+    umschreiben(ordner.pfad(), 2019, 700000, 800000);
+    EXPECT_EQ(zvkgrenzenderdateien(dateien, 2019), vorher) << "kept until an operation begins";
+    {
+        const Jahresvorgang vorgang(satz.dateien);
+        const Zvkgrenzen nachher = zvkgrenzenderdateien(dateien, 2019);
+        EXPECT_EQ(nachher, zvkgrenzenladen(satz.tarife(), 2019));
+        EXPECT_EQ(nachher[0], Waehrung::vonganz(700000) * Waehrung::vonroh(11810));
+        EXPECT_EQ(nachher[12], Waehrung::vonganz(800000) * Waehrung::vonroh(11330));
+    }
+    {
+        const Jahresvorgang vorgang(satz.dateien);
+        EXPECT_NE(dateien.zvkgrenzen(2019), nullptr) << "nothing changed since: kept";
+    }
 }
 
 // The limits kept with the open files equal the limits read afresh from them after every change of the
