@@ -9,6 +9,9 @@
 #include "calc/zeilenzugriff.h"
 #include "deductions/steuernlauf.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace verdanto {
 
 namespace {
@@ -178,7 +181,13 @@ void basisbeträgeberechnen(Monatslauf& lauf) {
     else
         basisbeträgeteilmonat(lauf, f, g);
 
-    regelcrunden(m.basisbeträge, Zehntelart::produkt);
+    // Rule C and the gross of line 22 in one pass (the gross is of use only with pay).
+    Regelc regelc(Zehntelart::produkt);
+    std::int64_t brutto = 0;
+    for (Waehrung& betrag : m.basisbeträge) {
+        betrag = regelc.runden(betrag);
+        brutto += zeilencent(betrag);
+    }
     lauf.zw(46) = 0;
 
     // Leave without pay (option 3 of line 1).
@@ -191,13 +200,9 @@ void basisbeträgeberechnen(Monatslauf& lauf) {
         return;
     }
 
-    // The gross of line 22 and the line amounts in one pass.
-    std::int64_t brutto = 0;
-    for (int k = 7; k <= 19; ++k) {
-        const Waehrung betrag = basisbetrag(m, k);
-        brutto += zeilencent(betrag);
-        lauf.stand.zeilenbeträge.at(static_cast<std::size_t>(k)) = betrag;
-    }
+    // The line amounts 7 to 19 are the base amounts, as one block.
+    static_assert(std::tuple_size_v<decltype(m.basisbeträge)> == 13);
+    std::copy(m.basisbeträge.begin(), m.basisbeträge.end(), lauf.stand.zeilenbeträge.begin() + 7);
     lauf.zw(22) = auf32(brutto);
 }
 

@@ -100,7 +100,8 @@ void tarifzeilensetzen(Monatslauf& lauf) {
         // The "as entered" entry of the step list follows from the case month itself.
         stufenanzahlermitteln(lauf);
         tarifnachschlagen(lauf.rechnung(), lauf.stand.tarif, tarife, tarifangabenbilden(lauf));
-        lauf.stand.tarifhinweis = tarifhinweisbilden(lauf);
+        // The notice is empty (cleared above) unless the base pay had no table value.
+        if (lauf.stand.tarif.grundgehaltohnetabelle) lauf.stand.tarifhinweis = tarifhinweisbilden(lauf);
     } else if (r >= 0 && r <= 27) {
         // Relations 0 to 24 without the year's tariff files, and 25 to 27, which have none.
         lauf.zw(7) = lauf.zw(8) = lauf.zw(9) = 0;

@@ -7,6 +7,7 @@
 
 #include "basis/waehrung.h"
 #include "calc/jasozateilstand.h"
+#include "calc/zvksatzgedaechtnis.h"
 #include "casefiles/programmzustand.h"
 #include "deductions/sozialversicherung.h"
 #include "deductions/steuermerkmale.h"
@@ -139,6 +140,7 @@ struct Monatsstand {
     std::array<std::int32_t, 33> zvkrechenwerte{};
     Waehrung zvkaganteil, zvkkapitalan;
     Zvkfallwerte zvkkasse;                     // rates of the case's fund in the month
+    Zvksatzgedächtnis zvksätze;                // the fund rates set last for each month index
     Steuermerkmale merkmale;                   // tax class, allowances, church tax of the case
     Schlüsselstand schlüssel;
     Arbeitstabelle arbeitstabelle{};

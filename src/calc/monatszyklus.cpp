@@ -11,6 +11,7 @@
 #include "calc/sonderzahlungen.h"
 #include "calc/zeilenbetraege.h"
 #include "calc/zusatzversorgungsaufruf.h"
+#include "calc/zvksatzgedaechtnis.h"
 #include "casefiles/fallverwaltung.h"
 #include "deductions/steuermerkmale.h"
 
@@ -39,7 +40,7 @@ void ergebnisseleeren(Monatslauf& lauf) {
 // Steps of the inputs, the tariff pass, the special payments and the pay-line amounts.
 void bezügeberechnen(Monatslauf& lauf) {
     // The month is calculated with the rates of its fund, as it is shown.
-    zusatzversorgungssätzesetzen(lauf);
+    zusatzversorgungssätzeholen(lauf);
     verhältnis27bezügeleeren(lauf);
     zusatzbeitragsatzsetzen(lauf);
     eingabenübernehmenmonat(lauf);

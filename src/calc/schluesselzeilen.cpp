@@ -92,7 +92,7 @@ std::int64_t absolut(std::int32_t betrag) {
 
 void sachbezugsummieren(Monatslauf& lauf, const Schlüsselzeile& z) {
     const std::int32_t betrag = lauf.zw(z.zeile);
-    if (schlüssel(lauf, z.slot) == ohneschlüssel && betrag == 0) return;
+    if (betrag == 0 && schlüssel(lauf, z.slot) == ohneschlüssel) return;
     Bezugsart art{};
     if (!bezugsartlesen(ziffer(lauf, z.slot, 1), art)) return;
     const bool lfd = art == Bezugsart::laufend;
@@ -199,7 +199,7 @@ void einbehaltsummieren(Monatslauf& lauf, const Schlüsselzeile& z) {
     s.kapitalauszahlung = 0;
     s.mehrjährigevergütung = 0;
     const std::int32_t betrag = lauf.zw(z.zeile);
-    if (schlüssel(lauf, z.slot) == ohneschlüssel || betrag == 0) {
+    if (betrag == 0 || schlüssel(lauf, z.slot) == ohneschlüssel) {
         // Recomputed for the next calculation; not summed in this one.
         if (lauf.wahl(z.zeile) == eintragfirmenzahler) lauf.zw(z.zeile) = firmenzahlerbeitrag(lauf);
         return;

@@ -36,7 +36,7 @@ std::string tarifhinweisbilden(Monatslauf& lauf) {
            " keine Tabellenwerte vorhanden. Das Grundgehalt wurde mit 0,00 € berechnet.";
 }
 
-void tarifhinweiszeigen(Monatslauf& lauf, Meldungen& meldungen) {
+void tarifhinweismelden(Monatslauf& lauf, Meldungen& meldungen) {
     const std::string& hinweis = lauf.stand.tarifhinweis;
     if (hinweis.empty()) return;
     const Arbeitsstand& st = lauf.zustand.stand;

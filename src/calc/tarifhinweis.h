@@ -14,7 +14,13 @@ namespace verdanto {
 // pay group option and the month; empty when the lookup found the amounts it needed.
 std::string tarifhinweisbilden(Monatslauf& lauf);
 
-// Shows the notice of the last calculation unless the same notice was shown last for this case.
-void tarifhinweiszeigen(Monatslauf& lauf, Meldungen& meldungen);
+// Shows the notice of the last calculation (it is not empty) unless the same notice was shown last
+// for this case.
+void tarifhinweismelden(Monatslauf& lauf, Meldungen& meldungen);
+
+// The same for any calculation: nearly every month has no notice, and asks for no call.
+inline void tarifhinweiszeigen(Monatslauf& lauf, Meldungen& meldungen) {
+    if (!lauf.stand.tarifhinweis.empty()) tarifhinweismelden(lauf, meldungen);
+}
 
 } // namespace verdanto

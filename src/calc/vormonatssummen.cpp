@@ -19,12 +19,14 @@ bool allgemeineregel(int r) {
     return (r >= 10 && r <= 19) || r == 21 || r == 23 || r == 24;
 }
 
-// The W-marked amounts of lines 7 to 16 of a stored month (part-time or base amounts).
+// The W-marked amounts of lines 7 to 16 of a stored month (part-time or base amounts). Ten 32-bit
+// cent amounts sum in 64 bits without overflow, and their sum times the unit stays far inside the
+// money range: one conversion gives what converting and adding each amount gives.
 Waehrung markiertesumme(const Monatssatz& satz, const std::array<std::int32_t, 13>& beträge) {
-    Waehrung summe;
+    std::int64_t summe = 0;
     for (std::size_t i = 0; i < 10; ++i)
-        if (satz.weimarken[i] == -1) summe += Waehrung::vonganz(beträge[i]);
-    return summe;
+        if (satz.weimarken[i] == -1) summe += beträge[i];
+    return Waehrung::vonganz(summe);
 }
 
 // The same of the month being calculated.

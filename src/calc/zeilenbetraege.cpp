@@ -135,7 +135,12 @@ void teilzeitbeträgesetzen(Monatslauf& lauf, float f) {
 
     teilzeitbetrag(m, 19) = teilzeitanteil(m, 19, lauf.zw(19), f);
 
-    regelcrunden(std::span<Waehrung>(m.teilzeitbeträge).subspan(zeilenplatz(11), 9), Zehntelart::nachkomma);
+    // With the factor 1 lines 11 to 17 and 19 hold whole cents of 32-bit values (teilzeitanteil,
+    // vonganz) and line 18 is rounded by rule H: rule C would leave every one of them as it is
+    // (regelcganz), unless line 18 lies beyond the range its full step handles.
+    if (f != 1.0f || !regelcganz(teilzeitbetrag(m, 18)))
+        regelcrunden(std::span<Waehrung>(m.teilzeitbeträge).subspan(zeilenplatz(11), 9),
+                     Zehntelart::nachkomma);
 }
 
 void teilzeitsummenbilden(Monatslauf& lauf, float f) {

@@ -5,6 +5,8 @@
 #include "basis/waehrung.h"
 #include "calc/monatsstand.h"
 
+#include <cstdint>
+#include <limits>
 #include <span>
 
 namespace verdanto {
@@ -26,6 +28,33 @@ inline Waehrung regelhrunden(Waehrung x) {
 // (ties to even) less ten times its whole cents (0.37 gives 4, 0.96 gives 10; the base amounts).
 enum class Zehntelart { nachkomma, produkt };
 void regelcrunden(std::span<Waehrung> beträge, Zehntelart art);
+
+// An amount that rule C leaves as it is, whatever sum is carried to it: a whole amount brings 0
+// tenths, so the step leaves it and the carried sum as they are (the sum never exceeds 5 after a
+// step: one that takes it above 5 takes 10 off, and a line brings at most 10 tenths). Beyond a tenth
+// of the range the full step runs, as it is the one that reports the overflow of the tenths.
+inline bool regelcganz(Waehrung betrag) {
+    constexpr std::int64_t grenze = std::numeric_limits<std::int64_t>::max() / 10;
+    return betrag.roh() % Waehrung::einheit == 0 && betrag.roh() <= grenze && betrag.roh() >= -grenze;
+}
+
+// Rule C one amount after the other, for a pass over the run that does more with each amount
+// (regelcrunden is this over a whole run).
+class Regelc {
+public:
+    explicit Regelc(Zehntelart art) : art_(art) {}
+    Waehrung runden(Waehrung betrag) {
+        // Most lines of a month are empty: no division for them. Most others are whole.
+        if (betrag == Waehrung{} || regelcganz(betrag)) return betrag;
+        return schritt(betrag);
+    }
+
+private:
+    Waehrung schritt(Waehrung betrag);
+
+    Zehntelart art_;
+    float summe_ = 0.0f;
+};
 
 // Steps 6 to 9 of the cycle: clearing for leave without pay, part-time amounts, sums 20 and 21,
 // base amounts, gross of line 22, the second clearing and the line amounts 7 to 19.

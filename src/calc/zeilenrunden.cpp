@@ -1,7 +1,5 @@
 #include "calc/zeilenbetraege.h"
 
-#include <limits>
-
 namespace verdanto {
 
 namespace {
@@ -16,32 +14,23 @@ float zehntel(Waehrung betrag, Zehntelart art) {
     return static_cast<float>(gerundet - 10 * (ganz.roh() / Waehrung::einheit));
 }
 
-// A whole amount brings 0 tenths, so the step leaves it and the carried sum as they are: the sum
-// never exceeds 5 after a step (one that takes it above 5 takes 10 off, and a line brings at most 10
-// tenths). Most lines of a month are whole or 0. Beyond a tenth of the range the full step runs, as
-// it is the one that reports the overflow of the tenths.
-bool bleibtganz(Waehrung betrag) {
-    constexpr std::int64_t grenze = std::numeric_limits<std::int64_t>::max() / 10;
-    return betrag.roh() % Waehrung::einheit == 0 && betrag.roh() <= grenze && betrag.roh() >= -grenze;
-}
-
 } // namespace
 
-void regelcrunden(std::span<Waehrung> beträge, Zehntelart art) {
-    float summe = 0.0f;
-    for (Waehrung& betrag : beträge) {
-        // Most lines of a month are empty: no division for them.
-        if (betrag == Waehrung{} || bleibtganz(betrag)) continue;
-        const float t = zehntel(betrag, art);
-        const Waehrung ganz = betrag.abschneiden();
-        summe += t;
-        if ((t > 4.0f && summe > 4.0f) || summe > 5.0f) {
-            betrag = ganz + Waehrung::vonganz(1);
-            summe -= 10.0f;
-        } else {
-            betrag = ganz;
-        }
+Waehrung Regelc::schritt(Waehrung betrag) {
+    const float t = zehntel(betrag, art_);
+    const Waehrung ganz = betrag.abschneiden();
+    summe_ += t;
+    if ((t > 4.0f && summe_ > 4.0f) || summe_ > 5.0f) {
+        summe_ -= 10.0f;
+        return ganz + Waehrung::vonganz(1);
     }
+    return ganz;
+}
+
+void regelcrunden(std::span<Waehrung> beträge, Zehntelart art) {
+    Regelc c(art);
+    for (Waehrung& betrag : beträge)
+        betrag = c.runden(betrag);
 }
 
 } // namespace verdanto

@@ -5,6 +5,7 @@
 #include "deductions/zusatzversorgung.h"
 #include "deductions/zusatzversorgunglauf.h"
 
+#include "basis/auswahl.h"
 #include "casefiles/programmjahre.h"
 
 #include <algorithm>
@@ -34,9 +35,13 @@ struct Zeitpunkt {
 };
 
 // The relations of the municipal and comparable tariff areas that share most increases.
-bool istrgruppe(int verhältnis) {
-    return istein(verhältnis, {12, 13, 14, 16, 20, 21, 22, 23});
-}
+constexpr Codemenge rgruppe{12, 13, 14, 16, 20, 21, 22, 23};
+// The relations of the two other groups of the increases, and the funds that share a rule.
+constexpr Codemenge gruppe2verhältnisse{19, 17, 15, 11};
+constexpr Codemenge gruppe3verhältnisse{21, 20, 18, 10};
+constexpr Codemenge kassen6_30_38{6, 30, 38};
+constexpr Codemenge kassen9_14_26{9, 14, 26};
+constexpr Codemenge kassen11{6, 29, 30, 37, 38};
 
 struct Erhöhungen {
     int umlage = 0;
@@ -47,18 +52,18 @@ struct Erhöhungen {
 // The increase blocks in their fixed order; a later block overwrites what an earlier one set.
 Erhöhungen erhöhungenermitteln(int kasse, int verhältnis, int gruppe, Zeitpunkt t) {
     Erhöhungen e;
-    const bool r = istrgruppe(verhältnis);
+    const bool r = rgruppe.enthält(verhältnis);
     if (verhältnis == 6) e.umlage = t.wert({0, 0, 0, 30, 30, 40, 40, 40});
     const bool gruppe2 =
-        ((gruppe == 1 || gruppe == 4) && verhältnis == 20) || istein(verhältnis, {19, 17, 15, 11});
+        ((gruppe == 1 || gruppe == 4) && verhältnis == 20) || gruppe2verhältnisse.enthält(verhältnis);
     if (kasse == 35 && gruppe2) e.kapital = t.wert({30, 30, 40, 40, 40, 40, 40, 40});
     if (kasse == 5 && gruppe2) e.umlage = t.wert({20, 30, 30, 40, 40, 40, 40, 40});
-    const bool gruppe3 = istein(verhältnis, {21, 20, 18, 10});
+    const bool gruppe3 = gruppe3verhältnisse.enthält(verhältnis);
     if (kasse == 5 && gruppe3) e.umlage = t.wert(stufen20_30_40);
     if ((kasse == 6 || kasse == 36) && gruppe3) e.kapital = t.wert(stufen75_150_225);
     if (kasse == 24 && r) e.umlage = t.wert(stufen20_30_40);
     if ((kasse == 5 || kasse == 27) && r) e.umlage = t.wert(stufen20_30_40);
-    if (istein(kasse, {6, 30, 38}) && r) e.kapital = t.wert(stufen75_150_225);
+    if (kassen6_30_38.enthält(kasse) && r) e.kapital = t.wert(stufen75_150_225);
     if ((kasse == 24 || kasse == 13) && r) {
         // Fund 24 started in October 2016, fund 13 in July 2016.
         if (kasse == 24 && t.halbjahr() < 2)
@@ -71,11 +76,11 @@ Erhöhungen erhöhungenermitteln(int kasse, int verhältnis, int gruppe, Zeitpun
         e.umlage = t.wert(stufen20_30_40);
         e.faktor = t.wert(faktorab2016h2);
     }
-    if (istein(kasse, {9, 14, 26}) && r) {
+    if (kassen9_14_26.enthält(kasse) && r) {
         e.kapital = t.wert(stufen20_30_40);
         e.faktor = t.wert(faktorab2016h2);
     }
-    if (verhältnis == 11 && istein(kasse, {6, 29, 30, 37, 38}))
+    if (verhältnis == 11 && kassen11.enthält(kasse))
         e.kapital = t.wert({75, 150, 150, 225, 225, 225, 225, 225});
     return e;
 }

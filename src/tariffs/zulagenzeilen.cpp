@@ -167,6 +167,8 @@ void zulagenzeilennachschlagen(Tariflauf& l) {
     const int anfang = zulagentabellenanfang(l.r);
     const Bereichsregel bereich = bereichsregel(l);
     const Besitzstandsregel besitzstand = besitzstandsregel(l);
+    // Where neither rule applies (most lookups) the lines need the table pass alone.
+    const bool sonderregeln = bereich != Bereichsregel::keine || besitzstand != Besitzstandsregel::keine;
     std::int64_t versatz = 0;
     for (int zeile = 12; zeile <= 14; ++zeile) {
         const int o = l.Z(zeile);
@@ -181,8 +183,10 @@ void zulagenzeilennachschlagen(Tariflauf& l) {
             else
                 standardpass(l, zeile, o, zulagenzeile);
         }
-        bereichspass(l, bereich, zeile, o, zulagenzeile);
-        besitzstände(l, besitzstand, zeile, o);
+        if (sonderregeln) {
+            bereichspass(l, bereich, zeile, o, zulagenzeile);
+            besitzstände(l, besitzstand, zeile, o);
+        }
     }
 }
 

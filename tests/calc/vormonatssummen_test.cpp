@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
+#include <limits>
 
 namespace verdanto {
 namespace {
@@ -251,6 +253,34 @@ TEST(Sonderzahlungsbasis, MonatsdateienAusMüll) {
     EXPECT_EQ(unlesbar.t().jasozateilzeitsummen[7], Waehrung{});
     EXPECT_EQ(unlesbar.t().jasozateilzeitmonatswert, ct(8000));
     EXPECT_EQ(unlesbar.t().jasozabasissummen[7], Waehrung{});
+}
+
+// The monthly sums of the stored months at the ends of the 32-bit cent range: one conversion of the
+// whole-cent sum gives what the amount-by-amount sum of money gives.
+TEST(Vormonatssummen, MonatssummenAnDenGrenzenDerCentfelder) {
+    constexpr std::int32_t höchst = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t tiefst = std::numeric_limits<std::int32_t>::min();
+    const std::array<std::array<std::int32_t, 4>, 5> werte{{{höchst, höchst, höchst, höchst},
+                                                            {tiefst, tiefst, tiefst, tiefst},
+                                                            {höchst, tiefst, tiefst, höchst},
+                                                            {-1, 1, 0, -1},
+                                                            {0, 0, höchst, 0}}};
+    for (const auto& w : werte) {
+        Novemberfall z;
+        for (int monat = 1; monat <= 10; ++monat)
+            z.monatspeichern(
+                monat,
+                z.gespeichert({{7, 0, w[0], w[1]}, {9, 0, w[2], w[3]}, {10, 1, höchst, höchst, false}}));
+        z.november(0, 0);
+        z.beiderechnen();
+        // Line 10 is not W-marked and never counts.
+        const Waehrung teilzeit = Waehrung::vonganz(w[0]) + Waehrung::vonganz(w[2]);
+        const Waehrung basis = Waehrung::vonganz(w[1]) + Waehrung::vonganz(w[3]);
+        for (std::size_t i = 0; i < 10; ++i) {
+            EXPECT_EQ(z.t().jasozateilzeitsummen[i], teilzeit) << w[0] << " " << w[2];
+            EXPECT_EQ(z.t().jasozabasissummen[i], basis) << w[1] << " " << w[3];
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace verdanto {
@@ -197,6 +198,40 @@ TEST(Teilzeitbeträge, SonderzahlungszeilenNachDienstverhältnis) {
         teilzeitbeträgeberechnen(z.lauf);
         EXPECT_EQ(z.tzb(17), ct(f.zeile17)) << f.name;
         EXPECT_EQ(z.tzb(18), ct(f.zeile18)) << f.name;
+    }
+}
+
+// With the factor 1 the part-time step leaves rule C nothing to do on lines 11 to 19, so it does not
+// run it: the general form over its results changes none of them, at the ends of the 32-bit values
+// too, for every rule of lines 17 and 18.
+TEST(Teilzeitbeträge, MitFaktor1LässtRegelCAllesGanz) {
+    const std::int32_t beträge[] = {
+        std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), 1, -1, 0, 123457};
+    for (const int r : {0, 3, 5, 7, 8, 10, 11, 20, 22, 25, 26, 27, 30}) {
+        for (const int monat : {5, 10}) {
+            for (const int option18 : {0, 1, 7}) {
+                for (const std::int32_t betrag : beträge) {
+                    for (const bool markiert : {true, false}) {
+                        Zeilenfall z(r, monat);
+                        z.faktoren(1.0f);
+                        for (int k = 7; k <= 19; ++k) {
+                            z.wert(k, betrag);
+                            z.t(k, markiert);
+                        }
+                        z.lauf.ew(18) = betrag;
+                        z.wahl(18, option18);
+                        teilzeitbeträgeberechnen(z.lauf);
+                        std::vector<Waehrung> allgemein(z.m().teilzeitbeträge.begin() + 4,
+                                                        z.m().teilzeitbeträge.end());
+                        regelcrunden(allgemein, Zehntelart::nachkomma);
+                        for (int k = 11; k <= 19; ++k)
+                            EXPECT_EQ(z.tzb(k), allgemein[static_cast<std::size_t>(k - 11)])
+                                << "Dienstverhältnis " << r << ", Monat " << monat << ", Option " << option18
+                                << ", Betrag " << betrag << ", Zeile " << k;
+                    }
+                }
+            }
+        }
     }
 }
 
