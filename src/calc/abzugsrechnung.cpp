@@ -5,14 +5,18 @@
 #include "calc/gespeichertermonat.h"
 #include "deductions/zusatzversorgung.h"
 
+#include <algorithm>
+
 namespace verdanto {
 
-Vormonatsangaben vormonatelesen(Monatslauf& lauf) {
-    Vormonatsangaben angaben;
-    const int monat = lauf.monatsindex();
-    const int fall = lauf.zustand.stand.fallnummer;
-    if (fall < 1) return angaben;
-    for (int i = 0; i < monat && i < 12; ++i) {
+namespace {
+
+// Adds months von + 1..bis to `angaben`. With `behalten` the sum after each month is kept for the
+// next calculation, up to the first month that cannot be read (summed as an empty record, which is
+// no record of the file) or was not read from its file within an operation.
+void vormonatefalten(Monatslauf& lauf, Vormonatsangaben& angaben, int von, int bis, bool behalten) {
+    Gespeichertemonate& g = lauf.stand.gespeichertemonate;
+    for (int i = von; i < bis; ++i) {
         try {
             const Monatssatz& satz = gespeichertermonat(lauf, i + 1);
             angaben.steuer.hinzufügen(vormonatswertelesen(satz));
@@ -21,8 +25,44 @@ Vormonatsangaben vormonatelesen(Monatslauf& lauf) {
             // An unreadable month counts as a month without pay: an empty record, whose zero
             // allowance is the last one of the sums so far. It uses up nothing of the levy's amount.
             angaben.steuer.hinzufügen(Vormonatswerte{});
+            behalten = false;
+            continue;
+        }
+        // Only a month decoded from its file within an operation is kept: a stand of 0 never
+        // matches. Reading month i + 1 cut what was kept to at most i months, so the sums kept stay
+        // one unbroken run from January.
+        behalten = behalten && g.stände[static_cast<std::size_t>(i)] != 0;
+        if (behalten) {
+            g.faltungen[static_cast<std::size_t>(i)] = angaben;
+            g.gefaltet = i + 1;
         }
     }
+}
+
+} // namespace
+
+Vormonatsangaben vormonatelesen(Monatslauf& lauf) {
+    const int monat = std::min(lauf.monatsindex(), 12);
+    if (lauf.zustand.stand.fallnummer < 1 || monat < 1) return {};
+    Gespeichertemonate& g = lauf.stand.gespeichertemonate;
+    // The kept sums of months 1..k hold while each of these months would be given as decoded then.
+    // Such a month counts as read in this calculation, as when it is asked for.
+    const int kept = std::min(g.gefaltet, monat);
+    int k = 0;
+    while (k < kept && gespeichertermonatzurhand(lauf, static_cast<std::size_t>(k))) {
+        g.gelesen[static_cast<std::size_t>(k)] = g.rechnungen > 0;
+        ++k;
+    }
+    Vormonatsangaben angaben;
+    if (k > 0) angaben = g.faltungen[static_cast<std::size_t>(k - 1)];
+    vormonatefalten(lauf, angaben, k, monat, true);
+    return angaben;
+}
+
+Vormonatsangaben vormonatevolllesen(Monatslauf& lauf) {
+    Vormonatsangaben angaben;
+    if (lauf.zustand.stand.fallnummer < 1) return angaben;
+    vormonatefalten(lauf, angaben, 0, std::min(lauf.monatsindex(), 12), false);
     return angaben;
 }
 

@@ -10,15 +10,13 @@
 
 namespace verdanto {
 
-// What the wage tax and the levy need of the stored records of the months before the current one
-// (month files of the working year, record = case number): read (numbers only, gespeichertermonat)
-// and summed once per calculation, in month order. Months that cannot be read count as empty
-// records; the month itself and later months are not read.
-struct Vormonatsangaben {
-    Vormonatssummen steuer;        // the wage tax's sums (Steuereingaben::vormonate)
-    std::int64_t zvkverbrauch = 0; // the levy's annual model (Zvkeingaben::vormonatsverbrauch)
-};
+// The earlier months of the year (Vormonatsangaben, calc/monatsstand.h) for the month of `lauf`.
+// Continues from the longest sum kept in lauf.stand.gespeichertemonate whose records are still those
+// the files hold, and reads and adds only the months after it: the result is always that of
+// vormonatevolllesen.
 Vormonatsangaben vormonatelesen(Monatslauf& lauf);
+// The same, every earlier month read and added afresh; keeps no sum. The reference of vormonatelesen.
+Vormonatsangaben vormonatevolllesen(Monatslauf& lauf);
 
 // Wage-tax inputs of the month besides the working arrays.
 Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatsangaben& vormonate);
