@@ -10,24 +10,28 @@
 
 namespace verdanto {
 
-// What the wage tax and the levy need of the stored records of the months before the current one
-// (month files of the working year, record = case number): read (numbers only, gespeichertermonat)
-// and summed once per calculation, in month order. Months that cannot be read count as empty
-// records; the month itself and later months are not read.
-struct Vormonatsangaben {
-    Vormonatssummen steuer;        // the wage tax's sums (Steuereingaben::vormonate)
-    std::int64_t zvkverbrauch = 0; // the levy's annual model (Zvkeingaben::vormonatsverbrauch)
-};
+// The earlier months of the year (Vormonatsangaben, calc/monatsstand.h) for the month of `lauf`.
+// Continues from the longest sum kept in lauf.stand.gespeichertemonate whose records are still those
+// the files hold, and reads and adds only the months after it: the result is always that of
+// vormonatevolllesen.
 Vormonatsangaben vormonatelesen(Monatslauf& lauf);
+// The same, every earlier month read and added afresh; keeps no sum. The reference of vormonatelesen.
+Vormonatsangaben vormonatevolllesen(Monatslauf& lauf);
 
 // Wage-tax inputs of the month besides the working arrays.
 Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatsangaben& vormonate);
-// Runs the wage-tax driver; its results go to lauf.stand.steuerrechenwerte.
-Steuerergebnis monatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate);
+// Runs the wage-tax driver; its results go to lauf.stand.steuerrechenwerte (all 0 when the run stops on
+// an amount outside the data model).
+void monatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate);
+// The same for the month cycle, on values that hold 0: its ergebnisseleeren cleared them at the start
+// of the calculation and no step before the taxes writes them, so they are not cleared once more.
+void geleertemonatssteuernberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate);
 
 Sveingaben sveingabenbilden(Monatslauf& lauf);
 // Runs the contribution calculation; its results go to lauf.stand.svrechenwerte. A run that stops on
 // an amount outside the data model leaves the contribution lines at 0.
-Svergebnis monatssozialversicherungberechnen(Monatslauf& lauf);
+Svlaufbericht monatssozialversicherungberechnen(Monatslauf& lauf);
+// The same for the month cycle, on values that hold 0 (see geleertemonatssteuernberechnen).
+Svlaufbericht geleertemonatssozialversicherungberechnen(Monatslauf& lauf);
 
 } // namespace verdanto

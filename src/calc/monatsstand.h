@@ -72,6 +72,15 @@ struct Jasozastand {
     std::array<Waehrung, 76> sonderzahlungsprozente{};
 };
 
+// What the wage tax and the levy need of the stored records of the months before the current one
+// (month files of the working year, record = case number): read (numbers only, gespeichertermonat)
+// and summed in month order. Months that cannot be read count as empty records; the month itself
+// and later months are not read.
+struct Vormonatsangaben {
+    Vormonatssummen steuer;        // the wage tax's sums (Steuereingaben::vormonate)
+    std::int64_t zvkverbrauch = 0; // the levy's annual model (Zvkeingaben::vormonatsverbrauch)
+};
+
 // The stored months of the case being calculated, their numbers only. While a calculation runs each
 // month is read and decoded once, however many of its steps ask for it (the special payments of
 // November read the months before it several times); outside one every request reads the file.
@@ -85,8 +94,20 @@ struct Gespeichertemonate {
     int rechnungen = 0;                                          // calculations running (they may nest)
     Satzpuffer puffer{Monatssatz::satzlaenge};
     Monatssatz leer{};
+    // The earlier months as vormonatelesen summed them from the records above: at [k - 1] months 1..k,
+    // for k up to `gefaltet`. A sum is a function of those records alone, so it stays right as long as
+    // they stay; every change of record i cuts `gefaltet` to i (monatverwerfen). The month calculations
+    // of one case-year in one operation so add one month each instead of all months before theirs.
+    std::array<Vormonatsangaben, 12> faltungen{};
+    int gefaltet = 0;
 
     void vergessen() { gelesen.fill(false); }
+    // The record of month i + 1 is about to change or no longer stands for its file: neither it nor a
+    // sum over it counts.
+    void monatverwerfen(std::size_t i) {
+        stände[i] = 0;
+        if (gefaltet > static_cast<int>(i)) gefaltet = static_cast<int>(i);
+    }
 };
 
 // Marks a calculation as running for the stored months, from construction to destruction.
@@ -115,6 +136,11 @@ struct Monatsstand {
     std::int16_t ortszuschlagteilung = 0;      // 1 when a split rule of line 8 applied
     int gruppenspalte = 0;                     // column of the grade in the special-payment tables
     Steuerrechenwerte steuerrechenwerte{};
+    // Where the wage tax's month run and annual runs put their input records, kept here so that they
+    // are not built anew for every month: each run sets its record in full before it reads it, and
+    // nothing else reads them.
+    Lohnsteuereingabe steuermonatseingabe;
+    Lohnsteuereingabe steuerjahreseingabe;
     std::array<std::int32_t, 32> svrechenwerte{};
     std::array<std::int32_t, 33> zvkrechenwerte{};
     Waehrung zvkaganteil, zvkkapitalan;

@@ -108,11 +108,11 @@ void ergebnisseberechnen(Monatslauf& lauf) {
     versorgungberechnen(lauf, vormonate);
 
     s.schalter.atzrechenschritt = 0;
-    monatssteuernberechnen(lauf, vormonate);
+    geleertemonatssteuernberechnen(lauf, vormonate);
     pauschalsteueroptionenanwenden(lauf);
 
     if (lauf.wahl(22) >= 5 && hataufstockungstabelle(lauf.dienstverhältnis())) atzaufstockungberechnen(lauf);
-    monatssozialversicherungberechnen(lauf);
+    geleertemonatssozialversicherungberechnen(lauf);
     zvanbeitragaufrufen(lauf);
 
     ergebnisseübernehmen(lauf);

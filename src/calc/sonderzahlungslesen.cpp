@@ -27,7 +27,7 @@ const Monatssatz& fallmonatlesen(Monatslauf& lauf, int monat) {
     } catch (const std::exception&) {
         Gespeichertemonate& g = lauf.stand.gespeichertemonate;
         Monatssatz& satz = g.sätze.at(static_cast<std::size_t>(monat - 1));
-        g.stände.at(static_cast<std::size_t>(monat - 1)) = 0;
+        g.monatverwerfen(static_cast<std::size_t>(monat - 1));
         satz = Monatssatz{};
         return satz;
     }

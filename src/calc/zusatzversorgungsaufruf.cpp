@@ -8,12 +8,13 @@ namespace verdanto {
 
 void zusatzversorgungssätzesetzen(Monatslauf& lauf) {
     Monatsstand& stand = lauf.stand;
-    stand.zvkkasse = Zvkfallwerte{};
     const int code = lauf.wahl(25);
     if (code >= zvkerstekasse && code <= zvkkeinekasse) {
         const Zvksatzergebnis s =
             zvksätzeermitteln(lauf.rechnung(), code, lauf.parameter().kassen, lauf.arbeitsjahr());
-        if (s.gültig) stand.zvkkasse = s.werte;
+        stand.zvkkasse = s.gültig ? s.werte : Zvkfallwerte{};
+    } else {
+        stand.zvkkasse = Zvkfallwerte{};
     }
     // The shares the wage tax and the contributions read belong to this month's fund, also when no
     // levy is computed; those of an earlier calculation (another case or month) never count.
@@ -34,9 +35,19 @@ void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatsangaben& vormonat
         .rückrechnung = s.schalter.rückrechnung,
         .atzrechenschritt = s.schalter.atzrechenschritt,
         .vormonatsverbrauch = vormonate.zvkverbrauch,
+        // Determined for this month by kirchensteuersatzholen, before the levy.
+        .kirchensteuersatz = s.merkmale.kirchensteuersatz,
     };
-    const Zvkergebnis r = zusatzversorgungberechnen(lauf.rechnung(), s.zeilenbeträge, e, lauf.parameter());
-    s.zvkrechenwerte = r.zvkrechenwerte;
+    // The run writes its values straight into the month's array, which the start of the calculation
+    // cleared (no step before this one writes it).
+    Zvklaufbericht r;
+    try {
+        zusatzversorgungberechnen(lauf.rechnung(), s.zeilenbeträge, e, lauf.parameter(), r, s.zvkrechenwerte);
+    } catch (...) {
+        // A run that stopped half-way leaves no values of its own behind.
+        s.zvkrechenwerte = {};
+        throw;
+    }
     s.zvkkasse = r.kasse;
     s.zvkaganteil = r.kasse.aganteil;
     s.zvkkapitalan = r.kasse.kapitalan;

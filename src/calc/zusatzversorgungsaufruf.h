@@ -12,6 +12,9 @@ namespace verdanto {
 // share and the employee's capital part that the wage tax and the contributions read; other codes
 // have no fund rates.
 void zusatzversorgungssätzesetzen(Monatslauf& lauf);
+// The levy of the month into lauf.stand.zvkrechenwerte, which hold 0: the month cycle cleared them at
+// the start of the calculation and no step before this one writes them. A run that stops on an amount
+// outside the data model leaves them at 0.
 void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatsangaben& vormonate);
 void zvanbeitragaufrufen(Monatslauf& lauf);
 

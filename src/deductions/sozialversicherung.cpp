@@ -228,35 +228,42 @@ struct Svsicherung {
 
 } // namespace
 
-Svergebnis sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& zeilenbeträge,
-                                       const Sveingaben& eingaben, const Svjahreswerte& jahr,
-                                       const Svkassensätze& kasse, Svlaufart lauf) {
-    Svergebnis ergebnis;
+void sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& zeilenbeträge, const Sveingaben& eingaben,
+                                 const Svjahreswerte& jahr, const Svkassensätze& kasse, Svlaufart lauf,
+                                 Svlaufbericht& bericht, Svrechenwerte& werte) {
     if (!eingabengültig(monat, eingaben)) {
-        ergebnis.fehler = true;
-        return ergebnis;
+        bericht.fehler = true;
+        return;
     }
     // A run that fails half-way leaves the month as it was. The run writes the month's line values,
     // inputs and computed values (Svlauf::zw, ew, mw) and the line amounts listed in the header,
     // nothing else of it; only these are kept to be put back (a copy of the whole month with its
     // records would cost more than the run).
     const Svsicherung sicherung(monat, zeilenbeträge);
-    Svlauf l{monat, zeilenbeträge, eingaben, jahr, kasse, ergebnis};
+    Svlauf l{monat, zeilenbeträge, eingaben, jahr, kasse, bericht, werte};
     try {
         rechnen(l);
     } catch (const std::exception&) { // Rechenfehler, or an option that indexes outside a table
         sicherung.zurücklegen(monat, zeilenbeträge);
-        // Nothing of the half-done run is reported; the one result object is returned on every
-        // path, so that it is built in the caller's place.
-        ergebnis = Svergebnis{};
-        ergebnis.fehler = true;
-        return ergebnis;
+        // Nothing of the half-done run is reported.
+        bericht = Svlaufbericht{};
+        bericht.fehler = true;
+        werte = {};
+        return;
     }
-    if (lauf == Svlaufart::gespeichert && ergebnis.restgrenzenberechnet) {
+    if (lauf == Svlaufart::gespeichert && bericht.restgrenzenberechnet) {
         const int m = monat.zeilenauswahl[20];
-        restbbgkv(monat.aktstammsatz, eingaben.arbeitsebene, m) = ergebnis.restbbgkv;
-        restbbgrv(monat.aktstammsatz, eingaben.arbeitsebene, m) = ergebnis.restbbgrv;
+        restbbgkv(monat.aktstammsatz, eingaben.arbeitsebene, m) = bericht.restbbgkv;
+        restbbgrv(monat.aktstammsatz, eingaben.arbeitsebene, m) = bericht.restbbgrv;
     }
+}
+
+Svergebnis sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& zeilenbeträge,
+                                       const Sveingaben& eingaben, const Svjahreswerte& jahr,
+                                       const Svkassensätze& kasse, Svlaufart lauf) {
+    Svergebnis ergebnis;
+    sozialversicherungberechnen(monat, zeilenbeträge, eingaben, jahr, kasse, lauf, ergebnis,
+                                ergebnis.svrechenwerte);
     return ergebnis;
 }
 

@@ -82,8 +82,11 @@ struct Svatzwerte {
     Waehrung entgelt, gerundet, zwanzigprozent, kv, pv;
 };
 
-struct Svergebnis {
-    std::array<std::int32_t, 32> svrechenwerte{};
+// Element numbers of the result array: see sozialversicherung.cpp.
+using Svrechenwerte = std::array<std::int32_t, 32>;
+
+// What a run reports besides its computed values.
+struct Svlaufbericht {
     std::int32_t bbgkvmonat = 0, bbgrvmonat = 0;
     Gleitzonenwerte gleitzone; // last reduced-base computation of the run
     bool gleitzoneberechnet = false;
@@ -99,6 +102,10 @@ struct Svergebnis {
     bool fehler = false; // an amount left the data model; nothing was written
 };
 
+struct Svergebnis : Svlaufbericht {
+    Svrechenwerte svrechenwerte{};
+};
+
 // Computes the contributions of the month index in zeilenauswahl[20] (0..11; 12 = annual view, in
 // which no ceiling is stored). Writes zeilenwerte 26, 27, 37..40, 49, 58, 59, 61, eingabewerte 33,
 // 37..39, monatsrechenwerte 0..4, 26..30, 34, 41, the line amounts listed above and, for a stored
@@ -107,8 +114,20 @@ Svergebnis sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& ze
                                        const Sveingaben& eingaben, const Svjahreswerte& jahr,
                                        const Svkassensätze& kasse, Svlaufart lauf);
 
+// The same run with its values written where the caller keeps them (the month calculation: its own
+// result array), instead of into a result record that is copied from. `bericht` and `werte` start
+// empty; a run that fails leaves them empty again, with `bericht.fehler` set.
+void sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& zeilenbeträge, const Sveingaben& eingaben,
+                                 const Svjahreswerte& jahr, const Svkassensätze& kasse, Svlaufart lauf,
+                                 Svlaufbericht& bericht, Svrechenwerte& werte);
+
 // The remaining ceiling chains of the master record: health and pension, element layer + 3 x month.
-std::int32_t& restbbgkv(Stammsatz& s, int ebene, int monatsindex);
-std::int32_t& restbbgrv(Stammsatz& s, int ebene, int monatsindex);
+// Inline: every month reads two and writes two.
+inline std::int32_t& restbbgkv(Stammsatz& s, int ebene, int monatsindex) {
+    return s.monatstabelle1.at(static_cast<std::size_t>(ebene + 3 * monatsindex));
+}
+inline std::int32_t& restbbgrv(Stammsatz& s, int ebene, int monatsindex) {
+    return s.monatstabelle2.at(static_cast<std::size_t>(ebene + 3 * monatsindex));
+}
 
 } // namespace verdanto

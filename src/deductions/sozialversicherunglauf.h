@@ -14,10 +14,11 @@ struct Svlauf {
     const Sveingaben& e;
     const Svjahreswerte& j;
     const Svkassensätze& k;
-    Svergebnis& r;
+    Svlaufbericht& r;
+    Svrechenwerte& werte;
 
     int wahl(int zeile) const { return m.zeilenauswahl.at(zeile); }
-    std::int32_t& sv(int i) { return r.svrechenwerte.at(i); }
+    std::int32_t& sv(int i) { return werte.at(i); }
     std::int32_t& mw(int i) { return m.monatsrechenwerte.at(i); }
     std::int32_t& zw(int i) { return m.zeilenwerte.at(i); }
     std::int32_t& ew(int i) { return m.eingabewerte.at(i); }

@@ -4,17 +4,6 @@
 
 namespace verdanto {
 
-std::int32_t centgerade(double betrag) {
-    // Most amounts are whole cents already (the ceiling of a full month, a levy share of 0): they
-    // need no rounding. Within the 32-bit range the conversion is exact and defined; a fraction, NaN
-    // or anything beyond the range takes the general rounding with its overflow check.
-    if (betrag > -2147483648.0 && betrag < 2147483648.0) {
-        const auto ganz = static_cast<std::int32_t>(betrag);
-        if (static_cast<double>(ganz) == betrag) return ganz;
-    }
-    return clng(betrag);
-}
-
 Waehrung centregel(Waehrung betrag) {
     const Waehrung ganz = betrag.abschneiden();
     // Whole cents (nearly every amount) stay as they are: their hundredths end in 00.

@@ -13,7 +13,17 @@ namespace verdanto {
 inline std::int32_t centgerade(Waehrung betrag) {
     return betrag.clng();
 }
-std::int32_t centgerade(double betrag);
+// Inline: the ceilings and the levy share of every month. Most amounts are whole cents already (the
+// ceiling of a full month, a levy share of 0): they need no rounding. Within the 32-bit range the
+// conversion is exact and defined; a fraction, NaN or anything beyond the range takes the general
+// rounding with its overflow check.
+inline std::int32_t centgerade(double betrag) {
+    if (betrag > -2147483648.0 && betrag < 2147483648.0) {
+        const auto ganz = static_cast<std::int32_t>(betrag);
+        if (static_cast<double>(ganz) == betrag) return ganz;
+    }
+    return clng(betrag);
+}
 
 // Cent rule: positive amounts go up from a fraction of 0.495 on, negative ones are cut toward zero.
 Waehrung centregel(Waehrung betrag);

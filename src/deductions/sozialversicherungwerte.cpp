@@ -31,12 +31,4 @@ Svkassensätze svkassensätzelesen(const Jahresparameter& p, int monatsindex, in
     return s;
 }
 
-std::int32_t& restbbgkv(Stammsatz& s, int ebene, int monatsindex) {
-    return s.monatstabelle1.at(static_cast<std::size_t>(ebene + 3 * monatsindex));
-}
-
-std::int32_t& restbbgrv(Stammsatz& s, int ebene, int monatsindex) {
-    return s.monatstabelle2.at(static_cast<std::size_t>(ebene + 3 * monatsindex));
-}
-
 } // namespace verdanto

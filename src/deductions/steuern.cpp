@@ -64,7 +64,7 @@ void bruttoberechnen(Steuerlauf& l, std::int64_t& einmal) {
 
 // The share of the supplementary-pension levy that falls on the one-off pay (element 28).
 void umlageanteilberechnen(Steuerlauf& l, std::int64_t einmal) {
-    const auto& z = l.e.zvkrechenwerte;
+    const auto& z = l.zvk();
     if (l.e.zvkaganteil > Waehrung() && z[5] > 0) {
         std::int64_t anteil = teilengerade(-static_cast<__int128>(z[12]) * l.st(28), z[5]);
         if (einmal == 0) anteil = 0;
@@ -95,7 +95,7 @@ void freibetragsetzen(Steuerlauf& l, Lohnsteuereingabe& e) {
 }
 
 void umlageundschlüsselberechnen(Steuerlauf& l) {
-    const auto& z = l.e.zvkrechenwerte;
+    const auto& z = l.zvk();
     const Steuerschlüsselsummen& s = l.e.schlüssel;
     const Pauschalbasen& b = l.e.pauschal;
     const bool klasse6 = l.wahl(33) == 48;
@@ -132,6 +132,7 @@ std::int64_t vollmonatberechnen(const Steuerlauf& l, std::int64_t laufend) {
     if (l.wahl(22) != 0 || l.e.ohnekürzung == 1000) return laufend;
     const auto& f = l.teilfaktor;
     if (!f) return 0;
+    if (f->zähler == f->nenner) return laufend; // a full month: x * n / n is x
     return teilengerade(static_cast<__int128>(laufend) * f->nenner, f->zähler);
 }
 
@@ -185,7 +186,7 @@ void steuerzeilenschreiben(Steuerlauf& l) {
 void eingabenanwenden(Steuerlauf& l) {
     if (l.monat() == 11 && l.wahl(30) == 0) {
         l.r.jahresausgleich = true;
-        lohnsteuerjahresausgleichberechnen(l, l.r.monatseingabe);
+        lohnsteuerjahresausgleichberechnen(l, l.monatseingabe);
     }
     // After the equalisation, so that an entered church tax is not turned into a refund of all the
     // church tax withheld during the year.
@@ -198,7 +199,7 @@ void eingabenanwenden(Steuerlauf& l) {
 
 void regelsteuernberechnen(Steuerlauf& l) {
     // The month's run starts from the case's inputs, set in place in the result.
-    Lohnsteuereingabe& monat = l.r.monatseingabe;
+    Lohnsteuereingabe& monat = l.monatseingabe;
     falleingabesetzen(l, monat);
     schlüsselpauschalsteuernberechnen(l);
     std::int64_t einmal = 0;
@@ -253,6 +254,7 @@ const Lohnsteuerergebnis& lohnsteuerermitteln(Steuerlauf& l, const Lohnsteuerein
 }
 
 std::optional<std::string> vorentgeltprüfen(std::int64_t cent) {
+    if (vorentgeltzulässig(cent)) return std::nullopt;
     if (cent < 0)
         return std::string("Das Entgelt aus einem früheren Dienstverhältnis darf nicht negativ sein.");
     if (cent > vorentgelthöchstbetrag)
@@ -261,12 +263,20 @@ std::optional<std::string> vorentgeltprüfen(std::int64_t cent) {
     return std::nullopt;
 }
 
-Steuerergebnis steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, Steuermerkmale& merkmale,
-                                const Steuereingaben& eingaben, const Jahresparameter& parameter,
-                                Steuerlaufart lauf) {
-    Steuerergebnis r;
-    const std::optional<Exaktfaktor> teilfaktor = exaktfaktor(eingaben.teilmonatsfaktor);
-    Steuerlauf l{m, zeilenbeträge, merkmale, eingaben, parameter, lauf, r, teilfaktor};
+void steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, Steuermerkmale& merkmale,
+                      const Steuereingaben& eingaben, const Jahresparameter& parameter, Steuerlaufart lauf,
+                      const Steuerablage& ablage) {
+    Steuerlauf l{m,
+                 zeilenbeträge,
+                 merkmale,
+                 eingaben,
+                 parameter,
+                 lauf,
+                 ablage.bericht,
+                 ablage.werte,
+                 ablage.monatseingabe,
+                 ablage.jahreseingabe,
+                 exaktfaktor(eingaben.teilmonatsfaktor)};
     steuerklassesetzen(m, merkmale, lauf);
     kinderfreibeträgesetzen(m, merkmale, lauf);
     m.monatsrechenwerte[42] = 0;
@@ -275,10 +285,10 @@ Steuerergebnis steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträg
     m.monatsrechenwerte[45] = 0;
     const int monat = l.monat();
     if (monat == 12) {
-        r.jahresansicht = true;
-        return r;
+        l.r.jahresansicht = true;
+        return;
     }
-    if (monat < 0 || monat > 11) return r;
+    if (monat < 0 || monat > 11) return;
     m.zeilenwerte[54] = 0;
     m.zeilenwerte[55] = 0;
     m.zeilenwerte[56] = 0;
@@ -287,6 +297,14 @@ Steuerergebnis steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträg
     else
         regelsteuernberechnen(l);
     mindestkirchensteueranwenden(l);
+}
+
+Steuerergebnis steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, Steuermerkmale& merkmale,
+                                const Steuereingaben& eingaben, const Jahresparameter& parameter,
+                                Steuerlaufart lauf) {
+    Steuerergebnis r;
+    steuernberechnen(m, zeilenbeträge, merkmale, eingaben, parameter, lauf,
+                     Steuerablage{r.steuerrechenwerte, r, r.monatseingabe, r.jahreseingabe});
     return r;
 }
 

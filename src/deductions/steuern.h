@@ -109,9 +109,10 @@ struct Steuereingaben {
     int arbeitsebene = 0; // layer 0..2 (earlier-employment pay of the master record)
     Steuerschlüsselsummen schlüssel;
     Pauschalbasen pauschal;
-    // Supplementary pension results (elements 5, 7, 12..15, 32 are read) and the employer's share
-    // and the employee's capital contribution.
-    std::array<std::int32_t, 33> zvkrechenwerte{};
+    // Supplementary pension results (elements 5, 7, 12..15, 32 are read), read where the caller keeps
+    // them, not copied for every month; none given: every element 0. And the employer's share and the
+    // employee's capital contribution.
+    const std::array<std::int32_t, 33>* zvkrechenwerte = nullptr;
     Waehrung zvkaganteil, zvkkapitalan;
     float teilmonatsfaktor = 1.0f;    // partial-month factor of line 22
     int ohnekürzung = 0;              // 1000: partial month taxed without scaling
@@ -124,12 +125,10 @@ struct Steuereingaben {
     Vormonatssummen vormonate;
 };
 
-struct Steuerergebnis {
-    Steuerrechenwerte steuerrechenwerte{};
+// What a run reports besides its computed values and its engine inputs.
+struct Steuerlaufbericht {
     std::int64_t einmalbezug = 0; // taxable one-off pay of the month
     std::int32_t anpauschallohnsteuer = 0, anpauschalsoli = 0, anpauschalkirchensteuer = 0;
-    Lohnsteuereingabe monatseingabe; // inputs of the month's engine run
-    Lohnsteuereingabe jahreseingabe; // inputs of the last annual run (with the one-off pay)
     int engineläufe = 0;
     bool jahresansicht = false;       // month index 12: no taxes, the annual sums are the caller's
     bool jahresausgleich = false;     // December's taxes are the annual equalisation's
@@ -139,6 +138,22 @@ struct Steuerergebnis {
     std::string_view fehlerfeld;
 };
 
+struct Steuerergebnis : Steuerlaufbericht {
+    Steuerrechenwerte steuerrechenwerte{};
+    Lohnsteuereingabe monatseingabe; // inputs of the month's engine run
+    Lohnsteuereingabe jahreseingabe; // inputs of the last annual run (with the one-off pay)
+};
+
+// Where a run puts what it computes. `werte` and `bericht` start empty. The month's run sets every
+// member of `monatseingabe` before it reads it, and an annual run writes `jahreseingabe` over in full
+// (its own copy of the month's record); without such a run each is left as it is.
+struct Steuerablage {
+    Steuerrechenwerte& werte;
+    Steuerlaufbericht& bericht;
+    Lohnsteuereingabe& monatseingabe;
+    Lohnsteuereingabe& jahreseingabe;
+};
+
 // Computes the taxes of the month index in zeilenauswahl[20]. Writes zeilenbeträge 33, 35, 36 (and
 // 41 with a tax-free pension share), zeilenwerte 33, 35, 36 in December's equalisation and 54..56,
 // monatsrechenwerte 42..45 and, in a stored run, the entries named in steuermerkmale.h.
@@ -146,8 +161,20 @@ Steuerergebnis steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträg
                                 const Steuereingaben& eingaben, const Jahresparameter& parameter,
                                 Steuerlaufart lauf);
 
+// The same run with its results written where the caller keeps them (the month calculation: its own
+// result array), instead of into a result record that is copied from.
+void steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, Steuermerkmale& merkmale,
+                      const Steuereingaben& eingaben, const Jahresparameter& parameter, Steuerlaufart lauf,
+                      const Steuerablage& ablage);
+
 // Largest plausible pay from an earlier employment, cents (100,000.00 euros).
 inline constexpr std::int32_t vorentgelthöchstbetrag = 10'000'000;
+
+// An earlier-employment amount within 0..vorentgelthöchstbetrag, which the calculation takes. Inline:
+// every month's annual comparison asks, and needs no message.
+inline bool vorentgeltzulässig(std::int64_t cent) {
+    return cent >= 0 && cent <= vorentgelthöchstbetrag;
+}
 
 // Check of an earlier-employment amount where it is entered: empty when it is accepted, else the
 // German message that explains why it is refused.

@@ -30,7 +30,26 @@ Dezimal zusatzbeitragsatz(const Steuerlauf& l) {
 
 } // namespace
 
+// Every member is set: the one below, so that adding a member shows here.
+static_assert(sizeof(Lohnsteuereingabe) == 304, "falleingabesetzen must set every member of the record");
+
 void falleingabesetzen(const Steuerlauf& l, Lohnsteuereingabe& e) {
+    // The record may hold an earlier month's inputs (the month calculation keeps it): every member
+    // is set, those the month's run has no value for to their defaults. The pay and the allowance or
+    // addition of the pay period the run sets right after.
+    e.RE4 = 0;
+    e.LZZFREIB = 0;
+    e.LZZHINZU = 0;
+    e.JRE4 = 0;
+    e.SONSTB = 0;
+    e.ENTSCH = 0;
+    e.JFREIB = 0;
+    e.JHINZU = 0;
+    e.JVBEZ = 0;
+    e.STERBE = 0;
+    e.VBS = 0;
+    e.VKAPA = 0;
+    e.VMT = 0;
     e.steuerjahr = l.e.arbeitsjahr;
     e.LZZ = 2;
     e.STKL = l.s.steuerklasse;
@@ -42,6 +61,9 @@ void falleingabesetzen(const Steuerlauf& l, Lohnsteuereingabe& e) {
     if (faktor >= 1 && faktor <= 999) {
         e.af = 1;
         e.f = Dezimal(faktor, 3);
+    } else {
+        e.af = 0;
+        e.f = Dezimal::ganz(1);
     }
 
     const bool ost = l.m.ostgebiet != 0;
@@ -62,11 +84,9 @@ void falleingabesetzen(const Steuerlauf& l, Lohnsteuereingabe& e) {
 
     // Assignments from the case month.
     e.KVZ = zusatzbeitragsatz(l);
-    if (l.wahl(23) == 2 || l.wahl(32) == 2) e.VBEZ = geld(l.zw(23));
-    if (l.wahl(19) == 5) {
-        e.JRE4ENT = geld(l.zw(19));
-        e.SONSTENT = e.JRE4ENT;
-    }
+    e.VBEZ = l.wahl(23) == 2 || l.wahl(32) == 2 ? geld(l.zw(23)) : 0;
+    e.JRE4ENT = l.wahl(19) == 5 ? geld(l.zw(19)) : 0;
+    e.SONSTENT = e.JRE4ENT;
     e.ZMVB = 12;
     e.VJAHR = l.e.VJAHR;
     e.VBEZM = geld(l.e.VBEZM);

@@ -18,7 +18,7 @@ std::int64_t betrag(const Steuerlauf& l, int zeile) {
 std::int64_t vorentgelt(Steuerlauf& l) {
     const int ebene = std::clamp(l.e.arbeitsebene, 0, 2);
     const std::int32_t wert = l.m.aktstammsatz.vorentgelt.at(static_cast<std::size_t>(ebene));
-    if (vorentgeltprüfen(wert)) {
+    if (!vorentgeltzulässig(wert)) {
         l.r.vorentgeltverworfen = true;
         return 0;
     }
@@ -27,8 +27,9 @@ std::int64_t vorentgelt(Steuerlauf& l) {
 
 } // namespace
 
-void jahreseingabesetzen(Steuerlauf& l, const Lohnsteuereingabe& monat, const Vormonatssummen& vor,
-                         Lohnsteuereingabe& j) {
+Lohnsteuereingabe& jahreseingabesetzen(Steuerlauf& l, const Lohnsteuereingabe& monat,
+                                       const Vormonatssummen& vor) {
+    Lohnsteuereingabe& j = l.jahreseingabe;
     j = monat;
     const std::int64_t rest = 12 - std::clamp(l.monat(), 0, 11);
     j.LZZ = 1;
@@ -48,6 +49,7 @@ void jahreseingabesetzen(Steuerlauf& l, const Lohnsteuereingabe& monat, const Vo
     j.VBEZ = geld(monat.VBEZ * rest + vor.versorgungsbezug);
     j.VMT = 0;
     j.VKAPA = 0;
+    return j;
 }
 
 void jahresvergleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monat) {
@@ -62,8 +64,7 @@ void jahresvergleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monat) {
 
     // Both runs on the one record in the result, which keeps the last one's inputs: first the year
     // without the one-off pay, then with it.
-    Lohnsteuereingabe& jahr = l.r.jahreseingabe;
-    jahreseingabesetzen(l, monat, vor, jahr);
+    Lohnsteuereingabe& jahr = jahreseingabesetzen(l, monat, vor);
     jahr.RE4 = geld(l.st(16));
     jahr.JRE4 = jahr.RE4;
     jahr.VMT = geld(l.e.VMT);
@@ -94,8 +95,7 @@ void lohnsteuerjahresausgleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& 
     // The year's pay before allowances: the engine applies the annual allowances itself.
     const std::int64_t jahresentgelt = vor.entgelt + l.st(7);
 
-    Lohnsteuereingabe& jahr = l.r.jahreseingabe;
-    jahreseingabesetzen(l, monat, vor, jahr);
+    Lohnsteuereingabe& jahr = jahreseingabesetzen(l, monat, vor);
     jahr.RE4 = geld(jahresentgelt);
     jahr.JRE4 = jahr.RE4;
     const Lohnsteuerergebnis& e = lohnsteuerermitteln(l, jahr);

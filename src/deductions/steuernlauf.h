@@ -19,14 +19,22 @@ struct Steuerlauf {
     const Steuereingaben& e;
     const Jahresparameter& p;
     Steuerlaufart art;
-    Steuerergebnis& r;
+    Steuerlaufbericht& r;
+    Steuerrechenwerte& werte;
+    Lohnsteuereingabe& monatseingabe;
+    Lohnsteuereingabe& jahreseingabe;
     std::optional<Exaktfaktor> teilfaktor; // e.teilmonatsfaktor as a fraction, used by several steps
 
     int wahl(int zeile) const { return m.zeilenauswahl.at(static_cast<std::size_t>(zeile)); }
-    std::int32_t& st(int i) { return r.steuerrechenwerte.at(static_cast<std::size_t>(i)); }
+    std::int32_t& st(int i) { return werte.at(static_cast<std::size_t>(i)); }
     std::int32_t zw(int i) const { return m.zeilenwerte.at(static_cast<std::size_t>(i)); }
     std::int32_t ew(int i) const { return m.eingabewerte.at(static_cast<std::size_t>(i)); }
     int monat() const { return wahl(20); }
+    // The supplementary pension results the run reads (all 0 when none were given).
+    const std::array<std::int32_t, 33>& zvk() const {
+        static constexpr std::array<std::int32_t, 33> keine{};
+        return e.zvkrechenwerte ? *e.zvkrechenwerte : keine;
+    }
     int schritt() const { return e.atzrechenschritt; }
     bool probeschritt() const { return schritt() == 5 || schritt() == 8; }
 };
@@ -46,10 +54,12 @@ inline std::int64_t geld(std::int64_t cent) {
 const Lohnsteuerergebnis& lohnsteuerermitteln(Steuerlauf& l, const Lohnsteuereingabe& eingabe);
 
 // The case's engine inputs of the month (class, children, insurance, age relief, pension, rates),
-// which every engine run of the month shares, set on a record fresh from its defaults.
+// which every engine run of the month shares. Every member of the record is set (the others to their
+// defaults), so it may hold an earlier month's inputs.
 void falleingabesetzen(const Steuerlauf& l, Lohnsteuereingabe& e);
 
-// Flat-rate taxes of the keyed lines (elements 30..35 and the employee's three fields).
+// Flat-rate taxes of the keyed lines (elements 30..35 and the employee's three fields), on a run whose
+// values and report still hold 0 there.
 void schlüsselpauschalsteuernberechnen(Steuerlauf& l);
 // The flat-rate classes 20 and 25 in place of the engine.
 void pauschalklasseberechnen(Steuerlauf& l);
@@ -58,10 +68,10 @@ void pauschalklasseberechnen(Steuerlauf& l);
 void jahresvergleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe);
 // December's annual equalisation: replaces the three tax lines.
 void lohnsteuerjahresausgleichberechnen(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe);
-// The annual input record of the month, written over `jahr`: the month's record with the class,
+// The annual input record of the month, set in l.jahreseingabe: the month's record with the class,
 // allowances and pension payments for the year.
-void jahreseingabesetzen(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe,
-                         const Vormonatssummen& vormonate, Lohnsteuereingabe& jahr);
+Lohnsteuereingabe& jahreseingabesetzen(Steuerlauf& l, const Lohnsteuereingabe& monatseingabe,
+                                       const Vormonatssummen& vormonate);
 
 // Minimum church tax of the state (after all other steps).
 void mindestkirchensteueranwenden(Steuerlauf& l);

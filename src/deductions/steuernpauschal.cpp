@@ -20,12 +20,9 @@ std::int64_t soli(std::int64_t steuer) {
 void schlüsselpauschalsteuernberechnen(Steuerlauf& l) {
     const Pauschalbasen& b = l.e.pauschal;
     if (b.an15 == 0 && b.an20 == 0 && b.an25 == 0 && b.ag15 == 0 && b.ag20 == 0 && b.ag25 == 0) {
-        // Without keyed flat-rate lines (nearly every month) every flat tax below is 0.
-        for (int i = 30; i <= 35; ++i)
-            l.st(i) = 0;
-        l.r.anpauschallohnsteuer = l.r.anpauschalsoli = l.r.anpauschalkirchensteuer = 0;
-        for (std::size_t k = 42; k <= 45; ++k)
-            l.m.monatsrechenwerte[k] = 0;
+        // Without keyed flat-rate lines (nearly every month) every flat tax below is 0, as it stands
+        // already: the run's values and report start empty, and steuernberechnen cleared the month's
+        // values 42..45 before this step.
         return;
     }
     l.st(30) = auf32(pauschalsteuer(b.an15, b.an20, b.an25));
@@ -57,7 +54,7 @@ void pauschalklasseberechnen(Steuerlauf& l) {
     l.st(3) = 0;
     const std::int64_t a = ganzcent(l.zb[23]);
     l.st(4) = l.wahl(23) == 0 ? auf32(-a) : (l.wahl(23) == 1 ? auf32(a) : 0);
-    l.st(5) = l.wahl(4) > 7 ? l.e.zvkrechenwerte[15] : 0;
+    l.st(5) = l.wahl(4) > 7 ? l.zvk()[15] : 0;
     l.st(6) = auf32(ganzcent(l.zb[24]));
     const std::int64_t pflichtig = static_cast<std::int64_t>(l.st(1)) - l.st(2) + l.st(5) + l.st(6) + l.st(4);
     l.st(7) = auf32(std::max<std::int64_t>(pflichtig, 0));

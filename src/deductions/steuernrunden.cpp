@@ -1,6 +1,5 @@
 #include "deductions/steuernrunden.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -33,24 +32,12 @@ std::int64_t teilengeradebreit(__int128 zähler, __int128 nenner) {
     return begrenzen(quotient);
 }
 
-std::optional<Exaktfaktor> exaktfaktor(float faktor) {
-    if (faktor == 1.0f) return Exaktfaktor{}; // a full month, most months
+std::optional<Exaktfaktor> exaktfaktorsubnormal(float faktor) {
     if (!std::isfinite(faktor) || faktor <= 0.0f) return std::nullopt;
-    __int128 ganz = 0;
-    int verschiebung = 0; // faktor = ganz * 2^verschiebung
-    const auto bits = std::bit_cast<std::uint32_t>(faktor);
-    const int biasexponent = static_cast<int>((bits >> 23) & 0xFF);
-    if (biasexponent != 0) {
-        // A normal number, taken from its bits (every month asks several times): the 24-bit
-        // significand with its leading one and the exponent it stands at.
-        ganz = (bits & 0x7FFFFF) | 0x800000;
-        verschiebung = biasexponent - 150;
-    } else {
-        int exponent = 0;
-        const float mantisse = std::frexp(faktor, &exponent);   // faktor = mantisse * 2^exponent
-        ganz = static_cast<__int128>(std::ldexp(mantisse, 24)); // exact: 24 bits
-        verschiebung = exponent - 24;
-    }
+    int exponent = 0;
+    const float mantisse = std::frexp(faktor, &exponent);                 // faktor = mantisse * 2^exponent
+    const auto ganz = static_cast<__int128>(std::ldexp(mantisse, 24)); // exact: 24 bits
+    const int verschiebung = exponent - 24;
     if (verschiebung < -80 || verschiebung > 40) return std::nullopt;
     Exaktfaktor f;
     if (verschiebung >= 0) {

@@ -3,6 +3,8 @@
 // partial-month factor, a 32-bit float, taken at its exact binary value. Nothing here goes through
 // binary floating point, so a tie is a tie and a cent is never lost to a representation error.
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -59,6 +61,30 @@ struct Exaktfaktor {
     __int128 zähler = 1;
     __int128 nenner = 1;
 };
-std::optional<Exaktfaktor> exaktfaktor(float faktor);
+// The factor of a float whose exponent field is 0 (zero and subnormal numbers), taken apart by frexp;
+// out of line, as no month needs it.
+std::optional<Exaktfaktor> exaktfaktorsubnormal(float faktor);
+
+// Inline: every month asks for its partial-month factor and for the levy's social-insurance share.
+inline std::optional<Exaktfaktor> exaktfaktor(float faktor) {
+    if (faktor == 1.0f) return Exaktfaktor{}; // a full month, most months
+    if (!std::isfinite(faktor) || faktor <= 0.0f) return std::nullopt;
+    const auto bits = std::bit_cast<std::uint32_t>(faktor);
+    const int biasexponent = static_cast<int>((bits >> 23) & 0xFF);
+    if (biasexponent == 0) return exaktfaktorsubnormal(faktor);
+    // A normal number from its bits: the 24-bit significand with its leading one, and the exponent it
+    // stands at (faktor = ganz * 2^verschiebung).
+    const std::int64_t ganz = (bits & 0x7FFFFF) | 0x800000;
+    const int verschiebung = biasexponent - 150;
+    if (verschiebung < -80 || verschiebung > 40) return std::nullopt;
+    Exaktfaktor f;
+    if (verschiebung >= 0) {
+        f.zähler = static_cast<__int128>(ganz) << verschiebung;
+    } else {
+        f.zähler = ganz;
+        f.nenner = static_cast<__int128>(1) << -verschiebung;
+    }
+    return f;
+}
 
 } // namespace verdanto

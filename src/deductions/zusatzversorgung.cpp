@@ -22,6 +22,7 @@
 #include "deductions/zusatzversorgunglauf.h"
 
 #include <cmath>
+#include <utility>
 
 namespace verdanto {
 
@@ -29,8 +30,9 @@ namespace {
 
 constexpr std::int64_t rohjecent = Waehrung::einheit;
 
-// A value times the partial-month factor, to the nearest whole number.
-std::int64_t malteilmonat(Zvklauf& l, std::int64_t wert) {
+// A value times the partial-month factor, to the nearest whole number. Inline: three steps of every
+// month ask, nearly always for a full month.
+inline std::int64_t malteilmonat(Zvklauf& l, std::int64_t wert) {
     const std::int64_t tage = l.bezahltetage();
     const std::int64_t basis = l.basistage();
     if (tage == basis) return wert; // a full month: the factor is 1
@@ -50,8 +52,9 @@ void ostkassewählen(Zvklauf& l) {
     if (l.wahl(4) != 11 || l.m.ostgebiet != 1 || l.kassenwahl() >= 39) return;
     const int kasse = ostkasse(l.wahl(5));
     if (kasse == 0 || kasse == l.kassenwahl()) return;
-    l.r.kassenwechsel = zvksätzeermitteln(l.m, kasse, l.p.kassen, l.e.arbeitsjahr, l.e.aktzeile);
-    l.r.kasse = l.r.kassenwechsel->werte;
+    Zvksatzergebnis wechsel = zvksätzeermitteln(l.m, kasse, l.p.kassen, l.e.arbeitsjahr, l.e.aktzeile);
+    l.r.kasse = wechsel.werte;
+    if (l.kassenwechsel) *l.kassenwechsel = std::move(wechsel);
     l.zb.at(25) = Waehrung::vonganz(l.zw(25));
 }
 
@@ -250,7 +253,7 @@ void zusatzumlageberechnen(Zvklauf& l) {
         l.setze(8, 0);
     }
     l.setze(11, zusatzumlage);
-    l.mw(20) = l.r.zvkrechenwerte[11];
+    l.mw(20) = l.werte[11];
     l.mw(21) = auf32(überschwelle);
     l.setze(12, l.z(11) + l.z(8));
     l.zb.at(30) = Waehrung::vonganz(l.z(7));
@@ -259,11 +262,7 @@ void zusatzumlageberechnen(Zvklauf& l) {
 
 } // namespace
 
-std::int64_t prozentvon(Waehrung prozent, std::int64_t cent) {
-    return teilengerade(static_cast<__int128>(prozent.roh()) * cent, 100 * rohjecent);
-}
-
-std::int64_t zvknächste(double wert) {
+std::int64_t zvknächstebreit(double wert) {
     if (std::int64_t ganz = 0; ganzgerade(wert, ganz)) return ganz; // below 2^52, in integers
     if (std::isnan(wert)) return 0;
     constexpr double grenze = 4.0e18;
@@ -289,9 +288,17 @@ int rgbeitragsatzermitteln(int land, int arbeitsjahr, int monatsindex, bool hamb
 Zvkergebnis zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge,
                                       const Zvkeingaben& eingaben, const Jahresparameter& parameter) {
     Zvkergebnis r;
+    zusatzversorgungberechnen(m, zeilenbeträge, eingaben, parameter, r, r.zvkrechenwerte, &r.kassenwechsel);
+    return r;
+}
+
+void zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, const Zvkeingaben& eingaben,
+                               const Jahresparameter& parameter, Zvklaufbericht& r, Zvkrechenwerte& werte,
+                               std::optional<Zvksatzergebnis>* kassenwechsel) {
     r.kasse = eingaben.kasse;
-    Zvklauf l{m, zeilenbeträge, eingaben, parameter, r};
-    r.kirchensteuersatz = kirchensteuersatzermitteln(m, parameter);
+    Zvklauf l{m, zeilenbeträge, eingaben, parameter, r, werte, kassenwechsel};
+    r.kirchensteuersatz =
+        eingaben.kirchensteuersatz ? *eingaben.kirchensteuersatz : kirchensteuersatzermitteln(m, parameter);
 
     ostkassewählen(l);
     anteileberechnen(l);
@@ -304,7 +311,6 @@ Zvkergebnis zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenb
     zusatzumlageberechnen(l);
     umlageversteuern(l);
     zvkabschlussberechnen(l);
-    return r;
 }
 
 } // namespace verdanto

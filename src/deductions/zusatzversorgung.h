@@ -104,13 +104,16 @@ struct Zvkeingaben {
     // zvkvormonatsverbrauch summed over the stored months of the year before the current one
     // (annual tax model; the caller adds no other month).
     std::int64_t vormonatsverbrauch = 0;
+    // The church-tax rate of the month (kirchensteuersatzermitteln) when the caller has determined it
+    // already for this month; none: the run determines it.
+    std::optional<Waehrung> kirchensteuersatz;
 };
 
 // Element numbers of zvkrechenwerte: see zusatzversorgung.cpp.
 using Zvkrechenwerte = std::array<std::int32_t, 33>;
 
-struct Zvkergebnis {
-    Zvkrechenwerte zvkrechenwerte{};
+// What a run reports besides its computed values.
+struct Zvklaufbericht {
     Zvkfallwerte kasse;              // the rates the run used (employer share as computed)
     float svevsatz = 0.025f;         // share of the levy pay added to social-insurance pay
     std::int32_t svevfreibetrag = 0; // allowance subtracted from that addition, cents
@@ -120,6 +123,10 @@ struct Zvkergebnis {
     Waehrung zvkzeilensumme;         // the levy-liable pay-line amounts
     int rgbeitragsatz = 0;           // Hamburg contribution, hundredths of a percent
     Waehrung kirchensteuersatz;      // rate of the church tax on the flat wage tax, percent
+};
+
+struct Zvkergebnis : Zvklaufbericht {
+    Zvkrechenwerte zvkrechenwerte{};
     // The East rule chose another fund for line 25; its rates were derived afresh.
     std::optional<Zvksatzergebnis> kassenwechsel;
 };
@@ -129,6 +136,12 @@ struct Zvkergebnis {
 // 40, 46, 47, and the option of line 25 when the East rule chooses the fund.
 Zvkergebnis zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge,
                                       const Zvkeingaben& eingaben, const Jahresparameter& parameter);
+// The same run with its values written where the caller keeps them (the month calculation: its own
+// result array, which holds 0), instead of into a result record that is copied from; the East rule's
+// change of fund goes to `kassenwechsel` when one is given.
+void zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, const Zvkeingaben& eingaben,
+                               const Jahresparameter& parameter, Zvklaufbericht& bericht, Zvkrechenwerte& werte,
+                               std::optional<Zvksatzergebnis>* kassenwechsel = nullptr);
 
 // Percentage of the West pension ceiling up to which the employer's levy is tax-free under § 3
 // no. 56 of the income-tax law: 1 % until 2013, 2 % 2014 to 2019, 3 % 2020 to 2024, 4 % from 2025.

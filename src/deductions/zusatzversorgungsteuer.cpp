@@ -115,10 +115,10 @@ void umlageversteuern(Zvklauf& l) {
 }
 
 void zvkabschlussberechnen(Zvklauf& l) {
-    l.mw(22) = l.r.zvkrechenwerte[14];
-    l.mw(39) = l.r.zvkrechenwerte[15];
-    l.mw(40) = l.r.zvkrechenwerte[18];
-    l.mw(46) = l.r.zvkrechenwerte[0];
+    l.mw(22) = l.werte[14];
+    l.mw(39) = l.werte[15];
+    l.mw(40) = l.werte[18];
+    l.mw(46) = l.werte[0];
     if (l.r.kasse.svevregel == 1) {
         // Without the 75 % rule the individually taxed part is what counts for social insurance.
         l.setze(16, 0);
@@ -128,9 +128,9 @@ void zvkabschlussberechnen(Zvklauf& l) {
     l.setze(21, l.z(12));
     l.setze(22, teilengerade(static_cast<__int128>(l.z(14)) * 2, 10)); // 20 %
     l.setze(23, pauschalkirchensteuer(l.z(22), l.r.kirchensteuersatz));
-    l.zw(6) = l.r.zvkrechenwerte[23];
+    l.zw(6) = l.werte[23];
     l.setze(24, teilenabschneiden(static_cast<__int128>(l.z(22)) * 55, 1000)); // 5.5 %, cut
-    l.mw(23) = l.r.zvkrechenwerte[24];
+    l.mw(23) = l.werte[24];
     l.setze(25, l.z(22) + l.z(21) + l.z(23) + l.z(24) + l.mw(25) + l.zw(5));
     l.zb.at(32) = Waehrung::vonganz(l.z(22));
     const Zvkfallwerte& k = l.r.kasse;
@@ -142,7 +142,7 @@ void zvkabschlussberechnen(Zvklauf& l) {
         l.setze(32, zvknächste(static_cast<double>(kapitalagsatz(k)) * basis / 100));
         l.setze(18, l.z(18) + l.z(32));
     }
-    l.mw(47) = l.r.zvkrechenwerte[30];
+    l.mw(47) = l.werte[30];
 }
 
 } // namespace verdanto

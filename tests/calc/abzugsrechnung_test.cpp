@@ -134,7 +134,8 @@ TEST_F(Abzugsrechnung, SteuereingabenAusStammsatzUndSchluesselzeilen) {
         EXPECT_EQ(e.ohnekürzung, 1000);
         EXPECT_FLOAT_EQ(e.teilmonatsfaktor, 0.5f);
         EXPECT_EQ(e.pauschal.ag20, 4711);
-        EXPECT_EQ(e.zvkrechenwerte[12], 815);
+        ASSERT_NE(e.zvkrechenwerte, nullptr);
+        EXPECT_EQ((*e.zvkrechenwerte)[12], 815);
     }
 }
 
@@ -146,8 +147,8 @@ TEST_F(Abzugsrechnung, SteuernWieDerTreiberAufDenselbenEingaben) {
     const Steuerergebnis direkt =
         steuernberechnen(kopie, beträge, merkmale, steuereingabenbilden(lauf, vormonatelesen(lauf)),
                          zustand.parameter, Steuerlaufart::gespeichert);
-    const Steuerergebnis r = monatssteuernberechnen(lauf, vormonatelesen(lauf));
-    EXPECT_EQ(r.steuerrechenwerte, direkt.steuerrechenwerte);
+    stand.steuerrechenwerte.fill(5); // an earlier calculation's values count for nothing
+    monatssteuernberechnen(lauf, vormonatelesen(lauf));
     EXPECT_EQ(stand.steuerrechenwerte, direkt.steuerrechenwerte);
     EXPECT_GT(stand.steuerrechenwerte[7], 0);
     for (const int k : {33, 35, 36})
@@ -190,7 +191,8 @@ TEST_F(Abzugsrechnung, FondsanteileEinerFrueherenRechnungZaehlenNicht) {
         Monatsstand frisch = grundstand;
         Monatslauf neu{zustand, frisch, dienste};
         zusatzversorgungssätzesetzen(neu);
-        const Steuerergebnis erwartet = monatssteuernberechnen(neu, vormonatelesen(neu));
+        monatssteuernberechnen(neu, vormonatelesen(neu));
+        const Steuerrechenwerte erwartet = frisch.steuerrechenwerte;
 
         zustand.rechnung = grund;
         Z(25, option);
@@ -200,7 +202,7 @@ TEST_F(Abzugsrechnung, FondsanteileEinerFrueherenRechnungZaehlenNicht) {
         zusatzversorgungssätzesetzen(lauf);
         monatssteuernberechnen(lauf, vormonatelesen(lauf));
         EXPECT_EQ(stand.steuerrechenwerte[41], 0) << option;
-        EXPECT_EQ(stand.steuerrechenwerte, erwartet.steuerrechenwerte) << option;
+        EXPECT_EQ(stand.steuerrechenwerte, erwartet) << option;
         EXPECT_EQ(stand.zeilenbeträge[33], frisch.zeilenbeträge[33]) << option;
         EXPECT_EQ(sveingabenbilden(lauf).zvkkapitalan, Waehrung()) << option;
     }
@@ -214,7 +216,7 @@ TEST_F(Abzugsrechnung, SozialversicherungWieDieBeitragsrechnung) {
     const Svergebnis direkt = sozialversicherungberechnen(
         kopie, beträge, sveingabenbilden(lauf), svjahreswertelesen(zustand.parameter, 2019),
         svkassensätzelesen(zustand.parameter, 0, 0), Svlaufart::gespeichert);
-    const Svergebnis r = monatssozialversicherungberechnen(lauf);
+    const Svlaufbericht r = monatssozialversicherungberechnen(lauf);
     ASSERT_FALSE(r.fehler);
     EXPECT_EQ(stand.svrechenwerte, direkt.svrechenwerte);
     for (const int k : {26, 37, 38, 39, 40})
@@ -246,7 +248,7 @@ TEST_F(Abzugsrechnung, GescheiterteBeitragsrechnungHinterlaesstKeineAltbetraege)
         setzeZB(k, -999);
     stand.svrechenwerte.fill(5);
     zustand.stand.arbeitsebene = 3; // no such layer: the contribution calculation refuses the month
-    const Svergebnis r = monatssozialversicherungberechnen(lauf);
+    const Svlaufbericht r = monatssozialversicherungberechnen(lauf);
     ASSERT_TRUE(r.fehler);
     for (const int k : {26, 37, 38, 39, 40})
         EXPECT_EQ(ZB(k), 0) << k;

@@ -460,6 +460,60 @@ TEST(SteuernEingaben, JederLaufBeginntMitEinemVollständigenEingabesatz) {
     EXPECT_EQ(erster.steuerrechenwerte, zweiter.steuerrechenwerte);
 }
 
+// The month calculation keeps the engine's input records from month to month: a record holding
+// another month's inputs (here every member off its default) gives the same run as a fresh one, and
+// is set to the same inputs, in every kind of month.
+TEST(SteuernEingaben, AlterEingabesatzRechnetWieEinFrischer) {
+    struct Fall {
+        int monat, zeile23, zeile24, zeile19, zeile30, zeile33, schritt;
+        std::int64_t einmal;
+    };
+    for (const Fall f : {Fall{0, 2, 0, 0, 1, 0, 0, 0}, Fall{3, 0, 15, 5, 1, 34, 0, 50000},
+                         Fall{5, 1, 0, 0, 1, 0, 0, 120000}, Fall{11, 0, 0, 0, 0, 0, 0, 0},
+                         Fall{7, 2, 0, 5, 1, 0, 5, 0}, Fall{2, 0, 0, 0, 1, 0, 8, 0}}) {
+        const auto fall = [&f](Steuertestfall& t) {
+            t.monat(f.monat);
+            t.wahl(23, f.zeile23);
+            t.zb[23] = Waehrung::vonganz(40000);
+            t.m.zeilenwerte[23] = 40000;
+            t.wahl(24, f.zeile24);
+            t.zb[24] = Waehrung::vonganz(-15000);
+            t.wahl(19, f.zeile19);
+            t.m.zeilenwerte[19] = 30000;
+            t.wahl(30, f.zeile30);
+            t.wahl(33, f.zeile33);
+            t.m.zeilenwerte[57] = 950;
+            t.e.atzrechenschritt = f.schritt;
+            t.e.atzprobeentgelt = 280000;
+            t.brutto(320000);
+            if (f.einmal > 0) t.einmalzahlung(f.einmal);
+        };
+        Steuertestfall frisch;
+        fall(frisch);
+        const Steuerergebnis soll = frisch.rechnen();
+
+        Steuertestfall t;
+        fall(t);
+        Lohnsteuereingabe alt;
+        alt.RE4 = alt.JRE4 = alt.SONSTB = alt.LZZFREIB = alt.LZZHINZU = alt.VBEZ = alt.ENTSCH = 7;
+        alt.JFREIB = alt.JHINZU = alt.JVBEZ = alt.PKPV = alt.STERBE = alt.VBEZM = alt.VBEZS = 7;
+        alt.VBS = alt.VKAPA = alt.VMT = alt.JRE4ENT = alt.SONSTENT = 7;
+        alt.steuerjahr = alt.af = alt.AJAHR = alt.ALTER1 = alt.KRV = alt.LZZ = alt.PKV = 3;
+        alt.PVS = alt.PVZ = alt.R = alt.STKL = alt.VJAHR = alt.ZMVB = 3;
+        alt.f = alt.KVZ = alt.ZKF = Dezimal(5, 2);
+        Lohnsteuereingabe jahr = alt;
+        Steuerrechenwerte werte{};
+        Steuerlaufbericht bericht;
+        steuernberechnen(t.m, t.zb, t.s, t.e, t.p, Steuerlaufart::gespeichert,
+                         Steuerablage{werte, bericht, alt, jahr});
+        EXPECT_EQ(werte, soll.steuerrechenwerte) << f.monat << " " << f.schritt;
+        EXPECT_TRUE(gleicheeingabe(alt, soll.monatseingabe)) << f.monat << " " << f.schritt;
+        for (const int k : {33, 35, 36})
+            EXPECT_EQ(t.zb.at(static_cast<std::size_t>(k)), frisch.zb.at(static_cast<std::size_t>(k)))
+                << f.monat << " " << f.schritt << " " << k;
+    }
+}
+
 TEST(SteuernEingaben, FaktorverfahrenInKlasseVier) {
     Steuertestfall t;
     t.wahl(33, 34);

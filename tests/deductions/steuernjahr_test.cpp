@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 using namespace verdanto;
 
 namespace {
@@ -135,6 +138,15 @@ TEST(SteuernVorentgelt, PrüfungBeiDerEingabe) {
               "Das Entgelt aus einem früheren Dienstverhältnis darf höchstens 100.000,00 Euro betragen.");
     EXPECT_EQ(vorentgeltprüfen(-1).value(),
               "Das Entgelt aus einem früheren Dienstverhältnis darf nicht negativ sein.");
+}
+
+// The calculation's short test takes exactly the amounts the check at the entry accepts.
+TEST(SteuernVorentgelt, KurzpruefungWieDiePruefungBeiDerEingabe) {
+    constexpr std::int64_t höchst = vorentgelthöchstbetrag;
+    for (const std::int64_t cent : {std::numeric_limits<std::int64_t>::min(), std::int64_t{-1}, std::int64_t{0},
+                                    std::int64_t{1}, höchst - 1, höchst, höchst + 1,
+                                    std::numeric_limits<std::int64_t>::max()})
+        EXPECT_EQ(vorentgeltzulässig(cent), !vorentgeltprüfen(cent).has_value()) << cent;
 }
 
 class SteuernJahresausgleich : public ::testing::Test {

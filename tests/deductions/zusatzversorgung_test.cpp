@@ -3,7 +3,9 @@
 
 #include "casefiles/jahresparameterdatei.h"
 #include "casefiles/jahresvorgaben.h"
+#include "deductions/steuermerkmale.h"
 #include "deductions/zusatzversorgung.h"
+#include "deductions/zusatzversorgunglauf.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,44 @@ TEST(ZvkSaetze, Fund39And40SetTheCaptionOfLine41) {
 }
 
 // ---- the levy ----
+
+// The inline rounding of the levy's doubles gives what the general form gives, at the ends of its
+// range and beyond; ties go to the even number.
+TEST(Zusatzversorgung, NaechsteGanzeZahlWieDieAllgemeineForm) {
+    const double grenze = 4503599627370496.0; // 2^52
+    for (const double x : {0.0, -0.0, 0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 0.49999999999999994, 123.45, -123.55,
+                           grenze - 0.5, grenze - 1.5, grenze, grenze + 2, -grenze + 0.5, -grenze, 1e18, 5e18,
+                           -5e18, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(zvknächste(x), zvknächstebreit(x)) << x;
+    EXPECT_EQ(zvknächste(2.5), 2);
+    EXPECT_EQ(zvknächste(-3.5), -4);
+    EXPECT_EQ(zvknächste(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(zvknächste(5e18), 4000000000000000000);
+}
+
+// The church-tax rate the month calculation hands over (the one it determined for the wage tax) gives
+// the same run as the rate the levy determines itself, for every state and church option.
+TEST(Zusatzversorgung, HandedOverChurchRateAsDetermined) {
+    for (const int land : {0, 2, 6, 9, 13, 16}) {
+        for (const int kirche : {0, 2, 3}) {
+            const auto rechnen = [&](bool übergeben) {
+                Zvktestfall t;
+                t.wahl(2, land);
+                t.wahl(36, kirche);
+                t.kasse(5);
+                t.brutto(900000); // a levy above the tax-free amount: a flat-taxed part with church tax
+                if (übergeben) t.e.kirchensteuersatz = kirchensteuersatzermitteln(t.m, t.p);
+                return t.rechnen();
+            };
+            const Zvkergebnis selbst = rechnen(false);
+            const Zvkergebnis übergeben = rechnen(true);
+            EXPECT_GT(selbst.zvkrechenwerte[22], 0);
+            EXPECT_EQ(übergeben.zvkrechenwerte, selbst.zvkrechenwerte) << land << " " << kirche;
+            EXPECT_EQ(übergeben.kirchensteuersatz, selbst.kirchensteuersatz) << land << " " << kirche;
+        }
+    }
+}
 
 TEST(Zusatzversorgung, FundWithLevyMonthlyTaxModel) {
     Zvktestfall t;
