@@ -63,7 +63,6 @@ struct Satzdatei::Zwischenspeicher {
     std::size_t zuletzt = 0;
     bool laengebekannt = false;
     std::uint64_t laenge = 0;
-    std::uint64_t stand = neuerstand();
 
     Eintrag* finden(std::uint64_t nummer) {
         if (zuletzt < belegt && eintraege[zuletzt].nummer == nummer) return &eintraege[zuletzt];
@@ -75,10 +74,11 @@ struct Satzdatei::Zwischenspeicher {
         }
         return nullptr;
     }
-    Eintrag& neu(std::uint64_t nummer, std::size_t satzlaenge) {
+    // Starting afresh forgets records: then `stand` is due anew (0).
+    Eintrag& neu(std::uint64_t nummer, std::size_t satzlaenge, std::uint64_t& stand) {
         if (belegt == hoechstzahl) {
             belegt = 0;
-            stand = neuerstand();
+            stand = 0;
         }
         if (belegt == eintraege.size()) eintraege.emplace_back();
         zuletzt = belegt++;
@@ -88,7 +88,6 @@ struct Satzdatei::Zwischenspeicher {
         return e;
     }
     void vergessen() {
-        stand = neuerstand();
         belegt = 0;
         zuletzt = 0;
         laengebekannt = false;
@@ -135,7 +134,8 @@ Satzdatei::Satzdatei(Satzdatei&& andere) noexcept
     : pfad_(std::move(andere.pfad_)), satzlaenge_(andere.satzlaenge_),
       hoechstervorgaenger_(andere.hoechstervorgaenger_), modus_(andere.modus_),
       fd_(std::exchange(andere.fd_, -1)), vorgaenge_(std::exchange(andere.vorgaenge_, 0)),
-      behalten_(std::exchange(andere.behalten_, false)), speicher_(std::move(andere.speicher_)) {}
+      behalten_(std::exchange(andere.behalten_, false)), stand_(std::exchange(andere.stand_, 0)),
+      speicher_(std::move(andere.speicher_)) {}
 
 Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
     if (this != &andere) {
@@ -147,6 +147,7 @@ Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
         fd_ = std::exchange(andere.fd_, -1);
         vorgaenge_ = std::exchange(andere.vorgaenge_, 0);
         behalten_ = std::exchange(andere.behalten_, false);
+        stand_ = std::exchange(andere.stand_, 0);
         speicher_ = std::move(andere.speicher_);
     }
     return *this;
@@ -156,7 +157,7 @@ void Satzdatei::schliessen() noexcept {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     vorgaenge_ = 0;
-    if (speicher_) speicher_->vergessen();
+    vergessen();
 }
 
 void Satzdatei::vorgangbeginnen() noexcept {
@@ -170,18 +171,14 @@ void Satzdatei::vorgangbeginnen() noexcept {
             return;
         }
     }
-    if (behalten_)
-        speicher_->stand = neuerstand();
-    else
-        speicher_->vergessen();
+    stand_ = 0;
+    if (!behalten_) speicher_->vergessen();
 }
 
 void Satzdatei::vorgangbeenden() noexcept {
     if (vorgaenge_ == 0 || --vorgaenge_ > 0 || !speicher_) return;
-    if (behalten_)
-        speicher_->stand = neuerstand();
-    else
-        speicher_->vergessen();
+    stand_ = 0;
+    if (!behalten_) speicher_->vergessen();
 }
 
 bool Satzdatei::beobachtenlassen(Dateiwaechter& waechter) const noexcept {
@@ -194,11 +191,13 @@ void Satzdatei::zwischenvorgaengenbehalten(bool ja) noexcept {
 }
 
 void Satzdatei::vergessen() noexcept {
+    stand_ = 0;
     if (speicher_) speicher_->vergessen();
 }
 
-std::uint64_t Satzdatei::stand() const {
-    return vorgaenge_ > 0 && speicher_ ? speicher_->stand : 0;
+std::uint64_t Satzdatei::standvergeben() const {
+    stand_ = neuerstand();
+    return stand_;
 }
 
 void Satzdatei::offenpruefen() const {
@@ -252,7 +251,7 @@ void Satzdatei::lesen(std::uint64_t nummer, std::span<std::uint8_t> ziel) const 
         return;
     }
     const std::size_t gelesen = systemlesen(anfang, ziel);
-    auto& e = speicher_->neu(nummer, satzlaenge_);
+    auto& e = speicher_->neu(nummer, satzlaenge_, stand_);
     std::copy(ziel.begin(), ziel.end(), e.bytes.begin());
     e.ganz = gelesen == satzlaenge_;
 }
@@ -278,7 +277,7 @@ bool Satzdatei::satzganz(std::uint64_t nummer, bool lesen) const {
     if (const auto* e = speicher_->finden(nummer)) return e->ganz;
     if (!lesen) return false;
     const std::uint64_t anfang = position(nummer);
-    auto& e = speicher_->neu(nummer, satzlaenge_);
+    auto& e = speicher_->neu(nummer, satzlaenge_, stand_);
     e.nummer = 0; // until the record has been read whole
     if (systemlesen(anfang, e.bytes) != satzlaenge_) return false;
     e.nummer = nummer;
@@ -316,7 +315,7 @@ void Satzdatei::schreiben(std::uint64_t nummer, std::span<const std::uint8_t> qu
     // The record lies whole on file with these bytes: writing it again changes nothing.
     if (e && e->ganz && std::equal(quelle.begin(), quelle.end(), e->bytes.begin())) return;
     // Until the write has succeeded neither the record nor the length is known.
-    sp.stand = neuerstand();
+    stand_ = 0;
     if (e) e->nummer = 0;
     const bool laengebekannt = std::exchange(sp.laengebekannt, false);
     systemschreiben(anfang, quelle);
@@ -327,7 +326,7 @@ void Satzdatei::schreiben(std::uint64_t nummer, std::span<const std::uint8_t> qu
     if (e) {
         e->nummer = nummer;
     } else {
-        e = &sp.neu(nummer, satzlaenge_);
+        e = &sp.neu(nummer, satzlaenge_, stand_);
     }
     std::copy(quelle.begin(), quelle.end(), e->bytes.begin());
     e->ganz = true;

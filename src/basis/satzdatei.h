@@ -104,10 +104,17 @@ public:
     // forgotten for room, the operation's start and end) and that no other file object ever gives:
     // a caller that decoded a record may use its decoding again while the number stays. 0 outside an
     // operation.
-    std::uint64_t stand() const;
+    std::uint64_t stand() const {
+        if (vorgaenge_ == 0 || !speicher_) return 0;
+        return stand_ != 0 ? stand_ : standvergeben();
+    }
 
 private:
     struct Zwischenspeicher;
+
+    // Hands out the next stand of the process: only when a caller asks, as most files of an
+    // operation are never asked.
+    std::uint64_t standvergeben() const;
 
     std::uint64_t position(std::uint64_t nummer) const;
     // Kept apart, so that the check every access makes stays small.
@@ -126,6 +133,8 @@ private:
     int fd_ = -1;
     int vorgaenge_ = 0;
     bool behalten_ = false; // see zwischenvorgaengenbehalten
+    // The stand within an operation; 0 when the next one is due (set at the next ask).
+    mutable std::uint64_t stand_ = 0;
     // Kept for the next operation once made, so a steady run allocates nothing.
     mutable std::unique_ptr<Zwischenspeicher> speicher_;
 };
