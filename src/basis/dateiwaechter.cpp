@@ -58,7 +58,8 @@ bool Dateiwaechter::beobachten(int fd) noexcept {
 bool Dateiwaechter::geaendert() noexcept {
     if (fd_ < 0 || blind_) return true;
     bool geaendert = false;
-    alignas(inotify_event) std::array<char, 4096> meldungen{};
+    // Not cleared: the read fills what is looked at (a read that finds nothing is the common case).
+    alignas(inotify_event) std::array<char, 4096> meldungen;
     for (;;) {
         const ssize_t n = ::read(fd_, meldungen.data(), meldungen.size());
         if (n < 0 && errno == EINTR) continue;
