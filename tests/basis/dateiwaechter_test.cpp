@@ -104,6 +104,21 @@ TEST_F(DateiwaechterTest, MehrereDateienEinePrüfung) {
     EXPECT_FALSE(waechter.geaendert());
 }
 
+// A watch the kernel drops (here: the file is gone with its last descriptor) reports nothing more, so
+// from then on every check answers "changed", for every file watched.
+TEST_F(DateiwaechterTest, VerloreneBeobachtungMeldetFortanÄnderung) {
+    const auto weg = ordner.datei("weg.ttt", std::string(108, 'w'));
+    {
+        const Offen kurz(weg, O_RDONLY);
+        ASSERT_TRUE(waechter.beobachten(kurz.fd()));
+    }
+    EXPECT_FALSE(waechter.geaendert());
+    std::filesystem::remove(weg);
+    EXPECT_TRUE(waechter.geaendert());
+    EXPECT_TRUE(waechter.geaendert()) << "nothing changed since, but the watch is lost";
+    EXPECT_TRUE(waechter.geaendert());
+}
+
 TEST(Dateiwaechter, NichtBeobachtbaresWirdAbgelehnt) {
     Dateiwaechter waechter;
     EXPECT_FALSE(waechter.beobachten(-1));
