@@ -98,18 +98,22 @@ void Hauptfenstersteuerung::jahrklicken(int index) {
         meldungen_.meldung(jahreswechselverweigert, Knoepfe::ok);
         return;
     }
-    ansicht_.kcomboverbergen();
-    ansicht_.beschriftungsetzen("extra32", umlagetext(index));
     z_.stand.jahresindex = index;
     jahrwechseln();
 }
 
 // The working year follows the year index: its files, parameters and cases, then the screen.
 void Hauptfenstersteuerung::jahrwechseln() {
-    Arbeitsstand& st = z_.stand;
     einstellungenspeichern();
-    st.arbeitsjahr = programmjahr1 + st.jahresindex;
+    z_.stand.arbeitsjahr = programmjahr1 + z_.stand.jahresindex;
+    jahrneuanzeigen();
+}
+
+void Hauptfenstersteuerung::jahrneuanzeigen() {
+    Arbeitsstand& st = z_.stand;
+    ansicht_.kcomboverbergen();
     jahröffnen(z_);
+    ansicht_.beschriftungsetzen("extra32", umlagetext(st.jahresindex));
     kostenstellennamenladen(z_);
     Falldienste d = dienste();
     fallnamenladen(z_, d);
@@ -117,8 +121,9 @@ void Hauptfenstersteuerung::jahrwechseln() {
     ansicht_.fallboxtextsetzen(std::to_string(st.fallnummer));
     ansicht_.fensterfarbenanwenden(z_.parameter.farbtabelle);
     ebenemonatjahrmarkieren();
-    bildschirm_.bildschirmaktualisieren(z_);
-    einstellungenspeichern();
+    // The month button and the month shown come from `monatsanzeige` alone.
+    ansicht_.fallboxeingabesetzen(z_.rechnung.monatsanzeige != jahresansicht);
+    monatanzeigen();
 }
 
 void Hauptfenstersteuerung::ebenemonatjahrmarkieren() {
@@ -138,8 +143,13 @@ void Hauptfenstersteuerung::ebeneklicken(int ebene) {
     ansicht_.fensterfarbenanwenden(z_.parameter.farbtabelle);
     ansicht_.ebenenleistesetzen(ebene, ebenenfarbe());
     ebenemonatjahrmarkieren();
-    bildschirm_.bildschirmaktualisieren(z_);
-    if (z_.rechnung.monatsanzeige == jahresansicht) bildschirm_.zusatzversorgungslistefüllen(z_);
+    // In the year view the new layer's year sums are shown, not its December.
+    if (z_.rechnung.monatsanzeige == jahresansicht) {
+        bildschirm_.jahresansicht(z_);
+        bildschirm_.zusatzversorgungslistefüllen(z_);
+    } else {
+        bildschirm_.bildschirmaktualisieren(z_);
+    }
 }
 
 void Hauptfenstersteuerung::kopierklicken(int index) {

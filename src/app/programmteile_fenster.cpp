@@ -38,7 +38,7 @@ void Programm::teileverbinden() {
     // After an operation that rewrote the files of the year: everything is read and shown again.
     const auto neuzeigen = [this] {
         bildschirm.listenverwerfen();
-        fenster.steuerung().jahrklicken(zustand.stand.jahresindex);
+        fenster.steuerung().jahrneuanzeigen();
     };
 
     fallpflege = std::make_unique<Fallpflegeumgebung>(Fallpflegeumgebung{
@@ -143,7 +143,9 @@ void Programm::teileverbinden() {
     });
     r.eintragen("jahresübernahme", [this, neuzeigen](const Befehl& b) {
         Fortschrittsdialog fortschritt(b.name, &fenster);
-        if (jahrfortschreiben(zustand, falldienste, rechner, b.wert, true, fortschritt)) neuzeigen();
+        if (!jahrfortschreiben(zustand, falldienste, rechner, b.wert, true, fortschritt)) return;
+        zustand.rechnung.monatsanzeige = 0; // the carried cases are shown in January of the new year
+        neuzeigen();
     });
     r.eintragen("jahresdatenlöschen", [this, neuzeigen](const Befehl& b) {
         if (jahresdatenlöschen(zustand, falldienste, b.wert)) neuzeigen();
