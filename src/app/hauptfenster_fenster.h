@@ -15,8 +15,13 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 
 #include <memory>
+#include <optional>
+
+class QScrollArea;
 
 namespace verdanto {
 
@@ -81,6 +86,12 @@ public:
     // Menu bar, toolbar, line icons, keyboard mode, pocket calculator and net-to-gross search.
     Befehlszentrale& befehle() { return *befehle_; }
 
+    // Grows the window until the program lines show whole, then fits it onto the screen.
+    void fenstereinpassen() {
+        allessichtbarmachen();
+        aufbildschirmbringen();
+    }
+
     // The colour window, opened without waiting; it closes when the user turns to another window.
     void farbenöffnen();
     // "Userdaten speichern unter": a data folder of its own for the current user area, chosen with
@@ -111,6 +122,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
+    void moveEvent(QMoveEvent* ereignis) override;
 
 private:
     void streifenbauen(QWidget& mitte, class QVBoxLayout& spalte);
@@ -120,6 +132,8 @@ private:
     void anzeigen();
     void fettsetzen(const std::string& name, bool fett);
     void aufbildschirmbringen();
+    void rahmenanwenden();
+    void allessichtbarmachen();
     void zeiger3setzen();
     void eingabefelderverbinden();
     void betragbestätigen(int feld);
@@ -153,6 +167,9 @@ private:
     std::unique_ptr<Auswahlkastenfenster> auswahlkasten_;
     Tablettanbindung* tablett_ = nullptr;
     bool schliesst_ = false;
+    QScrollArea* rollfläche_ = nullptr; // the two halves of the program lines
+    std::optional<QRect> rahmenwunsch_; // the stored place, frame included, in pixels
+    QSize rahmenzusatz_;                // the frame the window was last placed with
     int aktzeile_ = 0; // the line whose special rule was opened last
     QtWebseiten webseiten_;
     std::unique_ptr<Befehlszentrale> befehle_; // last: it goes first

@@ -18,6 +18,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 
 #include <fstream>
@@ -323,6 +326,10 @@ TEST_F(Befehlsfenstertest, FenstergroesseUmschalten) {
     EXPECT_FALSE(fenster().isMaximized());
     EXPECT_FALSE(angeboten("men1"));
     EXPECT_TRUE(angeboten("men10"));
+    // The normal size still shows every program line, on the screen.
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(fenster().findChild<QScrollArea*>("Zeilenfläche")->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(fenster().frameGeometry()));
 }
 
 // A window built later plugs in through the register; menu and keyboard reach it unchanged.
