@@ -699,6 +699,15 @@ void Hauptfenster::datumbestätigen() {
     datumsfeld_->inhaltsetzen(std::string(trimmen(e.feldtext))); // a deleted date is ten blanks
 }
 
+void Hauptfenster::neuzeichnensperren() {
+    if (neuzeichnenhalter_++ == 0) zeichensperre_.sperren(*this);
+}
+
+void Hauptfenster::neuzeichnenfreigeben() {
+    if (neuzeichnenhalter_ == 0) return;
+    if (--neuzeichnenhalter_ == 0) zeichensperre_.freigeben();
+}
+
 void Hauptfenster::zeilenanzeigen() {
     bildschirm_.berechnetanzeigen(z_);
 }

@@ -11,6 +11,7 @@
 #include "lines/zeileneingabe.h"
 #include "platform/dienste/qtfarbwahl.h"
 #include "platform/dienste/qtwebseiten.h"
+#include "platform/ui/zeichensperre.h"
 #include "platform/ui/zeitgeber.h"
 
 #include <QMainWindow>
@@ -72,9 +73,11 @@ public:
     // calculation and the change handlers; until this is called they take no input.
     void zeileneingabeverbinden(Monatsrechnungsdienst& rechner, Programmzeilenhandler& handler);
 
-    // What the line input needs of the window.
-    void neuzeichnensperren() override { setUpdatesEnabled(false); }
-    void neuzeichnenfreigeben() override { setUpdatesEnabled(true); }
+    // What the line input needs of the window. The redraw locks of several holders nest: the window
+    // draws again when the last one lets go; a release without a lock does nothing.
+    void neuzeichnensperren() override;
+    void neuzeichnenfreigeben() override;
+    bool neuzeichnengesperrt() const { return zeichensperre_.gesperrt(); }
     void zeilenanzeigen() override;
     void linköffnen(const std::string& linkcode, const std::string& pfadwort) override;
     void tablettseitezeigen(int seitencode) override;
@@ -167,6 +170,8 @@ private:
     std::unique_ptr<Auswahlkastenfenster> auswahlkasten_;
     Tablettanbindung* tablett_ = nullptr;
     bool schliesst_ = false;
+    int neuzeichnenhalter_ = 0;
+    ui::Zeichensperre zeichensperre_;
     QScrollArea* rollfläche_ = nullptr; // the two halves of the program lines
     std::optional<QRect> rahmenwunsch_; // the stored place, frame included, in pixels
     QSize rahmenzusatz_;                // the frame the window was last placed with
