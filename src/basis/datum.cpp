@@ -243,7 +243,7 @@ std::string heutetext(const Uhr& uhr) {
     return datumtext(uhr.heute());
 }
 
-std::string monatsname(int monat) {
+std::string kalendermonatsname(int monat) {
     static constexpr std::array<const char*, 12> namen = {"Januar",    "Februar", "März",     "April",
                                                           "Mai",       "Juni",    "Juli",     "August",
                                                           "September", "Oktober", "November", "Dezember"};
@@ -253,7 +253,7 @@ std::string monatsname(int monat) {
 
 std::string langesdatum(year_month_day datum) {
     const std::string text = datumtext(datum); // TT.MM.JJJJ
-    return text.substr(0, 3) + " " + monatsname(static_cast<int>(static_cast<unsigned>(datum.month()))) + " " +
+    return text.substr(0, 3) + " " + kalendermonatsname(static_cast<int>(static_cast<unsigned>(datum.month()))) + " " +
            text.substr(6);
 }
 

@@ -20,8 +20,8 @@ TEST(Drucktexte, LangesDatumDeutschUnabhaengigVomGebietsschema) {
     EXPECT_EQ(druckdatumlang("", FesteUhr(year{2020} / March / 31)), "31. März 2020");
     EXPECT_EQ(druckdatumlang("", FesteUhr(year{2018} / December / 1)), "01. Dezember 2018");
     EXPECT_EQ(druckdatumlang(" 15.05.2019 ", FesteUhr(year{2019} / January / 9)), "15.05.2019");
-    EXPECT_EQ(monatsname(0), "");
-    EXPECT_EQ(monatsname(13), "");
+    EXPECT_EQ(kalendermonatsname(0), "");
+    EXPECT_EQ(kalendermonatsname(13), "");
 }
 
 TEST(Drucktexte, ZahlWieGedruckt) {

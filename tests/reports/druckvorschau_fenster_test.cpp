@@ -10,6 +10,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 using namespace verdanto;
@@ -227,6 +229,29 @@ TEST_F(DruckvorschauTest, EinNeuerStartFuehrtDieSchliessaktionNichtAus) {
     starter.starten("gehaltsberechnung", musterbericht(stand, "Anderer Bericht"));
     test::ereignisseabarbeiten();
     EXPECT_EQ(schliessen, 0);
+    starter.vorschau()->entladen();
+}
+
+} // namespace
+
+namespace {
+
+// The commands of the main window find the built reports under their launchers' names.
+TEST_F(DruckvorschauTest, KatalogberichteWerdenUnterIhremStarterEingetragen) {
+    Berichtskatalog katalog;
+    katalog.eintragen("jahreslohnsteuer", [this] { return musterbericht(stand, "Lohnsteuernachweis"); });
+    katalog.eintragen("ohnezeile", [this] { return musterbericht(stand, "ohne Startzeile"); });
+    std::map<std::string, std::function<void()>> register_;
+    katalogeintragen(katalog, [this]() -> Vorschaustarter& { return starter; },
+                     [&](const std::string& name, std::function<void()> start) { register_[name] = std::move(start); });
+    ASSERT_EQ(register_.size(), 1u); // a report without a launcher row is not entered
+    ASSERT_TRUE(register_.count("jahreslohnsteuer"));
+    stand.fall = "Schulz, Bernd"; // the snapshot is taken at the launch, not at the entry
+    register_["jahreslohnsteuer"]();
+    ASSERT_NE(starter.vorschau(), nullptr);
+    EXPECT_TRUE(starter.vorschau()->ansicht().blatt().textfindenmit("Schulz, Bernd"));
+    EXPECT_EQ(starter.vorschau()->breite(), 16500);
+    EXPECT_EQ(drucker.ausrichtung(), Ausrichtung::querformat);
     starter.vorschau()->entladen();
 }
 

@@ -38,6 +38,7 @@ TEST(Vorschaustarts, JederStarterMitSeinerZeile) {
         {"bruttovorschau", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"entgeltbescheinigung", hoch, {}, 11200, Vorschauhöhe::hauptfenster, 0, 400, 300},
         {"anlagedrucken", quer, {}, 16500, Vorschauhöhe::fest, 12000, 800, 400},
+        {"erläuterungdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
     };
     EXPECT_EQ(vorschaustarts().size(), std::size(zeilen));
     for (const Zeile& z : zeilen) {
@@ -61,6 +62,7 @@ TEST(Vorschaustarts, JederStarterZeichnetEinBenanntesDokument) {
     for (const Berichtscode& c : berichtscodes())
         namen.insert(std::string(c.bericht));
     for (const Vorschaustart& s : vorschaustarts()) {
+        if (s.berichtscode == 0) continue; // a page's printout, not a document of the code table
         EXPECT_TRUE(namen.count(std::string(s.bericht))) << s.starter;
         const Berichtscode* c = berichtscodefinden(s.berichtscode);
         ASSERT_NE(c, nullptr) << s.starter;

@@ -29,4 +29,15 @@ Druckvorschau* Vorschaustarter::starten(std::string_view starter, Berichtsauftra
     return start ? starten(*start, std::move(auftrag)) : nullptr;
 }
 
+void katalogeintragen(const Berichtskatalog& katalog, std::function<Vorschaustarter&()> starter,
+                      const Berichtseintrag& eintragen) {
+    for (const std::string& name : katalog.starter()) {
+        const Vorschaustart* start = vorschaustartfinden(name);
+        if (!start) continue;
+        eintragen(name, [starter, start, erstellung = katalog.finden(name)] {
+            starter().starten(*start, (*erstellung)());
+        });
+    }
+}
+
 } // namespace verdanto
