@@ -253,8 +253,8 @@ std::string kalendermonatsname(int monat) {
 
 std::string langesdatum(year_month_day datum) {
     const std::string text = datumtext(datum); // TT.MM.JJJJ
-    return text.substr(0, 3) + " " + kalendermonatsname(static_cast<int>(static_cast<unsigned>(datum.month()))) + " " +
-           text.substr(6);
+    return text.substr(0, 3) + " " +
+           kalendermonatsname(static_cast<int>(static_cast<unsigned>(datum.month()))) + " " + text.substr(6);
 }
 
 } // namespace verdanto

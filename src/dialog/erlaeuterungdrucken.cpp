@@ -90,7 +90,8 @@ std::string erläuterungskopf(const Programmzustand& z) {
     if (name.empty()) name = "Fall " + std::to_string(fall);
     const int monat = z.rechnung.zeilenauswahl.at(20);
     const std::string jahr = std::to_string(z.stand.arbeitsjahr);
-    const std::string zeitraum = monat >= 0 && monat <= 11 ? kalendermonatsname(monat + 1) + " " + jahr : "Jahresgehalt " + jahr;
+    const std::string zeitraum =
+        monat >= 0 && monat <= 11 ? kalendermonatsname(monat + 1) + " " + jahr : "Jahresgehalt " + jahr;
     return "Fall: " + name + "      Monat: " + zeitraum;
 }
 

@@ -20,9 +20,10 @@ void Steuererläuterungsseite::knopf(Tablett& t, int nummer) {
         if (!u_.drucken) return;
         // The document holds what the page shows now; a later click in the main window changes
         // neither the preview nor what is printed.
-        u_.drucken("Berechnung der Steuerabzüge",
-                   [seite = steuerseite(u_, erläuterungsdruckbreite), kopf = erläuterungskopf(u_.zustand)](
-                       Zeichenflaeche& f) { erläuterungdrucken(f, "hier: Berechnung der Steuerabzüge", kopf, seite); });
+        u_.drucken("Berechnung der Steuerabzüge", [seite = steuerseite(u_, erläuterungsdruckbreite),
+                                                   kopf = erläuterungskopf(u_.zustand)](Zeichenflaeche& f) {
+            erläuterungdrucken(f, "hier: Berechnung der Steuerabzüge", kopf, seite);
+        });
     } else if (nummer == 2) {
         t.entladen();
     }

@@ -45,7 +45,9 @@ protected:
     void SetUp() override {
         starten();
         vorgabedrucken = programm->tablett.umgebung().drucken;
-        programm->tablett.umgebung().drucken = [this](const std::string&, Bericht bericht) { bericht(papier); };
+        programm->tablett.umgebung().drucken = [this](const std::string&, Bericht bericht) {
+            bericht(papier);
+        };
         programm->zustand.stand.bisdezember = false;
     }
 
@@ -231,8 +233,9 @@ TEST_F(Tablettfenstertest, DruckenOhneDruckerSagtEsUndDieVorschauBleibt) {
     ASSERT_NE(vorschau, nullptr);
     klicken(*vorschau->findChild<QPushButton*>("Command1"));
     test::ereignisseabarbeiten();
-    EXPECT_EQ(meldungen.letztertext(),
-              "Es ist kein Drucker eingerichtet. Bitte richten Sie einen Drucker ein und drucken Sie dann erneut.");
+    EXPECT_EQ(
+        meldungen.letztertext(),
+        "Es ist kein Drucker eingerichtet. Bitte richten Sie einen Drucker ein und drucken Sie dann erneut.");
     EXPECT_EQ(programm->vorschau().vorschau(), vorschau);
     EXPECT_TRUE(vorschau->isVisible());
     klicken(vorschau->schliessenknopf());

@@ -82,7 +82,10 @@ protected:
     Aufzeichnungsflaeche drucker;
     QWidget hauptfenster;
     Hauptfensterstand stand;
-    Vorschaustarter starter{drucker, meldungen, &hauptfenster, [] { return Rechteck{1500, 900, 11160, 9330}; },
+    Vorschaustarter starter{drucker, meldungen, &hauptfenster,
+                            [] {
+                                return Rechteck{1500, 900, 11160, 9330};
+                            },
                             [] { return 16200; }};
 };
 
@@ -128,7 +131,10 @@ TEST_F(DruckvorschauTest, DruckenDrucktDasErfassteDokumentAuchWennSichDerFallGea
     const std::string pdf = ausgabepfad("druckvorschau_gedruckt.pdf");
     std::filesystem::remove(pdf);
     papier.dateiausgabe(pdf);
-    Vorschaustarter eigener{papier, meldungen, &hauptfenster, [] { return Rechteck{0, 0, 11000, 9000}; },
+    Vorschaustarter eigener{papier, meldungen, &hauptfenster,
+                            [] {
+                                return Rechteck{0, 0, 11000, 9000};
+                            },
                             [] { return 16000; }};
     Druckvorschau* v = eigener.starten("beitragsjahr", musterbericht(stand, "Beitragsnachweis"));
     // Meanwhile the user picks another case and another command in the main window.
@@ -158,13 +164,15 @@ TEST_F(DruckvorschauTest, OhneDruckerEineMeldungUndDieVorschauBleibt) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "auf diesem Rechner ist ein Drucker eingerichtet";
     Druckerflaeche papier(meldungen);
-    Vorschaustarter eigener{papier, meldungen, &hauptfenster, [] { return Rechteck{}; }, [] { return 16000; }};
+    Vorschaustarter eigener{papier, meldungen, &hauptfenster, [] { return Rechteck{}; },
+                            [] { return 16000; }};
     Druckvorschau* v = eigener.starten("gehaltsberechnung", musterbericht(stand, "Gehaltsberechnung"));
     klicken(*v->ansicht().druckknopf());
     test::ereignisseabarbeiten();
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
-    EXPECT_EQ(meldungen.letztertext(),
-              "Es ist kein Drucker eingerichtet. Bitte richten Sie einen Drucker ein und drucken Sie dann erneut.");
+    EXPECT_EQ(
+        meldungen.letztertext(),
+        "Es ist kein Drucker eingerichtet. Bitte richten Sie einen Drucker ein und drucken Sie dann erneut.");
     ASSERT_EQ(eigener.vorschau(), v); // still open and usable
     EXPECT_TRUE(v->isVisible());
     const std::string pdf = ausgabepfad("ohne_drucker.pdf");
@@ -188,7 +196,8 @@ TEST_F(DruckvorschauTest, EingabefelderUndSchliessaktionEinesBerichts) {
         f.currenty(1);
         f.zeiledrucken("Wochenstunden " + std::to_string(static_cast<int>(*wochenstunden)));
     };
-    a.eingaben = {{"bruch", [&, wochenstunden](double wert) {
+    a.eingaben = {{"bruch",
+                   [&, wochenstunden](double wert) {
                        übergeben.push_back(wert);
                        *wochenstunden = wert;
                    }},
@@ -242,8 +251,9 @@ TEST_F(DruckvorschauTest, KatalogberichteWerdenUnterIhremStarterEingetragen) {
     katalog.eintragen("jahreslohnsteuer", [this] { return musterbericht(stand, "Lohnsteuernachweis"); });
     katalog.eintragen("ohnezeile", [this] { return musterbericht(stand, "ohne Startzeile"); });
     std::map<std::string, std::function<void()>> register_;
-    katalogeintragen(katalog, [this]() -> Vorschaustarter& { return starter; },
-                     [&](const std::string& name, std::function<void()> start) { register_[name] = std::move(start); });
+    katalogeintragen(
+        katalog, [this]() -> Vorschaustarter& { return starter; },
+        [&](const std::string& name, std::function<void()> start) { register_[name] = std::move(start); });
     ASSERT_EQ(register_.size(), 1u); // a report without a launcher row is not entered
     ASSERT_TRUE(register_.count("jahreslohnsteuer"));
     stand.fall = "Schulz, Bernd"; // the snapshot is taken at the launch, not at the entry

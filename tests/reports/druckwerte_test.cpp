@@ -11,26 +11,26 @@ Monatssatz monat(int n) {
     Monatssatz m;
     const auto r = [&m](int k, std::int32_t v) { m.rechenwerte.at(static_cast<std::size_t>(k)) = v; };
     const auto w = [&m](int k, std::int32_t v) { m.werte.at(static_cast<std::size_t>(k)) = v; };
-    r(0, 1000 * n);  // kvaganteil
-    r(1, 200 * n);   // pvaganteil
-    r(2, 1500 * n);  // rvaganteil
-    r(3, 300 * n);   // avaganteil
-    r(4, 11);        // aglohnsteuer
-    r(5, 12);        // agsolizuschlag
-    r(6, 13);        // agkirchensteuer
-    r(23, 14);       // atvsolizuschlag
-    w(32, 15);       // atvlohnsteuer
-    w(6, 16);        // atvkirchensteuer
-    w(31, 640 * n);  // atvumlage
-    w(34, 19400);    // kindergeldwert
-    r(25, 21);       // sanierungsgeld
-    w(5, 22);        // kapitalbeitrag
-    r(29, 23);       // umlageu1
-    r(30, 24);       // umlageu2
-    r(43, -25);      // flat-rate wage tax
+    r(0, 1000 * n); // kvaganteil
+    r(1, 200 * n);  // pvaganteil
+    r(2, 1500 * n); // rvaganteil
+    r(3, 300 * n);  // avaganteil
+    r(4, 11);       // aglohnsteuer
+    r(5, 12);       // agsolizuschlag
+    r(6, 13);       // agkirchensteuer
+    r(23, 14);      // atvsolizuschlag
+    w(32, 15);      // atvlohnsteuer
+    w(6, 16);       // atvkirchensteuer
+    w(31, 640 * n); // atvumlage
+    w(34, 19400);   // kindergeldwert
+    r(25, 21);      // sanierungsgeld
+    w(5, 22);       // kapitalbeitrag
+    r(29, 23);      // umlageu1
+    r(30, 24);      // umlageu2
+    r(43, -25);     // flat-rate wage tax
     r(44, -26);
     r(45, -27);
-    r(34, 300000);   // levy base 3.000,00 €
+    r(34, 300000); // levy base 3.000,00 €
     w(65, 30);
     w(28, 31);
     w(61, 32);
@@ -50,8 +50,8 @@ Monatssatz monat(int n) {
     r(26, -47);
     r(27, -48);
     for (int zeile = 7; zeile <= 19; ++zeile) {
-        r(zeile, 100 * zeile);      // base amount
-        r(zeile + 41, 10 * zeile);  // part-time amount
+        r(zeile, 100 * zeile);     // base amount
+        r(zeile + 41, 10 * zeile); // part-time amount
     }
     return m;
 }
@@ -67,11 +67,12 @@ Druckwerteeingabe monatsansicht(Monatssatz m, bool insolvenz = true) {
 TEST(Druckwerte, MonatsansichtNimmtDenMonat) {
     const Druckwerte d = druckwertebilden(monatsansicht(monat(1)));
     const std::pair<int, std::int64_t> erwartet[] = {
-        {7, 1000}, {8, 200},  {9, 1500}, {10, 300}, {11, 640}, {12, 11 + 12 + 13 + 14 + 15 + 16},
-        {13, 0},   {16, 21},  {17, 22},  {23, 23},  {24, 24},  {25, -25}, {26, -26}, {27, -27},
-        {28, 180}, {30, 30},  {31, 31},  {32, 32},  {33, 19400}, {34, 34}, {35, 35}, {36, -36},
-        {37, -37}, {38, -38}, {39, 39},  {40, 40},  {41, 41},  {42, 42},  {43, 43},  {44, -44},
-        {45, 45},  {46, 46},  {47, -47}, {48, -48},
+        {7, 1000},   {8, 200},  {9, 1500}, {10, 300}, {11, 640}, {12, 11 + 12 + 13 + 14 + 15 + 16},
+        {13, 0},     {16, 21},  {17, 22},  {23, 23},  {24, 24},  {25, -25},
+        {26, -26},   {27, -27}, {28, 180}, {30, 30},  {31, 31},  {32, 32},
+        {33, 19400}, {34, 34},  {35, 35},  {36, -36}, {37, -37}, {38, -38},
+        {39, 39},    {40, 40},  {41, 41},  {42, 42},  {43, 43},  {44, -44},
+        {45, 45},    {46, 46},  {47, -47}, {48, -48},
     };
     for (const auto& [element, wert] : erwartet)
         EXPECT_EQ(d[element], wert) << "Element " << element;
@@ -115,11 +116,11 @@ TEST(Druckwerte, JahresansichtSummiertAlleZwoelfMonate) {
     EXPECT_EQ(d[7], 1000 * monatssumme);
     EXPECT_EQ(d[11], 640 * monatssumme);
     EXPECT_EQ(d[12], 10 * (11 + 12 + 13 + 14 + 15 + 16));
-    EXPECT_EQ(d[13], 19400);  // August only
+    EXPECT_EQ(d[13], 19400);    // August only
     EXPECT_EQ(d[28], 10 * 180); // ten months with a levy base
     EXPECT_EQ(d[33], 10 * 19400);
     EXPECT_EQ(d[48], 10 * -48);
-    EXPECT_EQ(d.teilzeitbeträge[0], 10 * 70);  // line 7
+    EXPECT_EQ(d.teilzeitbeträge[0], 10 * 70); // line 7
     EXPECT_EQ(d.basisbeträge[12], 10 * 1900); // line 19
 }
 
@@ -147,8 +148,8 @@ TEST(Druckwerte, CombozahlenSetztDieTabulatoren) {
     combozahlen(k, e);
     EXPECT_EQ(k.druckwerte.spaltenkennung, "-VT");
     EXPECT_EQ(k.druckwerte[7], 1000);
-    const std::pair<int, double> stopps[] = {{6, 3.5}, {7, 3.6}, {8, 4.6}, {9, 5.7}, {10, 6.7}, {12, 0.17}, {13, 7.7},
-                                             {16, 0.3}};
+    const std::pair<int, double> stopps[] = {{6, 3.5},  {7, 3.6},   {8, 4.6},  {9, 5.7},
+                                             {10, 6.7}, {12, 0.17}, {13, 7.7}, {16, 0.3}};
     for (const auto& [i, wert] : stopps)
         EXPECT_DOUBLE_EQ(k.tabulator(i), wert) << "Tabulator " << i;
 }

@@ -71,10 +71,17 @@ TEST(Vorschaustarts, JederStarterZeichnetEinBenanntesDokument) {
 }
 
 TEST(Vorschaustarts, BerichtscodesNennenIhreDokumente) {
-    const std::pair<int, const char*> codes[] = {{11, "bruttonetto"},  {12, "bruttonettoAG"}, {13, "ZVKlstsoz"},
-                                                 {16, "bruttodrucken"}, {20, "teilzeit"},   {22, "bescheinigung"},
-                                                 {25, "ZVKlstsoz"},     {42, "FlexTV"},     {44, "jahreslohnsteuernachweis"},
-                                                 {57, "beitragsjahresnachweis"}, {61, "zeiterfassung"}};
+    const std::pair<int, const char*> codes[] = {{11, "bruttonetto"},
+                                                 {12, "bruttonettoAG"},
+                                                 {13, "ZVKlstsoz"},
+                                                 {16, "bruttodrucken"},
+                                                 {20, "teilzeit"},
+                                                 {22, "bescheinigung"},
+                                                 {25, "ZVKlstsoz"},
+                                                 {42, "FlexTV"},
+                                                 {44, "jahreslohnsteuernachweis"},
+                                                 {57, "beitragsjahresnachweis"},
+                                                 {61, "zeiterfassung"}};
     for (const auto& [code, bericht] : codes) {
         const Berichtscode* c = berichtscodefinden(code);
         ASSERT_NE(c, nullptr) << code;
@@ -94,9 +101,9 @@ TEST(Vorschaustarts, LageUeberDemHauptfenster) {
     };
     const Fall fälle[] = {
         {"beitragsjahr", {1500, 900, 16500, 10800}},
-        {"gehaltsberechnung", {1500, 900, 11500, 9330}},       // the main window's height
+        {"gehaltsberechnung", {1500, 900, 11500, 9330}}, // the main window's height
         {"entgeltbescheinigung", {1500, 900, 11200, 9330}},
-        {"lohnsteuerbescheinigung", {1500, 1, 10500, 16200}},  // top 1 twip, the screen's height
+        {"lohnsteuerbescheinigung", {1500, 1, 10500, 16200}}, // top 1 twip, the screen's height
         {"ZVKdruckenvorspann", {1500, 900, 14000, 10800}},
     };
     for (const Fall& f : fälle)

@@ -15,19 +15,19 @@ struct Fall {
     Zeilen zeilen;
 };
 
-constexpr Zeilenmarkenregel behalten{};                    // pay printouts: blanks after "$" kept
-constexpr Zeilenmarkenregel getrimmt{true, true};          // statements: each rest trimmed again
-constexpr Zeilenmarkenregel ohneleere{false, false};       // text blocks: an empty piece prints nothing
+constexpr Zeilenmarkenregel behalten{};              // pay printouts: blanks after "$" kept
+constexpr Zeilenmarkenregel getrimmt{true, true};    // statements: each rest trimmed again
+constexpr Zeilenmarkenregel ohneleere{false, false}; // text blocks: an empty piece prints nothing
 
 TEST(Zeilenmarken, TeiltNachDenRegelnDerDrucke) {
     const Fall fälle[] = {
         {"Erste Zeile$Zweite Zeile", behalten, {"Erste Zeile", "Zweite Zeile"}},
-        {"Wort1$Wort2$", behalten, {"Wort1", "Wort2"}},               // trailing "$": no empty line
-        {"Wort1$$Wort2", behalten, {"Wort1", "", "Wort2"}},           // "$$": one empty line
-        {"$Wort", behalten, {"", "Wort"}},                            // leading "$": empty first line
-        {"Wort1$  Wort2$", behalten, {"Wort1", "  Wort2"}},           // blanks after "$" indent
-        {"  Wort1$Wort2  ", behalten, {"Wort1", "Wort2"}},            // trimmed once
-        {"Wort1$   ", behalten, {"Wort1"}},                           // a rest of blanks ends it
+        {"Wort1$Wort2$", behalten, {"Wort1", "Wort2"}},     // trailing "$": no empty line
+        {"Wort1$$Wort2", behalten, {"Wort1", "", "Wort2"}}, // "$$": one empty line
+        {"$Wort", behalten, {"", "Wort"}},                  // leading "$": empty first line
+        {"Wort1$  Wort2$", behalten, {"Wort1", "  Wort2"}}, // blanks after "$" indent
+        {"  Wort1$Wort2  ", behalten, {"Wort1", "Wort2"}},  // trimmed once
+        {"Wort1$   ", behalten, {"Wort1"}},                 // a rest of blanks ends it
         {"", behalten, {}},
         {"     ", behalten, {}},
         {"Die Berechnung dient der Information.", behalten, {"Die Berechnung dient der Information."}},

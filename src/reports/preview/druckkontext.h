@@ -12,11 +12,11 @@
 namespace verdanto {
 
 struct Druckkontext {
-    std::array<double, 18> tabulatoren{}; // inches
+    std::array<double, 18> tabulatoren{};                     // inches
     std::vector<double> hilfswerte = std::vector<double>(20); // scratch positions of a report
-    double druckrand = 0;                 // inches added to the tab stops by some blocks
-    double hilfszahl = 0;                 // where the next block starts (inches from the top)
-    bool blattumbruch = false;            // the employer cost block may start a second page
+    double druckrand = 0;                                     // inches added to the tab stops by some blocks
+    double hilfszahl = 0;      // where the next block starts (inches from the top)
+    bool blattumbruch = false; // the employer cost block may start a second page
     Druckwerte druckwerte;
 
     double tabulator(int i) const { return tabulatoren.at(static_cast<std::size_t>(i)); }

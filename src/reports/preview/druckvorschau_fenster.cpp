@@ -10,7 +10,8 @@
 namespace verdanto {
 
 Druckvorschau::Druckvorschau(Berichtsauftrag auftrag, Ausrichtung ausrichtung, Zeichenflaeche& drucker,
-                             Meldungen& meldungen, QWidget* eltern, std::shared_ptr<const Schriftsammlung> schriften)
+                             Meldungen& meldungen, QWidget* eltern,
+                             std::shared_ptr<const Schriftsammlung> schriften)
     : ui::Fenster(eltern), auftrag_(std::move(auftrag)) {
     setObjectName("Druckvorschau");
     beschriftungsetzen(auftrag_.titel.empty() ? "Druckvorschau" : "Druckvorschau – " + auftrag_.titel);

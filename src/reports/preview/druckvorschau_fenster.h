@@ -24,8 +24,9 @@ class Druckvorschau : public ui::Fenster {
 public:
     // `drucker` must outlive the window; the printer's orientation is set to `ausrichtung` now and
     // stays set for later jobs.
-    Druckvorschau(Berichtsauftrag auftrag, Ausrichtung ausrichtung, Zeichenflaeche& drucker, Meldungen& meldungen,
-                  QWidget* eltern = nullptr, std::shared_ptr<const Schriftsammlung> schriften = {});
+    Druckvorschau(Berichtsauftrag auftrag, Ausrichtung ausrichtung, Zeichenflaeche& drucker,
+                  Meldungen& meldungen, QWidget* eltern = nullptr,
+                  std::shared_ptr<const Schriftsammlung> schriften = {});
     ~Druckvorschau() override;
 
     Vorschauansicht& ansicht() const { return *ansicht_; }

@@ -16,7 +16,8 @@ std::int64_t geradegeteilt(std::int64_t zahl, std::int64_t teiler) {
 
 std::int64_t insolvenzumlage(std::int32_t satz, std::int64_t basis) {
     const bool negativ = (satz < 0) != (basis < 0);
-    const std::int64_t produkt = (satz < 0 ? -static_cast<std::int64_t>(satz) : satz) * (basis < 0 ? -basis : basis);
+    const std::int64_t produkt =
+        (satz < 0 ? -static_cast<std::int64_t>(satz) : satz) * (basis < 0 ? -basis : basis);
     // produkt / 100000 cents, held in ten-thousandths of a cent, then in thousandths.
     const std::int64_t zehntausendstel = geradegeteilt(produkt, 10);
     const std::int64_t tausendstel = geradegeteilt(zehntausendstel, 10);

@@ -96,7 +96,8 @@ std::span<const Berichtscode> berichtscodes() {
 
 const Berichtscode* berichtscodefinden(int code) {
     const auto liste = berichtscodes();
-    const auto it = std::find_if(liste.begin(), liste.end(), [code](const Berichtscode& c) { return c.code == code; });
+    const auto it =
+        std::find_if(liste.begin(), liste.end(), [code](const Berichtscode& c) { return c.code == code; });
     return it == liste.end() ? nullptr : &*it;
 }
 

@@ -14,9 +14,9 @@
 namespace verdanto {
 
 enum class Vorschauhöhe {
-    fest,        // the row's height
+    fest,         // the row's height
     hauptfenster, // the main window's height
-    bildschirm,  // the screen's height
+    bildschirm,   // the screen's height
 };
 
 struct Vorschaustart {

@@ -23,6 +23,7 @@ std::vector<std::string> zeilenmarkentrennen(std::string_view text, Zeilenmarken
 
 // Prints the lines of the text one below the other, each at `x` in the surface's current unit,
 // each with a line end. Returns the number of lines printed.
-int zeilenmarkendrucken(Zeichenflaeche& fläche, std::string_view text, double x, Zeilenmarkenregel regel = {});
+int zeilenmarkendrucken(Zeichenflaeche& fläche, std::string_view text, double x,
+                        Zeilenmarkenregel regel = {});
 
 } // namespace verdanto
