@@ -307,6 +307,7 @@ TEST_F(Hauptfenstertest, KleineSchalterVerweigernRealsperreUndJahresansicht) {
     rechner.änderungscodes.clear();
     QWidget& nr63 = element<QWidget>("CheckNr63");
     test::mausklick(nr63, QPoint(5, nr63.height() / 2));
+    test::ereignisseabarbeiten();
     ASSERT_FALSE(rechner.änderungscodes.empty());
     EXPECT_EQ(rechner.änderungscodes.back(), 906);
 }
