@@ -30,9 +30,9 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
