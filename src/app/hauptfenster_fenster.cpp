@@ -33,6 +33,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
@@ -279,7 +280,11 @@ void Hauptfenster::schalterbauen(QVBoxLayout& links, QVBoxLayout& rechts) {
     QWidget* rechteseite = rechts.parentWidget();
     auto& nr63 = anlegen<ui::Kontrollkasten>(rechteseite, "CheckNr63", elemente_);
     nr63.beschriftungsetzen("frei");
-    nr63.beimausloslassen = [this, &nr63](const ui::Maus&) { steuerung_.nr63setzen(!nr63.wert()); };
+    // The box takes its new state after this handler; the switch reads it once the release is done,
+    // so the box and the month agree (a release beside the box changes nothing but still calculates).
+    nr63.beimausloslassen = [this, &nr63](const ui::Maus&) {
+        QTimer::singleShot(0, this, [this, &nr63] { steuerung_.nr63setzen(nr63.wert()); });
+    };
     rechtsunten->addWidget(&nr63);
     auto& kürzen = anlegen<ui::Befehlsknopf>(rechteseite, "nichtkürzen", elemente_);
     kürzen.beschriftungsetzen("-");

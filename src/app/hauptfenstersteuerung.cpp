@@ -14,6 +14,7 @@ namespace verdanto {
 
 namespace {
 constexpr int jahresansicht = 12;
+constexpr int änderungsoldat = 905;
 constexpr int änderungnr63 = 906;
 } // namespace
 
@@ -232,10 +233,11 @@ bool Hauptfenstersteuerung::eingabeverweigert() {
 void Hauptfenstersteuerung::nr63setzen(bool markiert) {
     if (eingabeverweigert()) return;
     Monatsrechnung& m = z_.rechnung;
+    m.änderung = Änderung{};
     m.änderung.änderungscode = änderungnr63;
     m.nr63markiert = markiert ? -1 : 0;
     m.änderung.änderungsbetrag = markiert ? -1 : 0;
-    rechner_.monatberechnen(z_);
+    rechner_.monatneuberechnen(z_);
     bildschirm_.zeilenbildsetzen(z_);
     if (bildschirm_.beianzeige) bildschirm_.beianzeige();
 }
@@ -244,9 +246,13 @@ void Hauptfenstersteuerung::soldatsetzen(bool soldat) {
     if (eingabeverweigert()) return;
     Monatsrechnung& m = z_.rechnung;
     m.soldatenstufen = soldat ? -1 : 0;
+    // The carry-forward repeats this switch, not whatever input came before it.
+    m.änderung = Änderung{};
+    m.änderung.änderungscode = änderungsoldat;
+    m.änderung.änderungsbetrag = soldat ? -1 : 0;
     bildschirm_.stufeermitteln(z_);
     bildschirm_.zusatzversorgungslistefüllen(z_);
-    rechner_.monatberechnen(z_);
+    rechner_.monatneuberechnen(z_);
     bildschirm_.zeilenbildsetzen(z_);
     if (bildschirm_.beianzeige) bildschirm_.beianzeige();
 }
@@ -255,7 +261,10 @@ void Hauptfenstersteuerung::kürzungumschalten() {
     if (eingabeverweigert()) return;
     ohnekürzung = ohnekürzung == 1000 ? 0 : 1000;
     bildschirm_.ohnekürzungsetzen(ohnekürzung);
-    rechner_.monatberechnen(z_);
+    // Not a value of the case: the later months are only calculated again with it, and no earlier
+    // input is repeated in them.
+    z_.rechnung.änderung = Änderung{};
+    rechner_.monatneuberechnen(z_);
     bildschirm_.zeilenbildsetzen(z_);
     if (bildschirm_.beianzeige) bildschirm_.beianzeige();
 }

@@ -303,13 +303,23 @@ TEST_F(Hauptfenstertest, KleineSchalterVerweigernRealsperreUndJahresansicht) {
 
     klicken("Mon0");
     rechner.berechnet = 0;
+    rechner.fortgeschrieben = 0;
+    rechner.änderungscodes.clear();
+    z.stand.bisdezember = true;
     klicken("nichtkürzen");
     klicken("nichtkürzen");
     EXPECT_EQ(rechner.berechnet, 2);
+    EXPECT_EQ(rechner.fortgeschrieben, 2) << "the later months are calculated with the switch";
+    EXPECT_EQ(rechner.änderungscodes, (std::vector<int>{0, 0})) << "no earlier input is repeated";
     EXPECT_EQ(fenster->steuerung().ohnekürzung, 0);
+    z.stand.bisdezember = false;
+    klicken("nichtkürzen");
+    klicken("nichtkürzen");
+    EXPECT_EQ(rechner.fortgeschrieben, 2) << "without the carry-forward only the month";
     rechner.änderungscodes.clear();
     QWidget& nr63 = element<QWidget>("CheckNr63");
     test::mausklick(nr63, QPoint(5, nr63.height() / 2));
+    test::ereignisseabarbeiten();
     ASSERT_FALSE(rechner.änderungscodes.empty());
     EXPECT_EQ(rechner.änderungscodes.back(), 906);
 }
