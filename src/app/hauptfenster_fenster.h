@@ -80,6 +80,7 @@ public:
 
     // Menu bar, toolbar, line icons, keyboard mode, pocket calculator and net-to-gross search.
     Befehlszentrale& befehle() { return *befehle_; }
+    Meldungen& meldungen() { return meldungen_; }
 
     // The colour window, opened without waiting; it closes when the user turns to another window.
     void farbenöffnen();

@@ -143,7 +143,8 @@ void Programm::teileverbinden() {
     });
     r.eintragen("jahresübernahme", [this, neuzeigen](const Befehl& b) {
         Fortschrittsdialog fortschritt(b.name, &fenster);
-        if (jahrfortschreiben(zustand, falldienste, rechner, b.wert, true, fortschritt)) neuzeigen();
+        if (jahrfortschreiben(zustand, falldienste, rechner, b.wert, true, fortschritt, fallpflege->störung))
+            neuzeigen();
     });
     r.eintragen("jahresdatenlöschen", [this, neuzeigen](const Befehl& b) {
         if (jahresdatenlöschen(zustand, falldienste, b.wert)) neuzeigen();
