@@ -4,7 +4,7 @@
 
 #include "programmtest.h"
 
-#include "../casefiles/fallhilfen.h"
+#include "../casefiles/fallbestand.h"
 
 #include "app/befehle_fenster.h"
 #include "basis/befehlsgrenze.h"
@@ -116,7 +116,7 @@ TEST_F(Befehlsgrenzentest, FortschreibungMitSchreibfehlerLässtDasZieljahr) {
                                              : std::error_code{};
     };
     menü("Y65");
-    EXPECT_EQ(unterschiede(test::ordnerinhalt(ordner.pfad()), vorher), std::vector<std::string>{});
+    EXPECT_EQ(test::unterschiede(test::ordnerinhalt(ordner.pfad()), vorher), std::vector<std::string>{});
     ASSERT_FALSE(meldungen.aufrufe.empty());
     EXPECT_EQ(meldungen.aufrufe.back().titel, "Fortschreibung nach 2020");
     EXPECT_NE(meldungen.letztertext().find("kein Platz mehr auf dem Datenträger"), std::string::npos);
@@ -135,7 +135,7 @@ TEST_F(Befehlsgrenzentest, ZehnNeueFälleAlleOderKeiner) {
     };
     fenster().tablettseitezeigen(voreinstellungsseitencode);
     dialogklicken("SSCommand4");
-    EXPECT_EQ(unterschiede(test::ordnerinhalt(ordner.pfad()), vorher), std::vector<std::string>{});
+    EXPECT_EQ(test::unterschiede(test::ordnerinhalt(ordner.pfad()), vorher), std::vector<std::string>{});
     EXPECT_EQ(z().stand.fallanzahl, anzahl);
     EXPECT_NE(meldungen.letztertext().find("Es wurde kein neuer Personalfall angelegt."), std::string::npos);
     EXPECT_EQ(dialog().zeile(13).beschriftung(), std::to_string(anzahl));
@@ -180,12 +180,14 @@ TEST_F(Befehlsgrenzentest, NamenordnenJederWegZurückZeigtDenFallAnSeinemPlatz) 
     fenster().steuerung().fallnummergeändert("1");
     fenster().steuerung().jahrklicken(z().stand.jahresindex);
     ASSERT_EQ(z().stand.fallnummer, 1);
-    ASSERT_EQ(z().rechnung.aktstammsatz.fallname.rfind("Alpha", 0), 0u);
+    ASSERT_EQ(z().rechnung.aktstammsatz.fallname.str().rfind("Alpha", 0), 0u);
 
     const auto fallbei = [this](int fall) {
-        const Monatssatz m = test::satzausdatei<Monatssatz>(user() / falldateiname(2019, ebeneinfo, 1), fall);
+        const Monatssatz m =
+            test::satzausdatei<Monatssatz>(user() / falldateiname(2019, ebeneinfo, z().stand.aktmonat), fall);
         const Stammsatz s = test::satzausdatei<Stammsatz>(user() / falldateiname(2019, ebeneinfo, 13), fall);
-        return std::pair{s.fallname.substr(0, s.fallname.find(' ')), m.werte[16]};
+        const std::string name = s.fallname.str();
+        return std::pair{name.substr(0, name.find(' ')), m.werte[16]};
     };
     using Fall = std::pair<std::string, std::int32_t>;
     const std::map<std::string, Fall> fälle = {{"Alpha", {"Alpha", 111100}}, {"Beta", {"Beta", 222200}}};
@@ -213,7 +215,7 @@ TEST_F(Befehlsgrenzentest, NamenordnenJederWegZurückZeigtDenFallAnSeinemPlatz) 
         verlassen();
         EXPECT_FALSE(offen()) << weg;
         EXPECT_EQ(z().stand.fallnummer, 1) << weg;
-        EXPECT_EQ(z().rechnung.aktstammsatz.fallname.rfind(vorn, 0), 0u) << weg;
+        EXPECT_EQ(z().rechnung.aktstammsatz.fallname.str().rfind(vorn, 0), 0u) << weg;
         nächsterbefehlwirkt(weg);
         EXPECT_EQ(fallbei(1), fälle.at(vorn)) << weg;
         EXPECT_EQ(fallbei(2), fälle.at(hinten)) << weg;
@@ -250,7 +252,7 @@ TEST_F(Befehlsgrenzentest, BeendenSichertDenGanzenBenutzerbereich) {
     fs::create_directories(auspack);
     ASSERT_TRUE(entpacken.entpacken(user() / "Backup1" / sicherungsarchiv, auspack, {}).ok());
     test::Ordnerstand archiv = test::ordnerinhalt(auspack);
-    EXPECT_EQ(unterschiede(archiv, gesichert), std::vector<std::string>{});
+    EXPECT_EQ(test::unterschiede(archiv, gesichert), std::vector<std::string>{});
     EXPECT_GT(archiv.size(), 30u);
 
     // A new run, the files changed after the backup; the page offers the copy, the restore brings it.
@@ -268,10 +270,14 @@ TEST_F(Befehlsgrenzentest, BeendenSichertDenGanzenBenutzerbereich) {
     dialog().grab().save("/tmp/h29b_seite1234.png");
     meldungen.antworten = {antwortja};
     dialogklicken("SSCommand1");
+    // The program starts afresh on the restored files (and stores the month it shows, so only the
+    // files changed since the backup are compared here; the whole area is compared with the archive
+    // above).
     for (const auto& [name, inhalt] : gesichert)
-        if (name.rfind("G2019", 0) == 0) {
+        if (name == januar || name == falldateiname(2019, ebeneplan, 7)) {
             EXPECT_EQ(test::Testordner::inhalt(user() / name), inhalt) << name;
         }
+    EXPECT_EQ(z().stand.aktmonat, 4) << "the restored settings of that run";
 }
 
 } // namespace

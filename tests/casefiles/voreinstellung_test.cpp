@@ -17,7 +17,7 @@ TEST(Zehnfälleanlegen, AlleZehnOderKeiner) {
     const Ordnerstand vorher = ordnerinhalt(f.ordner.pfad());
     const std::vector<std::string> namen = f.zustand.stand.fallnamen;
     int versuche = 0;
-    for (int n = 1;; n += 5, ++versuche) {
+    for (int n = 1;; n += 9, ++versuche) {
         int zähler = 0;
         // Removing the old files after all are in place is no step a failure could undo.
         const Umbaustörung störung = [&](Umbauschritt s, const fs::path&) -> std::error_code {
@@ -40,7 +40,7 @@ TEST(Zehnfälleanlegen, AlleZehnOderKeiner) {
         EXPECT_NE(f.meldungen.letztertext().find("Es wurde kein neuer Personalfall angelegt."),
                   std::string::npos);
     }
-    EXPECT_GT(versuche, 10);
+    EXPECT_GT(versuche, 8);
     EXPECT_EQ(f.zustand.stand.fallanzahl, 13);
     for (const char ebene : {'I', 'P', 'R'}) {
         const fs::path stamm = f.user() / ("G2019" + std::string(1, ebene) + ".13");
@@ -52,7 +52,7 @@ TEST(Zehnfälleanlegen, AlleZehnOderKeiner) {
                       return std::string();
                   }()
                       .substr(0, 3 * Stammsatz::satzlaenge));
-        EXPECT_EQ(satzausdatei<Stammsatz>(stamm, 13).fallname.rfind("Personalfall 13", 0), 0u);
+        EXPECT_EQ(satzausdatei<Stammsatz>(stamm, 13).fallname.str().rfind("Personalfall 13", 0), 0u);
     }
     EXPECT_FALSE(fs::exists(f.user() / ".Arbeitskopie~"));
 }

@@ -334,14 +334,14 @@ TEST(Jahrfortschreibung, AlleFälleBehaltenDieWeiterenFälleDesZieljahres) {
             if (nummer != 13) continue;
             // The carried cases' master records come from 2019 (the recalculation adds its sums).
             for (int fall = 1; fall <= 4; ++fall)
-                EXPECT_EQ(satzausdatei<Stammsatz>(f.user() / name, fall).fallname,
-                          satzausdatei<Stammsatz>(f.user() / falldateiname(2019, ebene, 13), fall).fallname)
+                EXPECT_EQ(satzausdatei<Stammsatz>(f.user() / name, fall).fallname.str(),
+                          satzausdatei<Stammsatz>(f.user() / falldateiname(2019, ebene, 13), fall).fallname.str())
                     << name << " Fall " << fall;
         }
     }
     EXPECT_EQ(satzausdatei<Monatssatz>(f.user() / "G2020I.1", 2).auswahlelement(5), 6)
         << "case 2 carried from December 2019";
-    EXPECT_EQ(satzausdatei<Stammsatz>(f.user() / "G2020I.13", 5).fallname.rfind("Fall 2020-5", 0), 0u);
+    EXPECT_EQ(satzausdatei<Stammsatz>(f.user() / "G2020I.13", 5).fallname.str().rfind("Fall 2020-5", 0), 0u);
 }
 
 TEST(Jahrfortschreibung, FortschreibungsfrageNenntJahrUndZahl) {
