@@ -7,10 +7,12 @@
 #include "app/menuebefehle.h"
 #include "app/rechnerdruck_fenster.h"
 #include "app/werkzeugbefehle.h"
+#include "basis/befehlsgrenze.h"
 #include "basis/dateien.h"
 #include "basis/textfeld.h"
 #include "calc/monatsrechner.h"
 #include "calc/monatszyklus.h"
+#include "casefiles/einstellungen.h"
 #include "casefiles/fallverwaltung.h"
 #include "lines/betragseingabe.h"
 #include "lines/zeileneingabe.h"
@@ -133,7 +135,8 @@ void Befehlszentrale::menübauen() {
             QAction* a = menü->addAction(QString::fromStdString(e.beschriftung));
             a->setObjectName(QString::fromStdString(e.schlüssel));
             const std::string k = e.schlüssel;
-            QObject::connect(a, &QAction::triggered, this, [this, k] { menüauswertung(k); });
+            QObject::connect(a, &QAction::triggered, this,
+                             [this, k] { befehlsgrenze(meldungen_, [&] { menüauswertung(k); }); });
             QObject::connect(a, &QAction::hovered, this, [this, k] {
                 if (const auto text = menühinweis(k, z_.stand.arbeitsjahr)) hinweiszeigen(*text);
             });
@@ -143,7 +146,8 @@ void Befehlszentrale::menübauen() {
         QAction* a = leiste->addAction(QString::fromStdString(menüknopftext(knopf)));
         a->setObjectName(QString::fromStdString(nummer("Coolbarknopf", knopf)));
         a->setProperty("knopf", knopf);
-        QObject::connect(a, &QAction::triggered, this, [this, knopf] { menüknopfklicken(knopf); });
+        QObject::connect(a, &QAction::triggered, this,
+                         [this, knopf] { befehlsgrenze(meldungen_, [&] { menüknopfklicken(knopf); }); });
     }
     QObject::connect(leiste, &QMenuBar::hovered, this, [this](QAction* a) {
         const int knopf = a->property("knopf").toInt();
@@ -196,7 +200,7 @@ void Befehlszentrale::werkzeugleistebauen() {
         knopf.setFixedHeight(20);
         knopf.schriftgrößesetzen(7);
         knopf.setFixedWidth(QFontMetrics(knopf.font()).horizontalAdvance(knopf.text()) + 12);
-        knopf.beiklick = [this, i] { werkzeugklicken(i); };
+        knopf.beiklick = [this, i] { befehlsgrenze(meldungen_, [&] { werkzeugklicken(i); }); };
         knopf.beimausüber = [this, i] {
             if (const auto tipp = werkzeugtipp(i)) hinweiszeigen(*tipp);
         };
@@ -207,7 +211,7 @@ void Befehlszentrale::werkzeugleistebauen() {
     }
     // Button 25 only draws into an open preview from the keyboard (F00); it is not shown.
     auto& knopf25 = anlegen<ui::Befehlsknopf>(leiste, "men25", elemente_);
-    knopf25.beiklick = [this] { werkzeugklicken(25); };
+    knopf25.beiklick = [this] { befehlsgrenze(meldungen_, [&] { werkzeugklicken(25); }); };
     knopfplätze_[25] = leiste->addWidget(&knopf25);
     knopfplätze_[25]->setVisible(false);
     auto* men20 = dynamic_cast<ui::Befehlsknopf*>(elemente_.finden("men20"));
@@ -264,7 +268,7 @@ void Befehlszentrale::iconsverbinden() {
     for (int i = 0; i < lineicons; ++i) {
         ui::Steuerelement* icon = elemente_.finden(nummer("extra", i));
         if (!icon) continue;
-        icon->beiklick = [this, i] { iconklicken(i); };
+        icon->beiklick = [this, i] { befehlsgrenze(meldungen_, [&] { iconklicken(i); }); };
         icon->beimausüber = [this, i, icon] {
             if (const auto tipp = icontipp(i, z_.rechnung.zeilenauswahl[4])) hinweiszeigen("  " + *tipp);
             if (i == 46 || i == 48 || i == 49 || i == 50) icon->fettsetzen(true);
@@ -275,7 +279,7 @@ void Befehlszentrale::iconsverbinden() {
     }
     for (int f = 0; f < Zeilenbild::felder; ++f)
         if (ui::Steuerelement* dem = elemente_.finden(nummer("dem", f))) {
-            dem->beiklick = [this, f] { markierungklicken(f); };
+            dem->beiklick = [this, f] { befehlsgrenze(meldungen_, [&] { markierungklicken(f); }); };
             dem->beimausüber = [this, f] {
                 if (z_.stand.akteinstellungssatz.realgesperrt == 1 && z_.stand.arbeitsebene == ebenereal) {
                     fenster_.steuerung().realtiptext();
@@ -354,8 +358,12 @@ void Befehlszentrale::eintragen() {
 }
 
 void Befehlszentrale::programmbeenden() {
-    if (z_.stand.akteinstellungssatz.backupbeimbeenden == 1)
+    if (z_.stand.akteinstellungssatz.backupbeimbeenden == 1) {
+        // The backup holds the settings of this run: they are stored first, and every file is closed.
+        einstellungenspeichern(z_.stand, z_.dateien, fenster_.geometrie());
+        z_.dateien.allesschließen();
         ausführen(Befehl::ablaufstarten("backupanlegen", "Sicherung beim Beenden"));
+    }
     fenster_.close(); // stores the settings with the geometry
 }
 
@@ -381,7 +389,10 @@ bool Befehlszentrale::eventFilter(QObject* ziel, QEvent* ereignis) {
     const int code = tastencodeaus(*static_cast<QKeyEvent*>(ereignis));
     if (code == 0 || code == tastestrg) return false;
     // The field with the focus decides too: a key a read-only field passes on is still not a command.
-    return tastedrücken(code, isttexteingabe(w) || isttexteingabe(fenster_.focusWidget()));
+    const bool texteingabe = isttexteingabe(w) || isttexteingabe(fenster_.focusWidget());
+    bool genommen = !texteingabe;
+    befehlsgrenze(meldungen_, [&] { genommen = tastedrücken(code, texteingabe); });
+    return genommen;
 }
 
 bool Befehlszentrale::tastedrücken(int code, bool texteingabe) {

@@ -1,11 +1,12 @@
 #include "app/hauptfenster_fenster.h"
 
-#include "app/entgeltordnung_fenster.h"
 #include "app/befehle_fenster.h"
+#include "app/entgeltordnung_fenster.h"
 #include "app/fensterplatz.h"
 #include "app/hinweistexte.h"
 #include "app/schalterregeln.h"
 #include "app/tablettanbindung_fenster.h"
+#include "basis/befehlsgrenze.h"
 #include "basis/textfeld.h"
 #include "calc/monatsrechner.h"
 #include "casefiles/einstellungen.h"
@@ -183,7 +184,7 @@ void Hauptfenster::streifenbauen(QWidget& mitte, QVBoxLayout& spalte) {
         auto& modi = anlegen<ui::Tafel>(&ebenen, element("modi", i), elemente_);
         modi.beschriftungsetzen(ebenenname(i));
         modi.setFixedSize(44, 20);
-        modi.beiklick = [this, i] { steuerung_.ebeneklicken(i); };
+        modi.beiklick = [this, i] { befehlsgrenze(meldungen_, [&] { steuerung_.ebeneklicken(i); }); };
         ebenenreihe->addWidget(&modi);
     }
     for (int i = 0; i <= 5; ++i) {
@@ -192,7 +193,7 @@ void Hauptfenster::streifenbauen(QWidget& mitte, QVBoxLayout& spalte) {
         k.setFixedHeight(20);
         k.setMinimumWidth(36);
         k.setFocusPolicy(Qt::NoFocus);
-        k.beiklick = [this, i] { steuerung_.kopierklicken(i); };
+        k.beiklick = [this, i] { befehlsgrenze(meldungen_, [&] { steuerung_.kopierklicken(i); }); };
         ebenenreihe->addWidget(&k);
     }
     oben->addWidget(&ebenen, 1);
@@ -204,10 +205,16 @@ void Hauptfenster::streifenbauen(QWidget& mitte, QVBoxLayout& spalte) {
     fallbox_->setFixedSize(52, 20);
     fallbox_->ausrichtungsetzen(ui::Ausrichtung::rechts);
     fallbox_->maxlängesetzen(5);
-    fallbox_->beiänderung = [this] { steuerung_.fallnummergeändert(fallbox_->inhalt()); };
-    fallbox_->beidoppelklick = [this] { steuerung_.fallboxdoppelklick(); };
+    fallbox_->beiänderung = [this] {
+        befehlsgrenze(meldungen_, [&] { steuerung_.fallnummergeändert(fallbox_->inhalt()); });
+    };
+    fallbox_->beidoppelklick = [this] {
+        befehlsgrenze(meldungen_, [&] { steuerung_.fallboxdoppelklick(); });
+    };
     fallbox_->beitaste = [this](int& zeichen) {
-        if (steuerung_.fallboxtaste(zeichen))
+        bool genommen = false;
+        befehlsgrenze(meldungen_, [&] { genommen = steuerung_.fallboxtaste(zeichen); });
+        if (genommen)
             zeichen = 0;
         else if (zeichen >= 32 && (zeichen < '0' || zeichen > '9'))
             zeichen = 0; // whole numbers only
@@ -226,7 +233,7 @@ void Hauptfenster::streifenbauen(QWidget& mitte, QVBoxLayout& spalte) {
         auto& mon = anlegen<ui::Tafel>(&zeitraum, element("Mon", i), elemente_);
         mon.beschriftungsetzen(monatsnamen[static_cast<std::size_t>(i)]);
         mon.setMinimumSize(28, 20);
-        mon.beiklick = [this, i] { steuerung_.monatklicken(i); };
+        mon.beiklick = [this, i] { befehlsgrenze(meldungen_, [&] { steuerung_.monatklicken(i); }); };
         monate->addWidget(&mon, 1);
     }
     monate->addSpacing(8);
@@ -234,7 +241,7 @@ void Hauptfenster::streifenbauen(QWidget& mitte, QVBoxLayout& spalte) {
         auto& jahr = anlegen<ui::Tafel>(&zeitraum, element("year", i), elemente_);
         jahr.beschriftungsetzen(std::to_string(programmjahr1 + i));
         jahr.setMinimumSize(32, 20);
-        jahr.beiklick = [this, i] { steuerung_.jahrklicken(i); };
+        jahr.beiklick = [this, i] { befehlsgrenze(meldungen_, [&] { steuerung_.jahrklicken(i); }); };
         monate->addWidget(&jahr, 1);
     }
     spalte.addWidget(&zeitraum);
@@ -245,7 +252,9 @@ void Hauptfenster::schalterbauen(QVBoxLayout& links, QVBoxLayout& rechts) {
     QWidget* linkeseite = links.parentWidget();
     auto& soldat = anlegen<ui::Kontrollkasten>(linkeseite, "Soldat", elemente_);
     soldat.beschriftungsetzen("Soldat");
-    soldat.beiklick = [this, &soldat] { steuerung_.soldatsetzen(soldat.wert()); };
+    soldat.beiklick = [this, &soldat] {
+        befehlsgrenze(meldungen_, [&] { steuerung_.soldatsetzen(soldat.wert()); });
+    };
     linksunten->addWidget(&soldat);
     for (const auto& [name, text] : {std::pair{"BBGLBG", "BBG"},
                                      {"inProzent", "%"},
@@ -283,14 +292,16 @@ void Hauptfenster::schalterbauen(QVBoxLayout& links, QVBoxLayout& rechts) {
     // The box takes its new state after this handler; the switch reads it once the release is done,
     // so the box and the month agree (a release beside the box changes nothing but still calculates).
     nr63.beimausloslassen = [this, &nr63](const ui::Maus&) {
-        QTimer::singleShot(0, this, [this, &nr63] { steuerung_.nr63setzen(nr63.wert()); });
+        QTimer::singleShot(0, this, [this, &nr63] {
+            befehlsgrenze(meldungen_, [&] { steuerung_.nr63setzen(nr63.wert()); });
+        });
     };
     rechtsunten->addWidget(&nr63);
     auto& kürzen = anlegen<ui::Befehlsknopf>(rechteseite, "nichtkürzen", elemente_);
     kürzen.beschriftungsetzen("-");
     kürzen.setFixedSize(22, 18);
     kürzen.beiklick = [this, &kürzen] {
-        steuerung_.kürzungumschalten();
+        befehlsgrenze(meldungen_, [&] { steuerung_.kürzungumschalten(); });
         kürzen.beschriftungsetzen(steuerung_.ohnekürzung == 1000 ? "X" : "-");
     };
     rechtsunten->addWidget(&kürzen);
@@ -662,12 +673,16 @@ void Hauptfenster::eingabefelderverbinden() {
     for (int f = 0; f < Zeilenbild::felder; ++f) {
         auto* t = dynamic_cast<ui::Textfeld*>(elemente_.finden(element("t", f)));
         if (!t) continue;
-        QObject::connect(t, &QLineEdit::returnPressed, this, [this, f] { betragbestätigen(f); });
-        t->beifokusverlust = [this, f](ui::Fokusgrund) { betragbestätigen(f); };
+        QObject::connect(t, &QLineEdit::returnPressed, this,
+                         [this, f] { befehlsgrenze(meldungen_, [&] { betragbestätigen(f); }); });
+        t->beifokusverlust = [this, f](ui::Fokusgrund) {
+            befehlsgrenze(meldungen_, [&] { betragbestätigen(f); });
+        };
     }
     datumsfeld_ = dynamic_cast<ui::Textfeld*>(elemente_.finden("bdabeginn"));
     if (datumsfeld_)
-        QObject::connect(datumsfeld_, &QLineEdit::returnPressed, this, [this] { datumbestätigen(); });
+        QObject::connect(datumsfeld_, &QLineEdit::returnPressed, this,
+                         [this] { befehlsgrenze(meldungen_, [&] { datumbestätigen(); }); });
 }
 
 void Hauptfenster::betragbestätigen(int feld) {

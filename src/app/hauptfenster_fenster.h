@@ -88,6 +88,7 @@ public:
 
     // Menu bar, toolbar, line icons, keyboard mode, pocket calculator and net-to-gross search.
     Befehlszentrale& befehle() { return *befehle_; }
+    Meldungen& meldungen() { return meldungen_; }
 
     // Grows the window until the program lines show whole, then fits it onto the screen.
     void fenstereinpassen() {

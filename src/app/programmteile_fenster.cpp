@@ -157,7 +157,8 @@ void Programm::teileverbinden() {
     });
     r.eintragen("jahresübernahme", [this, neuzeigen](const Befehl& b) {
         Fortschrittsdialog fortschritt(b.name, &fenster);
-        if (!jahrfortschreiben(zustand, falldienste, rechner, b.wert, true, fortschritt)) return;
+        if (!jahrfortschreiben(zustand, falldienste, rechner, b.wert, true, fortschritt, fallpflege->störung))
+            return;
         zustand.rechnung.monatsanzeige = 0; // the carried cases are shown in January of the new year
         neuzeigen();
     });

@@ -2,6 +2,7 @@
 
 #include "app/befehle_fenster.h"
 #include "app/hauptfenster_fenster.h"
+#include "basis/befehlsgrenze.h"
 #include "dialog/erlaeuterungsseiten.h"
 #include "dialog/seitencodes.h"
 #include "platform/ui/bezeichnung.h"
@@ -59,6 +60,9 @@ void Tablettanbindung::wirkungsetzen() {
         return lief;
     };
     w.neuzeichnenfreigeben = [this] { fenster_.neuzeichnenfreigeben(); };
+    anzeige_.ereignisgrenze = [this](const std::function<void()>& ereignis) {
+        befehlsgrenze(fenster_.meldungen(), ereignis);
+    };
     w.seitencodegeändert = [this](int code) { rechner_.stand().schalter.seitencode = code; };
     // A page that changed year, layer and month gave them back: the year's files follow.
     anzeige_.beistandzurück = [this] {

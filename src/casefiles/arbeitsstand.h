@@ -65,7 +65,12 @@ struct Arbeitsstand {
     // directly; year, case, month, layer and geometry have the working values above.
     Einstellungssatz akteinstellungssatz;
 
-    std::filesystem::path userpfad() const { return datenpfad / userverzeichnis; }
+    // While an operation runs on a working copy of the user area (Arbeitskopie): the copy's folder.
+    std::filesystem::path userumleitung;
+
+    std::filesystem::path userpfad() const {
+        return userumleitung.empty() ? datenpfad / userverzeichnis : userumleitung;
+    }
 };
 
 } // namespace verdanto

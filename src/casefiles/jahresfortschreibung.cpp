@@ -57,18 +57,24 @@ int fallanzahlimjahr(const fs::path& userordner, int jahr) {
                : static_cast<int>(std::min<std::uintmax_t>(länge / Stammsatz::satzlaenge, höchstefallzahl));
 }
 
-bool januarbelegt(const fs::path& userordner, int jahr, int von, int bis) {
-    std::error_code fehler;
+int januarbelegt(const fs::path& userordner, int jahr, int von, int bis) {
+    std::uintmax_t sätze = 0;
     for (int ebene = 0; ebene <= 2; ++ebene) {
-        const auto länge = fs::file_size(dateisuchen(userordner, falldateiname(jahr, ebene, 1)), fehler);
-        if (!fehler && von <= bis && static_cast<std::uintmax_t>(von) * Monatssatz::satzlaenge <= länge)
-            return true;
+        for (const auto& [nummer, satzlänge] :
+             {std::pair{1, Monatssatz::satzlaenge}, std::pair{13, Stammsatz::satzlaenge}}) {
+            std::error_code fehler;
+            const auto länge =
+                fs::file_size(dateisuchen(userordner, falldateiname(jahr, ebene, nummer)), fehler);
+            if (!fehler) sätze = std::max<std::uintmax_t>(sätze, länge / satzlänge);
+        }
     }
-    return false;
+    if (von > bis || sätze < static_cast<std::uintmax_t>(std::max(von, 1))) return 0;
+    return static_cast<int>(std::min<std::uintmax_t>(sätze, static_cast<std::uintmax_t>(bis))) -
+           std::max(von, 1) + 1;
 }
 
 std::string dezemberübertragen(const fs::path& userordner, const fs::path& texteordner, int quelljahr,
-                               int von, int bis, bool alle, const Umbaustörung& störung) {
+                               int von, int bis, const Umbaustörung& störung) {
     const int zieljahr = quelljahr + 1;
     Dateiumbau umbau(störung);
     for (int ebene = 0; ebene <= 2; ++ebene) {
@@ -86,14 +92,11 @@ std::string dezemberübertragen(const fs::path& userordner, const fs::path& text
         }
         if (dezember) umbau.schreiben(januarpfad, januar);
 
+        // Only the master records of the cases carried change; the target year's later cases keep theirs.
         const auto stammquelle =
             dateiinhaltlesen(dateisuchen(userordner, falldateiname(quelljahr, ebene, 13)));
         if (!stammquelle) continue;
         const fs::path stammziel = dateisuchen(userordner, falldateiname(zieljahr, ebene, 13));
-        if (alle) {
-            umbau.schreiben(stammziel, *stammquelle);
-            continue;
-        }
         std::string stamm = dateiinhaltlesen(stammziel).value_or(std::string());
         for (int fall = von; fall <= bis; ++fall) {
             if (const auto satz = satzaus(*stammquelle, Stammsatz::satzlaenge, fall))

@@ -24,16 +24,17 @@ void übertragswertelöschen(Monatssatz& satz);
 // The number of cases of `jahr` in the user area: the records of the INFO master file.
 int fallanzahlimjahr(const std::filesystem::path& userordner, int jahr);
 
-// Whether January of `jahr` already holds one of the cases `von`..`bis` in some layer.
-bool januarbelegt(const std::filesystem::path& userordner, int jahr, int von, int bis);
+// How many of the cases `von`..`bis` `jahr` already holds in January or the master file of some
+// layer (0: none).
+int januarbelegt(const std::filesystem::path& userordner, int jahr, int von, int bis);
 
-// Carries cases `von`..`bis` of year `quelljahr` into `quelljahr` + 1 in all three layers. With
-// `alle` the master files are copied whole, else only the master records of these cases. The text
+// Carries cases `von`..`bis` of year `quelljahr` into `quelljahr` + 1 in all three layers, their
+// master records too; the target year's other cases keep their records. The text
 // records 5000 + case (case up to höchsterfalltext) go from the catalogue of the one year to that of
 // the other (folder `texteordner`), where both exist. Empty on success, else the German message
 // (nothing changed).
 std::string dezemberübertragen(const std::filesystem::path& userordner,
                                const std::filesystem::path& texteordner, int quelljahr, int von, int bis,
-                               bool alle, const Umbaustörung& störung = {});
+                               const Umbaustörung& störung = {});
 
 } // namespace verdanto

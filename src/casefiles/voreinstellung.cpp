@@ -1,5 +1,7 @@
 #include "casefiles/voreinstellung.h"
 
+#include "basis/dateifehler.h"
+#include "casefiles/arbeitskopie.h"
 #include "casefiles/fallverwaltung.h"
 #include "casefiles/fallzuruecksetzen.h"
 
@@ -16,24 +18,45 @@ void voreinstellungübernehmen(Programmzustand& z) {
     r.aktstammsatz = satzholen<Stammsatz>(z.dateien.stamm(), z.stand.fallnummer);
 }
 
-void zehnfälleanlegen(Programmzustand& z, Falldienste& d, const std::function<void(int)>& gezählt) {
+bool zehnfälleanlegen(Programmzustand& z, Falldienste& d, const std::function<void(int)>& gezählt,
+                      const Umbaustörung& störung) {
     Arbeitsstand& st = z.stand;
     const int gemerktermonat = st.aktmonat;
-    for (int i = 0; i < 10 && st.fallanzahl < höchstefallzahl; ++i) {
-        st.fallanzahl += 1;
-        st.fallnummer = st.fallanzahl;
-        if (st.fallnamen.size() < static_cast<std::size_t>(st.fallanzahl))
-            st.fallnamen.resize(static_cast<std::size_t>(st.fallanzahl));
-        st.fallnamen[static_cast<std::size_t>(st.fallanzahl - 1)] = standardfallname(st.fallanzahl);
-        st.aktmonat = 1;
-        const int neu = st.fallnummer;
-        fallanlegen(z, d);
-        st.fallnummer = neu;
-        st.aktmonat = gemerktermonat;
-        fallmonatholen(z, d);
-        if (gezählt) gezählt(st.fallanzahl);
+    // The ten cases are one step: made on a working copy, they appear all together or not at all.
+    Arbeitskopie kopie(z, {st.arbeitsjahr}, störung);
+    std::string fehler = kopie.fehler();
+    if (fehler.empty()) {
+        try {
+            for (int i = 0; i < 10 && st.fallanzahl < höchstefallzahl; ++i) {
+                st.fallanzahl += 1;
+                st.fallnummer = st.fallanzahl;
+                if (st.fallnamen.size() < static_cast<std::size_t>(st.fallanzahl))
+                    st.fallnamen.resize(static_cast<std::size_t>(st.fallanzahl));
+                st.fallnamen[static_cast<std::size_t>(st.fallanzahl - 1)] = standardfallname(st.fallanzahl);
+                st.aktmonat = 1;
+                const int neu = st.fallnummer;
+                fallanlegen(z, d);
+                st.fallnummer = neu;
+                st.aktmonat = gemerktermonat;
+                fallmonatholen(z, d);
+                if (gezählt) gezählt(st.fallanzahl);
+            }
+            fehler = kopie.übernehmen();
+        } catch (const Dateifehler& f) {
+            fehler = f.what();
+        }
     }
+    if (!fehler.empty()) {
+        kopie.verwerfen();
+        if (gezählt) gezählt(st.fallanzahl);
+        d.meldungen.meldung(fehler + "\rEs wurde kein neuer Personalfall angelegt.", Knoepfe::ok,
+                            Symbol::kritisch, "Neue Personalfälle");
+        return false;
+    }
+    jahresdateienöffnen(st, z.dateien);
+    fallmonatholen(z, d);
     fallnamenladen(z, d);
+    return true;
 }
 
 } // namespace verdanto

@@ -2,6 +2,7 @@
 // The preset page's two actions: the current calculation becomes the template of new cases, and ten
 // new cases are created at once.
 
+#include "casefiles/dateiumbau.h"
 #include "casefiles/falldienste.h"
 #include "casefiles/programmzustand.h"
 
@@ -16,6 +17,9 @@ void voreinstellungübernehmen(Programmzustand& z);
 
 // Creates ten new cases after the last one, named "Personalfall <n>", each from the templates; the
 // last of them is current afterwards, in the month that was current. `gezählt` hears each new count.
-void zehnfälleanlegen(Programmzustand& z, Falldienste& d, const std::function<void(int)>& gezählt = {});
+// All ten or none: a write failure leaves the files and the case list as they were, with a message
+// (false).
+bool zehnfälleanlegen(Programmzustand& z, Falldienste& d, const std::function<void(int)>& gezählt = {},
+                      const Umbaustörung& störung = {});
 
 } // namespace verdanto

@@ -7,6 +7,7 @@
 #include "basis/einpacken.h"
 #include "basis/entpacken.h"
 #include "calc/monatsrechner.h"
+#include "casefiles/dateiumbau.h"
 #include "casefiles/falldienste.h"
 #include "casefiles/programmjahre.h"
 #include "casefiles/programmzustand.h"
@@ -44,6 +45,9 @@ struct Fallpflegeumgebung {
     std::function<void(const std::string& code, const std::string& pfad)> hilfe;
     // The folder the takeover page's folder list starts in (the data folder when empty).
     std::filesystem::path übernahmestart;
+    // Reaches the file operations of the pages' multi-file steps; empty in the program, tests put
+    // failures there.
+    Umbaustörung störung;
 };
 
 // The guard before the name-ordering page: the page code to open (150 when three backups exist),
@@ -122,6 +126,8 @@ public:
     void aufbauen(Tablett& t) override;
     void knopf(Tablett& t, int nummer) override;
     void tafel(Tablett& t, int index) override;
+    // The main window shows the case now at its record number, whichever way the page is left.
+    void geschlossen(Tablett& t) override;
 
 private:
     void namenlisteanzeigen(Tablett& t);

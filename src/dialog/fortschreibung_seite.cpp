@@ -55,7 +55,8 @@ void Fortschreibungsseite::knopf(Tablett& t, int nummer) {
         if (fortgeschrieben_) return;
         Knopffortschritt fortschritt(t.befehl(1));
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool ok = jahrfortschreiben(z, u_.dienste, u_.rechner, vorprogrammjahr, true, fortschritt);
+        const bool ok =
+            jahrfortschreiben(z, u_.dienste, u_.rechner, vorprogrammjahr, true, fortschritt, u_.störung);
         QApplication::restoreOverrideCursor();
         if (!ok) {
             t.befehl(1).beschriftungsetzen(knopftext());

@@ -1,3 +1,4 @@
+#include "basis/befehlsgrenze.h"
 #include "basis/textfeld.h"
 #include "casefiles/fallumordnung.h"
 #include "casefiles/fallverwaltung.h"
@@ -154,10 +155,7 @@ void Namenordnenseite::knopf(Tablett& t, int nummer) {
         namenlisteanzeigen(t);
         break;
     case 3:
-        fallnamenladen(z, u_.dienste);
         z.stand.fallnummer = 1;
-        fallmonatholen(z, u_.dienste);
-        u_.dienste.anzeige.bildschirmaktualisieren(z);
         t.entladen();
         break;
     case 4:
@@ -166,6 +164,19 @@ void Namenordnenseite::knopf(Tablett& t, int nummer) {
     default:
         break;
     }
+}
+
+void Namenordnenseite::geschlossen(Tablett&) {
+    // The main window still holds the month of the case that was at this record number before the
+    // cases moved; the next command would store it over the case there now.
+    Programmzustand& z = u_.zustand;
+    if (z.stand.programmende) return; // the files are closed for good
+    befehlsgrenze(u_.dienste.meldungen, [&] {
+        fallnamenladen(z, u_.dienste);
+        z.stand.fallnummer = std::clamp(z.stand.fallnummer, 1, std::max(z.stand.fallanzahl, 1));
+        fallmonatholen(z, u_.dienste);
+        u_.dienste.anzeige.bildschirmaktualisieren(z);
+    });
 }
 
 } // namespace verdanto

@@ -41,7 +41,7 @@ void Sicherungsseite::aufbauen(Tablett& t) {
     t.zeile(4).sichtbarsetzen(true);
     schalterzeigen(t);
 
-    const char* namen[] = {"Jüngeste Kopie vom ", "Mittlere Kopie vom ", "Älteste Kopie vom "};
+    const char* namen[] = {"Jüngeste Kopie", "Mittlere Kopie", "Älteste Kopie"};
     for (int k = 1; k <= 3; ++k) {
         ui::Befehlsknopf& knopf = t.befehl(k);
         const bool gefüllt = (maske & (1 << (k - 1))) != 0;
@@ -49,7 +49,9 @@ void Sicherungsseite::aufbauen(Tablett& t) {
         knopf.aktivsetzen(gefüllt);
         knopf.lagesetzen(5000, 4000 + 1000 * k, 2000, 500);
         knopf.sichtbarsetzen(true);
-        t.kasten(k).beschriftungsetzen(namen[k - 1] + sicherungsdatum(st, k));
+        // An empty folder's marker dates no copy: its time would pass for one.
+        t.kasten(k).beschriftungsetzen(std::string(namen[k - 1]) + (gefüllt ? " vom " + sicherungsdatum(st, k)
+                                                                            : ": noch keine angelegt"));
         t.kasten(k).lagesetzen(200, 4000 + 1000 * k, 4500, 500);
         t.kasten(k).ausrichtungsetzen(ui::Ausrichtung::links, ui::Senkrecht::mitte);
         t.kasten(k).sichtbarsetzen(true);

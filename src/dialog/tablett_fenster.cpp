@@ -22,21 +22,27 @@ Tablett::Tablett(int seitencode, QWidget* eltern)
                                  [this](int i, ui::Bezeichnung& z) {
                                      namegeben(z, "zeile", i);
                                      z.beiklick = [this, i] {
-                                         if (seite_) seite_->zeilenklick(*this, i);
+                                         seitenereignis([this, i] {
+                                             if (seite_) seite_->zeilenklick(*this, i);
+                                         });
                                      };
                                  }),
       kasten(this,
              [this](int i, ui::Tafel& k) {
                  namegeben(k, "Kasten", i);
                  k.beiklick = [this, i] {
-                     if (seite_) seite_->tafel(*this, i);
+                     seitenereignis([this, i] {
+                         if (seite_) seite_->tafel(*this, i);
+                     });
                  };
              }),
       befehl(this,
              [this](int i, ui::Befehlsknopf& b) {
                  namegeben(b, "SSCommand", i);
                  b.beiklick = [this, i] {
-                     if (seite_) seite_->knopf(*this, i);
+                     seitenereignis([this, i] {
+                         if (seite_) seite_->knopf(*this, i);
+                     });
                  };
              }),
       seitencode_(seitencode) {
@@ -48,10 +54,14 @@ ui::Gitter& Tablett::gitter1() {
         gitter1_ = new ui::Gitter(this);
         gitter1_->setObjectName("MSFlexGrid1");
         gitter1_->beizellklick = [this](int z, int s) {
-            if (seite_) seite_->gitterklick(*this, z, s);
+            seitenereignis([this, z, s] {
+                if (seite_) seite_->gitterklick(*this, z, s);
+            });
         };
         gitter1_->beitasteunten = [this](int& taste, int) {
-            if (seite_) seite_->gittertaste(*this, taste);
+            seitenereignis([this, &taste] {
+                if (seite_) seite_->gittertaste(*this, taste);
+            });
         };
     }
     return *gitter1_;

@@ -40,11 +40,21 @@ public:
 
     // Shows another page in place of this one (the host sets it).
     std::function<void(int seitencode)> beiseitenwahl;
+    // Every event the page gets runs through it (the host sets the program's command edge, which
+    // reports a file error and lets the program go on); empty: the event runs as it is.
+    std::function<void(const std::function<void()>&)> ereignisgrenze;
 
     // Brings every control that exists back to neutral: hidden, default font and colours, empty.
     void leeren();
 
 private:
+    void seitenereignis(const std::function<void()>& ereignis) {
+        if (ereignisgrenze)
+            ereignisgrenze(ereignis);
+        else
+            ereignis();
+    }
+
     int seitencode_;
     Tablettseite* seite_ = nullptr;
     QPointer<ui::Gitter> gitter1_;

@@ -57,6 +57,7 @@ void Tablettanzeige::seitezeigen(int seitencode) {
         gemerkt_ = standmerken(stand_);
         t = new Tablett(seitencode, eltern_.data());
         t->setWindowFlag(Qt::Window, true);
+        t->ereignisgrenze = ereignisgrenze;
         fenster_ = t;
         if (seitencode != sonderzahlungen) aufrufen(wirkung.hinweisleeren);
     }
@@ -76,7 +77,7 @@ void Tablettanzeige::seitezeigen(int seitencode) {
 
 void Tablettanzeige::anschliessen(Tablett& t) {
     t.beientladen = [this, &t] {
-        beimschliessen(t.seitencode());
+        beimschliessen(t);
         return false;
     };
     t.beitasteunten = [this](int& taste, int) {
@@ -112,7 +113,9 @@ void Tablettanzeige::deaktiviert(Tablett& t) {
     if (schliesstbeideaktivierung(t.seitencode())) t.entladen();
 }
 
-void Tablettanzeige::beimschliessen(int seitencode) {
+void Tablettanzeige::beimschliessen(Tablett& t) {
+    const int seitencode = t.seitencode();
+    if (seite_ && t.seite() == seite_.get()) seite_->geschlossen(t);
     if (fenster_) fenster_->seitesetzen(nullptr);
     if (standbeimschliessen(seitencode, stand_, gemerkt_) && beistandzurück) beistandzurück();
     aufrufen(wirkung.geschlossen);

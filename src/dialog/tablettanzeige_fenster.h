@@ -65,11 +65,13 @@ public:
 
     // Runs when a page gave back the working year, layer and month (the files must be opened again).
     std::function<void()> beistandzurück;
+    // The command edge every page event runs through (see Tablett::ereignisgrenze).
+    std::function<void(const std::function<void()>&)> ereignisgrenze;
     Hauptfensterwirkung wirkung;
 
 private:
     void anschliessen(Tablett& t);
-    void beimschliessen(int seitencode);
+    void beimschliessen(Tablett& t);
     void deaktiviert(Tablett& t);
     static void aufrufen(const std::function<void()>& f) {
         if (f) f();

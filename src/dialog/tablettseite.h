@@ -26,6 +26,8 @@ public:
     virtual void texttaste(Tablett&, int /*index*/, int& /*taste*/) {}
     virtual void zahlgeändert(Tablett&, int /*index*/) {}
     virtual void deaktiviert(Tablett&) {}
+    // The dialog closes, whichever way (own button, Esc, close box, a click into another window).
+    virtual void geschlossen(Tablett&) {}
 };
 
 } // namespace verdanto

@@ -160,7 +160,8 @@ void Übernahmeseite::knopf(Tablett& t, int nummer) {
         z.stand.akteinstellungssatz.fälleprojahr[übernahmejahr - 2015] = static_cast<std::int16_t>(anzahl);
         Knopffortschritt fortschritt(t.befehl(5));
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool ok = jahrfortschreiben(z, u_.dienste, u_.rechner, übernahmejahr, true, fortschritt);
+        const bool ok =
+            jahrfortschreiben(z, u_.dienste, u_.rechner, übernahmejahr, true, fortschritt, u_.störung);
         QApplication::restoreOverrideCursor();
         if (!ok) {
             t.befehl(5).beschriftungsetzen(" III. " + z.stand.userverzeichnis +

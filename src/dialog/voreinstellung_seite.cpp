@@ -42,12 +42,16 @@ void Voreinstellungsseite::knopf(Tablett& t, int nummer) {
         break;
     case 4: {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        zehnfälleanlegen(u_.zustand, u_.dienste, [&t](int anzahl) {
-            t.zeile(13).beschriftungsetzen(std::to_string(anzahl));
-            t.zeile(13).repaint();
-        });
+        const bool angelegt = zehnfälleanlegen(
+            u_.zustand, u_.dienste,
+            [&t](int anzahl) {
+                t.zeile(13).beschriftungsetzen(std::to_string(anzahl));
+                t.zeile(13).repaint();
+            },
+            u_.störung);
         QApplication::restoreOverrideCursor();
-        t.zeile(13).beschriftungsetzen(std::to_string(u_.zustand.stand.fallanzahl) + " (fertig)");
+        t.zeile(13).beschriftungsetzen(std::to_string(u_.zustand.stand.fallanzahl) +
+                                       (angelegt ? " (fertig)" : ""));
         break;
     }
     case 3:

@@ -1,5 +1,7 @@
 #include "lines/auswahlkasten_ansicht.h"
 
+#include "basis/befehlsgrenze.h"
+
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/gitter.h"
@@ -47,7 +49,7 @@ Auswahlkastenfenster::Auswahlkastenfenster(QWidget& fenster, Elementverzeichnis&
                                            Monatsrechnungsdienst& rechner, Programmzeilenhandler& handler,
                                            Meldungen& meldungen, Zeilenansicht& zeilenansicht,
                                            std::function<void()> realtiptext)
-    : fenster_(fenster), elemente_(elemente), webseiten_(meldungen) {
+    : fenster_(fenster), elemente_(elemente), meldungen_(meldungen), webseiten_(meldungen) {
     steuerung_ = std::make_unique<Auswahlkastensteuerung>(
         Auswahlkastendienste{zustand, bildschirm, rechner, handler, meldungen, zeilenansicht, webseiten_,
                              std::move(realtiptext)},
@@ -64,7 +66,9 @@ Auswahlkastenfenster::Auswahlkastenfenster(QWidget& fenster, Elementverzeichnis&
     zgrid_->festzeilensetzen(0);
     zgrid_->festspaltensetzen(0);
     zgrid_->balkensetzen(ui::Gitterbalken::senkrecht);
-    zgrid_->beizellklick = [this](int zeile, int) { steuerung_->reihewählen(zeile); };
+    zgrid_->beizellklick = [this](int zeile, int) {
+        befehlsgrenze(meldungen_, [&] { steuerung_->reihewählen(zeile); });
+    };
     // The row under the pointer takes the input colour, so the user sees which option a click takes.
     zgrid_->beimausbewegung = [this](const ui::Maus& maus) {
         const int reihe = zgrid_->zeilebei(maus.y);
@@ -81,7 +85,9 @@ Auswahlkastenfenster::Auswahlkastenfenster(QWidget& fenster, Elementverzeichnis&
         const int reihe = zgrid_->zeilebei(maus.y);
         // After the grid has taken the focus for this press, or the new text box would lose it.
         if (reihe >= 0)
-            QTimer::singleShot(0, zgrid_, [this, reihe] { steuerung_->reiherechtsklicken(reihe); });
+            QTimer::singleShot(0, zgrid_, [this, reihe] {
+                befehlsgrenze(meldungen_, [&] { steuerung_->reiherechtsklicken(reihe); });
+            });
     };
     for (auto* label : {&anleitung_, &anleitung1_}) {
         *label = &anlegen<ui::Bezeichnung>(
@@ -110,7 +116,8 @@ Auswahlkastenfenster::Auswahlkastenfenster(QWidget& fenster, Elementverzeichnis&
     QObject::connect(text1_, &QLineEdit::textEdited, text1_, [this] { zählerzeigen(); });
     QObject::connect(text1_, &QLineEdit::returnPressed, text1_, [this] {
         bestätigungläuft_ = true; // a message box of the check takes the focus: that is no cancel
-        const bool gespeichert = steuerung_->umbenennungbestätigen(text1_->inhalt());
+        bool gespeichert = false;
+        befehlsgrenze(meldungen_, [&] { gespeichert = steuerung_->umbenennungbestätigen(text1_->inhalt()); });
         bestätigungläuft_ = false;
         if (!gespeichert && eingabefeld_->isVisible()) text1_->setFocus();
     });
@@ -134,7 +141,9 @@ Auswahlkastenfenster::Auswahlkastenfenster(QWidget& fenster, Elementverzeichnis&
         }
         const int zeile = zeilenindex(name);
         if (zeile < 0 || !dynamic_cast<ui::Befehlsknopf*>(element)) continue;
-        element->beiklick = [this, zeile] { steuerung_->zeileklicken(zeile); };
+        element->beiklick = [this, zeile] {
+            befehlsgrenze(meldungen_, [&] { steuerung_->zeileklicken(zeile); });
+        };
         element->beimausdruck = [this, zeile](const ui::Maus& maus) {
             if (maus.knopf == 2) steuerung_->zeilerechtsklicken(zeile);
         };

@@ -47,6 +47,7 @@ private:
 
     QWidget& fenster_;
     Elementverzeichnis& elemente_;
+    Meldungen& meldungen_;
     QWidget* körper_ = nullptr;
     QtWebseiten webseiten_;
     std::unique_ptr<Auswahlkastensteuerung> steuerung_;

@@ -1,8 +1,10 @@
 #include "lines/fallneurechnung.h"
 
+#include "basis/dateifehler.h"
 #include "calc/fortschreibung.h"
 #include "calc/kvsatzwahl.h"
 #include "calc/stufe.h"
+#include "casefiles/arbeitskopie.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/einstellungen.h"
 #include "casefiles/fallverwaltung.h"
@@ -51,6 +53,40 @@ void kvsatzauswahlsetzen(Programmzustand& z) {
 }
 
 class Stillerfortschritt : public Fortschrittsanzeige {};
+
+// Each carried case's January recalculated in every layer, and carried on to December when
+// `bisdezember` is on.
+void übertragenefälleberechnen(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst& rechner, int von,
+                               int bis, Neuberechnungsfortschritt& fortschritt) {
+    Arbeitsstand& st = z.stand;
+    Stillerfortschritt still;
+    for (int fall = von; fall <= bis; ++fall) {
+        for (int ebene = ebeneinfo; ebene <= ebenereal; ++ebene) {
+            st.arbeitsebene = ebene;
+            jahröffnen(z);
+            st.fallnummer = fall;
+            st.aktmonat = 1;
+            z.rechnung.zeilenauswahl[20] = 0;
+            fallmonatholen(z, d);
+            Monatsrechnung& m = z.rechnung;
+            // The marks came with December; the new year follows the state of its January.
+            monatskennungsetzen(m, 0);
+            std::copy_n(m.aktmonatssatz.werte.begin(), 56, m.eingabewerte.begin());
+            const int teilmonat = m.aktmonatssatz.auswahlelement(22);
+            if (teilmonat == 0) m.eingabewerte[2] = m.eingabewerte[3] = 3100000;
+            if (teilmonat == 1) m.eingabewerte[2] = m.eingabewerte[3] = 10000000;
+            kvsatzauswahlsetzen(z);
+            m.änderung = Änderung{};
+            rechner.monatberechnen(z);
+            if (st.bisdezember) {
+                Monatslauf lauf = rechner.lauf(z);
+                restjahrberechnen(lauf, still);
+            }
+        }
+        fortschritt.fortschritt(fall - von + 1, bis - von + 1,
+                                "Satz " + std::to_string(fall) + " von " + std::to_string(bis) + " Sätzen.");
+    }
+}
 
 } // namespace
 
@@ -124,6 +160,18 @@ int allefälleneuberechnen(Programmzustand& z, Falldienste& d, Monatsrechnungsdi
     return erledigt;
 }
 
+std::string fortschreibungsfrage(int quelljahr, int von, int anzahl) {
+    const std::string ziel = std::to_string(quelljahr + 1);
+    const std::string fälle = anzahl == 1 ? "Die Daten des Personalfalls " + std::to_string(von) + " werden"
+                                          : "Die Daten von " + std::to_string(anzahl) +
+                                                " Personalfällen (Nr. " + std::to_string(von) + " bis " +
+                                                std::to_string(von + anzahl - 1) + ") werden";
+    return "Für Januar " + ziel + " sind bereits Personaldaten vorhanden.\r" + fälle +
+           " mit dem Stand vom Dezember " + std::to_string(quelljahr) +
+           " überschrieben; alle weiteren Personalfälle des Jahres " + ziel +
+           " bleiben unverändert.\rSollen sie überschrieben werden?";
+}
+
 bool jahrfortschreiben(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst& rechner, int quelljahr,
                        bool alle, Neuberechnungsfortschritt& fortschritt, const Umbaustörung& störung) {
     Arbeitsstand& st = z.stand;
@@ -141,61 +189,44 @@ bool jahrfortschreiben(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst
                             Knoepfe::ok, Symbol::information, "Fortschreibung");
         return false;
     }
-    if (januarbelegt(ordner, zieljahr, von, bis) &&
-        d.meldungen.meldung("Für Januar " + std::to_string(zieljahr) +
-                                " sind bereits Personaldaten vorhanden.\r"
-                                "Sollen sie mit dem Stand vom Dezember " +
-                                std::to_string(quelljahr) + " überschrieben werden?",
-                            Knoepfe::janein, Symbol::frage,
-                            "Fortschreibung nach " + std::to_string(zieljahr)) != 6)
+    const std::string titel = "Fortschreibung nach " + std::to_string(zieljahr);
+    if (const int belegt = januarbelegt(ordner, zieljahr, von, bis);
+        belegt > 0 && d.meldungen.meldung(fortschreibungsfrage(quelljahr, von, belegt), Knoepfe::janein,
+                                          Symbol::frage, titel) != 6)
         return false;
 
+    // The carry and the recalculation of the carried cases are one step: they run on a working copy,
+    // and the target year changes only when all of it succeeded.
     const int gemerkteebene = st.arbeitsebene;
-    z.dateien.allesschließen();
-    const std::string fehler =
-        dezemberübertragen(ordner, st.datenpfad / dateiname::texteordner, quelljahr, von, bis, alle, störung);
-    if (!fehler.empty()) {
-        jahresdateienöffnen(st, z.dateien);
-        d.meldungen.meldung(fehler, Knoepfe::ok, Symbol::kritisch,
-                            "Fortschreibung nach " + std::to_string(zieljahr));
+    Arbeitskopie kopie(z, {quelljahr, zieljahr}, störung);
+    auto scheitern = [&](const std::string& text) {
+        kopie.verwerfen();
+        d.meldungen.meldung(text + "\rDas Jahr " + std::to_string(zieljahr) + " bleibt unverändert.",
+                            Knoepfe::ok, Symbol::kritisch, titel);
         return false;
+    };
+    if (!kopie.fehler().empty()) return scheitern(kopie.fehler());
+    try {
+        const auto texte = kopie.ordnermitnehmen(st.datenpfad / dateiname::texteordner,
+                                                 {textdateiname(quelljahr), textdateiname(zieljahr)});
+        if (const std::string fehler = dezemberübertragen(st.userpfad(), texte, quelljahr, von, bis);
+            !fehler.empty())
+            return scheitern(fehler);
+        st.arbeitsjahr = zieljahr;
+        übertragenefälleberechnen(z, d, rechner, von, bis, fortschritt);
+        if (alle) st.fallnummer = 1;
+        st.arbeitsebene = gemerkteebene;
+        st.aktmonat = 1;
+        z.rechnung.zeilenauswahl[20] = 0;
+        jahröffnen(z);
+        fallnamenladen(z, d);
+        einstellungenspeichern(st, z.dateien);
+    } catch (const Dateifehler& fehler) {
+        return scheitern(fehler.what());
     }
-
-    st.arbeitsjahr = zieljahr;
-    Stillerfortschritt still;
-    for (int fall = von; fall <= bis; ++fall) {
-        for (int ebene = ebeneinfo; ebene <= ebenereal; ++ebene) {
-            st.arbeitsebene = ebene;
-            jahröffnen(z);
-            st.fallnummer = fall;
-            st.aktmonat = 1;
-            z.rechnung.zeilenauswahl[20] = 0;
-            fallmonatholen(z, d);
-            Monatsrechnung& m = z.rechnung;
-            // The marks came with December; the new year follows the state of its January.
-            monatskennungsetzen(m, 0);
-            std::copy_n(m.aktmonatssatz.werte.begin(), 56, m.eingabewerte.begin());
-            const int teilmonat = m.aktmonatssatz.auswahlelement(22);
-            if (teilmonat == 0) m.eingabewerte[2] = m.eingabewerte[3] = 3100000;
-            if (teilmonat == 1) m.eingabewerte[2] = m.eingabewerte[3] = 10000000;
-            kvsatzauswahlsetzen(z);
-            m.änderung = Änderung{};
-            rechner.monatberechnen(z);
-            if (st.bisdezember) {
-                Monatslauf lauf = rechner.lauf(z);
-                restjahrberechnen(lauf, still);
-            }
-        }
-        fortschritt.fortschritt(fall - von + 1, bis - von + 1,
-                                "Satz " + std::to_string(fall) + " von " + std::to_string(bis) + " Sätzen.");
-    }
-    if (alle) st.fallnummer = 1;
-    st.arbeitsebene = gemerkteebene;
-    st.aktmonat = 1;
-    z.rechnung.zeilenauswahl[20] = 0;
+    if (const std::string fehler = kopie.übernehmen(); !fehler.empty()) return scheitern(fehler);
     jahröffnen(z);
     fallnamenladen(z, d);
-    einstellungenspeichern(st, z.dateien);
     fallmonatholen(z, d);
     // The new year's defaults may differ from those the carried months were first calculated with.
     allefälleneuberechnen(z, d, rechner, fortschritt, true);

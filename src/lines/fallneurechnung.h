@@ -36,12 +36,17 @@ void fallmonatneuberechnen(Programmzustand& z, Monatsrechnungsdienst& rechner);
 int allefälleneuberechnen(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst& rechner,
                           Neuberechnungsfortschritt& fortschritt, bool fragen = true);
 
+// The question before a carry into `quelljahr` + 1 whose January already holds `anzahl` of the
+// cases carried, from case `von` on: it names the year and how many cases are overwritten.
+std::string fortschreibungsfrage(int quelljahr, int von, int anzahl);
+
 // Carries December of `quelljahr` (a program year or the year before the first) into January of
 // the next year: all cases, or only the current
 // case (`fallnummer`, the case of the working year when that is `quelljahr`). When January of the
-// next year already holds one of these cases, the user is asked first. The files change all or
-// nothing; then each carried case's January is recalculated in every layer and carried on to
-// December when `bisdezember` is on. The next year is the working year afterwards, and the
+// next year already holds one of these cases, the user is asked first. Each carried case's January
+// is recalculated in every layer and carried on to December when `bisdezember` is on; the carry and
+// this recalculation change the files all or nothing (a write failure leaves the next year as it
+// was, with a message). The next year is the working year afterwards, and the
 // recalculation of all its cases is offered. False when nothing was carried (No, or a failure,
 // which is reported).
 bool jahrfortschreiben(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst& rechner, int quelljahr,

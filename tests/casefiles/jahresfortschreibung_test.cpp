@@ -58,7 +58,7 @@ TEST(Dezemberübertragen, FalltexteNurBisFall200) {
         ordner.datei("User001/G2019" + std::string(1, ebene) + ".12", dezember);
     ordner.datei("Texte/MyText19.txt", textkatalog('A', 5300));
     ordner.datei("Texte/MyText20.txt", textkatalog('B', 5300));
-    ASSERT_EQ(dezemberübertragen(user, ordner / "Texte", 2019, 1, 205, true), "");
+    ASSERT_EQ(dezemberübertragen(user, ordner / "Texte", 2019, 1, 205), "");
     const fs::path ziel = ordner / "Texte" / "MyText20.txt";
     EXPECT_EQ(textsatz(ziel, 5001), "A5001     ");
     EXPECT_EQ(textsatz(ziel, 5200), "A5200     ");

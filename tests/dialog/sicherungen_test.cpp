@@ -1,6 +1,7 @@
 #include "../casefiles/fallbestand.h"
 
 #include "casefiles/sicherungen.h"
+#include "platform/netz/fehlertexte.h"
 #include "platform/netz/zipeinpacken.h"
 #include "platform/netz/zipentpacken.h"
 
@@ -168,4 +169,41 @@ TEST(Sicherungen, BeimBeendenNurMitSchalter) {
     EXPECT_EQ(u.meldungen.letztertext(),
               "Die Sitzung konnte nicht gesichert werden.\rDer Datenträger ist voll.");
     EXPECT_EQ(backupmaske(u.zustand.stand), 1);
+}
+
+// A full disk while the archive is written out says so; the earlier backups stay as they were.
+TEST(Sicherungen, VollerDatenträgerSagtEsUndLässtDieAltenSicherungen) {
+    Sicherungsfall u;
+    ASSERT_EQ(backupanlegen(u.zustand.stand, u.packer), "");
+    ASSERT_EQ(backupanlegen(u.zustand.stand, u.packer), "");
+    const Ordnerstand vorher = ordnerinhalt(u.user());
+    ZipEinpacken voll(
+        [](Dateivorgang, const fs::path&) { return std::make_error_code(std::errc::no_space_on_device); });
+    u.zustand.stand.akteinstellungssatz.backupbeimbeenden = 1;
+    EXPECT_FALSE(sitzungsichern(u.zustand.stand, voll, u.meldungen));
+    const std::string text = u.meldungen.letztertext();
+    EXPECT_NE(text.find("Die Sitzung konnte nicht gesichert werden."), std::string::npos) << text;
+    EXPECT_NE(text.find("kein Platz mehr auf dem Datenträger"), std::string::npos) << text;
+    EXPECT_EQ(text.find("gelesen"), std::string::npos) << text;
+    EXPECT_EQ(unterschiede(ordnerinhalt(u.user()), vorher), std::vector<std::string>{});
+    EXPECT_EQ(backupmaske(u.zustand.stand), 3);
+}
+
+// The codes of writing an archive out name their own step and the system's cause.
+TEST(Sicherungen, SchreibfehlertexteDesArchivs) {
+    struct Fall {
+        int code;
+        const char* anfang;
+    };
+    for (const Fall& f : {Fall{ZIP_ER_WRITE, "Die Daten des Archivs können nicht geschrieben werden"},
+                          Fall{ZIP_ER_CLOSE, "Das Archiv kann nicht abgeschlossen werden"},
+                          Fall{ZIP_ER_TMPOPEN, "Die vorläufige Datei des Archivs kann nicht angelegt werden"},
+                          Fall{ZIP_ER_RENAME, "Das Archiv kann nicht an seinen Platz gebracht werden"}}) {
+        EXPECT_EQ(zipschreibfehlertext(f.code, ENOSPC),
+                  std::string(f.anfang) + ": kein Platz mehr auf dem Datenträger.");
+        EXPECT_EQ(zipschreibfehlertext(f.code, EIO),
+                  std::string(f.anfang) + ": Ein-/Ausgabefehler des Datenträgers.");
+        EXPECT_EQ(zipschreibfehlertext(f.code, 0), std::string(f.anfang) + ".");
+    }
+    EXPECT_EQ(zipschreibfehlertext(ZIP_ER_NOZIP, 0), zipfehlertext(ZIP_ER_NOZIP));
 }

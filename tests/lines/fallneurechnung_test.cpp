@@ -10,6 +10,8 @@
 
 #include <QPushButton>
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 using namespace verdanto;
@@ -268,6 +270,161 @@ TEST(Jahrfortschreibung, EinFallUndSchreibfehler) {
     EXPECT_EQ(satzausdatei<Monatssatz>(januar, 3).auswahlelement(5), 7);
     EXPECT_EQ(satzausdatei<Monatssatz>(januar, 2).auswahlelement(5), 0);
     EXPECT_EQ(fortschritt.schritte.at(0), (std::pair<int, int>{1, 1}));
+}
+
+namespace {
+
+std::string satzbytes(const Satzpuffer& satz) {
+    return {reinterpret_cast<const char*>(satz.bytes().data()), satz.bytes().size()};
+}
+
+// 2020 with six cases of its own in every layer, each record naming its case, layer and file.
+void zieljahrmitsechsfällen(const fs::path& user) {
+    for (int ebene = ebeneinfo; ebene <= ebenereal; ++ebene) {
+        for (int nummer = 1; nummer <= 13; ++nummer) {
+            std::string inhalt;
+            for (int fall = 1; fall <= 6; ++fall) {
+                if (nummer == 13) {
+                    Stammsatz s;
+                    s.fallname = "Fall 2020-" + std::to_string(fall) + " Ebene " + std::to_string(ebene);
+                    inhalt += satzbytes(satzbilden(s));
+                } else {
+                    Monatssatz s;
+                    s.werte[16] = 700000 + 1000 * fall + 10 * nummer + ebene;
+                    s.auswahlelement(20) = static_cast<std::int16_t>(nummer - 1);
+                    inhalt += satzbytes(satzbilden(s));
+                }
+            }
+            std::ofstream(user / falldateiname(2020, ebene, nummer), std::ios::binary) << inhalt;
+        }
+    }
+}
+
+std::string satzvon(const std::string& inhalt, std::size_t länge, int fall) {
+    const auto von = static_cast<std::size_t>(fall - 1) * länge;
+    return von + länge <= inhalt.size() ? inhalt.substr(von, länge) : std::string();
+}
+
+// A write failure in the middle of the recalculation (a full disk after the first case).
+class Schreibfehlernacherstemfall : public Fortschrittsaufzeichnung {
+public:
+    void fortschritt(int erledigt, int gesamt, const std::string& t) override {
+        Fortschrittsaufzeichnung::fortschritt(erledigt, gesamt, t);
+        if (erledigt == 1)
+            throw Dateifehler("Die Datei „G2020I.5“ kann nicht geschrieben werden: kein Platz mehr auf dem "
+                              "Datenträger.",
+                              "G2020I.5", std::make_error_code(std::errc::no_space_on_device));
+    }
+};
+
+} // namespace
+
+// Carrying all four cases of 2019 into a 2020 that holds six: cases 1 to 4 take December's state,
+// cases 5 and 6 keep their master records and months; the question names the year and the count.
+TEST(Jahrfortschreibung, AlleFälleBehaltenDieWeiterenFälleDesZieljahres) {
+    Vierfälle f;
+    tarifjahrschreiben(f.ordner.pfad(), 2020);
+    zieljahrmitsechsfällen(f.user());
+    const Ordnerstand vorher = ordnerinhalt(f.user());
+    Fortschrittsaufzeichnung fortschritt;
+    f.meldungen.antworten = {antwortja, antwortabbrechen};
+    ASSERT_TRUE(jahrfortschreiben(f.zustand, f.dienste, f.rechner, 2019, true, fortschritt))
+        << f.meldungen.letztertext();
+    ASSERT_GE(f.meldungen.aufrufe.size(), 2u);
+    EXPECT_EQ(f.meldungen.aufrufe[0].titel, "Fortschreibung nach 2020");
+    EXPECT_EQ(f.meldungen.aufrufe[0].text, fortschreibungsfrage(2019, 1, 4));
+    EXPECT_NE(f.meldungen.aufrufe[0].text.find("Die Daten von 4 Personalfällen (Nr. 1 bis 4)"),
+              std::string::npos);
+    EXPECT_NE(f.meldungen.aufrufe[0].text.find("Januar 2020"), std::string::npos);
+    EXPECT_EQ(f.zustand.stand.fallanzahl, 6);
+
+    const auto inhalt = [](const Ordnerstand& stand, const std::string& name) {
+        for (const auto& [n, i] : stand)
+            if (n == name) return i;
+        return std::string();
+    };
+    const Ordnerstand nachher = ordnerinhalt(f.user());
+    for (int ebene = ebeneinfo; ebene <= ebenereal; ++ebene) {
+        for (int nummer = 1; nummer <= 13; ++nummer) {
+            const std::string name = falldateiname(2020, ebene, nummer);
+            const std::size_t länge = nummer == 13 ? Stammsatz::satzlaenge : Monatssatz::satzlaenge;
+            for (int fall = 5; fall <= 6; ++fall)
+                EXPECT_EQ(satzvon(inhalt(nachher, name), länge, fall),
+                          satzvon(inhalt(vorher, name), länge, fall))
+                    << name << " Fall " << fall;
+            if (nummer != 13) continue;
+            // The carried cases' master records come from 2019 (the recalculation adds its sums).
+            for (int fall = 1; fall <= 4; ++fall)
+                EXPECT_EQ(satzausdatei<Stammsatz>(f.user() / name, fall).fallname.str(),
+                          satzausdatei<Stammsatz>(f.user() / falldateiname(2019, ebene, 13), fall).fallname.str())
+                    << name << " Fall " << fall;
+        }
+    }
+    EXPECT_EQ(satzausdatei<Monatssatz>(f.user() / "G2020I.1", 2).auswahlelement(5), 6)
+        << "case 2 carried from December 2019";
+    EXPECT_EQ(satzausdatei<Stammsatz>(f.user() / "G2020I.13", 5).fallname.str().rfind("Fall 2020-5", 0), 0u);
+}
+
+TEST(Jahrfortschreibung, FortschreibungsfrageNenntJahrUndZahl) {
+    EXPECT_EQ(
+        fortschreibungsfrage(2019, 3, 1),
+        "Für Januar 2020 sind bereits Personaldaten vorhanden.\rDie Daten des Personalfalls 3 werden mit dem "
+        "Stand vom Dezember 2019 überschrieben; alle weiteren Personalfälle des Jahres 2020 bleiben "
+        "unverändert.\rSollen sie überschrieben werden?");
+    EXPECT_NE(fortschreibungsfrage(2016, 1, 12)
+                  .find("Die Daten von 12 Personalfällen (Nr. 1 bis 12) werden mit dem "
+                        "Stand vom Dezember 2016"),
+              std::string::npos);
+}
+
+// The carry and the recalculation of the carried cases are one step: a write failure in the middle
+// of the recalculation, or at any step of putting the files in place, leaves 2020 (and the text
+// catalogues) byte for byte as before, with a German message, and the program on 2019.
+TEST(Jahrfortschreibung, SchreibfehlerLassenDasZieljahrUnverändert) {
+    Vierfälle f;
+    tarifjahrschreiben(f.ordner.pfad(), 2020);
+    zieljahrmitsechsfällen(f.user());
+    const Ordnerstand vorher = ordnerinhalt(f.ordner.pfad());
+    const auto unverändert = [&](const std::string& wie) {
+        EXPECT_EQ(unterschiede(ordnerinhalt(f.ordner.pfad()), vorher), std::vector<std::string>{}) << wie;
+        EXPECT_EQ(f.zustand.stand.arbeitsjahr, 2019) << wie;
+        EXPECT_EQ(f.zustand.stand.fallanzahl, 4) << wie;
+        EXPECT_EQ(f.zustand.stand.userpfad(), f.user()) << wie;
+        EXPECT_NE(f.meldungen.letztertext().find("Das Jahr 2020 bleibt unverändert."), std::string::npos)
+            << wie << ": " << f.meldungen.letztertext();
+        EXPECT_EQ(f.meldungen.aufrufe.back().symbol, Symbol::kritisch) << wie;
+    };
+    {
+        Schreibfehlernacherstemfall fortschritt;
+        f.meldungen.antworten = {antwortja};
+        EXPECT_FALSE(jahrfortschreiben(f.zustand, f.dienste, f.rechner, 2019, true, fortschritt));
+        EXPECT_NE(f.meldungen.letztertext().find("kein Platz mehr auf dem Datenträger"), std::string::npos);
+        unverändert("Neuberechnung");
+    }
+    // A failure while the working copy is made, and at the first, an early and a late rename of
+    // putting the files in place; the last run has no failure left and carries.
+    struct Störfall {
+        Umbauschritt schritt;
+        int nummer;
+    };
+    bool fortgeschrieben = false;
+    for (const Störfall fall : {Störfall{Umbauschritt::schreiben, 3}, Störfall{Umbauschritt::umbenennen, 1},
+                                Störfall{Umbauschritt::umbenennen, 12}, Störfall{Umbauschritt::umbenennen, 45},
+                                Störfall{Umbauschritt::umbenennen, 100000}}) {
+        int zähler = 0;
+        const Umbaustörung störung = [&](Umbauschritt s, const fs::path&) -> std::error_code {
+            return s == fall.schritt && ++zähler == fall.nummer ? std::make_error_code(std::errc::no_space_on_device)
+                                                                : std::error_code{};
+        };
+        Fortschrittsaufzeichnung fortschritt;
+        f.meldungen.antworten = {antwortja, antwortabbrechen};
+        fortgeschrieben = jahrfortschreiben(f.zustand, f.dienste, f.rechner, 2019, true, fortschritt, störung);
+        if (fortgeschrieben) break;
+        unverändert("Schritt " + std::to_string(fall.nummer));
+    }
+    EXPECT_TRUE(fortgeschrieben);
+    EXPECT_EQ(f.zustand.stand.arbeitsjahr, 2020);
+    EXPECT_FALSE(fs::exists(f.user() / ".Arbeitskopie~"));
 }
 
 TEST(Fortschrittsdialog, ZeigtDieZahlUndBrichtAb) {

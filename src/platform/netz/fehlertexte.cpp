@@ -1,5 +1,7 @@
 #include "platform/netz/fehlertexte.h"
 
+#include "basis/dateifehler.h"
+
 #include <cerrno>
 #include <zip.h>
 
@@ -40,6 +42,29 @@ std::string zipfehlertext(int zipfehler) {
         return "Das Kennwort ist falsch.";
     default:
         return "Das Archiv kann nicht gelesen werden (Fehler der ZIP-Bibliothek).";
+    }
+}
+
+std::string zipschreibfehlertext(int zipfehler, int systemfehler) {
+    const std::string ursache = systemfehler != 0
+                                    ? fehlerursache(std::error_code(systemfehler, std::generic_category()))
+                                    : std::string();
+    const auto mit = [&](const std::string& satz) {
+        return ursache.empty() ? satz + "." : satz + ": " + ursache + ".";
+    };
+    switch (zipfehler) {
+    case ZIP_ER_WRITE:
+        return mit("Die Daten des Archivs können nicht geschrieben werden");
+    case ZIP_ER_CLOSE:
+        return mit("Das Archiv kann nicht abgeschlossen werden");
+    case ZIP_ER_TMPOPEN:
+        return mit("Die vorläufige Datei des Archivs kann nicht angelegt werden");
+    case ZIP_ER_RENAME:
+        return mit("Das Archiv kann nicht an seinen Platz gebracht werden");
+    case ZIP_ER_REMOVE:
+        return mit("Die alte Fassung des Archivs kann nicht entfernt werden");
+    default:
+        return zipfehlertext(zipfehler);
     }
 }
 

@@ -30,9 +30,17 @@ std::string ZipEinpacken::einpacken(const fs::path& archivdatei,
             return text;
         }
     }
+    if (const std::error_code f =
+            störung_ ? störung_(Dateivorgang::schreiben, archivdatei) : std::error_code{}) {
+        zip_discard(archiv);
+        return "Das Archiv " + pfadzitat(archivdatei) +
+               " kann nicht geschrieben werden: " + zipschreibfehlertext(ZIP_ER_WRITE, f.value());
+    }
     if (zip_close(archiv) != 0) {
+        const zip_error_t* fehler = zip_get_error(archiv);
+        const int system = zip_error_system_type(fehler) == ZIP_ET_SYS ? zip_error_code_system(fehler) : 0;
         const std::string text = "Das Archiv " + pfadzitat(archivdatei) + " kann nicht geschrieben werden: " +
-                                 zipfehlertext(zip_error_code_zip(zip_get_error(archiv)));
+                                 zipschreibfehlertext(zip_error_code_zip(fehler), system);
         zip_discard(archiv);
         std::error_code f;
         fs::remove(archivdatei, f);

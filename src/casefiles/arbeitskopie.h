@@ -1,0 +1,69 @@
+#pragma once
+// An operation that writes many files of a user area through the ordinary open file set (the carry
+// into the next year with its recalculation, ten new cases at once) runs on a copy of the area: the
+// files it needs are copied into a hidden folder inside the user folder, the working state points
+// there while the operation runs, and at the end the files it changed take the places of the
+// originals all together (Dateiumbau). A failure before that, a full disk in the middle of a
+// calculation included, leaves the user area as it was, and the working state too.
+
+#include "casefiles/dateiumbau.h"
+#include "casefiles/programmzustand.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace verdanto {
+
+class Arbeitskopie {
+public:
+    // Copies every file of the user area except the case files of years not in `jahre` (empty: of
+    // every year) and points the working state to the copy; the files of the set are closed. A
+    // failure (see fehler()) leaves the state on the user area. `störung` reaches every file
+    // operation on the user area.
+    Arbeitskopie(Programmzustand& z, const std::vector<int>& jahre, Umbaustörung störung = {});
+    // Without übernehmen, the copy is dropped as verwerfen does.
+    ~Arbeitskopie();
+    Arbeitskopie(const Arbeitskopie&) = delete;
+    Arbeitskopie& operator=(const Arbeitskopie&) = delete;
+
+    // Empty when the copy is ready; else the German message (nothing was changed).
+    const std::string& fehler() const { return fehler_; }
+
+    // Files `namen` of a folder outside the user area that the operation writes too (found without
+    // regard to case): copied into a folder of the copy, whose path comes back; the operation works
+    // on that folder, and übernehmen puts the changed ones back.
+    std::filesystem::path ordnermitnehmen(const std::filesystem::path& ordner,
+                                          const std::vector<std::string>& namen);
+
+    // Closes the files and puts every file the operation changed or created in its place, all or
+    // none. Empty on success: the working state points to the user area again with the operation's
+    // values, the files of the set closed. Else the German message, and everything is as before
+    // the operation (as after verwerfen).
+    std::string übernehmen();
+
+    // Drops the copy: working state, month and parameters as before the operation, the file set of
+    // the user area open again.
+    void verwerfen();
+
+private:
+    struct Mitgenommen {
+        std::filesystem::path kopie; // in the copy
+        std::filesystem::path ziel;  // where it belongs
+    };
+
+    void aufräumen() noexcept;
+
+    Programmzustand& z_;
+    Umbaustörung störung_;
+    std::filesystem::path userordner_;
+    std::filesystem::path kopieordner_;
+    std::vector<Mitgenommen> mitgenommen_;
+    Arbeitsstand stand_;
+    Monatsrechnung rechnung_;
+    Jahresparameter parameter_;
+    std::string fehler_;
+    bool offen_ = false; // the state points to the copy and nothing was taken over yet
+};
+
+} // namespace verdanto
