@@ -81,7 +81,7 @@ int allefälleneuberechnen(Programmzustand& z, Falldienste& d, Monatsrechnungsdi
     if (fragen && d.meldungen.meldung(neuberechnungsfrage(st), Knoepfe::okabbrechen, Symbol::frage,
                                       "Möchten Sie neu durchrechnen lassen?") != 1)
         return 0;
-    if (st.akteinstellungssatz.realgesperrt == 1 && st.arbeitsebene == ebenereal) {
+    if (realgesperrt(st)) {
         d.meldungen.meldung(
             "Da die Arbeitsebene REAL derzeit gesperrt ist, wirkt sich die Änderung der Vorgabewerte "
             "nicht auf die bestehenden Fälle in REAL aus.",
@@ -124,7 +124,8 @@ int allefälleneuberechnen(Programmzustand& z, Falldienste& d, Monatsrechnungsdi
 }
 
 bool jahrfortschreiben(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst& rechner, int quelljahr,
-                       bool alle, Neuberechnungsfortschritt& fortschritt, const Umbaustörung& störung) {
+                       bool alle, Neuberechnungsfortschritt& fortschritt, const Umbaustörung& störung,
+                       bool überschreibengefragt) {
     Arbeitsstand& st = z.stand;
     const int zieljahr = quelljahr + 1;
     // The year before the first program year has no year of its own here, but its cases can be
@@ -140,7 +141,7 @@ bool jahrfortschreiben(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst
                             Knoepfe::ok, Symbol::information, "Fortschreibung");
         return false;
     }
-    if (januarbelegt(ordner, zieljahr, von, bis) &&
+    if (!überschreibengefragt && januarbelegt(ordner, zieljahr, von, bis) &&
         d.meldungen.meldung("Für Januar " + std::to_string(zieljahr) +
                                 " sind bereits Personaldaten vorhanden.\r"
                                 "Sollen sie mit dem Stand vom Dezember " +

@@ -43,8 +43,10 @@ int allefälleneuberechnen(Programmzustand& z, Falldienste& d, Monatsrechnungsdi
 // nothing; then each carried case's January is recalculated in every layer and carried on to
 // December when `bisdezember` is on. The next year is the working year afterwards, and the
 // recalculation of all its cases is offered. False when nothing was carried (No, or a failure,
-// which is reported).
+// which is reported). `überschreibengefragt`: the caller has already asked whether the next year's
+// data may be overwritten.
 bool jahrfortschreiben(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst& rechner, int quelljahr,
-                       bool alle, Neuberechnungsfortschritt& fortschritt, const Umbaustörung& störung = {});
+                       bool alle, Neuberechnungsfortschritt& fortschritt, const Umbaustörung& störung = {},
+                       bool überschreibengefragt = false);
 
 } // namespace verdanto
