@@ -77,7 +77,7 @@ void Tabellenmultiplikatorseite::aufbauen(Tablett& t) {
         liste.sichtbarsetzen(true);
     }
     beschriftung(
-        t.zeile(2), 5000, w - 400, 2000,
+        t.zeile(2), 5000, w - 400, 3000,
         "Die Multiplikatoren wirken nur auf die in den Tariftabellen hinterlegten Werte für die "
         "Programmzeilen 08 bis 10. Der Multiplikator wirkt auf die Tariftabellen aller Bundesländer und "
         "läßt sich nicht auf ein bestimmtes Bundesland eingrenzen.\n\n"

@@ -217,6 +217,9 @@ TEST_F(Befehlszieletest, ZeitgeberRuhtUnterSeite199) {
 
 // Page 47: a changed multiplier is stored and used by the next calculation; 250 and -5 go back to 100.
 TEST_F(Befehlszieletest, TabellenmultiplikatorenSeite) {
+    fenster().resize(1400, 900);
+    fenster().show();
+    test::ereignisseabarbeiten();
     klicken("inProzent");
     ASSERT_TRUE(dialog());
     EXPECT_EQ(dialog()->seitencode(), 47);
@@ -257,12 +260,11 @@ TEST_F(Befehlszieletest, TabellenmultiplikatorenSeite) {
     EXPECT_EQ(meldungen.aufrufe.back().knoepfe, Knoepfe::okabbrechen); // all cases are offered
 
     // The next calculation uses it: a civil servant's base pay in July is 99,5 % of June's table value.
-    z().rechnung.zeilenauswahl[4] = 0;
+    // A federal civil servant, A 9 step 3, from June (the federal table is the same in June and July).
     fenster().steuerung().monatklicken(5);
-    option(4, 0);
+    for (const auto& [zeile, wahl] : {std::pair{2, 3}, {4, 0}, {5, 9}, {7, 2}}) option(zeile, wahl);
     const std::int32_t juni = z().rechnung.zeilenwerte[7];
     fenster().steuerung().monatklicken(6);
-    option(4, 0);
     const std::int32_t juli = z().rechnung.zeilenwerte[7];
     ASSERT_GT(juni, 0);
     EXPECT_LT(juli, juni);
@@ -271,8 +273,7 @@ TEST_F(Befehlszieletest, TabellenmultiplikatorenSeite) {
 
 // "Drucken" on the step calculator prints the page's titles and grid.
 TEST_F(Befehlszieletest, StufenrechnerDrucken) {
-    const std::string pdf = druckpruefung::ausgabepfad("stufenrechner.pdf");
-    PdfFlaeche papier(pdf, meldungen);
+    Aufzeichnungsflaeche papier;
     programm->tablett.umgebung().drucker = [&papier] { return &papier; };
     z().rechnung.stufendatum = "01.03.2015";
     klicken("Stufenbewegung");
@@ -286,7 +287,9 @@ TEST_F(Befehlszieletest, StufenrechnerDrucken) {
     EXPECT_TRUE(papier.textfinden("Dez."));
     EXPECT_TRUE(papier.textfinden(stufenrechnerfuss));
     EXPECT_EQ(papier.seiten().at(0).ausrichtung, Ausrichtung::querformat);
-    ASSERT_TRUE(papier.geschrieben());
+    // The same document as the printer gets it, read back from a PDF.
+    const std::string pdf = druckpruefung::ausgabepfad("stufenrechner.pdf");
+    ASSERT_TRUE(pdfschreiben(pdf, papier.dokumente()[0]));
     const std::string text = druckpruefung::pdftext(pdf);
     EXPECT_NE(text.find("So entsteht im Jahr"), std::string::npos) << text;
     EXPECT_NE(text.find("Monate bis zum lfd. Monat"), std::string::npos) << text;
