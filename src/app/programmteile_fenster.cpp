@@ -96,7 +96,7 @@ void Programm::teileverbinden() {
     benutzerseiteeintragen(seiten, *benutzer);
 
     // The step pages: labels in the size of line 8's option button, the provision of line 07 as the
-    // line's law button opens it, and the printout of the calculator on the printer.
+    // line's law button opens it, and the printout of the calculator through the print preview.
     stufen = std::make_unique<Stufenseitenumgebung>(Stufenseitenumgebung{
         zustand, rechner.stand(), falldienste, [this] { return bildschirm.zeilen().zeilen[1].beschriftung; },
         [this] {
@@ -112,8 +112,12 @@ void Programm::teileverbinden() {
             kopf.abrechnungsstelle = e.abrechnungsstelle;
             kopf.vorgabedatum = e.vorgabedatum;
             kopf.heute = Systemuhr().heute();
-            if (Zeichenflaeche* f = tablett.umgebung().drucker ? tablett.umgebung().drucker() : nullptr)
-                stufenrechnerdrucken(*f, stufenrechnerdruckbilden(t, std::move(kopf)));
+            // What the page shows now goes to the print preview; it prints on the printer from there.
+            if (!tablett.umgebung().drucken) return;
+            tablett.umgebung().drucken(
+                "Stufenrechner", [druck = stufenrechnerdruckbilden(t, std::move(kopf))](Zeichenflaeche& f) {
+                    stufenrechnerdrucken(f, druck);
+                });
         }});
     stufenseiteneintragen(seiten, *stufen);
 

@@ -252,21 +252,6 @@ year_month_day Systemuhr::heute() const {
                           day{static_cast<unsigned>(ortszeit.tm_mday)}};
 }
 
-std::string kalendermonatsname(int monat) {
-    static constexpr std::array<const char*, 12> namen = {"Januar",    "Februar", "März",     "April",
-                                                          "Mai",       "Juni",    "Juli",     "August",
-                                                          "September", "Oktober", "November", "Dezember"};
-    if (monat < 1 || monat > 12) return {};
-    return namen[static_cast<std::size_t>(monat - 1)];
-}
-
-std::string langesdatum(std::chrono::year_month_day datum) {
-    const unsigned tag = static_cast<unsigned>(datum.day());
-    return (tag < 10 ? "0" : "") + std::to_string(tag) + ". " +
-           kalendermonatsname(static_cast<int>(static_cast<unsigned>(datum.month()))) + " " +
-           std::to_string(static_cast<int>(datum.year()));
-}
-
 std::string heutetext(const Uhr& uhr) {
     return datumtext(uhr.heute());
 }

@@ -87,12 +87,6 @@ private:
     std::chrono::year_month_day datum_;
 };
 
-// The German name of month 1..12 ("Januar"); empty for any other number.
-std::string kalendermonatsname(int monat);
-
-// A date as letters head it: "05. März 2019".
-std::string langesdatum(std::chrono::year_month_day datum);
-
 // Today as "TT.MM.JJJJ".
 std::string heutetext(const Uhr& uhr);
 

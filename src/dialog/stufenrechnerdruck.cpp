@@ -102,7 +102,6 @@ void stufenrechnerdrucken(Zeichenflaeche& f, const Stufenrechnerdruck& d) {
     for (int i = 0; i < 5; ++i)
         f.zeilenende();
     f.zeiledrucken(stufenrechnerfuss);
-    f.dokumentbeenden();
 }
 
 } // namespace verdanto

@@ -25,7 +25,7 @@ struct Stufenrechnerdruck {
 // The foot line of the printout.
 inline constexpr const char* stufenrechnerfuss = "Verdanto - Gehaltsrechner für den öffentlichen Dienst";
 
-// Prints the step calculator and ends the print job.
+// Draws the step calculator; the caller (the print preview) ends the document.
 void stufenrechnerdrucken(Zeichenflaeche& f, const Stufenrechnerdruck& d);
 
 } // namespace verdanto

@@ -274,7 +274,7 @@ TEST_F(Befehlszieletest, TabellenmultiplikatorenSeite) {
 // "Drucken" on the step calculator prints the page's titles and grid.
 TEST_F(Befehlszieletest, StufenrechnerDrucken) {
     Aufzeichnungsflaeche papier;
-    programm->tablett.umgebung().drucker = [&papier] { return &papier; };
+    programm->tablett.umgebung().drucken = [&papier](const std::string&, Bericht bericht) { bericht(papier); };
     z().rechnung.stufendatum = "01.03.2015";
     klicken("Stufenbewegung");
     ASSERT_TRUE(dialog());
@@ -282,7 +282,6 @@ TEST_F(Befehlszieletest, StufenrechnerDrucken) {
     const std::string titel = dialog()->zeile(1).beschriftung();
     klicken(*dialog()->findChild<QWidget*>("SSCommand3"));
     ASSERT_EQ(papier.dokumente().size(), 1u);
-    EXPECT_TRUE(papier.dokumente()[0].beendet);
     EXPECT_TRUE(papier.textfinden(titel));
     EXPECT_TRUE(papier.textfinden("Dez."));
     EXPECT_TRUE(papier.textfinden(stufenrechnerfuss));

@@ -38,7 +38,7 @@ TEST(Stufenrechnerdruck, KopfDatumUndQuerformat) {
     Aufzeichnungsflaeche f;
     stufenrechnerdrucken(f, druck());
     ASSERT_EQ(f.dokumente().size(), 1u);
-    EXPECT_TRUE(f.dokumente()[0].beendet);
+    EXPECT_FALSE(f.dokumente()[0].beendet); // the preview ends it
     ASSERT_EQ(f.seiten().size(), 1u);
     EXPECT_EQ(f.seiten()[0].ausrichtung, Ausrichtung::querformat);
     const auto herr = f.textfindenmit("Stadt Musterhausen");
