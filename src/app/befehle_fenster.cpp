@@ -240,7 +240,7 @@ void Befehlszentrale::werkzeugklicken(int index) {
     l.rückrechnung = bruttosucheoffen();
     const std::string_view geburt = z_.rechnung.aktstammsatz.geburtsdatum;
     l.geburtsjahrleer = trimmen(geburt.size() >= 4 ? geburt.substr(geburt.size() - 4) : geburt).empty();
-    if (werkzeugspeichertzuerst(l)) fallmonatspeichern(z_);
+    fenster_.wache().zuerstspeichern(l.rückrechnung);
     ausführen(werkzeugbefehl(index, l));
 }
 
@@ -281,10 +281,7 @@ void Befehlszentrale::iconsverbinden() {
         if (ui::Steuerelement* dem = elemente_.finden(nummer("dem", f))) {
             dem->beiklick = [this, f] { befehlsgrenze(meldungen_, [&] { markierungklicken(f); }); };
             dem->beimausüber = [this, f] {
-                if (z_.stand.akteinstellungssatz.realgesperrt == 1 && z_.stand.arbeitsebene == ebenereal) {
-                    fenster_.steuerung().realtiptext();
-                    return;
-                }
+                if (!fenster_.wache().eingabefrei()) return;
                 const bool eingabe =
                     bildschirm_.bild().feldstil[static_cast<std::size_t>(f)] == Feldregel::eingabe;
                 if (const auto text = markierungshinweis(f, f == 4 ? "25" : zeilennummer(f), eingabe))
@@ -312,7 +309,7 @@ void Befehlszentrale::iconklicken(int index) {
         const Zvkfallwerte& kasse = rechnung_->stand().zvkkasse;
         l.zvkumlagefrei = kasse.kapitalsatz == Waehrung() && rechnung_->stand().zvkaganteil == Waehrung();
     }
-    l.realgesperrt = z_.stand.akteinstellungssatz.realgesperrt == 1 && z_.stand.arbeitsebene == ebenereal;
+    l.realgesperrt = fenster_.wache().gesperrt();
     l.zelvarovorhanden = std::filesystem::exists(z_.stand.datenpfad / "Zelvaro.exe");
     l.arbeitsjahr = z_.stand.arbeitsjahr;
     ausführen(iconbefehl(index, l));
@@ -591,10 +588,7 @@ void Befehlszentrale::markierungklicken(int i) {
         bildschirm_.berechnetanzeigen(z_);
         return;
     }
-    if (z_.stand.akteinstellungssatz.realgesperrt == 1 && z_.stand.arbeitsebene == ebenereal) {
-        fenster_.steuerung().realtiptext();
-        return;
-    }
+    if (!fenster_.wache().eingabefrei()) return;
     fenster_.kcomboverbergen();
     const bool jahr =
         z_.rechnung.zeilenauswahl[20] >= jahresansicht || z_.rechnung.monatsanzeige == jahresansicht;
@@ -767,13 +761,9 @@ void Befehlszentrale::bruttosucheöffnen() {
         meldungen_.meldung(befehlnichtverfügbar(bruttosuchtitel), Knoepfe::ok, Symbol::information, nichtverfügbartitel);
         return;
     }
-    if (z_.rechnung.monatsanzeige == jahresansicht) return;
-    fallmonatspeichern(z_);
-    bruttosuchevorbereiten(z_.rechnung);
-    Monatsstand& s = rechnung_->stand();
-    for (int k = 7; k <= 19; ++k)
-        s.zeilenbeträge[static_cast<std::size_t>(k)] = Waehrung();
-    s.schalter.rückrechnung = true;
+    if (!fenster_.wache().zuerstspeichern(false)) return; // the year view has no month to search
+    Monatslauf lauf = rechnung_->lauf(z_);
+    bruttosuchestarten(lauf);
     suchsperrensetzen(true);
     umlagetext_->beschriftungsetzen(umlagebeschriftung(z_.rechnung.aktstammsatz));
     if (auto* brutto = elemente_.finden("SSPanel2")) suchtafel_->setGeometry(brutto->widget().geometry());
@@ -784,11 +774,8 @@ void Befehlszentrale::bruttosucheöffnen() {
 
 void Befehlszentrale::rückwärtsrechnen() {
     if (!bruttosucheoffen()) return;
-    const std::int32_t brutto = bruttoausreglern(regler_[0]->wert(), regler_[1]->wert(), regler_[2]->wert());
-    bruttosuchschritt(z_.rechnung, brutto);
     Monatslauf lauf = rechnung_->lauf(z_);
-    verdanto::monatberechnen(lauf);
-    lauf.dienste.ergebnisanzeigen(lauf);
+    bruttosucherechnen(lauf, bruttoausreglern(regler_[0]->wert(), regler_[1]->wert(), regler_[2]->wert()));
     bildschirm_.berechnetanzeigen(z_);
     suchsperrensetzen(true); // the refresh shows the icons of the month again
     if (auto* b = elemente_.finden("SSPanel2")) suchtafel_->setGeometry(b->widget().geometry());
@@ -807,7 +794,7 @@ void Befehlszentrale::bruttofelderzeigen() {
 
 void Befehlszentrale::bruttosucheschliessen() {
     if (!bruttosucheoffen()) return;
-    rechnung_->stand().schalter.rückrechnung = false;
+    bruttosuchebeenden(rechnung_->stand());
     suchsperrensetzen(false);
     suchtafel_->hide();
     // The case as it was stored when the search opened.
@@ -822,26 +809,15 @@ void Befehlszentrale::bruttoübernehmen() {
     }
     // The full-time gross the sliders form; the part-time and partial-month factors apply to it again.
     const std::int32_t brutto = bruttoausreglern(regler_[0]->wert(), regler_[1]->wert(), regler_[2]->wert());
-    rechnung_->stand().schalter.rückrechnung = false;
     suchsperrensetzen(false);
     suchtafel_->hide();
-    if (!handler_) return;
     Monatslauf lauf = rechnung_->lauf(z_);
-    Falldienste dienste{meldungen_, *rechnung_, bildschirm_};
-    Monatsrechnung& m = z_.rechnung;
-    if (m.zeilenauswahl[4] != gehaltnachvereinbarung) {
-        // The search computed its gross with the case's working time; a new relation brings its own
-        // regular hours, so the hours and days of the search are given back to the month.
-        std::array<std::int32_t, 4> eingaben{}, werte{};
-        std::copy_n(m.eingabewerte.begin(), 4, eingaben.begin());
-        std::copy_n(m.zeilenwerte.begin(), 4, werte.begin());
-        Zeileneingabe eingabe{lauf, *handler_, dienste, fenster_};
-        zeileneingabeverarbeiten(eingabe, 4, gehaltnachvereinbarung);
-        std::copy(eingaben.begin(), eingaben.end(), m.eingabewerte.begin());
-        std::copy(werte.begin(), werte.end(), m.zeilenwerte.begin());
+    if (!handler_) {
+        bruttosuchebeenden(lauf.stand);
+        return;
     }
-    m.eingabewerte[7] = brutto;
-    betragübernehmen(lauf, 7, *handler_, dienste, fenster_);
+    Falldienste dienste{meldungen_, *rechnung_, bildschirm_};
+    verdanto::bruttoübernehmen(lauf, brutto, *handler_, dienste, fenster_);
     fenster_.zeilenanzeigen();
 }
 

@@ -1,6 +1,9 @@
 #include "app/bruttosuche.h"
 
 #include "basis/zahltext.h"
+#include "calc/monatszyklus.h"
+#include "lines/betragseingabe.h"
+#include "lines/zeileneingabe.h"
 
 #include <algorithm>
 
@@ -73,6 +76,44 @@ void bruttosuchevorbereiten(Monatsrechnung& m) {
 void bruttosuchschritt(Monatsrechnung& m, std::int32_t brutto) {
     m.zeilenwerte[20] = brutto;
     m.zeilenwerte[7] = brutto;
+}
+
+void bruttosuchestarten(Monatslauf& lauf) {
+    bruttosuchevorbereiten(lauf.rechnung());
+    for (int k = 7; k <= 19; ++k)
+        lauf.stand.zeilenbeträge[static_cast<std::size_t>(k)] = Waehrung();
+    lauf.stand.schalter.rückrechnung = true;
+}
+
+void bruttosucherechnen(Monatslauf& lauf, std::int32_t brutto) {
+    bruttosuchschritt(lauf.rechnung(), brutto);
+    monatberechnen(lauf);
+    lauf.dienste.ergebnisanzeigen(lauf);
+}
+
+bool bruttosuchebeenden(Monatsstand& stand) {
+    const bool offen = stand.schalter.rückrechnung;
+    stand.schalter.rückrechnung = false;
+    return offen;
+}
+
+void bruttoübernehmen(Monatslauf& lauf, std::int32_t brutto, Programmzeilenhandler& handler,
+                      Falldienste& falldienste, Zeilenansicht& ansicht) {
+    bruttosuchebeenden(lauf.stand);
+    Monatsrechnung& m = lauf.rechnung();
+    if (m.zeilenauswahl[4] != gehaltnachvereinbarung) {
+        // The search computed its gross with the case's working time; a new relation brings its own
+        // regular hours, so the hours and days of the search are given back to the month.
+        std::array<std::int32_t, 4> eingaben{}, werte{};
+        std::copy_n(m.eingabewerte.begin(), 4, eingaben.begin());
+        std::copy_n(m.zeilenwerte.begin(), 4, werte.begin());
+        Zeileneingabe eingabe{lauf, handler, falldienste, ansicht};
+        zeileneingabeverarbeiten(eingabe, 4, gehaltnachvereinbarung);
+        std::copy(eingaben.begin(), eingaben.end(), m.eingabewerte.begin());
+        std::copy(werte.begin(), werte.end(), m.zeilenwerte.begin());
+    }
+    m.eingabewerte[7] = brutto;
+    betragübernehmen(lauf, 7, handler, falldienste, ansicht);
 }
 
 } // namespace verdanto

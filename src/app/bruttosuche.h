@@ -3,6 +3,8 @@
 // trial (nothing stored), and the panel lists the employer's cost of that gross. The takeover writes
 // the slider gross into the case as a salary by agreement.
 
+#include "calc/monatsstand.h"
+#include "casefiles/falldienste.h"
 #include "casefiles/monatsrechnung.h"
 
 #include <array>
@@ -38,6 +40,21 @@ inline constexpr int gehaltnachvereinbarung = 25;
 void bruttosuchevorbereiten(Monatsrechnung& m);
 // One search step: the slider gross becomes the full-time gross (value 20) and line 7.
 void bruttosuchschritt(Monatsrechnung& m, std::int32_t brutto);
+
+// Opens the search on the month shown, which was stored before: the pay lines are cleared in the
+// working arrays and in the month's amounts, and the calculation runs on trial from now on.
+void bruttosuchestarten(Monatslauf& lauf);
+// One trial calculation of the month with the slider gross; its result is shown, nothing stored.
+void bruttosucherechnen(Monatslauf& lauf, std::int32_t brutto);
+// Ends the search; true when it was open.
+bool bruttosuchebeenden(Monatsstand& stand);
+
+class Programmzeilenhandler;
+class Zeilenansicht;
+// "Übernehmen" (relations that allow it): ends the search and writes the slider gross into the case
+// as a salary by agreement, calculated and carried on as an input on line 7 is.
+void bruttoübernehmen(Monatslauf& lauf, std::int32_t brutto, Programmzeilenhandler& handler,
+                      Falldienste& falldienste, Zeilenansicht& ansicht);
 
 inline constexpr const char* bruttosuchtitel = "Rückwärtsrechnung vom Netto zum Brutto";
 inline constexpr const char* bruttosuchtext1 =

@@ -134,7 +134,7 @@ void Entgeltordnungsleiste::linköffnen(const std::optional<Linkanfrage>& link) 
 void Entgeltordnungsleiste::schlüsselbestätigen() {
     // A message box of the input takes the focus; the field's Enter is not repeated meanwhile.
     if (!rechner_ || !handler_ || läuft_) return;
-    if (z_.stand.akteinstellungssatz.realgesperrt == 1 && z_.stand.arbeitsebene == ebenereal) {
+    if (realgesperrt(z_.stand)) {
         hinweis_(realsperrtext(), hellrot);
         return;
     }

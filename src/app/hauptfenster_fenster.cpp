@@ -6,6 +6,7 @@
 #include "app/hinweistexte.h"
 #include "app/schalterregeln.h"
 #include "app/tablettanbindung_fenster.h"
+#include "app/zeilenbefehle.h"
 #include "basis/befehlsgrenze.h"
 #include "basis/textfeld.h"
 #include "calc/monatsrechner.h"
@@ -78,6 +79,7 @@ Hauptfenster::Hauptfenster(Programmzustand& zustand, Bildschirm& bildschirm, Mon
                            Meldungen& meldungen, QWidget* eltern)
     : QMainWindow(eltern), z_(zustand), bildschirm_(bildschirm), meldungen_(meldungen),
       steuerung_(zustand, bildschirm, rechner, meldungen, *this),
+      wache_(zustand, [this] { steuerung_.realtiptext(); }),
       webseiten_(meldungen, [this](const QUrl& adresse) {
           return browser ? browser(adresse.toString().toStdString()) : QDesktopServices::openUrl(adresse);
       }) {
@@ -151,6 +153,7 @@ Hauptfenster::Hauptfenster(Programmzustand& zustand, Bildschirm& bildschirm, Mon
         element->beimausweg = [this, n] { mausweg(n); };
     }
     zeilen_->beimausüber = [this](const std::string& n) { mausüber(n); };
+    zeilen_->beiklick = [this](const std::string& n) { zeilenknopfklicken(n); };
     zeilen_->beimausweg = [this](const std::string& n) { mausweg(n); };
     bildschirm_.beianzeige = [this] { anzeigen(); };
 
@@ -274,7 +277,7 @@ void Hauptfenster::schalterbauen(QVBoxLayout& links, QVBoxLayout& rechts) {
             tablettseitezeigen(stufenrechnerseite);
     };
     elemente_.finden("inProzent")->beiklick = [this] { tablettseitezeigen(multiplikatorenseite); };
-    elemente_.finden("Höher")->beiklick = [this] { nichtverfügbar(); }; // the promotion assistant
+    elemente_.finden("Höher")->beiklick = [this] { befehle_->ausführen(höhergruppierungbefehl()); };
     elemente_.finden("BBGLBG")->beiklick = [this] {
         const Gesetzeslink link = beamtengesetzlink(z_.rechnung.zeilenauswahl[2]);
         if (!link.adresse.empty())
@@ -340,9 +343,12 @@ void Hauptfenster::sonderregelnverbinden() {
             }
             aktzeile_ = zeile;
             sr->hintergrundfarbesetzen(sonderregelgelb);
-            nichtverfügbar(); // the special-rules window
-            // Its closing gives the buttons the colour of the right-hand input fields again.
-            sr->hintergrundfarbesetzen(z_.parameter.farbtabelle[16]);
+            const auto* com = dynamic_cast<ui::Befehlsknopf*>(elemente_.finden(element("com", zeile)));
+            befehle_->ausführen(sonderregelbefehl(zeile, com ? com->beschriftung() : zeilennummer(zeile)));
+            // Closing the window gives the button the colour of the right-hand input fields again; a
+            // window that did not open leaves it so at once.
+            if (!befehle_->befehlsregister().hat(sonderregelungenziel))
+                sr->hintergrundfarbesetzen(z_.parameter.farbtabelle[16]);
         };
     }
 }
@@ -564,6 +570,17 @@ void Hauptfenster::anzeigen() {
     }
 }
 
+// The help and law buttons of the lines (the option box has closed already).
+void Hauptfenster::zeilenknopfklicken(const std::string& name) {
+    const auto [reihe, i] = namenteilen(name);
+    const auto* knopf = dynamic_cast<ui::Befehlsknopf*>(elemente_.finden(element("com", i)));
+    const std::string nummer = knopf ? knopf->beschriftung() : zeilennummer(i);
+    if (reihe == "com")
+        befehle_->ausführen(zeilenhilfebefehl(i, nummer));
+    else if (reihe == "par")
+        befehle_->ausführen(vorschriftbefehl(i, nummer));
+}
+
 void Hauptfenster::fettsetzen(const std::string& name, bool fett) {
     if (ui::Steuerelement* e = elemente_.finden(name)) e->fettsetzen(fett);
 }
@@ -604,8 +621,7 @@ void Hauptfenster::mausüber(const std::string& name) {
         text = paragraphenhinweis(i, "§", nummer, m.zeilenauswahl[4]);
     } else if (reihe == "t") {
         fettsetzen(name, true);
-        if (z_.stand.akteinstellungssatz.realgesperrt == 1 && z_.stand.arbeitsebene == ebenereal) {
-            steuerung_.realtiptext();
+        if (!wache_.eingabefrei()) {
             if (auto* z0 = elemente_.finden("z0")) z0->fokussetzen();
             return;
         }
@@ -689,10 +705,7 @@ void Hauptfenster::betragbestätigen(int feld) {
     auto* t = dynamic_cast<ui::Textfeld*>(elemente_.finden(element("t", feld)));
     // A message box of the confirmation takes the focus: that focus loss is no second input.
     if (!t || !rechner_ || !handler_ || eingabeläuft_ || t->stil() != ui::Feldstil::eingabe) return;
-    if (z_.stand.akteinstellungssatz.realgesperrt == 1 && z_.stand.arbeitsebene == ebenereal) {
-        steuerung_.realtiptext();
-        return;
-    }
+    if (!wache_.eingabefrei()) return;
     const std::string text = t->inhalt();
     const QScopedValueRollback<bool> läuft(eingabeläuft_, true);
     Monatslauf lauf = rechner_->lauf(z_);
@@ -707,10 +720,7 @@ void Hauptfenster::betragbestätigen(int feld) {
 
 void Hauptfenster::datumbestätigen() {
     if (!datumsfeld_ || !rechner_ || !handler_ || eingabeläuft_) return;
-    if (z_.stand.akteinstellungssatz.realgesperrt == 1 && z_.stand.arbeitsebene == ebenereal) {
-        steuerung_.realtiptext();
-        return;
-    }
+    if (!wache_.eingabefrei()) return;
     const QScopedValueRollback<bool> läuft(eingabeläuft_, true);
     Monatslauf lauf = rechner_->lauf(z_);
     Falldienste dienste{meldungen_, *rechner_, bildschirm_};
@@ -781,6 +791,8 @@ void Hauptfenster::farbenöffnen() {
 
 void Hauptfenster::zeitgebertakt() {
     Zeitgeberlage lage;
+    // The page code of the open dialog page: a part-time-retirement sheet keeps the timer still.
+    lage.seitencode = tablett_ ? tablett_->anzeige().seitencode() : 0;
     lage.dialogoffen = QApplication::activeModalWidget() != nullptr;
     lage.wahl22 = z_.rechnung.zeilenauswahl[22];
     lage.wahl4 = z_.rechnung.zeilenauswahl[4];

@@ -3,6 +3,7 @@
 // halves, the small switches and the hint bar. It copies the models into its widgets and routes
 // the events to Hauptfenstersteuerung.
 
+#include "app/befehlswache.h"
 #include "app/hauptfenstersteuerung.h"
 #include "app/zeitgeberjobs.h"
 #include "lines/auswahlkasten_ansicht.h"
@@ -114,6 +115,7 @@ public:
     // The option box and the rename box (there once the line input is joined).
     Auswahlkastenfenster* auswahlkasten() { return auswahlkasten_.get(); }
     const Elementverzeichnis& elemente() const { return elemente_; }
+    Befehlswache& wache() { return wache_; }
     // The hint bar's text.
     std::string hinweis() const;
     // One tick of the two-second timer (the timer calls it; tests may too).
@@ -132,6 +134,7 @@ private:
     void streifenbauen(QWidget& mitte, class QVBoxLayout& spalte);
     void schalterbauen(QVBoxLayout& links, QVBoxLayout& rechts);
     void mausüber(const std::string& name);
+    void zeilenknopfklicken(const std::string& name);
     void mausweg(const std::string& name);
     void anzeigen();
     void fettsetzen(const std::string& name, bool fett);
@@ -150,6 +153,7 @@ private:
     Bildschirm& bildschirm_;
     Meldungen& meldungen_;
     Hauptfenstersteuerung steuerung_;
+    Befehlswache wache_; // the REAL lock and the store before a command, for every source
     Elementverzeichnis elemente_;
     std::unique_ptr<Zeilenbereich> zeilen_;
     std::unique_ptr<Ergebnisbereich> ergebnis_;

@@ -219,7 +219,7 @@ void Hauptfenstersteuerung::jahrfix() {
 }
 
 bool Hauptfenstersteuerung::eingabeverweigert() {
-    if (z_.stand.akteinstellungssatz.realgesperrt == 1 && z_.stand.arbeitsebene == ebenereal) {
+    if (realgesperrt(z_.stand)) {
         realtiptext();
         return true;
     }

@@ -13,6 +13,7 @@
 #include "dialog/benutzerseite.h"
 #include "dialog/fallpflegeseiten.h"
 #include "dialog/stufenseiten.h"
+#include "dialog/tabellenmultiplikatorseite.h"
 #include "dialog/tarifuebersicht.h"
 #include "dialog/zulagenassistentseite.h"
 #include "platform/dienste/qtordnerwahl.h"
@@ -78,6 +79,7 @@ struct Programm {
     std::unique_ptr<Benutzerseitenumgebung> benutzer;
     std::unique_ptr<Stufenseitenumgebung> stufen;
     std::unique_ptr<Tarifübersichtumgebung> tarifübersicht;
+    std::unique_ptr<Tabellenmultiplikatorumgebung> multiplikatoren;
     std::unique_ptr<Zulagenassistentumgebung> zulagenassistent;
 };
 

@@ -3,7 +3,13 @@
 // implementations.
 
 #include "app/befehle_fenster.h"
+#include "app/jahresuebertrag.h"
 #include "app/programm_fenster.h"
+#include "app/werkzeugbefehle.h"
+#include "app/zeilenbefehle.h"
+#include "basis/dateien.h"
+#include "basis/datum.h"
+#include "casefiles/dateipfade.h"
 #include "casefiles/datenorte.h"
 #include "casefiles/jahresdatenloeschen.h"
 #include "casefiles/userbereichwechsel.h"
@@ -89,10 +95,30 @@ void Programm::teileverbinden() {
         }});
     benutzerseiteeintragen(seiten, *benutzer);
 
+    // The step pages: labels in the size of line 8's option button, the provision of line 07 as the
+    // line's law button opens it, and the printout of the calculator through the print preview.
     stufen = std::make_unique<Stufenseitenumgebung>(Stufenseitenumgebung{
-        zustand, rechner.stand(), falldienste,
-        [this] { return bildschirm.zeilen().zeilen[1].beschriftung; },
-        [] { return 8.0; }, hilfe, [this](int zeile) { fenster.linköffnen("112", std::to_string(zeile)); }, {}});
+        zustand, rechner.stand(), falldienste, [this] { return bildschirm.zeilen().zeilen[1].beschriftung; },
+        [this] {
+            const ui::Steuerelement* z8 = fenster.elemente().finden("z8");
+            return z8 ? z8->schriftgröße() : 8.0;
+        },
+        hilfe,
+        [this](int zeile) { fenster.befehle().ausführen(vorschriftbefehl(zeile, zeilennummer(zeile))); },
+        [this](Tablett& t) {
+            const Einstellungssatz& e = zustand.stand.akteinstellungssatz;
+            Stufenrechnerdruck kopf;
+            kopf.dienstherr = e.dienstherr;
+            kopf.abrechnungsstelle = e.abrechnungsstelle;
+            kopf.vorgabedatum = e.vorgabedatum;
+            kopf.heute = Systemuhr().heute();
+            // What the page shows now goes to the print preview; it prints on the printer from there.
+            if (!tablett.umgebung().drucken) return;
+            tablett.umgebung().drucken(
+                "Stufenrechner", [druck = stufenrechnerdruckbilden(t, std::move(kopf))](Zeichenflaeche& f) {
+                    stufenrechnerdrucken(f, druck);
+                });
+        }});
     stufenseiteneintragen(seiten, *stufen);
 
     // Page 49 and the tariff editor it opens on a month; closing the editor opens the files of the
@@ -125,6 +151,20 @@ void Programm::teileverbinden() {
         hilfe});
     tarifübersichtseiteeintragen(seiten, *tarifübersicht);
 
+    // Page 47: the multipliers of the pay tables; storing them recalculates every case of the year.
+    multiplikatoren = std::make_unique<Tabellenmultiplikatorumgebung>(Tabellenmultiplikatorumgebung{
+        zustand, meldungen, hilfe,
+        [this] {
+            fenster.befehle().ausführen(
+                Befehl::ablaufstarten("schutzaufhebenfragen", "Schutz der Tariftabellen aufheben"));
+            return zustand.stand.schutzaktiv;
+        },
+        [this] {
+            fenster.befehle().ausführen(
+                Befehl::ablaufstarten("allefälleneuberechnen", "Alle Fälle neu durchrechnen"));
+        }});
+    tabellenmultiplikatorseiteeintragen(seiten, *multiplikatoren);
+
     // The allowance assistant of lines 12 to 14: a choice goes through the line input as a choice
     // in the option box does; the first entry of the first tab opens the amount field for typing.
     zulagenassistent = std::make_unique<Zulagenassistentumgebung>(Zulagenassistentumgebung{
@@ -155,11 +195,35 @@ void Programm::teileverbinden() {
         Fortschrittsdialog fortschritt("Alle Fälle neu durchrechnen", &fenster);
         if (allefälleneuberechnen(zustand, falldienste, rechner, fortschritt) > 0) neuzeigen();
     });
+    // Menu: all cases of the year `wert` into the next year. The year to carry becomes the working
+    // year first; the questions come from its text catalogue.
     r.eintragen("jahresübernahme", [this, neuzeigen](const Befehl& b) {
+        Arbeitsstand& st = zustand.stand;
+        if (st.arbeitsjahr != b.wert) fenster.steuerung().jahrklicken(b.wert - programmjahr1);
+        if (st.arbeitsjahr != b.wert) return; // the year switch was refused
+        const std::string zeitpunkt =
+            dateizeitpunkt(dateisuchen(st.userpfad(), falldateiname(b.wert + 1, ebeneinfo, 1)));
+        if (!jahresübertragfragen(meldungen, übertragfrage(zustand.dateien.jahrestextdatei, b.wert), b.wert,
+                                  zeitpunkt))
+            return;
         Fortschrittsdialog fortschritt(b.name, &fenster);
-        if (!jahrfortschreiben(zustand, falldienste, rechner, b.wert, true, fortschritt, fallpflege->störung))
+        if (!jahrfortschreiben(zustand, falldienste, rechner, b.wert, true, fortschritt, fallpflege->störung,
+                               true))
             return;
         zustand.rechnung.monatsanzeige = 0; // the carried cases are shown in January of the new year
+        neuzeigen();
+    });
+    // Toolbar: the case shown into the next year.
+    r.eintragen(fallinsfolgejahrziel, [this, neuzeigen](const Befehl& b) {
+        const Arbeitsstand& st = zustand.stand;
+        const auto fall = static_cast<std::size_t>(zustand.rechnung.zeilenauswahl[0]);
+        const std::string name = fall < st.fallnamen.size() ? st.fallnamen[fall] : std::string();
+        if (!folgejahrfragen(meldungen, name, st.arbeitsjahr)) return;
+        Fortschrittsdialog fortschritt(b.name, &fenster);
+        if (!jahrfortschreiben(zustand, falldienste, rechner, st.arbeitsjahr, false, fortschritt,
+                               fallpflege->störung))
+            return;
+        zustand.rechnung.monatsanzeige = 0;
         neuzeigen();
     });
     r.eintragen("jahresdatenlöschen", [this, neuzeigen](const Befehl& b) {

@@ -18,8 +18,7 @@ std::string schlüsselhinweis(const std::string& präfix) {
 }
 
 Sonderregelwahl sonderregelwahl(const Arbeitsstand& stand, const Monatsrechnung& m) {
-    if (stand.akteinstellungssatz.realgesperrt == 1 && stand.arbeitsebene == ebenereal)
-        return Sonderregelwahl::realsperre;
+    if (realgesperrt(stand)) return Sonderregelwahl::realsperre;
     if (m.monatsanzeige == 12) return Sonderregelwahl::keine;
     return Sonderregelwahl::öffnen;
 }

@@ -195,13 +195,13 @@ Tastenaktion Tastenbefehlsmodus::auswerten(const Tastenlage& lage) {
         return abweisenmitmarke();
     }
     case 'H':
-        if (zwischen(n, 1, 47))
-            return ende(aktion(Tastenaktionsart::fokusklicken, name("com", tastencode(n))));
-        return ende({});
-    case 'V':
-        if (zwischen(n, 1, 47))
-            return ende(aktion(Tastenaktionsart::fokusklicken, name("par", tastencode(n))));
-        return ende({});
+    case 'V': {
+        if (!zwischen(n, 1, 47)) return ende({});
+        // Lines 50 and 52 (34 and 37) have neither a help nor a law button: the mark says so.
+        const int zeile = tastencode(n);
+        if (zeile > 47 && zeile != 49) return abweisenmitmarke();
+        return ende(aktion(Tastenaktionsart::fokusklicken, name(buchstabe_ == 'H' ? "com" : "par", zeile)));
+    }
     case 'I': {
         if (n > 52) return ende({});
         const int j = tastencodeicon(n);

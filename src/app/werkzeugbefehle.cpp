@@ -94,7 +94,7 @@ Befehl werkzeugbefehl(int index, const Werkzeuglage& l) {
     case 0:
         if (l.arbeitsjahr >= programmjahr5)
             return Befehl::meldungzeigen("Ein Jahr 2021 ist im Programm noch nicht angelegt.", "Sorry ...");
-        return Befehl::ablaufstarten("fallinsfolgejahr",
+        return Befehl::ablaufstarten(fallinsfolgejahrziel,
                                      "Übertrag des Personalfalles nach " + std::to_string(l.arbeitsjahr + 1),
                                      l.arbeitsjahr);
     case 1:

@@ -52,6 +52,8 @@ std::optional<int> werkzeugknopfausfcode(int fcode, bool maximiert);
 
 // Register names of the toolbar's own procedures.
 inline constexpr const char* rechnerziel = "taschenrechner";
+inline constexpr const char* fallinsfolgejahrziel =
+    "fallinsfolgejahr"; // button 0: the case into the next year
 inline constexpr const char* fensternormalziel = "fensternormal";
 inline constexpr const char* fenstermaximiertziel = "fenstermaximiert";
 // The calendar and the working-time window toggle by their own visibility; their registered

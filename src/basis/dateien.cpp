@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -357,6 +358,17 @@ bool datenpfadanlegen(const fs::path& datenpfad) {
         ergebnis = kandidat;
     }
     return fs::is_directory(ergebnis, f);
+}
+
+std::string dateizeitpunkt(const fs::path& pfad) {
+    struct stat info {};
+    if (::stat(pfad.c_str(), &info) != 0) return {};
+    std::tm zeit{};
+    ::localtime_r(&info.st_mtime, &zeit);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d", zeit.tm_mday, zeit.tm_mon + 1,
+                  zeit.tm_year + 1900, zeit.tm_hour, zeit.tm_min, zeit.tm_sec);
+    return text;
 }
 
 void dateiersetzen(const fs::path& pfad, std::string_view inhalt) {

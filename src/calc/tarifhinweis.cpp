@@ -1,16 +1,11 @@
 #include "calc/tarifhinweis.h"
 
+#include "basis/datum.h"
 #include "tariffs/textkatalog.h"
-
-#include <array>
 
 namespace verdanto {
 
 namespace {
-
-constexpr std::array<const char*, 12> monatsnamen = {"Januar",    "Februar", "März",     "April",
-                                                     "Mai",       "Juni",    "Juli",     "August",
-                                                     "September", "Oktober", "November", "Dezember"};
 
 // The catalogue text of an option, or the fallback when the catalogue has none.
 std::string name(Monatslauf& lauf, int nummer, const std::string& ersatz) {
@@ -31,7 +26,7 @@ std::string tarifhinweisbilden(Monatslauf& lauf) {
     const std::string verhältnisname = name(lauf, textnummer::dienstverhältnisse + verhältnis,
                                             "Dienstverhältnis " + std::to_string(verhältnis));
     return "Für diese Tarifgruppe (" + bereichsname + ", " + verhältnisname + ", Gruppe " +
-           std::to_string(lauf.wahl(5)) + ") sind für " + monatsnamen[static_cast<std::size_t>(monat)] + " " +
+           std::to_string(lauf.wahl(5)) + ") sind für " + kalendermonatsname(monat + 1) + " " +
            std::to_string(lauf.arbeitsjahr()) +
            " keine Tabellenwerte vorhanden. Das Grundgehalt wurde mit 0,00 € berechnet.";
 }

@@ -73,4 +73,9 @@ struct Arbeitsstand {
     }
 };
 
+// The user has locked the REAL layer and it is the working layer: no input may change the case.
+inline bool realgesperrt(const Arbeitsstand& stand) {
+    return stand.akteinstellungssatz.realgesperrt == 1 && stand.arbeitsebene == ebenereal;
+}
+
 } // namespace verdanto

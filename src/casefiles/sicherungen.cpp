@@ -1,12 +1,12 @@
 #include "casefiles/sicherungen.h"
 
+#include "basis/dateien.h"
 #include "basis/dateifehler.h"
 #include "casefiles/dateipfade.h"
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <sys/stat.h>
 
 namespace verdanto {
 
@@ -58,15 +58,7 @@ std::string sicherungsordneranlegen(const Arbeitsstand& st) {
 }
 
 std::string sicherungsdatum(const Arbeitsstand& st, int k) {
-    struct stat info {};
-    const fs::path datei = dateisuchen(sicherungsordner(st, k), dateiname::einstellungen);
-    if (::stat(datei.c_str(), &info) != 0) return {};
-    std::tm zeit{};
-    ::localtime_r(&info.st_mtime, &zeit);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d", zeit.tm_mday, zeit.tm_mon + 1,
-                  zeit.tm_year + 1900, zeit.tm_hour, zeit.tm_min, zeit.tm_sec);
-    return text;
+    return dateizeitpunkt(dateisuchen(sicherungsordner(st, k), dateiname::einstellungen));
 }
 
 std::string backupanlegen(const Arbeitsstand& st, Einpacken& einpacken) {

@@ -6,6 +6,7 @@
 #include "casefiles/falldienste.h"
 #include "casefiles/programmzustand.h"
 #include "dialog/seitenregister.h"
+#include "dialog/stufenrechnerdruck.h"
 #include "dialog/tablettseite.h"
 
 #include <functional>
@@ -52,6 +53,10 @@ public:
 private:
     const Stufenseitenumgebung& u_;
 };
+
+// What the open step calculator page shows, for its printout; the heading and the date come from
+// the caller.
+Stufenrechnerdruck stufenrechnerdruckbilden(Tablett& t, Stufenrechnerdruck kopf);
 
 // Enters both pages into the register; the umgebung must outlive it.
 void stufenseiteneintragen(Seitenregister& register_, const Stufenseitenumgebung& u);

@@ -175,6 +175,20 @@ void Stufenrechnertablettseite::knopf(Tablett& t, int nummer) {
     }
 }
 
+Stufenrechnerdruck stufenrechnerdruckbilden(Tablett& t, Stufenrechnerdruck d) {
+    d.fallzeile = t.zeile(0).beschriftung();
+    d.titel = t.zeile(1).beschriftung();
+    d.zellen.clear();
+    if (!t.hatgitter1()) return d;
+    ui::Gitter& g = t.gitter1();
+    for (int z = 0; z < g.zeilen(); ++z) {
+        auto& reihe = d.zellen.emplace_back();
+        for (int s = 0; s < g.spalten(); ++s)
+            reihe.push_back(g.text(z, s));
+    }
+    return d;
+}
+
 void stufenseiteneintragen(Seitenregister& r, const Stufenseitenumgebung& u) {
     r.eintragen(stufenvorwegseitencode, [&u] { return std::make_unique<Stufenvorwegtablettseite>(u); });
     r.eintragen(stufenrechnerseitencode, [&u] { return std::make_unique<Stufenrechnertablettseite>(u); });

@@ -66,7 +66,7 @@ bool Auswahlkastensteuerung::klickverweigert(int zeile) {
     if (w[22] == 6 && (dv == 12 || dv == 13 || dv == 14 || dv == 16) &&
         (zeile == 10 || zwischen(zeile, 12, 16)))
         return true;
-    if (z.stand.akteinstellungssatz.realgesperrt == 1 && z.stand.arbeitsebene == ebenereal) {
+    if (realgesperrt(z.stand)) {
         if (d_.realtiptext) d_.realtiptext();
         return true;
     }
@@ -290,7 +290,7 @@ void Auswahlkastensteuerung::zeilerechtsklicken(int zeile) {
                "Sorry");
         return;
     }
-    if (z.stand.akteinstellungssatz.realgesperrt == 1 && z.stand.arbeitsebene == ebenereal) {
+    if (realgesperrt(z.stand)) {
         if (d_.realtiptext) d_.realtiptext();
         return;
     }

@@ -118,7 +118,7 @@ int allefälleneuberechnen(Programmzustand& z, Falldienste& d, Monatsrechnungsdi
     if (fragen && d.meldungen.meldung(neuberechnungsfrage(st), Knoepfe::okabbrechen, Symbol::frage,
                                       "Möchten Sie neu durchrechnen lassen?") != 1)
         return 0;
-    if (st.akteinstellungssatz.realgesperrt == 1 && st.arbeitsebene == ebenereal) {
+    if (realgesperrt(st)) {
         d.meldungen.meldung(
             "Da die Arbeitsebene REAL derzeit gesperrt ist, wirkt sich die Änderung der Vorgabewerte "
             "nicht auf die bestehenden Fälle in REAL aus.",
@@ -173,7 +173,8 @@ std::string fortschreibungsfrage(int quelljahr, int von, int anzahl) {
 }
 
 bool jahrfortschreiben(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst& rechner, int quelljahr,
-                       bool alle, Neuberechnungsfortschritt& fortschritt, const Umbaustörung& störung) {
+                       bool alle, Neuberechnungsfortschritt& fortschritt, const Umbaustörung& störung,
+                       bool überschreibengefragt) {
     Arbeitsstand& st = z.stand;
     const int zieljahr = quelljahr + 1;
     // The year before the first program year has no year of its own here, but its cases can be
@@ -190,7 +191,7 @@ bool jahrfortschreiben(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst
         return false;
     }
     const std::string titel = "Fortschreibung nach " + std::to_string(zieljahr);
-    if (const int belegt = januarbelegt(ordner, zieljahr, von, bis);
+    if (const int belegt = überschreibengefragt ? 0 : januarbelegt(ordner, zieljahr, von, bis);
         belegt > 0 && d.meldungen.meldung(fortschreibungsfrage(quelljahr, von, belegt), Knoepfe::janein,
                                           Symbol::frage, titel) != 6)
         return false;

@@ -48,8 +48,10 @@ std::string fortschreibungsfrage(int quelljahr, int von, int anzahl);
 // this recalculation change the files all or nothing (a write failure leaves the next year as it
 // was, with a message). The next year is the working year afterwards, and the
 // recalculation of all its cases is offered. False when nothing was carried (No, or a failure,
-// which is reported).
+// which is reported). `überschreibengefragt`: the caller has already asked whether the next year's
+// data may be overwritten.
 bool jahrfortschreiben(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst& rechner, int quelljahr,
-                       bool alle, Neuberechnungsfortschritt& fortschritt, const Umbaustörung& störung = {});
+                       bool alle, Neuberechnungsfortschritt& fortschritt, const Umbaustörung& störung = {},
+                       bool überschreibengefragt = false);
 
 } // namespace verdanto

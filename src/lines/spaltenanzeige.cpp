@@ -150,7 +150,7 @@ Spaltenklick spalteklicken(Monatslauf& l, Spalte s, int k, Zeilenhandler& handle
     Spaltenklick klick;
     Programmzustand& z = l.zustand;
     Monatsrechnung& m = l.rechnung();
-    if (z.stand.akteinstellungssatz.realgesperrt == 1 && z.stand.arbeitsebene == ebenereal) {
+    if (realgesperrt(z.stand)) {
         klick.ergebnis = Spaltenergebnis::realgesperrt;
         return klick;
     }

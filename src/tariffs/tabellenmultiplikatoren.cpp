@@ -35,8 +35,12 @@ std::array<std::string, 12> multiplikatormonate(int arbeitsjahr) {
     return texte;
 }
 
+bool multiplikatorprozentangenommen(Waehrung prozent) {
+    return prozent <= Waehrung::vonganz(200) && prozent >= Waehrung{};
+}
+
 Waehrung multiplikatorausprozent(Waehrung prozent) {
-    if (prozent > Waehrung::vonganz(200) || prozent < Waehrung{}) return Waehrung::vonganz(1);
+    if (!multiplikatorprozentangenommen(prozent)) return Waehrung::vonganz(1);
     return prozent / 100;
 }
 

@@ -25,8 +25,14 @@ Tabellenmultiplikatoren tabellenmultiplikatorenzeigen(Jahresparameter& parameter
 // The twelve choices of a start month: "Multiplikator anwenden ab 1/2019" .. "ab 12/2019".
 std::array<std::string, 12> multiplikatormonate(int arbeitsjahr);
 
-// A percentage entered on the page as a factor: percent / 100. A percentage above 200 is not
-// accepted and gives 1 (no change); so does a negative one, which would turn pay negative.
+// A percentage above 200 is not accepted; nor is a negative one, which would turn pay negative.
+bool multiplikatorprozentangenommen(Waehrung prozent);
+
+// What the page says when it sets a percentage that is not accepted back to 100.
+inline constexpr const char* multiplikatorzurückgesetzt = "Der Faktor wurde auf 100 % zurückgesetzt";
+inline constexpr const char* multiplikatorzurückgesetzttitel = "Achtung";
+
+// A percentage entered on the page as a factor: percent / 100; 1 (no change) for one not accepted.
 Waehrung multiplikatorausprozent(Waehrung prozent);
 
 // "Speichern": takes the page's values into the parameters (the caller then stores the year

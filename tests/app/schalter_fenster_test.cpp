@@ -1,5 +1,6 @@
 #include "programmtest.h"
 
+#include "app/befehle.h"
 #include "app/hinweistexte.h"
 #include "app/schalterregeln.h"
 #include "basis/textfeld.h"
@@ -48,12 +49,14 @@ TEST_F(Schalterfenstertest, KnoepfeOeffnenIhreSeiten) {
     const struct {
         const char* knopf;
         int seite;
-    } fälle[] = {{"inProzent", 47}, {"KVPflicht", 432}};
+        std::string zeile1;
+    } fälle[] = {{"inProzent", 47, "Einsatz der Tariftabellen im Jahr 2019"},
+                 {"KVPflicht", 432, nichtverfügbartext}};
     for (const auto& f : fälle) {
         klicken(f.knopf);
         EXPECT_EQ(offeneseite(), f.seite) << f.knopf;
         EXPECT_EQ(programm->tablett.anzeige().fenster()->beschriftung(), seitenüberschrift(f.seite));
-        EXPECT_EQ(zeile1(), nichtverfügbartext) << f.knopf;
+        EXPECT_EQ(zeile1(), f.zeile1) << f.knopf;
     }
     EXPECT_TRUE(meldungen.aufrufe.empty()) << meldungen.letztertext();
 }
@@ -83,7 +86,8 @@ TEST_F(Schalterfenstertest, BeamtengesetzNachDemLand) {
     EXPECT_NE(meldungen.aufrufe[0].text.find("nicht verfügbar"), std::string::npos);
 
     klicken("Höher");
-    EXPECT_EQ(meldungen.aufrufe.size(), 2u) << "the promotion assistant is not there yet";
+    ASSERT_EQ(meldungen.aufrufe.size(), 2u) << "the promotion assistant is not there yet";
+    EXPECT_EQ(meldungen.aufrufe[1].text, befehlnichtverfügbar("Höhergruppierungsassistent"));
 }
 
 TEST_F(Schalterfenstertest, SonderregelknoepfeDerSchluesselzeilen) {

@@ -1,0 +1,107 @@
+#include "dialog/stufenrechnerdruck.h"
+
+#include "basis/datum.h"
+#include "basis/textfeld.h"
+
+#include <algorithm>
+
+namespace verdanto {
+
+namespace {
+
+constexpr double links = 1000; // twips
+constexpr double datumslinks = 8000;
+constexpr double spalte12 = 15000;
+constexpr int zeilen = 20;
+constexpr int spalten = 13;
+
+bool istin(int r, std::initializer_list<int> reihen) {
+    return std::find(reihen.begin(), reihen.end(), r) != reihen.end();
+}
+
+const std::string& zelle(const Stufenrechnerdruck& d, int r, int c) {
+    static const std::string leer;
+    if (r < 0 || static_cast<std::size_t>(r) >= d.zellen.size()) return leer;
+    const auto& reihe = d.zellen[static_cast<std::size_t>(r)];
+    return static_cast<std::size_t>(c) < reihe.size() ? reihe[static_cast<std::size_t>(c)] : leer;
+}
+
+// A set date stands right-aligned near column 119; otherwise today's date where the line is.
+void datumdrucken(Zeichenflaeche& f, const Stufenrechnerdruck& d) {
+    const std::string_view vorgabe = trimmen(d.vorgabedatum);
+    if (vorgabe.empty()) {
+        f.zeiledrucken(langesdatum(d.heute));
+        return;
+    }
+    f.spaltesetzen(120 - static_cast<int>(zeichenzahl(vorgabe)));
+    f.zeiledrucken(d.vorgabedatum);
+}
+
+void kopfdrucken(Zeichenflaeche& f, const Stufenrechnerdruck& d) {
+    f.ausrichtung(Ausrichtung::querformat);
+    f.fontname("Arial");
+    f.fontsize(12);
+    f.fontbold(false);
+    f.fontitalic(false);
+    for (int i = 0; i < 3; ++i)
+        f.zeilenende();
+    f.currentx(links);
+    f.textdrucken(d.dienstherr);
+    f.currentx(datumslinks);
+    datumdrucken(f, d);
+    f.currentx(links);
+    f.zeiledrucken(d.abrechnungsstelle);
+    f.zeilenende();
+    f.currentx(links);
+    f.fontsize(12);
+    f.fontbold(true);
+    f.zeiledrucken(d.fallzeile);
+    f.zeilenende();
+    f.currentx(links);
+    f.zeiledrucken(d.titel);
+    f.zeiledrucken(std::string(130, '_'));
+    f.fontsize(10);
+    f.zeilenende();
+}
+
+void reihedrucken(Zeichenflaeche& f, const Stufenrechnerdruck& d, int r) {
+    f.fontname("Arial");
+    f.fontsize(10);
+    f.fontitalic(false);
+    // The label rows; the upper rows of the step pairs and the grey rows show no label.
+    if (istin(r, {1, 2, 3, 4, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19})) {
+        f.fontbold(true);
+        f.textdrucken(zeichenkuerzen(zelle(d, r, 0), 38));
+    }
+    for (int c = 1; c <= 11; ++c) {
+        if (r > 0) {
+            f.fontname("Courier New");
+            f.fontbold(false);
+            if (istin(r, {3, 6, 8, 10, 12})) {
+                f.fontitalic(true);
+                f.fontbold(true);
+            }
+            f.currentx(1000.0 * c + 3000);
+            f.textdrucken(zelle(d, r, c));
+        } else {
+            f.currentx(1000.0 * c + 3000);
+            f.textdrucken(zeichenkuerzen(zelle(d, r, c), 7)); // the month names
+        }
+    }
+    f.currentx(spalte12);
+    f.zeiledrucken(zelle(d, r, spalten - 1));
+    if (istin(r, {1, 5, 7, 9, 11, 13})) f.zeiledrucken(std::string(135, '_'));
+}
+
+} // namespace
+
+void stufenrechnerdrucken(Zeichenflaeche& f, const Stufenrechnerdruck& d) {
+    kopfdrucken(f, d);
+    for (int r = 0; r < zeilen; ++r)
+        reihedrucken(f, d, r);
+    for (int i = 0; i < 5; ++i)
+        f.zeilenende();
+    f.zeiledrucken(stufenrechnerfuss);
+}
+
+} // namespace verdanto

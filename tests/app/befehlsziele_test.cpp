@@ -1,0 +1,298 @@
+// Commands of the main window that had no target or skipped their questions: the year carry of the
+// menu and of the toolbar, the help and law buttons of the lines with their keyboard commands, the
+// promotion and special-rule buttons, the two-second timer under a part-time-retirement page, the
+// multipliers page and the printout of the step calculator.
+
+#include "../casefiles/fallhilfen.h"
+#include "../platform/druck/druckpruefung.h"
+#include "programmtest.h"
+
+#include "app/befehle_fenster.h"
+#include "app/geduld.h"
+#include "app/jahresuebertrag.h"
+#include "basis/zeichenflaecheaufzeichnung.h"
+#include "casefiles/dateipfade.h"
+#include "casefiles/jahresparameterdatei.h"
+#include "casefiles/stammsatz.h"
+#include "dialog/stufenrechnerdruck.h"
+#include "dialog/tablett_fenster.h"
+#include "lines/zeileneingabe.h"
+#include "platform/druck/pdfflaeche.h"
+#include "platform/ui/auswahlliste.h"
+#include "platform/ui/befehlsknopf.h"
+#include "platform/ui/zahlenfeld.h"
+#include "tariffs/tabellenmultiplikatoren.h"
+
+#include <QAction>
+
+#include <fstream>
+#include <map>
+
+namespace verdanto {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Befehlszieletest : public test::Programmtest {
+protected:
+    void SetUp() override {
+        starten(true);
+        element<QWidget>("z0").setFocus(); // keys are commands, not text
+    }
+    Programmzustand& z() { return programm->zustand; }
+    fs::path user() { return z().stand.userpfad(); }
+    void menü(const char* schlüssel) { element<QAction>(schlüssel).trigger(); }
+    void tippen(const std::string& folge) {
+        for (char c : folge)
+            test::tastesenden(fenster(), QChar(c).toUpper().unicode(), QString(QChar(c)));
+    }
+    // The bytes of every file of a year in the user folder, by name.
+    std::map<std::string, std::size_t> jahresdateien(int jahr) {
+        std::map<std::string, std::size_t> summen;
+        for (const auto& e : fs::directory_iterator(user())) {
+            const std::string name = e.path().filename().string();
+            if (name.find(std::to_string(jahr)) == std::string::npos) continue;
+            std::ifstream ein(e.path(), std::ios::binary);
+            summen[name] = std::hash<std::string>{}({std::istreambuf_iterator<char>(ein), {}});
+        }
+        return summen;
+    }
+    void option(int zeile, int wahl) {
+        Monatslauf lauf = programm->rechner.lauf(z());
+        Zeileneingabe e{lauf, programm->zeilenhandler, programm->falldienste, fenster()};
+        zeileneingabeverarbeiten(e, zeile, wahl);
+    }
+    bool gezeigt(const std::string& text) {
+        for (const auto& a : meldungen.aufrufe)
+            if (a.text == text) return true;
+        return false;
+    }
+    Tablett* dialog() { return programm->tablett.anzeige().fenster(); }
+};
+
+// Menu Y65: the question of the catalogue titled with the two years; No writes nothing of 2020.
+// Yes shows the notice and carries; a second carry first warns with the date of the 2020 files.
+TEST_F(Befehlszieletest, JahresuebertragDesMenuesFragtZuerst) {
+    ASSERT_EQ(z().stand.arbeitsjahr, 2019);
+    const auto vorher = jahresdateien(2020);
+    meldungen.antworten = {antwortnein};
+    menü("Y65");
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].titel, "Von 2019 nach 2020");
+    EXPECT_EQ(meldungen.aufrufe[0].knoepfe, Knoepfe::janein);
+    EXPECT_EQ(meldungen.aufrufe[0].text.rfind("Sollen die Personalfälle des Jahres 2019", 0), 0u)
+        << meldungen.aufrufe[0].text;
+    EXPECT_EQ(jahresdateien(2020), vorher);
+    EXPECT_EQ(z().stand.arbeitsjahr, 2019);
+
+    // Yes: without 2020 files no warning; the notice, then the carry; the program works in 2020.
+    meldungen.aufrufe.clear();
+    meldungen.antworten = {antwortja, antwortok, antwortabbrechen};
+    menü("Y65");
+    ASSERT_GE(meldungen.aufrufe.size(), 2u);
+    EXPECT_EQ(meldungen.aufrufe[1].titel, geduldtitel);
+    EXPECT_EQ(meldungen.aufrufe[1].text, geduldtext(2019));
+    EXPECT_EQ(z().stand.arbeitsjahr, 2020);
+    ASSERT_FALSE(jahresdateien(2020).empty());
+
+    // Again from 2019: Yes, then No to the warning that names when the 2020 files were written.
+    const std::string zeitpunkt = dateizeitpunkt(dateisuchen(user(), falldateiname(2020, ebeneinfo, 1)));
+    ASSERT_FALSE(zeitpunkt.empty());
+    fenster().steuerung().jahrklicken(3);
+    ASSERT_EQ(z().stand.arbeitsjahr, 2019);
+    const auto erstesmal = jahresdateien(2020);
+    meldungen.aufrufe.clear();
+    meldungen.antworten = {antwortja, antwortnein};
+    menü("Y65");
+    ASSERT_EQ(meldungen.aufrufe.size(), 2u);
+    EXPECT_EQ(meldungen.aufrufe[1].titel, "Warnung");
+    EXPECT_EQ(meldungen.aufrufe[1].knoepfe, Knoepfe::janein);
+    EXPECT_EQ(meldungen.aufrufe[1].text, übertragwarnung(2020, zeitpunkt));
+    EXPECT_EQ(jahresdateien(2020), erstesmal);
+    EXPECT_EQ(z().stand.arbeitsjahr, 2019);
+}
+
+// Menu Y62 in 2019 first switches to 2016, whose catalogue names its own years.
+TEST_F(Befehlszieletest, JahresuebertragWechseltInDasQuelljahr) {
+    meldungen.antworten = {antwortnein};
+    menü("Y62");
+    EXPECT_EQ(z().stand.arbeitsjahr, 2016);
+    ASSERT_FALSE(meldungen.aufrufe.empty());
+    const auto& frage = meldungen.aufrufe.back();
+    EXPECT_EQ(frage.titel, "Von 2016 nach 2017");
+    EXPECT_NE(frage.text.find("Jahres 2016"), std::string::npos) << frage.text;
+    EXPECT_NE(frage.text.find("Jahr 2017"), std::string::npos) << frage.text;
+}
+
+// Toolbar f21: the case shown goes into the next year after its question; No writes nothing.
+TEST_F(Befehlszieletest, EinzelfallInsFolgejahr) {
+    fenster().steuerung().monatklicken(11);
+    option(27, 5); // a cost centre in December
+    const auto vorher = jahresdateien(2020);
+    meldungen.aufrufe.clear();
+    meldungen.antworten = {antwortnein};
+    klicken("men0");
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    const std::string name(trimmen(z().stand.fallnamen.at(0)));
+    EXPECT_EQ(meldungen.aufrufe[0].text, "Der Personalfall " + name + " wird auf das Folgejahr übertragen.");
+    EXPECT_EQ(meldungen.aufrufe[0].titel, "Von 2019 nach 2020");
+    EXPECT_EQ(jahresdateien(2020), vorher);
+    EXPECT_EQ(z().stand.arbeitsjahr, 2019);
+
+    const Monatssatz dezember =
+        test::satzausdatei<Monatssatz>(dateisuchen(user(), falldateiname(2019, 0, 12)), 1);
+    const Stammsatz stamm2019 =
+        test::satzausdatei<Stammsatz>(dateisuchen(user(), falldateiname(2019, 0, 13)), 1);
+    ASSERT_EQ(dezember.auswahlelement(27), 5);
+    meldungen.aufrufe.clear();
+    meldungen.antworten = {antwortja, antwortja, antwortabbrechen};
+    klicken("men0");
+    for (const auto& a : meldungen.aufrufe)
+        EXPECT_EQ(a.text.find("noch nicht verfügbar"), std::string::npos) << a.text;
+    EXPECT_EQ(z().stand.arbeitsjahr, 2020);
+    const Monatssatz januar =
+        test::satzausdatei<Monatssatz>(dateisuchen(user(), falldateiname(2020, 0, 1)), 1);
+    const Stammsatz stamm2020 =
+        test::satzausdatei<Stammsatz>(dateisuchen(user(), falldateiname(2020, 0, 13)), 1);
+    EXPECT_EQ(januar.auswahlelement(27), 5);
+    EXPECT_EQ(januar.auswahlelement(4), dezember.auswahlelement(4));
+    EXPECT_EQ(stamm2020.fallname, stamm2019.fallname);
+}
+
+// Help and law buttons of the lines and their keyboard commands name what is not there yet.
+TEST_F(Befehlszieletest, HilfeUndVorschriftDerZeilen) {
+    const struct {
+        const char* knopf;
+        const char* tasten;
+        const char* name;
+    } fälle[] = {{"com7", nullptr, "Hilfe zu Programmzeile 08"},
+                 {"par7", nullptr, "Vorschriften zu Programmzeile 08"},
+                 {nullptr, "H07", "Hilfe zu Programmzeile 07"},
+                 {nullptr, "V07", "Vorschriften zu Programmzeile 07"},
+                 {"par0", nullptr, "Export der Monatswerte"}};
+    for (const auto& f : fälle) {
+        meldungen.aufrufe.clear();
+        if (f.knopf)
+            klicken(f.knopf);
+        else
+            tippen(f.tasten);
+        ASSERT_EQ(meldungen.aufrufe.size(), 1u) << f.name;
+        EXPECT_EQ(meldungen.aufrufe[0].text, befehlnichtverfügbar(f.name));
+    }
+}
+
+TEST_F(Befehlszieletest, HoehergruppierungUndSonderregelNennenIhrFenster) {
+    klicken("Höher");
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].text, befehlnichtverfügbar("Höhergruppierungsassistent"));
+    const std::string nummer = element<ui::Befehlsknopf>("com43").beschriftung();
+    klicken("SR43");
+    ASSERT_EQ(meldungen.aufrufe.size(), 2u);
+    EXPECT_EQ(meldungen.aufrufe[1].text, befehlnichtverfügbar("Sonderregelung der Programmzeile " + nummer));
+}
+
+// While a part-time-retirement page (199) is open the timer keeps still; the blink resumes after.
+TEST_F(Befehlszieletest, ZeitgeberRuhtUnterSeite199) {
+    z().rechnung.zeilenauswahl[22] = 2;
+    z().rechnung.zeilenauswahl[4] = 8;
+    auto* atz = fenster().elemente().finden("SSCommand2");
+    ASSERT_TRUE(atz);
+    programm->tablett.seitezeigen(199);
+    ASSERT_EQ(programm->tablett.anzeige().seitencode(), 199);
+    int updateprüfungen = 0;
+    fenster().beiupdateprüfung = [&updateprüfungen] {
+        ++updateprüfungen;
+        return true;
+    };
+    fenster().updateprüfungvormerken();
+    const Farbwert vorher = atz->schriftfarbe();
+    fenster().zeitgebertakt();
+    EXPECT_EQ(atz->schriftfarbe(), vorher);
+    EXPECT_EQ(updateprüfungen, 0);
+    programm->tablett.anzeige().schliessen();
+    fenster().zeitgebertakt();
+    EXPECT_NE(atz->schriftfarbe(), vorher);
+    EXPECT_EQ(updateprüfungen, 1);
+}
+
+// Page 47: a changed multiplier is stored and used by the next calculation; 250 and -5 go back to 100.
+TEST_F(Befehlszieletest, TabellenmultiplikatorenSeite) {
+    fenster().resize(1400, 900);
+    fenster().show();
+    test::ereignisseabarbeiten();
+    klicken("inProzent");
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(dialog()->seitencode(), 47);
+    auto* feld0 = dialog()->findChild<ui::Zahlenfeld*>("tdbnumber0");
+    auto* feld1 = dialog()->findChild<ui::Zahlenfeld*>("tdbnumber1");
+    auto* liste1 = dialog()->findChild<ui::Auswahlliste*>("combo1");
+    ASSERT_TRUE(feld0 && feld1 && liste1);
+    EXPECT_EQ(feld0->wert(), 100);
+    EXPECT_EQ(liste1->anzahl(), 12);
+    EXPECT_EQ(liste1->eintrag(6), "Multiplikator anwenden ab 7/2019");
+    test::ereignisseabarbeiten();
+    dialog()->grab().save(QString::fromStdString(druckpruefung::ausgabepfad("seite47.png")));
+
+    for (const char* falsch : {"250", "-5"}) {
+        meldungen.aufrufe.clear();
+        feld1->setFocus();
+        feld1->clear();
+        test::zeichentippen(*feld1, falsch);
+        ASSERT_FALSE(meldungen.aufrufe.empty()) << falsch;
+        EXPECT_EQ(meldungen.aufrufe.back().text, multiplikatorzurückgesetzt);
+        EXPECT_EQ(meldungen.aufrufe.back().titel, multiplikatorzurückgesetzttitel);
+        EXPECT_EQ(feld1->wert(), 100) << falsch;
+    }
+
+    // The civil servants' factor 99,5 % from July.
+    feld0->wertsetzen(99.5);
+    liste1->listenindexsetzen(6);
+    meldungen.aufrufe.clear();
+    meldungen.antworten = {antwortabbrechen}; // the recalculation of all cases asks first
+    klicken(*dialog()->findChild<QWidget*>("SSCommand1"));
+    EXPECT_EQ(z().parameter.beamtenfaktor, Waehrung::vondouble(0.995));
+    EXPECT_EQ(z().parameter.beamtenfaktormonat, Waehrung::vonganz(6));
+    EXPECT_EQ(z().parameter.tariffaktor, Waehrung::vonganz(1));
+    Jahresparameter gelesen;
+    jahresparameterladen(z().stand, z().dateien, gelesen);
+    EXPECT_EQ(gelesen.beamtenfaktor, Waehrung::vondouble(0.995));
+    ASSERT_FALSE(meldungen.aufrufe.empty());
+    EXPECT_EQ(meldungen.aufrufe.back().knoepfe, Knoepfe::okabbrechen); // all cases are offered
+
+    // The next calculation uses it: a civil servant's base pay in July is 99,5 % of June's table value.
+    // A federal civil servant, A 9 step 3, from June (the federal table is the same in June and July).
+    fenster().steuerung().monatklicken(5);
+    for (const auto& [zeile, wahl] : {std::pair{2, 3}, {4, 0}, {5, 9}, {7, 2}}) option(zeile, wahl);
+    const std::int32_t juni = z().rechnung.zeilenwerte[7];
+    fenster().steuerung().monatklicken(6);
+    const std::int32_t juli = z().rechnung.zeilenwerte[7];
+    ASSERT_GT(juni, 0);
+    EXPECT_LT(juli, juni);
+    EXPECT_NEAR(juli, juni * 0.995, 1.0);
+}
+
+// "Drucken" on the step calculator prints the page's titles and grid.
+TEST_F(Befehlszieletest, StufenrechnerDrucken) {
+    Aufzeichnungsflaeche papier;
+    programm->tablett.umgebung().drucken = [&papier](const std::string&, Bericht bericht) { bericht(papier); };
+    z().rechnung.stufendatum = "01.03.2015";
+    klicken("Stufenbewegung");
+    ASSERT_TRUE(dialog());
+    ASSERT_EQ(dialog()->seitencode(), 273);
+    const std::string titel = dialog()->zeile(1).beschriftung();
+    klicken(*dialog()->findChild<QWidget*>("SSCommand3"));
+    ASSERT_EQ(papier.dokumente().size(), 1u);
+    EXPECT_TRUE(papier.textfinden(titel));
+    EXPECT_TRUE(papier.textfinden("Dez."));
+    EXPECT_TRUE(papier.textfinden(stufenrechnerfuss));
+    EXPECT_EQ(papier.seiten().at(0).ausrichtung, Ausrichtung::querformat);
+    // The same document as the printer gets it, read back from a PDF.
+    const std::string pdf = druckpruefung::ausgabepfad("stufenrechner.pdf");
+    ASSERT_TRUE(pdfschreiben(pdf, papier.dokumente()[0]));
+    const std::string text = druckpruefung::pdftext(pdf);
+    EXPECT_NE(text.find("So entsteht im Jahr"), std::string::npos) << text;
+    EXPECT_NE(text.find("Monate bis zum lfd. Monat"), std::string::npos) << text;
+}
+
+} // namespace
+} // namespace verdanto
