@@ -123,7 +123,8 @@ bool fälletauschen(Programmzustand& z, Falldienste& d, int a, int b, const Umba
     std::iota(quelle.begin(), quelle.end(), 1);
     std::swap(quelle[static_cast<std::size_t>(a - 1)], quelle[static_cast<std::size_t>(b - 1)]);
     z.dateien.allesschließen();
-    const bool ok = ausführen(z, d, fälleumordnen(st, quelle, st.fallanzahl, störung, "Personalfälle tauschen"));
+    const bool ok =
+        ausführen(z, d, fälleumordnen(st, quelle, st.fallanzahl, störung, "Personalfälle tauschen"));
     fallnamenladen(z, d);
     return ok;
 }
@@ -151,7 +152,8 @@ bool falllöschen(Programmzustand& z, Falldienste& d, int fall, const Umbaustör
         if (n != fall) quelle.push_back(n);
     }
     z.dateien.allesschließen();
-    if (!ausführen(z, d, fälleumordnen(st, quelle, st.fallanzahl, störung, "Personalfall löschen"))) return false;
+    if (!ausführen(z, d, fälleumordnen(st, quelle, st.fallanzahl, störung, "Personalfall löschen")))
+        return false;
     st.fallanzahl -= 1;
     if (st.fallnummer > st.fallanzahl) st.fallnummer = st.fallanzahl;
     fallnamenladen(z, d);

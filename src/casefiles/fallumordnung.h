@@ -18,7 +18,8 @@ namespace verdanto {
 // held is moved. Empty on success, else the German message (nothing changed).
 // `vorgang` names the operation should a start find it interrupted.
 std::string fälleumordnen(const Arbeitsstand& stand, const std::vector<int>& quelle, int bisherigeanzahl,
-                          const Umbaustörung& störung = {}, const std::string& vorgang = "Personalfälle umordnen");
+                          const Umbaustörung& störung = {},
+                          const std::string& vorgang = "Personalfälle umordnen");
 
 // The new order of an alphabetical sort: entry n - 1 is the old number of the case that comes n-th.
 // The key is the first five characters of the name in upper case, compared byte by byte in code page
