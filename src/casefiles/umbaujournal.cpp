@@ -198,7 +198,7 @@ void allesynchronisieren(const Umbaujournal& j) {
 
 // A leftover `.<name>.neu~` or `.<name>.alt~`: the name of the file it belongs to.
 std::optional<std::string> restziel(const std::string& name, const std::string& endung) {
-    if (name.size() <= 1 + endung.size() + 1 || name[0] != '.') return std::nullopt;
+    if (name.size() < 2 + endung.size() || name[0] != '.') return std::nullopt;
     if (name.compare(name.size() - endung.size(), endung.size(), endung) != 0) return std::nullopt;
     return name.substr(1, name.size() - 1 - endung.size());
 }
