@@ -46,20 +46,25 @@ std::error_code nachrücken(const fs::path& vorher, const fs::path& ordner) {
     std::error_code fehler;
     fs::create_directories(ordner, fehler);
     if (fehler) return fehler;
-    if (!fs::is_directory(vorher, fehler)) {
+    std::error_code egal;
+    if (!fs::is_directory(vorher, egal)) {
         leermarkeranlegen(ordner, fehler);
         return fehler;
     }
-    for (const auto& eintrag : fs::directory_iterator(vorher, fehler)) {
-        if (!eintrag.is_regular_file(fehler)) continue;
-        const fs::path ziel = ordner / eintrag.path().filename();
-        fs::create_hard_link(eintrag.path(), ziel, fehler);
+    std::vector<fs::path> dateien;
+    for (const auto& eintrag : fs::directory_iterator(vorher, fehler))
+        if (eintrag.is_regular_file(egal)) dateien.push_back(eintrag.path());
+    if (fehler) return fehler;
+    for (const fs::path& datei : dateien) {
+        const fs::path ziel = ordner / datei.filename();
+        fs::create_hard_link(datei, ziel, fehler);
         if (!fehler) continue;
-        fs::copy_file(eintrag.path(), ziel, fehler);
-        if (!fehler) fs::last_write_time(ziel, fs::last_write_time(eintrag.path(), fehler), fehler);
+        fehler.clear();
+        fs::copy_file(datei, ziel, fehler);
+        if (!fehler) fs::last_write_time(ziel, fs::last_write_time(datei, fehler), fehler);
         if (fehler) return fehler;
     }
-    return fehler;
+    return {};
 }
 
 // Whether a path of the archive names a hidden file or folder (the program's own working names).
