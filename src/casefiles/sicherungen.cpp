@@ -52,8 +52,9 @@ std::error_code nachrücken(const fs::path& vorher, const fs::path& ordner) {
         return fehler;
     }
     std::vector<fs::path> dateien;
-    for (const auto& eintrag : fs::directory_iterator(vorher, fehler))
-        if (eintrag.is_regular_file(egal)) dateien.push_back(eintrag.path());
+    for (auto it = fs::directory_iterator(vorher, fehler); !fehler && it != fs::directory_iterator();
+         it.increment(fehler))
+        if (it->is_regular_file(egal)) dateien.push_back(it->path());
     if (fehler) return fehler;
     for (const fs::path& datei : dateien) {
         const fs::path ziel = ordner / datei.filename();

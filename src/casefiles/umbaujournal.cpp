@@ -231,8 +231,10 @@ void entpackresteauflösen(const fs::path& ordner, const fs::path& rest, std::ve
 void resteauflösen(const fs::path& ordner, std::vector<std::string>& zeilen) {
     std::error_code fehler;
     std::vector<fs::path> namen;
-    for (const auto& e : fs::directory_iterator(ordner, fehler))
-        namen.push_back(e.path());
+    // Stepped with an error code: a start must not end on a folder that cannot be listed.
+    for (auto it = fs::directory_iterator(ordner, fehler); !fehler && it != fs::directory_iterator();
+         it.increment(fehler))
+        namen.push_back(it->path());
     for (const fs::path& rest : namen) {
         if (!da(rest)) continue; // handled with its partner
         const std::string name = rest.filename().string();
