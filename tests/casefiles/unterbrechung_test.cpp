@@ -157,8 +157,15 @@ const std::vector<Vorgang> vorgänge = {
      }},
     {"UebernahmeSchritt1", "Datenübernahme, 1. Schritt",
      [](Fallbestand& u) {
-         for (const char* name : {"G2018I.1", "G2018P.13", "G2019I.1", "G2019R.13", "Urlaub.018", "bda.019"})
+         for (const char* name : {"G2018I.1", "G2018P.13", "Urlaub.018"})
              u.ordner.datei((altinstallation / name).string(), std::string("alt ") + name);
+         // Files of the working year as whole records, with other bytes than this installation's.
+         for (const char* name : {"G2019I.1", "G2019R.13", "bda.019"}) {
+             std::string inhalt = Testordner::inhalt(u.user() / name);
+             for (char& c : inhalt)
+                 c = static_cast<char>(c ^ 0x33);
+             u.ordner.datei((altinstallation / name).string(), inhalt);
+         }
      },
      [](Fallbestand& u, const Umbaustörung& s) {
          verzeichnisübernehmen(u.ordner.pfad(), u.ordner / altinstallation.string(), s);
