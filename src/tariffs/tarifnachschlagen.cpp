@@ -3,15 +3,9 @@
 #include "tariffs/tariflauf.h"
 #include "tariffs/tarifzeilenwahl.h"
 
-#include <algorithm>
-
 namespace verdanto {
 
 namespace {
-
-bool zeileleer(const Tarifzeilenwerte& zeile) {
-    return std::all_of(zeile.begin(), zeile.end(), [](std::int32_t betrag) { return betrag == 0; });
-}
 
 // Relations 7 to 9 keep the base pay as entered; the others take it from their pay row.
 bool grundgehaltaustabelle(int dienstverhältnis) {
@@ -37,11 +31,12 @@ void tarifnachschlagen(Monatsrechnung& rechnung, Tarifstand& stand, const Tarifj
     // last calculation of the month.
     zulagenzeilennachschlagen(l);
     l.zeileübernehmen(stand.tarifzeilennummer);
-    const bool eigenezeileleer = zeileleer(stand.tarifzeilenpuffer);
     stufenbetragnachschlagen(l);
     eingabegruppenübernehmen(l);
+    // A row without amounts, or a row whose table lacks the case's step (a cell the source does not
+    // give), both leave a base pay of 0 that must not pass as a result.
     stand.grundgehaltohnetabelle =
-        eigenezeileleer && grundgehaltaustabelle(l.r) && stand.stufenbetragmanuell == 0 && l.ZW(7) == 0;
+        grundgehaltaustabelle(l.r) && stand.stufenbetragmanuell == 0 && l.ZW(7) == 0;
     if (angaben.zuschlägefensteroffen) return;
 
     familienzuschlagnachschlagen(l);
