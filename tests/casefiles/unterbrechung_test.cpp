@@ -42,13 +42,18 @@ struct Ordnerabbild {
         return abbild;
     }
 
-    // Only what differs is written, removed or created: most steps change a few files.
-    void herstellen(const fs::path& wurzel) const {
-        const Ordnerabbild jetzt = aufnehmen(wurzel);
+    void herstellen(const fs::path& wurzel) const { herstellen(wurzel, ordnerinhalt(wurzel)); }
+
+    // Only what differs from the files there now is written, removed or created: most steps
+    // change a few files.
+    void herstellen(const fs::path& wurzel, const Ordnerstand& jetzigedateien) const {
+        std::vector<fs::path> jetzigeordner;
+        for (const auto& e : fs::recursive_directory_iterator(wurzel))
+            if (e.is_directory()) jetzigeordner.push_back(fs::relative(e.path(), wurzel));
         std::map<fs::path, const std::string*> soll;
         for (const auto& [name, inhalt] : dateien)
             soll[name] = &inhalt;
-        for (const auto& [name, inhalt] : jetzt.dateien) {
+        for (const auto& [name, inhalt] : jetzigedateien) {
             const auto it = soll.find(name);
             if (it == soll.end()) {
                 fs::remove(wurzel / name);
@@ -56,7 +61,7 @@ struct Ordnerabbild {
                 soll.erase(it);
             }
         }
-        for (auto o = jetzt.ordner.rbegin(); o != jetzt.ordner.rend(); ++o)
+        for (auto o = jetzigeordner.rbegin(); o != jetzigeordner.rend(); ++o)
             if (std::find(ordner.begin(), ordner.end(), *o) == ordner.end()) fs::remove_all(wurzel / *o);
         for (const fs::path& o : ordner)
             fs::create_directories(wurzel / o);
@@ -211,12 +216,12 @@ const std::vector<Vorgang> vorgänge = {
          ASSERT_EQ(backupanlegen(u.zustand.stand, packer), "");
      },
      [](Fallbestand& u, const Umbaustörung& s) {
-         // The backup's files: other bytes for every case file (of the same length), the other files
-         // as they are, and one file the user folder lacks.
+         // The backup's files: the case files of one layer and a side file with other bytes (of the
+         // same length), the settings as they are, and one file the user folder lacks.
          SkriptEntpacken entpacken;
          for (auto [name, inhalt] : ordnerinhalt(u.user())) {
-             if (name.find('/') != std::string::npos) continue;
-             if (name.rfind("G2019", 0) == 0)
+             if (name.rfind("G2019I.", 0) != 0 && name != "bda.019" && name != "verdanto19.dim") continue;
+             if (name != "verdanto19.dim")
                  for (char& c : inhalt)
                      c = static_cast<char>(c ^ 0x5a);
              entpacken.inhalt.emplace_back(name, inhalt);
@@ -313,7 +318,7 @@ TEST_P(Unterbrechung, JederSchrittEndetGanzAltOderGanzNeu) {
                                                                             : "rückgängig gemacht.")})
                 << "Schritt " << n;
         }
-        unterbrochen.herstellen(u.ordner.pfad());
+        unterbrochen.herstellen(u.ordner.pfad(), jetzt);
     };
     int n = 0;
     v.ausführen(u, [&](Umbauschritt, const fs::path&) {
