@@ -330,6 +330,7 @@ void Befehlszentrale::eintragen() {
         fenster_.showNormal();
         const ui::Massstab m = ui::Massstab::bildschirm(&fenster_);
         fenster_.resize(m.pixel(11145), m.pixel(9450));
+        fenster_.fenstereinpassen(); // every program line in sight, on the screen
         knopfplätze_[1]->setVisible(false);
         knopfplätze_[10]->setVisible(true);
     });

@@ -29,9 +29,11 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
@@ -98,11 +100,13 @@ Hauptfenster::Hauptfenster(Programmzustand& zustand, Bildschirm& bildschirm, Mon
 
     // On a screen too small for all lines the two halves scroll; the strips and the hint bar stay.
     auto* rollfläche = new QScrollArea(mitte);
+    rollfläche->setObjectName("Zeilenfläche");
     rollfläche->setFrameShape(QFrame::NoFrame);
     rollfläche->setWidgetResizable(true);
     auto* inhalt = new QWidget;
     rollfläche->setWidget(inhalt);
     spalte->addWidget(rollfläche, 1);
+    rollfläche_ = rollfläche;
     auto* körper = new QHBoxLayout(inhalt);
     körper->setContentsMargins(0, 0, 0, 0);
     körper->setSpacing(3);
@@ -276,7 +280,11 @@ void Hauptfenster::schalterbauen(QVBoxLayout& links, QVBoxLayout& rechts) {
     QWidget* rechteseite = rechts.parentWidget();
     auto& nr63 = anlegen<ui::Kontrollkasten>(rechteseite, "CheckNr63", elemente_);
     nr63.beschriftungsetzen("frei");
-    nr63.beimausloslassen = [this, &nr63](const ui::Maus&) { steuerung_.nr63setzen(!nr63.wert()); };
+    // The box takes its new state after this handler; the switch reads it once the release is done,
+    // so the box and the month agree (a release beside the box changes nothing but still calculates).
+    nr63.beimausloslassen = [this, &nr63](const ui::Maus&) {
+        QTimer::singleShot(0, this, [this, &nr63] { steuerung_.nr63setzen(nr63.wert()); });
+    };
     rechtsunten->addWidget(&nr63);
     auto& kürzen = anlegen<ui::Befehlsknopf>(rechteseite, "nichtkürzen", elemente_);
     kürzen.beschriftungsetzen("-");
@@ -402,16 +410,37 @@ bool Hauptfenster::normalzustand() {
     return !isMinimized() && !isMaximized();
 }
 
+// The stored place is that of the window with its frame; until the frame is known (after the
+// window is shown) it counts as the inner size.
 void Hauptfenster::fensterplatzieren(const Fenstergeometrie& g) {
-    const QRect gewünscht = ui::Massstab::bildschirm(this).rechteck(g.links, g.oben, g.breite, g.höhe);
-    resize(gewünscht.size());
-    move(gewünscht.topLeft());
+    rahmenwunsch_ = ui::Massstab::bildschirm(this).rechteck(g.links, g.oben, g.breite, g.höhe);
+    rahmenanwenden();
+}
+
+void Hauptfenster::rahmenanwenden() {
+    if (!rahmenwunsch_ || !normalzustand()) return;
+    const QSize zusatz = frameGeometry().size() - geometry().size();
+    resize((rahmenwunsch_->size() - zusatz).expandedTo(QSize(1, 1)));
+    move(rahmenwunsch_->topLeft());
+    allessichtbarmachen();
     aufbildschirmbringen();
+}
+
+// A window smaller than its program lines need grows until they show whole; the screen limits it.
+void Hauptfenster::allessichtbarmachen() {
+    if (!rollfläche_ || !rollfläche_->widget()) return;
+    for (QWidget* w : {static_cast<QWidget*>(this), centralWidget(), rollfläche_->widget()})
+        if (w && w->layout()) w->layout()->activate();
+    const QSize nötig =
+        rollfläche_->widget()->minimumSizeHint().expandedTo(rollfläche_->widget()->sizeHint());
+    const QSize fehlt = nötig - rollfläche_->size();
+    if (fehlt.width() > 0 || fehlt.height() > 0) resize(size() + fehlt.expandedTo(QSize(0, 0)));
 }
 
 // The window with its frame onto the screen it covers most (the primary one when it covers none),
 // no larger than that screen's free area.
 void Hauptfenster::aufbildschirmbringen() {
+    if (!normalzustand()) return;
     std::vector<Rechteck> schirme;
     for (const QScreen* s : QGuiApplication::screens()) {
         const QRect r = s->availableGeometry();
@@ -421,10 +450,19 @@ void Hauptfenster::aufbildschirmbringen() {
     const QRect innen = geometry();
     const int zusatzbreite = rahmen.width() - innen.width();
     const int zusatzhöhe = rahmen.height() - innen.height();
+    rahmenzusatz_ = QSize(zusatzbreite, zusatzhöhe);
     const Rechteck platz =
         verdanto::fensterplatzieren({rahmen.x(), rahmen.y(), rahmen.width(), rahmen.height()}, schirme);
     resize(std::max(platz.breite - zusatzbreite, 1), std::max(platz.höhe - zusatzhöhe, 1));
     move(platz.links, platz.oben);
+}
+
+// The window manager may put its frame around the window after it was shown: the window is
+// placed again once, with the frame it now has.
+void Hauptfenster::moveEvent(QMoveEvent* ereignis) {
+    QMainWindow::moveEvent(ereignis);
+    if (!isVisible() || !normalzustand()) return;
+    if (frameGeometry().size() - geometry().size() != rahmenzusatz_) aufbildschirmbringen();
 }
 
 void Hauptfenster::titelsetzen(const std::string& titel) {
@@ -437,7 +475,10 @@ void Hauptfenster::zeile49ausblenden() {
 
 void Hauptfenster::zeigen() {
     show();
-    aufbildschirmbringen(); // the frame is known now
+    if (rahmenwunsch_)
+        rahmenanwenden(); // the frame is known now
+    else
+        aufbildschirmbringen();
     timer2_.aktivsetzen(true);
 }
 
@@ -471,10 +512,16 @@ std::string Hauptfenster::hinweis() const {
     return tip_->beschriftung();
 }
 
+// The window with its frame; a maximised window gives the place it returns to, so that the next
+// start does not open a normal window of the size of the whole screen.
 std::optional<Fenstergeometrie> Hauptfenster::geometrie() {
     if (isMinimized()) return std::nullopt;
     const ui::Massstab m = ui::Massstab::bildschirm(this);
-    const QRect r = geometry();
+    const QRect rahmen = frameGeometry();
+    const QRect innen = geometry();
+    const QMargins zusatz(innen.left() - rahmen.left(), innen.top() - rahmen.top(),
+                          rahmen.right() - innen.right(), rahmen.bottom() - innen.bottom());
+    const QRect r = isMaximized() || isFullScreen() ? normalGeometry().marginsAdded(zusatz) : rahmen;
     return Fenstergeometrie{m.twips(r.y()), m.twips(r.x()), m.twips(r.width()), m.twips(r.height())};
 }
 
@@ -655,6 +702,15 @@ void Hauptfenster::datumbestätigen() {
     const Datumsergebnis e = datumsfeldbestätigen(lauf, datumsfeld_->inhalt(), *handler_, dienste, *this);
     ui::Stumm still(*datumsfeld_);
     datumsfeld_->inhaltsetzen(std::string(trimmen(e.feldtext))); // a deleted date is ten blanks
+}
+
+void Hauptfenster::neuzeichnensperren() {
+    if (neuzeichnenhalter_++ == 0) zeichensperre_.sperren(*this);
+}
+
+void Hauptfenster::neuzeichnenfreigeben() {
+    if (neuzeichnenhalter_ == 0) return;
+    if (--neuzeichnenhalter_ == 0) zeichensperre_.freigeben();
 }
 
 void Hauptfenster::zeilenanzeigen() {

@@ -11,12 +11,18 @@
 #include "lines/zeileneingabe.h"
 #include "platform/dienste/qtfarbwahl.h"
 #include "platform/dienste/qtwebseiten.h"
+#include "platform/ui/zeichensperre.h"
 #include "platform/ui/zeitgeber.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 
 #include <memory>
+#include <optional>
+
+class QScrollArea;
 
 namespace verdanto {
 
@@ -67,9 +73,11 @@ public:
     // calculation and the change handlers; until this is called they take no input.
     void zeileneingabeverbinden(Monatsrechnungsdienst& rechner, Programmzeilenhandler& handler);
 
-    // What the line input needs of the window.
-    void neuzeichnensperren() override { setUpdatesEnabled(false); }
-    void neuzeichnenfreigeben() override { setUpdatesEnabled(true); }
+    // What the line input needs of the window. The redraw locks of several holders nest: the window
+    // draws again when the last one lets go; a release without a lock does nothing.
+    void neuzeichnensperren() override;
+    void neuzeichnenfreigeben() override;
+    bool neuzeichnengesperrt() const { return zeichensperre_.gesperrt(); }
     void zeilenanzeigen() override;
     void linköffnen(const std::string& linkcode, const std::string& pfadwort) override;
     void tablettseitezeigen(int seitencode) override;
@@ -80,6 +88,12 @@ public:
 
     // Menu bar, toolbar, line icons, keyboard mode, pocket calculator and net-to-gross search.
     Befehlszentrale& befehle() { return *befehle_; }
+
+    // Grows the window until the program lines show whole, then fits it onto the screen.
+    void fenstereinpassen() {
+        allessichtbarmachen();
+        aufbildschirmbringen();
+    }
 
     // The colour window, opened without waiting; it closes when the user turns to another window.
     void farbenöffnen();
@@ -111,6 +125,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
+    void moveEvent(QMoveEvent* ereignis) override;
 
 private:
     void streifenbauen(QWidget& mitte, class QVBoxLayout& spalte);
@@ -120,6 +135,8 @@ private:
     void anzeigen();
     void fettsetzen(const std::string& name, bool fett);
     void aufbildschirmbringen();
+    void rahmenanwenden();
+    void allessichtbarmachen();
     void zeiger3setzen();
     void eingabefelderverbinden();
     void betragbestätigen(int feld);
@@ -153,6 +170,11 @@ private:
     std::unique_ptr<Auswahlkastenfenster> auswahlkasten_;
     Tablettanbindung* tablett_ = nullptr;
     bool schliesst_ = false;
+    int neuzeichnenhalter_ = 0;
+    ui::Zeichensperre zeichensperre_;
+    QScrollArea* rollfläche_ = nullptr; // the two halves of the program lines
+    std::optional<QRect> rahmenwunsch_; // the stored place, frame included, in pixels
+    QSize rahmenzusatz_;                // the frame the window was last placed with
     int aktzeile_ = 0; // the line whose special rule was opened last
     QtWebseiten webseiten_;
     std::unique_ptr<Befehlszentrale> befehle_; // last: it goes first

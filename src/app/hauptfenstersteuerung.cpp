@@ -14,6 +14,7 @@ namespace verdanto {
 
 namespace {
 constexpr int jahresansicht = 12;
+constexpr int änderungsoldat = 905;
 constexpr int änderungnr63 = 906;
 } // namespace
 
@@ -98,18 +99,22 @@ void Hauptfenstersteuerung::jahrklicken(int index) {
         meldungen_.meldung(jahreswechselverweigert, Knoepfe::ok);
         return;
     }
-    ansicht_.kcomboverbergen();
-    ansicht_.beschriftungsetzen("extra32", umlagetext(index));
     z_.stand.jahresindex = index;
     jahrwechseln();
 }
 
 // The working year follows the year index: its files, parameters and cases, then the screen.
 void Hauptfenstersteuerung::jahrwechseln() {
-    Arbeitsstand& st = z_.stand;
     einstellungenspeichern();
-    st.arbeitsjahr = programmjahr1 + st.jahresindex;
+    z_.stand.arbeitsjahr = programmjahr1 + z_.stand.jahresindex;
+    jahrneuanzeigen();
+}
+
+void Hauptfenstersteuerung::jahrneuanzeigen() {
+    Arbeitsstand& st = z_.stand;
+    ansicht_.kcomboverbergen();
     jahröffnen(z_);
+    ansicht_.beschriftungsetzen("extra32", umlagetext(st.jahresindex));
     kostenstellennamenladen(z_);
     Falldienste d = dienste();
     fallnamenladen(z_, d);
@@ -117,8 +122,9 @@ void Hauptfenstersteuerung::jahrwechseln() {
     ansicht_.fallboxtextsetzen(std::to_string(st.fallnummer));
     ansicht_.fensterfarbenanwenden(z_.parameter.farbtabelle);
     ebenemonatjahrmarkieren();
-    bildschirm_.bildschirmaktualisieren(z_);
-    einstellungenspeichern();
+    // The month button and the month shown come from `monatsanzeige` alone.
+    ansicht_.fallboxeingabesetzen(z_.rechnung.monatsanzeige != jahresansicht);
+    monatanzeigen();
 }
 
 void Hauptfenstersteuerung::ebenemonatjahrmarkieren() {
@@ -138,8 +144,13 @@ void Hauptfenstersteuerung::ebeneklicken(int ebene) {
     ansicht_.fensterfarbenanwenden(z_.parameter.farbtabelle);
     ansicht_.ebenenleistesetzen(ebene, ebenenfarbe());
     ebenemonatjahrmarkieren();
-    bildschirm_.bildschirmaktualisieren(z_);
-    if (z_.rechnung.monatsanzeige == jahresansicht) bildschirm_.zusatzversorgungslistefüllen(z_);
+    // In the year view the new layer's year sums are shown, not its December.
+    if (z_.rechnung.monatsanzeige == jahresansicht) {
+        bildschirm_.jahresansicht(z_);
+        bildschirm_.zusatzversorgungslistefüllen(z_);
+    } else {
+        bildschirm_.bildschirmaktualisieren(z_);
+    }
 }
 
 void Hauptfenstersteuerung::kopierklicken(int index) {
@@ -222,10 +233,11 @@ bool Hauptfenstersteuerung::eingabeverweigert() {
 void Hauptfenstersteuerung::nr63setzen(bool markiert) {
     if (eingabeverweigert()) return;
     Monatsrechnung& m = z_.rechnung;
+    m.änderung = Änderung{};
     m.änderung.änderungscode = änderungnr63;
     m.nr63markiert = markiert ? -1 : 0;
     m.änderung.änderungsbetrag = markiert ? -1 : 0;
-    rechner_.monatberechnen(z_);
+    rechner_.monatneuberechnen(z_);
     bildschirm_.zeilenbildsetzen(z_);
     if (bildschirm_.beianzeige) bildschirm_.beianzeige();
 }
@@ -234,9 +246,13 @@ void Hauptfenstersteuerung::soldatsetzen(bool soldat) {
     if (eingabeverweigert()) return;
     Monatsrechnung& m = z_.rechnung;
     m.soldatenstufen = soldat ? -1 : 0;
+    // The carry-forward repeats this switch, not whatever input came before it.
+    m.änderung = Änderung{};
+    m.änderung.änderungscode = änderungsoldat;
+    m.änderung.änderungsbetrag = soldat ? -1 : 0;
     bildschirm_.stufeermitteln(z_);
     bildschirm_.zusatzversorgungslistefüllen(z_);
-    rechner_.monatberechnen(z_);
+    rechner_.monatneuberechnen(z_);
     bildschirm_.zeilenbildsetzen(z_);
     if (bildschirm_.beianzeige) bildschirm_.beianzeige();
 }
@@ -245,7 +261,10 @@ void Hauptfenstersteuerung::kürzungumschalten() {
     if (eingabeverweigert()) return;
     ohnekürzung = ohnekürzung == 1000 ? 0 : 1000;
     bildschirm_.ohnekürzungsetzen(ohnekürzung);
-    rechner_.monatberechnen(z_);
+    // Not a value of the case: the later months are only calculated again with it, and no earlier
+    // input is repeated in them.
+    z_.rechnung.änderung = Änderung{};
+    rechner_.monatneuberechnen(z_);
     bildschirm_.zeilenbildsetzen(z_);
     if (bildschirm_.beianzeige) bildschirm_.beianzeige();
 }

@@ -41,6 +41,10 @@ public:
     void monatanzeigen();
     // Year button i (0..4); refused in the year view.
     void jahrklicken(int index);
+    // After an operation that rewrote the files of the working year (recalculation of all cases,
+    // year carry, deletion, tariff or text editor): the year is opened again and the month that
+    // `monatsanzeige` names (or the year view) is shown and lit.
+    void jahrneuanzeigen();
     // Layer button i (0 INFO, 1 PLAN, 2 REAL).
     void ebeneklicken(int ebene);
     // Copy button i; asks before an existing case of the target layer is overwritten and shows the

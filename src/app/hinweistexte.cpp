@@ -4,6 +4,7 @@
 
 #include "basis/zahltext.h"
 #include "casefiles/monatsrechnung.h"
+#include "lines/ergebnisanzeige.h"
 
 #include <array>
 #include <cstdio>
@@ -380,6 +381,7 @@ std::optional<std::string> zeilenerklärung(int zeile, const Monatsrechnung& m) 
     }
     if (zeile == 25) return zeile25erklärung(m.zeilenauswahl[25]);
     const auto& feste = festeerklärungen();
+    if (zeile == 22 && aufstockungfehlt(m)) return feste.at(22) + " " + aufstockungfehlttext;
     auto it = feste.find(zeile);
     if (it == feste.end()) return std::nullopt;
     return it->second;

@@ -3,6 +3,7 @@
 #include "basis/textfeld.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -253,6 +254,20 @@ year_month_day Systemuhr::heute() const {
 
 std::string heutetext(const Uhr& uhr) {
     return datumtext(uhr.heute());
+}
+
+std::string kalendermonatsname(int monat) {
+    static constexpr std::array<const char*, 12> namen = {"Januar",    "Februar", "März",     "April",
+                                                          "Mai",       "Juni",    "Juli",     "August",
+                                                          "September", "Oktober", "November", "Dezember"};
+    if (monat < 1 || monat > 12) return {};
+    return namen[static_cast<std::size_t>(monat - 1)];
+}
+
+std::string langesdatum(year_month_day datum) {
+    const std::string text = datumtext(datum); // TT.MM.JJJJ
+    return text.substr(0, 3) + " " +
+           kalendermonatsname(static_cast<int>(static_cast<unsigned>(datum.month()))) + " " + text.substr(6);
 }
 
 } // namespace verdanto

@@ -90,4 +90,10 @@ private:
 // Today as "TT.MM.JJJJ".
 std::string heutetext(const Uhr& uhr);
 
+// The German name of month 1 to 12 ("März"); empty outside.
+std::string kalendermonatsname(int monat);
+
+// The long German form "09. Januar 2019", whatever the system's locale.
+std::string langesdatum(std::chrono::year_month_day datum);
+
 } // namespace verdanto

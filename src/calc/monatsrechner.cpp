@@ -17,4 +17,9 @@ void Monatsrechnungsdienst::änderungfortschreiben(Programmzustand& zustand) {
     verdanto::änderungfortschreiben(l, zustand.rechnung.änderung, *zeilenhandler_, falldienste_);
 }
 
+void Monatsrechnungsdienst::monatneuberechnen(Programmzustand& zustand) {
+    Monatslauf l = lauf(zustand);
+    verdanto::monatneuberechnen(l, *zeilenhandler_, falldienste_);
+}
+
 } // namespace verdanto

@@ -22,6 +22,9 @@ public:
     void monatberechnen(Programmzustand& zustand) override;
     // Repeats the change recorded in the working arrays in the months after the current one.
     void änderungfortschreiben(Programmzustand& zustand) override;
+    // The month with its result display and, unless the net-to-gross search runs, the carry-forward
+    // and the master record.
+    void monatneuberechnen(Programmzustand& zustand) override;
 
     // The values of the last calculation (tax, insurance and pension results, factors ...).
     Monatsstand& stand() { return stand_; }

@@ -13,6 +13,7 @@
 #include "calc/zusatzversorgungsaufruf.h"
 #include "calc/zvksatzgedaechtnis.h"
 #include "casefiles/fallverwaltung.h"
+#include "casefiles/monatskennung.h"
 #include "deductions/steuermerkmale.h"
 
 namespace verdanto {
@@ -135,6 +136,8 @@ void monatberechnen(Monatslauf& lauf) {
     if (monat < 0 || monat > 11) return;
     const Jahresvorgang vorgang(lauf.zustand.dateien);
     const Monatsvorrat vorrat(lauf.stand.gespeichertemonate);
+    // A case stored before its month marks were kept gets them now.
+    monatskennungergänzen(lauf.rechnung());
     try {
         ergebnisseleeren(lauf);
         bezügeberechnen(lauf);

@@ -16,6 +16,9 @@ public:
     virtual void monatberechnen(Programmzustand& zustand) = 0;
     // Carries the last recorded change into the months after the current one and stores them.
     virtual void änderungfortschreiben(Programmzustand& zustand) = 0;
+    // The recalculation after an input: the month and, while the carry-forward switch is on, the
+    // change into every later month up to December.
+    virtual void monatneuberechnen(Programmzustand& zustand);
 };
 
 class Fallanzeige {

@@ -2,6 +2,7 @@
 
 #include "casefiles/einstellungen.h"
 #include "casefiles/fallzuruecksetzen.h"
+#include "casefiles/monatskennung.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -89,6 +90,8 @@ void fallanlegen(Programmzustand& z, Falldienste& d) {
 
         st.aktmonat = 1;
         fallmonatholen(z, d);
+        // The whole year of a new case follows the state it starts with.
+        if (monatskennungsetzen(r, 0)) z.dateien.stammabbild.ablegen(z.dateien.stamm(), neu, r.aktstammsatz);
         // A new case is calculated as it stands, never with a change left over from another case.
         r.änderung = Änderung{};
         d.rechner.monatberechnen(z);

@@ -12,6 +12,8 @@
 #include "lines/programmzeilen.h"
 #include "lines/zeilenlayout.h"
 
+#include <array>
+
 namespace verdanto {
 
 namespace {
@@ -33,6 +35,23 @@ void regelzeichenprüfen(Monatslauf& lauf) {
     Monatsrechnung& m = lauf.rechnung();
     m.zeilenschlüssel = m.aktmonatssatz.zahlungsmerkmale;
     regelziffernlesen(lauf);
+}
+
+// Options of the lines that show the parts of a combined option (50, 51: line 33; 53: line 37).
+// Line 52 is not among them: the calculation reads the KV kind from it.
+using Anzeigeteile = std::array<std::int16_t, 3>;
+constexpr std::array<std::size_t, 3> anzeigezeilen = {50, 51, 53};
+
+Anzeigeteile anzeigeteile(const Monatsrechnung& m) {
+    Anzeigeteile t{};
+    for (std::size_t i = 0; i < t.size(); ++i)
+        t[i] = m.zeilenauswahl[anzeigezeilen[i]];
+    return t;
+}
+
+void anzeigeteilesetzen(Monatsrechnung& m, const Anzeigeteile& t) {
+    for (std::size_t i = 0; i < t.size(); ++i)
+        m.zeilenauswahl[anzeigezeilen[i]] = t[i];
 }
 
 } // namespace
@@ -80,6 +99,8 @@ void Bildschirm::bildschirmaktualisieren(Programmzustand& z) {
         z.stand.aktmonat = 12;
     }
     fallmonatholen(z, d);
+    // The lit month button is the month shown, whichever way the month was chosen.
+    if (m.monatsanzeige != 12) m.monatsanzeige = m.zeilenauswahl[20];
     stammsatzreparieren(m.aktstammsatz);
     eingabenübernehmen(m);
     if (dienst_) {
@@ -96,13 +117,21 @@ void Bildschirm::bildschirmaktualisieren(Programmzustand& z) {
     if (m.zeilenauswahl[7] < 0) m.zeilenauswahl[7] = 0;
 
     // The split lines 50..53 are captioned with the lists, so they are split first.
+    const Anzeigeteile geladen = anzeigeteile(m);
     steuerklasseaufteilen(m);
     kvsatzaufteilen(m);
     zeilenbilden(z);
     kirchensteuersatzanzeigen(z);
     stufendatumprüfen(m);
 
-    d.rechner.monatberechnen(z);
+    {
+        // Lines 50, 51 and 53 only show the parts of lines 33 and 37: the month is calculated and
+        // stored with them as loaded, so showing a month writes nothing its calculation would not.
+        const Anzeigeteile gezeigt = anzeigeteile(m);
+        anzeigeteilesetzen(m, geladen);
+        d.rechner.monatberechnen(z);
+        anzeigeteilesetzen(m, gezeigt);
+    }
     zeilenbildsetzen(z);
     anzeigen();
 }

@@ -244,6 +244,11 @@ Anteile anteileberechnen(const Monatsrechnung& m) {
     return a;
 }
 
+bool aufstockungfehlt(const Monatsrechnung& m) {
+    const int art = m.zeilenauswahl[22];
+    return art == 2 || art == 3;
+}
+
 Erinnerung sonderzahlungserinnerung(int arbeitsjahr, const Monatsrechnung& m) {
     Erinnerung e;
     if (arbeitsjahr != 2018 || wahl(m, 20) != 2) return e;
@@ -361,6 +366,9 @@ Ergebnisbild ergebnisanzeigen(Monatsrechnung& m, Programmzeilen& zeilen, Zeilenb
         e.texte["BBGLBG"] = kennung == "j" ? "B B G" : "L B G";
         e.zeigen("BBGLBG");
     }
+
+    e.texte["ATZAufstockung"] = aufstockungfehlt(m) ? aufstockungfehlttext : "";
+    e.zeigen("ATZAufstockung", aufstockungfehlt(m));
 
     // Rule keys: the calculation rebuilt them from their digits; the record keeps what is shown.
     m.aktmonatssatz.zahlungsmerkmale = m.zeilenschlüssel;

@@ -98,6 +98,13 @@ struct Ergebnisbild {
     }
 };
 
+// Part-time retirement (line 22 option 2 or 3) is calculated without its top-up for now: the panel
+// and the hint of line 22 say so, so that nobody takes the payout as final.
+inline constexpr const char* aufstockungfehlttext =
+    "Altersteilzeit: Der Aufstockungsbetrag ist in dieser Berechnung noch nicht enthalten. Die "
+    "Auszahlung ist deshalb nicht endgültig.";
+bool aufstockungfehlt(const Monatsrechnung& rechnung);
+
 inline constexpr const char* wertebereichstext =
     "Der Wertebereich des Programms wurde überschritten. Alle Werte ab Zeile 45 können deshalb nicht "
     "berechnet werden.";

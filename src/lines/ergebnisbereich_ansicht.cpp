@@ -110,6 +110,15 @@ Ergebnisbereich::Ergebnisbereich(Elementverzeichnis& v) : v_(v) {
             fuß->addWidget(&erinnerung->widget(), 0, Qt::AlignTop);
             erinnerung->widget().hide();
         }
+        // The notice that part-time retirement is calculated without its top-up.
+        auto& aufstockung = elementanlegen<ui::Bezeichnung>(&rechts->widget(), "ATZAufstockung", v);
+        aufstockung.fettsetzen(true);
+        aufstockung.schriftfarbesetzen(hellrot);
+        aufstockung.zeilenumbruchsetzen(true);
+        aufstockung.ausrichtungsetzen(ui::Ausrichtung::links);
+        aufstockung.setMinimumWidth(120);
+        fuß->addWidget(&aufstockung, 2, Qt::AlignTop);
+        aufstockung.hide();
         fuß->addStretch(1);
         spalte->insertLayout(std::max(spalte->count() - 1, 0), fuß);
 

@@ -9,6 +9,7 @@
 #include "casefiles/jahresdateien.h"
 #include "casefiles/jahresfortschreibung.h"
 #include "casefiles/jahresparameterdatei.h"
+#include "casefiles/monatskennung.h"
 #include "casefiles/programmstart.h"
 #include "lines/bildschirmtabellen.h"
 
@@ -171,6 +172,8 @@ bool jahrfortschreiben(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst
             z.rechnung.zeilenauswahl[20] = 0;
             fallmonatholen(z, d);
             Monatsrechnung& m = z.rechnung;
+            // The marks came with December; the new year follows the state of its January.
+            monatskennungsetzen(m, 0);
             std::copy_n(m.aktmonatssatz.werte.begin(), 56, m.eingabewerte.begin());
             const int teilmonat = m.aktmonatssatz.auswahlelement(22);
             if (teilmonat == 0) m.eingabewerte[2] = m.eingabewerte[3] = 3100000;

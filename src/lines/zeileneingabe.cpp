@@ -2,6 +2,7 @@
 
 #include "basis/meldungen.h"
 #include "calc/auszahlungpruefen.h"
+#include "casefiles/monatskennung.h"
 #include "lines/zeilenfolgen.h"
 
 #include <string>
@@ -112,6 +113,9 @@ Eingabeende zeileneingabeverarbeiten(Zeileneingabe& e, int zeile, int option, bo
     }
     // The relation's follow-up may have asked for the tariff tables.
     if (e.seitencode == 334) return abweisen();
+    // A new state or relation decides from this month on which special-payment law applies; the
+    // master record goes to file with the month.
+    if (aktzeile == 2 || aktzeile == 4) monatskennungsetzen(l.rechnung());
 
     l.zustand.stand.anzeigeläuft = true;
     änderungaufzeichnen(l, aktzeile);

@@ -6,9 +6,11 @@
 #include "casefiles/dateipfade.h"
 #include "casefiles/fallverwaltung.h"
 #include "casefiles/textsatz.h"
+#include "lines/ergebnisanzeige.h"
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/gitter.h"
+#include "platform/ui/kontrollkasten.h"
 #include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
 
@@ -526,6 +528,97 @@ TEST_F(Auswahlkastentest, FallnameNurInEbenenDieDenFallHaben) {
     EXPECT_EQ(stammanzahl(ebeneplan), 1u);
     EXPECT_EQ(z.stand.fallnummer, 2);
     EXPECT_EQ(z.stand.fallnamen[1], "Müller, Jürgen");
+}
+
+// Choosing the federal service in June marks June to December in the stored master record, and
+// the law button of the result panel follows the mark of the month shown.
+TEST_F(Auswahlkastentest, BundImJuniSetztDieMonatsmarkenUndDenGesetzesknopf) {
+    // A civil servant of relation 2 in Hessen all year.
+    for (int m = 1; m <= 12; ++m) {
+        const auto pfad = ordner / "User001" / falldateiname(z.stand.arbeitsjahr, z.stand.arbeitsebene, m);
+        auto satz = test::satzausdatei<Monatssatz>(pfad, 1);
+        satz.auswahlelement(4) = 2;
+        satz.auswahlelement(2) = 7;
+        test::satzindatei(pfad, 1, satz);
+    }
+    klicken("Mon5");
+    ASSERT_EQ(z.rechnung.zeilenauswahl[4], 2);
+    klicken("z2");
+    reiheklicken(3);
+    ASSERT_EQ(z.rechnung.zeilenauswahl[2], 3);
+    const Stammsatz s = stamm(z.stand.arbeitsebene, z.stand.fallnummer);
+    for (int m = 5; m < 12; ++m)
+        EXPECT_EQ(s.monatsmerker[static_cast<std::size_t>(m)], "j") << m;
+    for (int m = 0; m < 5; ++m)
+        EXPECT_NE(s.monatsmerker[static_cast<std::size_t>(m)], "j") << m;
+    EXPECT_EQ(beschriftung("BBGLBG"), "B B G");
+    fenster->grab().save("/tmp/h29c_bbg_juni.png");
+    klicken("Mon3");
+    EXPECT_TRUE(element<QWidget>("BBGLBG").isVisible());
+    EXPECT_EQ(beschriftung("BBGLBG"), "L B G");
+    klicken("Mon11");
+    EXPECT_EQ(beschriftung("BBGLBG"), "B B G");
+}
+
+// The tax-free switch of § 3 Nr. 63 is carried to December with the carry-forward switch on, and
+// changes only the month shown with it off; the soldier switch goes the same way.
+TEST_F(Auswahlkastentest, KleineSchalterGehenMitDerFortschreibungBisDezember) {
+    klicken("Mon2"); // March
+    // The switch shows where the employee pays a share of a capital contribution.
+    z.rechnung.zeilenauswahl[41] = 402;
+    bildschirm.berechnetanzeigen(z);
+    auto& nr63 = element<QWidget>("CheckNr63");
+    ASSERT_TRUE(nr63.isVisible());
+    const std::int16_t vorher = z.rechnung.nr63markiert;
+    const std::int16_t neu = vorher == 0 ? -1 : 0;
+
+    z.stand.bisdezember = true;
+    test::mausklick(nr63, QPoint(5, nr63.height() / 2));
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(z.rechnung.nr63markiert, neu);
+    EXPECT_EQ(element<ui::Kontrollkasten>("CheckNr63").wert(), neu != 0) << "the box shows the month";
+    EXPECT_EQ(z.rechnung.zeilenauswahl[20], 2) << "March is shown again";
+    EXPECT_EQ(monat(2).nr63markiert, vorher);
+    for (int m = 3; m <= 12; ++m)
+        EXPECT_EQ(monat(m).nr63markiert, neu) << m;
+
+    z.stand.bisdezember = false;
+    test::mausklick(nr63, QPoint(5, nr63.height() / 2));
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(monat(3).nr63markiert, vorher);
+    for (int m = 4; m <= 12; ++m)
+        EXPECT_EQ(monat(m).nr63markiert, neu) << m;
+
+    z.stand.bisdezember = true;
+    fenster->steuerung().soldatsetzen(true);
+    for (int m = 3; m <= 12; ++m)
+        EXPECT_EQ(monat(m).soldatenstufen, -1) << m;
+    EXPECT_EQ(monat(2).soldatenstufen, 0);
+}
+
+// Part-time retirement is calculated without its top-up for now: the result panel and the hint of
+// line 22 say so while option 2 or 3 is chosen.
+TEST_F(Auswahlkastentest, AltersteilzeitSagtDassDieAufstockungFehlt) {
+    z.rechnung.zeilenauswahl[4] = 12;
+    auto& hinweis = element<ui::Bezeichnung>("ATZAufstockung");
+    EXPECT_FALSE(hinweis.isVisible());
+    klicken("z22");
+    ASSERT_TRUE(kastenoffen());
+    reiheklicken(2);
+    ASSERT_EQ(z.rechnung.zeilenauswahl[22], 2);
+    EXPECT_TRUE(hinweis.isVisible());
+    EXPECT_EQ(hinweis.beschriftung(), aufstockungfehlttext);
+    QEvent hinein(QEvent::Enter);
+    QApplication::sendEvent(&element<QWidget>("z22"), &hinein);
+    EXPECT_NE(fenster->hinweis().find(aufstockungfehlttext), std::string::npos);
+    fenster->grab().save("/tmp/h29c_atz_hinweis.png");
+
+    klicken("z22");
+    reiheklicken(0);
+    EXPECT_EQ(z.rechnung.zeilenauswahl[22], 0);
+    EXPECT_FALSE(hinweis.isVisible());
+    QApplication::sendEvent(&element<QWidget>("z22"), &hinein);
+    EXPECT_EQ(fenster->hinweis().find(aufstockungfehlttext), std::string::npos);
 }
 
 } // namespace

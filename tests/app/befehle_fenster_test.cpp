@@ -18,6 +18,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 
 #include <fstream>
@@ -323,6 +326,59 @@ TEST_F(Befehlsfenstertest, FenstergroesseUmschalten) {
     EXPECT_FALSE(fenster().isMaximized());
     EXPECT_FALSE(angeboten("men1"));
     EXPECT_TRUE(angeboten("men10"));
+    // The normal size still shows every program line, on the screen.
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(fenster().findChild<QScrollArea*>("Zeilenfläche")->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(fenster().frameGeometry()));
+}
+
+// A relation chosen without the January tariff file opens the page that reloads the tables while the
+// line input holds the redraw lock. Once the page has lost the focus and closed, the main window
+// draws again and its buttons act.
+TEST_F(Befehlsfenstertest, NachDerTarifseiteWirkenDieKnoepfeWieder) {
+    ASSERT_TRUE(z().stand.tarifdateifehlt); // the Tarife folder of the test is empty
+    const int vorher = z().rechnung.zeilenauswahl[4];
+    tippen("A0313"); // line 4, row 13
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(z().rechnung.zeilenauswahl[4], vorher); // refused: the case stays as it was
+    QWidget* seite = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &fenster() && w->isVisible() && w->windowTitle().contains("Tarif")) seite = w;
+    ASSERT_NE(seite, nullptr) << "the page of the tariff tables";
+    EXPECT_TRUE(seite->updatesEnabled());
+    EXPECT_FALSE(fenster().neuzeichnengesperrt());
+    QEvent weg(QEvent::WindowDeactivate);
+    QApplication::sendEvent(seite, &weg);
+    test::ereignisseabarbeiten();
+    EXPECT_FALSE(fenster().neuzeichnengesperrt());
+    EXPECT_TRUE(fenster().updatesEnabled());
+    klicken("men24"); // the pocket calculator
+    EXPECT_TRUE(befehle().rechnersichtbar());
+    klicken("z7");
+    EXPECT_TRUE(element<QWidget>("Kcombo").isVisible());
+}
+
+// The redraw locks of the line input nest; every holder lets go and a surplus release is harmless.
+TEST_F(Befehlsfenstertest, NeuzeichnensperreVerschachtelt) {
+    Hauptfenster& f = fenster();
+    {
+        Neuzeichnensperre aussen(f);
+        {
+            Neuzeichnensperre innen(f);
+            EXPECT_FALSE(f.updatesEnabled());
+        }
+        EXPECT_FALSE(f.updatesEnabled()) << "the inner holder does not unlock the outer one";
+        f.neuzeichnenfreigeben(); // the page of the tariff tables lets go while the input still holds
+        EXPECT_TRUE(f.updatesEnabled());
+    }
+    EXPECT_TRUE(f.updatesEnabled());
+    f.neuzeichnenfreigeben();
+    f.neuzeichnensperren();
+    EXPECT_FALSE(f.updatesEnabled()) << "a surplus release left no debt";
+    f.neuzeichnenfreigeben();
+    EXPECT_TRUE(f.updatesEnabled());
+    klicken("men24");
+    EXPECT_TRUE(befehle().rechnersichtbar());
 }
 
 // A window built later plugs in through the register; menu and keyboard reach it unchanged.

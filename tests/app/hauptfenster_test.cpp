@@ -11,6 +11,7 @@
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/farben.h"
 #include "platform/ui/kontrollkasten.h"
+#include "platform/ui/massstab.h"
 #include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
 
@@ -18,6 +19,8 @@
 #include <QImage>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <deque>
 #include <fstream>
@@ -300,13 +303,23 @@ TEST_F(Hauptfenstertest, KleineSchalterVerweigernRealsperreUndJahresansicht) {
 
     klicken("Mon0");
     rechner.berechnet = 0;
+    rechner.fortgeschrieben = 0;
+    rechner.änderungscodes.clear();
+    z.stand.bisdezember = true;
     klicken("nichtkürzen");
     klicken("nichtkürzen");
     EXPECT_EQ(rechner.berechnet, 2);
+    EXPECT_EQ(rechner.fortgeschrieben, 2) << "the later months are calculated with the switch";
+    EXPECT_EQ(rechner.änderungscodes, (std::vector<int>{0, 0})) << "no earlier input is repeated";
     EXPECT_EQ(fenster->steuerung().ohnekürzung, 0);
+    z.stand.bisdezember = false;
+    klicken("nichtkürzen");
+    klicken("nichtkürzen");
+    EXPECT_EQ(rechner.fortgeschrieben, 2) << "without the carry-forward only the month";
     rechner.änderungscodes.clear();
     QWidget& nr63 = element<QWidget>("CheckNr63");
     test::mausklick(nr63, QPoint(5, nr63.height() / 2));
+    test::ereignisseabarbeiten();
     ASSERT_FALSE(rechner.änderungscodes.empty());
     EXPECT_EQ(rechner.änderungscodes.back(), 906);
 }
@@ -407,6 +420,51 @@ TEST_F(Hauptfenstertest, AbsurdeGeometrieLandetAufDemBildschirm) {
         << fenster->minimumSizeHint().width() << "x" << fenster->minimumSizeHint().height();
     EXPECT_GE(z.stand.fallnummer, 1);
     EXPECT_LE(z.stand.fallnummer, z.stand.fallanzahl);
+}
+
+// Inside the window and, for the program lines, inside the part of the scroll area that shows.
+bool ganzsichtbar(QWidget& fenster, QWidget& w) {
+    if (!w.isVisible()) return false;
+    const QRect imfenster(w.mapTo(&fenster, QPoint(0, 0)), w.size());
+    if (!fenster.rect().contains(imfenster)) return false;
+    auto* fläche = fenster.findChild<QScrollArea*>("Zeilenfläche");
+    if (!fläche || !fläche->isAncestorOf(&w)) return true;
+    return fläche->viewport()->rect().contains(QRect(w.mapTo(fläche->viewport(), QPoint(0, 0)), w.size()));
+}
+
+TEST_F(Hauptfenstertest, ErsterStartZeigtJedesElementAufDemBildschirm) {
+    startenodernichts(); // a new user area: the stored size is the default one
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(schirm.contains(fenster->frameGeometry()));
+    auto* fläche = fenster->findChild<QScrollArea*>("Zeilenfläche");
+    ASSERT_NE(fläche, nullptr);
+    EXPECT_EQ(fläche->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(fläche->horizontalScrollBar()->maximum(), 0);
+    for (const char* name :
+         {"SSPanel3", "extra48", "extra49", "extra50", "z23", "z47", "t47", "Tip", "men24"})
+        EXPECT_TRUE(ganzsichtbar(*fenster, element<QWidget>(name))) << name;
+}
+
+TEST_F(Hauptfenstertest, NachMaximiertemBeendenKommtDasFensterGanzAufDenBildschirm) {
+    startenodernichts();
+    const QRect normal = fenster->frameGeometry();
+    fenster->showMaximized();
+    test::ereignisseabarbeiten();
+    fenster->close(); // stores the settings with the geometry
+    fenster.reset();
+    const Einstellungssatz s =
+        test::satzausdatei<Einstellungssatz>(ordner / "User001" / dateiname::einstellungen, 1);
+    const ui::Massstab m = ui::Massstab::bildschirm(nullptr);
+    // The place the window returns to, frame included, not the whole screen.
+    EXPECT_NEAR(m.pixel(s.fensterbreite), normal.width(), 2);
+    EXPECT_NEAR(m.pixel(s.fensterhöhe), normal.height(), 2);
+    z = Programmzustand{};
+    startenodernichts();
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_FALSE(fenster->isMaximized());
+    EXPECT_TRUE(schirm.contains(fenster->frameGeometry()));
+    EXPECT_TRUE(ganzsichtbar(*fenster, element<QWidget>("Tip")));
+    EXPECT_EQ(fenster->frameGeometry().size(), normal.size());
 }
 
 TEST_F(Hauptfenstertest, MonatssatzAusMuellOeffnetOhneAbsturz) {

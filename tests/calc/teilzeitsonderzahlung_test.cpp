@@ -2,6 +2,9 @@
 
 #include "zeilentestfall.h"
 
+#include "casefiles/monatskennung.h"
+#include "casefiles/sonderzahlungvorgaben.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -307,6 +310,63 @@ TEST(Zeilenbasen, BundesversorgungsempfängerMitKrankenversicherungsabzug) {
     z.zustand.parameter.bbgkv = {100000.0f, 100000.0f};
     zeilenbasenberechnen(z.lauf);
     EXPECT_EQ(z.tzb(18), ct(b18 - 1200000 * 0.0085));
+}
+
+// A federal pensioner (line 21 option 3) of 2019 whose months are marked by choosing the federal
+// service on line 2, as the line input and a new case mark them. The federal special-payment record
+// pays nothing (the payment is part of the monthly pay); the care share is deducted from it:
+// § 4a Bundessonderzahlungsgesetz ("Abzug für Pflegeleistungen", inserted by the Act on the
+// equivalent transfer of social care insurance rules into civil-service law of 2004): 0.85 % of the
+// year's pension including the special payment, at most of the annual contribution ceiling. The
+// ceiling of health and care insurance 2019 is 54,450.00 euros a year, 4,537.50 a month
+// (Sozialversicherungs-Rechengrößenverordnung 2019, BGBl. I 2018 S. 2024).
+TEST(Zeilenbasen, BundesversorgungsempfängerDurchDieMonatsmarken) {
+    struct Fall {
+        const char* name;
+        std::int32_t ruhegehalt; // the pension paid each month, cents
+        double abzug;            // hand-computed, cents
+    };
+    const Fall fälle[] = {
+        // 12 x 2,400.00 = 28,800.00; 0.85 % = 244.80.
+        {"unter der Grenze", 240000, -24480},
+        // 12 x 5,000.00 = 60,000.00 above 54,450.00; 0.85 % of 54,450.00 = 462.825 (the part-time
+        // amount keeps the fraction of a cent; it is rounded where the gross pay takes it).
+        {"über der Grenze", 500000, -46282.5},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Beamtenfall z(11, 0.6f);
+        z.monatsdateienöffnen();
+        z.wahl(2, 3);
+        z.wahl(21, 3);
+        z.wahl(18, 0);
+        z.satz = sonderzahlungvorgabe(2019, 3);
+        z.zustand.parameter.bbgkv = {453750.0f, 453750.0f};
+        z.zustand.dateien.sonderzahlungsdatei.emplace(z.ordner / "sonderzahlung.vee",
+                                                      Sonderzahlungssatz::satzlaenge, Dateimodus::anlegen);
+        satzablegen(*z.zustand.dateien.sonderzahlungsdatei, sonderzahlungssatznummer(2019, 3), z.satz);
+        const std::int32_t voll = f.ruhegehalt * 5 / 3; // the pay the pension is 60 % of
+        for (int monat = 1; monat <= 11; ++monat)
+            z.monatspeichern(monat, z.gespeichert({{7, voll, f.ruhegehalt, f.ruhegehalt}}));
+        z.wert(7, voll);
+        z.w(7);
+        z.tzb(7) = ct(f.ruhegehalt);
+        z.bb(7) = ct(f.ruhegehalt);
+
+        // Without marks (a case stored before they were kept) the deduction does not apply.
+        sonderzahlungberechnen(z.lauf);
+        zeilenbasenberechnen(z.lauf);
+        EXPECT_EQ(z.tzb(18), Waehrung{});
+
+        // Choosing the federal service in January marks the whole year.
+        z.wahl(20, 0);
+        ASSERT_TRUE(monatskennungsetzen(z.m()));
+        z.wahl(20, 11);
+        sonderzahlungberechnen(z.lauf);
+        zeilenbasenberechnen(z.lauf);
+        EXPECT_EQ(z.tzb(18), ct(f.abzug));
+        EXPECT_EQ(z.tzb(17), Waehrung{});
+    }
 }
 
 // A month file or the special-payment file that cannot be read counts as empty: the month adds

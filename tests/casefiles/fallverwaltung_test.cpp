@@ -532,6 +532,28 @@ TEST(Fallliste, FallanlegenMitFallanzahlNullUndLeererVorlage) {
     EXPECT_EQ(std::string(trimmen(u.stamm(1, 'R').fallname)), "Personalfall 1");
 }
 
+// A new case's year follows the state it starts with: a civil servant of the federal service has
+// every month marked for the federal special-payment law in all three layers; the default case (an
+// employee) has no marks.
+TEST(Fallliste, NeuerFallMarkiertSeinJahrNachDemLand) {
+    Fallumgebung u;
+    Monatssatz vorlage = satzholen<Monatssatz>(u.zustand.dateien.monatsvorlagedatei(), 1);
+    ASSERT_GE(vorlage.auswahlelement(4), 8);
+    u.zustand.stand.fallanzahl = 2;
+    fallanlegen(u.zustand, u.dienste);
+    for (const auto& merker : u.stamm(2).monatsmerker)
+        EXPECT_NE(merker, "j");
+
+    vorlage.auswahlelement(4) = 0;
+    vorlage.auswahlelement(2) = 3;
+    satzablegen(u.zustand.dateien.monatsvorlagedatei(), 1, vorlage);
+    u.zustand.stand.fallanzahl = 3;
+    fallanlegen(u.zustand, u.dienste);
+    for (const char ebene : {'I', 'P', 'R'})
+        for (const auto& merker : u.stamm(3, ebene).monatsmerker)
+            EXPECT_EQ(merker, "j") << ebene;
+}
+
 TEST(Fallliste, FallnummernfeldHatDreiStellen) {
     Fallumgebung u;
     u.zustand.stand.fallanzahl = 1234;

@@ -223,6 +223,27 @@ TEST(Jahrfortschreibung, AlleFälleInDenJanuar) {
     EXPECT_EQ(unterschiede(ordnerinhalt(f.user()), vorher), std::vector<std::string>{});
 }
 
+// The carried case's new year follows the state of its January (December's): the December marks
+// of the old year, set by a change in the middle of it, do not stay.
+TEST(Jahrfortschreibung, MonatsmarkenFolgenDemLandImJanuar) {
+    Vierfälle f;
+    tarifjahrschreiben(f.ordner.pfad(), 2020);
+    f.zustand.stand.fallnummer = 1;
+    Monatssatz dezember = satzholen<Monatssatz>(f.zustand.dateien.monat(12), 1);
+    dezember.auswahlelement(4) = 0;
+    dezember.auswahlelement(2) = 3;
+    satzablegen(f.zustand.dateien.monat(12), 1, dezember);
+    Stammsatz stamm = satzholen<Stammsatz>(f.zustand.dateien.stamm(), 1);
+    for (std::size_t m = 0; m < 12; ++m)
+        stamm.monatsmerker[m] = m < 9 ? "n" : "j";
+    satzablegen(f.zustand.dateien.stamm(), 1, stamm);
+    Fortschrittsaufzeichnung fortschritt;
+    ASSERT_TRUE(jahrfortschreiben(f.zustand, f.dienste, f.rechner, 2019, false, fortschritt));
+    const Stammsatz neu = satzausdatei<Stammsatz>(f.user() / "G2020I.13", 1);
+    for (std::size_t m = 0; m < 12; ++m)
+        EXPECT_EQ(neu.monatsmerker[m], "j") << m;
+}
+
 TEST(Jahrfortschreibung, EinFallUndSchreibfehler) {
     Vierfälle f;
     tarifjahrschreiben(f.ordner.pfad(), 2020);

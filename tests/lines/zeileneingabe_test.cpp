@@ -357,5 +357,60 @@ TEST_F(Zeileneingabetest, ÜberleitungsstufeStelltDieDatumsartUm) {
     EXPECT_EQ(ansicht.gesperrt, ansicht.freigegeben);
 }
 
+// The twelve month marks of the stored master record, a blank one as "_".
+std::string gespeichertemarken(Rechenfall& fall) {
+    std::string t;
+    for (const auto& m : fall.stamm().monatsmerker)
+        t += m.view().empty() || m.view() == " " ? "_" : std::string(m.view());
+    return t;
+}
+
+// A civil servant's new state marks June to December for the federal special-payment law, with the
+// carry-forward on or off; a later state marks its months back; a relation change marks them from
+// the month's state, and an employee's case gets none.
+TEST_F(Zeileneingabetest, LandUndDienstverhältnisSetzenDieMonatsmarken) {
+    struct Schritt {
+        const char* name;
+        bool bisdezember;
+        int monat;
+        int land, verhältnis; // set before the input (the month's state and relation)
+        int zeile, option;
+        const char* marken;
+    };
+    const Schritt schritte[] = {
+        {"Juni: Bund, ohne Fortschreibung", false, 5, 7, 0, 2, 3, "_____jjjjjjj"},
+        {"Oktober: Hessen, mit Fortschreibung", true, 9, 3, 0, 2, 7, "_____jjjjnnn"},
+        {"März: Land 17", true, 2, 7, 0, 2, 17, "__jjjjjjjjjj"},
+        {"Mai: Tarifbeschäftigter", true, 4, 17, 0, 4, 26, "__jjjjjjjjjj"},
+        {"Januar: Beamter in Hessen", false, 0, 7, 26, 4, 1, "nnnnnnnnnnnn"},
+    };
+    for (auto& merker : m().aktstammsatz.monatsmerker)
+        merker = " ";
+    satzablegen(fall.zustand.dateien.stamm(), fall.zustand.stand.fallnummer, m().aktstammsatz);
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.name);
+        fall.zustand.stand.bisdezember = s.bisdezember;
+        fall.zustand.stand.aktmonat = s.monat + 1;
+        fallmonatholen(fall.zustand, fall.dienste);
+        L(2, s.land);
+        L(4, s.verhältnis);
+        EXPECT_EQ(zeileneingabeverarbeiten(eingabe, s.zeile, s.option), Eingabeende::berechnet);
+        EXPECT_EQ(gespeichertemarken(fall), s.marken);
+    }
+}
+
+// A refused choice leaves the marks as they were, in memory and on file.
+TEST_F(Zeileneingabetest, AbgewieseneWahlLässtDieMonatsmarken) {
+    L(4, 0);
+    L(2, 7);
+    zeileneingabeverarbeiten(eingabe, 2, 7);
+    const std::string vorher = gespeichertemarken(fall);
+    ASSERT_EQ(vorher.substr(5), "nnnnnnn");
+    eingabe.seitencode = 334; // the tariff tables are being reloaded
+    EXPECT_EQ(zeileneingabeverarbeiten(eingabe, 2, 3), Eingabeende::abgewiesen);
+    EXPECT_EQ(gespeichertemarken(fall), vorher);
+    EXPECT_EQ(m().aktstammsatz.monatsmerker[5], "n");
+}
+
 } // namespace
 } // namespace verdanto::test
