@@ -1,12 +1,14 @@
 #include "casefiles/dateiumbau.h"
 
 #include "basis/dateifehler.h"
+#include "casefiles/umbaujournal.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <unistd.h>
 
 namespace verdanto {
@@ -15,12 +17,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Hidden names beside the file: the new content, and the old file while the new one takes its place.
-fs::path neuname(const fs::path& pfad) {
-    return pfad.parent_path() / ("." + pfad.filename().string() + ".neu~");
+// A name exists, also as a dangling link.
+bool da(const fs::path& pfad) {
+    std::error_code fehler;
+    return fs::exists(fs::symlink_status(pfad, fehler));
 }
-fs::path altname(const fs::path& pfad) {
-    return pfad.parent_path() / ("." + pfad.filename().string() + ".alt~");
+
+fs::path absolut(const fs::path& pfad) {
+    std::error_code fehler;
+    const fs::path a = fs::absolute(pfad, fehler);
+    return (fehler ? pfad : a).lexically_normal();
 }
 
 std::error_code systemfehler() {
@@ -66,6 +72,21 @@ std::string abbruchtext(const fs::path& pfad, const std::error_code& fehler) {
            "\rDer Vorgang wurde abgebrochen; es wurde nichts geändert.";
 }
 
+// Leftovers of an interrupted operation are never overwritten: they may hold the only copy of a file.
+std::string unterbrochentext(const fs::path& rest) {
+    return "Im Ordner " + pfadzitat(rest.parent_path()) + " liegt noch " + pfadzitat(rest.filename()) +
+           " von einem unterbrochenen Vorgang, der beim Programmstart nicht abgeschlossen werden konnte."
+           "\rDer Vorgang wurde abgebrochen; es wurde nichts geändert.";
+}
+
+void synchronisieren(const std::vector<Umbauziel>& ziele) {
+    std::set<fs::path> ordner;
+    for (const Umbauziel& z : ziele)
+        ordner.insert(z.pfad.parent_path());
+    for (const fs::path& o : ordner)
+        ordnersynchronisieren(o);
+}
+
 } // namespace
 
 std::optional<std::string> dateiinhaltlesen(const fs::path& pfad) {
@@ -78,107 +99,171 @@ std::optional<std::string> dateiinhaltlesen(const fs::path& pfad) {
     return inhalt;
 }
 
-void Dateiumbau::schreiben(const fs::path& pfad, std::string inhalt) {
+Dateiumbau::Eintrag& Dateiumbau::eintrag(const fs::path& pfad) {
     auto alt =
         std::find_if(einträge_.begin(), einträge_.end(), [&](const Eintrag& e) { return e.pfad == pfad; });
-    if (alt != einträge_.end()) {
-        alt->inhalt = std::move(inhalt);
-        return;
-    }
-    einträge_.push_back({pfad, std::move(inhalt)});
+    if (alt != einträge_.end()) return *alt;
+    return einträge_.emplace_back(Eintrag{pfad, std::nullopt, {}});
+}
+
+void Dateiumbau::schreiben(const fs::path& pfad, std::string inhalt) {
+    Eintrag& e = eintrag(pfad);
+    e.inhalt = std::move(inhalt);
+    e.quelle.clear();
 }
 
 void Dateiumbau::entfernen(const fs::path& pfad) {
-    auto alt =
-        std::find_if(einträge_.begin(), einträge_.end(), [&](const Eintrag& e) { return e.pfad == pfad; });
-    if (alt != einträge_.end()) {
-        alt->inhalt.reset();
-        return;
-    }
-    einträge_.push_back({pfad, std::nullopt});
+    Eintrag& e = eintrag(pfad);
+    e.inhalt.reset();
+    e.quelle.clear();
+}
+
+void Dateiumbau::übernehmen(const fs::path& pfad, const fs::path& bereitgestellt) {
+    Eintrag& e = eintrag(pfad);
+    e.inhalt.reset();
+    e.quelle = bereitgestellt;
 }
 
 std::error_code Dateiumbau::gestört(Umbauschritt schritt, const fs::path& pfad) const {
     return störung_ ? störung_(schritt, pfad) : std::error_code{};
 }
 
+// The stages and why an interruption at any point ends whole are written down in umbaujournal.h.
 std::string Dateiumbau::durchführen() {
     std::error_code fehler;
-    // 1. Every file must be replaceable before anything is touched.
+    // Removing what does not exist changes nothing and is left out.
+    std::vector<Umbauziel> ziele;
+    std::vector<const std::string*> inhalte;
     for (const Eintrag& e : einträge_) {
-        if (const auto f = schreibbarprüfen(e.pfad)) return abbruchtext(e.pfad, f);
+        const fs::path pfad = absolut(e.pfad);
+        const Umbauart art = e.inhalt           ? Umbauart::schreiben
+                             : e.quelle.empty() ? Umbauart::entfernen
+                                                : Umbauart::übernehmen;
+        const bool vorhanden = da(pfad);
+        if (art == Umbauart::entfernen && !vorhanden) continue;
+        ziele.push_back({pfad, art, vorhanden, art == Umbauart::übernehmen ? absolut(e.quelle) : fs::path()});
+        inhalte.push_back(e.inhalt ? &*e.inhalt : nullptr);
     }
-    // 2. The new contents beside their files.
-    std::vector<fs::path> bereitgelegt;
-    auto aufräumen = [&] {
-        for (const fs::path& p : bereitgelegt)
-            fs::remove(p, fehler);
+    if (ziele.empty()) {
+        einträge_.clear();
+        return {};
+    }
+    // 1. Every file must be replaceable, and no leftover of an earlier run in the way, before
+    // anything is touched.
+    for (const Umbauziel& z : ziele) {
+        if (const auto f = schreibbarprüfen(z.pfad)) return abbruchtext(z.pfad, f);
+    }
+    const fs::path journalordner =
+        journalordner_.empty() ? ziele.front().pfad.parent_path() : absolut(journalordner_);
+    const fs::path journalpfad = umbaujournalpfad(journalordner);
+    if (da(journalpfad)) return unterbrochentext(journalpfad);
+    for (const Umbauziel& z : ziele) {
+        for (const fs::path& rest : {umbauneuname(z.pfad), umbaualtname(z.pfad)})
+            if (da(rest)) return unterbrochentext(rest);
+    }
+    Umbaujournal journal{vorgang_, Umbaustand::vorbereiten, ziele};
+    const auto journalschreiben = [&](Umbaustand stand) {
+        journal.stand = stand;
+        std::error_code f = gestört(Umbauschritt::schreiben, journalpfad);
+        if (!f) f = umbaujournalschreiben(journalordner, journal);
+        return f;
     };
-    for (const Eintrag& e : einträge_) {
-        if (!e.inhalt) continue;
-        const fs::path neu = neuname(e.pfad);
-        bereitgelegt.push_back(neu);
-        std::error_code f = gestört(Umbauschritt::schreiben, e.pfad);
-        if (!f) f = inhaltschreiben(neu, *e.inhalt);
-        // The new file keeps the permissions of the one it replaces.
-        if (!f && fs::exists(e.pfad, fehler)) fs::permissions(neu, fs::status(e.pfad, fehler).permissions(), f);
-        if (f) {
-            aufräumen();
-            return abbruchtext(e.pfad, f);
+    const auto journalentfernen = [&] {
+        std::error_code f;
+        fs::remove(journalpfad, f);
+        ordnersynchronisieren(journalordner);
+    };
+    if (const auto f = journalschreiben(Umbaustand::vorbereiten)) return abbruchtext(journalpfad, f);
+
+    // Back to the old state while every target is untouched: the journal first says so, then the
+    // new contents go. Should even that fail, the next start does it.
+    const auto aufgeben = [&](const fs::path& pfad, const std::error_code& f) {
+        if (journal.stand == Umbaustand::umbenennen && umbaujournalschreiben(journalordner, [&] {
+                Umbaujournal zurück = journal;
+                zurück.stand = Umbaustand::vorbereiten;
+                return zurück;
+            }()))
+            return abbruchtext(pfad, f) + " Zwischendateien bleiben bis zum nächsten Programmstart liegen.";
+        if (umbauzurücknehmen(journal).empty()) journalentfernen();
+        return abbruchtext(pfad, f);
+    };
+
+    // 2. The new contents beside their files.
+    for (std::size_t i = 0; i < ziele.size(); ++i) {
+        const Umbauziel& z = ziele[i];
+        const fs::path neu = umbauneuname(z.pfad);
+        std::error_code f;
+        if (z.art == Umbauart::schreiben) {
+            f = gestört(Umbauschritt::schreiben, z.pfad);
+            if (!f) f = inhaltschreiben(neu, *inhalte[i]);
+            // The new file keeps the permissions of the one it replaces.
+            if (!f && z.vorhanden) fs::permissions(neu, fs::status(z.pfad, fehler).permissions(), f);
+        } else if (z.art == Umbauart::übernehmen) {
+            f = gestört(Umbauschritt::umbenennen, neu);
+            if (!f) fs::rename(z.quelle, neu, f);
         }
+        if (f) return aufgeben(z.pfad, f);
     }
-    // 3. The old files step aside, the new ones take their places; on a failure the way back.
+    synchronisieren(ziele);
+    if (const auto f = journalschreiben(Umbaustand::umbenennen)) return aufgeben(journalpfad, f);
+
+    // 3. The old files step aside, the new ones take their places. On a failure every target is
+    // turned back to where it was: the new file back to its hidden name, the old one from its own.
     struct Getan {
-        fs::path pfad;
+        std::size_t ziel = 0;
         bool altbeiseite = false;
         bool neueingesetzt = false;
     };
     std::vector<Getan> getan;
-    auto zurück = [&]() -> std::vector<std::string> {
+    const auto fehlschlag = [&](const fs::path& pfad, const std::error_code& f) {
         std::vector<std::string> übrig;
         for (auto it = getan.rbegin(); it != getan.rend(); ++it) {
-            std::error_code f;
-            if (it->neueingesetzt) fs::remove(it->pfad, f);
-            if (it->altbeiseite) fs::rename(altname(it->pfad), it->pfad, f);
-            if (f)
-                übrig.push_back(pfadzitat(it->pfad) + " (alter Stand in " + pfadzitat(altname(it->pfad)) +
-                                ")");
+            const fs::path& ziel = ziele[it->ziel].pfad;
+            std::error_code z;
+            if (it->neueingesetzt) fs::rename(ziel, umbauneuname(ziel), z);
+            if (!z && it->altbeiseite) fs::rename(umbaualtname(ziel), ziel, z);
+            if (z) übrig.push_back(pfadzitat(ziel));
         }
-        aufräumen();
-        return übrig;
-    };
-    auto fehlschlag = [&](const fs::path& pfad, const std::error_code& f) {
-        const auto übrig = zurück();
-        if (übrig.empty()) return abbruchtext(pfad, f);
+        synchronisieren(ziele);
+        if (übrig.empty()) return aufgeben(pfad, f);
         std::string text = "Die Datei " + pfadzitat(pfad) +
                            " kann nicht geändert werden: " + fehlerursache(f) +
                            "\rDer alte Stand ließ sich nicht vollständig wiederherstellen:";
         for (const auto& u : übrig)
             text += "\r" + u;
-        return text;
+        return text + "\rDer Vorgang wird beim nächsten Programmstart zu Ende geführt.";
     };
-    for (const Eintrag& e : einträge_) {
-        Getan schritt{e.pfad};
+    for (std::size_t i = 0; i < ziele.size(); ++i) {
+        const Umbauziel& z = ziele[i];
         std::error_code f;
-        if (fs::exists(fs::symlink_status(e.pfad, f))) {
-            f = gestört(Umbauschritt::umbenennen, e.pfad);
-            if (!f) fs::rename(e.pfad, altname(e.pfad), f);
-            if (f) return fehlschlag(e.pfad, f);
-            schritt.altbeiseite = true;
+        getan.push_back({i});
+        if (z.vorhanden) {
+            f = gestört(Umbauschritt::umbenennen, z.pfad);
+            if (!f) fs::rename(z.pfad, umbaualtname(z.pfad), f);
+            if (f) return fehlschlag(z.pfad, f);
+            getan.back().altbeiseite = true;
         }
-        getan.push_back(schritt);
-        if (e.inhalt) {
-            f = gestört(Umbauschritt::umbenennen, neuname(e.pfad));
-            if (!f) fs::rename(neuname(e.pfad), e.pfad, f);
-            if (f) return fehlschlag(e.pfad, f);
+        if (z.art != Umbauart::entfernen) {
+            f = gestört(Umbauschritt::umbenennen, umbauneuname(z.pfad));
+            if (!f) fs::rename(umbauneuname(z.pfad), z.pfad, f);
+            if (f) return fehlschlag(z.pfad, f);
             getan.back().neueingesetzt = true;
         }
     }
-    // 4. The old files are no longer needed.
-    for (const Getan& g : getan) {
-        if (g.altbeiseite && !gestört(Umbauschritt::entfernen, altname(g.pfad)))
-            fs::remove(altname(g.pfad), fehler);
+    synchronisieren(ziele);
+
+    // 4. The old files are no longer needed. A removed file whose old content is still beside it
+    // keeps the journal, so that no later start takes that content for a lost file.
+    bool journalnötig = false;
+    for (const Umbauziel& z : ziele) {
+        if (!z.vorhanden) continue;
+        const fs::path alt = umbaualtname(z.pfad);
+        std::error_code f = gestört(Umbauschritt::entfernen, alt);
+        if (!f) fs::remove_all(alt, f);
+        if (f && z.art == Umbauart::entfernen) journalnötig = true;
     }
+    synchronisieren(ziele);
+    if (!journalnötig && !gestört(Umbauschritt::entfernen, journalpfad)) journalentfernen();
     einträge_.clear();
     return {};
 }

@@ -2,6 +2,8 @@
 // Rewriting many files of a user area as one step: every new content is written beside its file
 // first, and only when all of them were written do they take the places of the old files. A failure
 // at any point puts back what had been replaced, so the user area is either wholly old or wholly new.
+// A journal (umbaujournal.h) keeps that true when the program is interrupted: the next start
+// finishes or undoes the operation.
 
 #include <filesystem>
 #include <functional>
@@ -23,12 +25,21 @@ std::optional<std::string> dateiinhaltlesen(const std::filesystem::path& pfad);
 
 class Dateiumbau {
 public:
+    // The journal lies in the folder of the first file changed; the operation is named in general terms.
     explicit Dateiumbau(Umbaustörung störung = {}) : störung_(std::move(störung)) {}
+    // `vorgang` names the operation in the message of a start that finds it interrupted; the
+    // journal lies in `journalordner` (the user folder or the text folder, which the start looks at).
+    Dateiumbau(std::string vorgang, std::filesystem::path journalordner, Umbaustörung störung = {})
+        : störung_(std::move(störung)), vorgang_(std::move(vorgang)),
+          journalordner_(std::move(journalordner)) {}
 
     // The file gets this content (created when missing). A later call for the same path wins.
     void schreiben(const std::filesystem::path& pfad, std::string inhalt);
-    // The file is removed (nothing happens when it does not exist).
+    // The file or folder is removed (nothing happens when it does not exist).
     void entfernen(const std::filesystem::path& pfad);
+    // The file or folder gets the prepared file or folder `bereitgestellt`, which lies in the
+    // staging folder of its folder (`bereitstellungsordner`) and is moved, not copied.
+    void übernehmen(const std::filesystem::path& pfad, const std::filesystem::path& bereitgestellt);
 
     bool leer() const { return einträge_.empty(); }
     std::size_t anzahl() const { return einträge_.size(); }
@@ -41,11 +52,15 @@ public:
 private:
     struct Eintrag {
         std::filesystem::path pfad;
-        std::optional<std::string> inhalt; // nullopt: remove
+        std::optional<std::string> inhalt; // nullopt: remove, or take over `quelle`
+        std::filesystem::path quelle;
     };
+    Eintrag& eintrag(const std::filesystem::path& pfad);
     std::error_code gestört(Umbauschritt schritt, const std::filesystem::path& pfad) const;
 
     Umbaustörung störung_;
+    std::string vorgang_ = "Dateiänderung";
+    std::filesystem::path journalordner_;
     std::vector<Eintrag> einträge_;
 };
 

@@ -38,7 +38,7 @@ bool falleinebenekopieren(Programmzustand& z, int quelle, int ziel, std::string*
     const int fall = st.fallnummer;
     z.dateien.allesschließen();
     // Every target file is built in memory with the case's new record, then all are replaced at once.
-    Dateiumbau umbau(störung);
+    Dateiumbau umbau("Personalfall in andere Ebene kopieren", st.userpfad(), störung);
     const auto übernehmen = [&](int nummer, const Satzpuffer& satz) {
         const fs::path pfad = dateisuchen(st.userpfad(), falldateiname(st.arbeitsjahr, ziel, nummer));
         std::string inhalt = dateiinhaltlesen(pfad).value_or(std::string());

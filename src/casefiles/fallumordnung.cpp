@@ -72,9 +72,9 @@ bool ausführen(Programmzustand& z, Falldienste& d, const std::string& fehler) {
 } // namespace
 
 std::string fälleumordnen(const Arbeitsstand& st, const std::vector<int>& quelle, int bisherigeanzahl,
-                          const Umbaustörung& störung) {
-    Dateiumbau umbau(störung);
+                          const Umbaustörung& störung, const std::string& vorgang) {
     const fs::path ordner = st.userpfad();
+    Dateiumbau umbau(vorgang, ordner, störung);
     for (const Falldatei& datei : falldateiendesjahres(st.arbeitsjahr)) {
         const fs::path pfad = dateisuchen(ordner, datei.name);
         const auto alt = dateiinhaltlesen(pfad);
@@ -123,7 +123,8 @@ bool fälletauschen(Programmzustand& z, Falldienste& d, int a, int b, const Umba
     std::iota(quelle.begin(), quelle.end(), 1);
     std::swap(quelle[static_cast<std::size_t>(a - 1)], quelle[static_cast<std::size_t>(b - 1)]);
     z.dateien.allesschließen();
-    const bool ok = ausführen(z, d, fälleumordnen(st, quelle, st.fallanzahl, störung));
+    const bool ok =
+        ausführen(z, d, fälleumordnen(st, quelle, st.fallanzahl, störung, "Personalfälle tauschen"));
     fallnamenladen(z, d);
     return ok;
 }
@@ -132,7 +133,7 @@ bool fällesortieren(Programmzustand& z, Falldienste& d, const Umbaustörung& st
     Arbeitsstand& st = z.stand;
     const std::vector<int> quelle = sortierreihenfolge(st.fallnamen, st.fallanzahl);
     z.dateien.allesschließen();
-    const bool ok = ausführen(z, d, fälleumordnen(st, quelle, st.fallanzahl, störung));
+    const bool ok = ausführen(z, d, fälleumordnen(st, quelle, st.fallanzahl, störung, "Sortieren"));
     if (ok) st.fallnummer = 1;
     fallnamenladen(z, d);
     return ok;
@@ -151,7 +152,8 @@ bool falllöschen(Programmzustand& z, Falldienste& d, int fall, const Umbaustör
         if (n != fall) quelle.push_back(n);
     }
     z.dateien.allesschließen();
-    if (!ausführen(z, d, fälleumordnen(st, quelle, st.fallanzahl, störung))) return false;
+    if (!ausführen(z, d, fälleumordnen(st, quelle, st.fallanzahl, störung, "Personalfall löschen")))
+        return false;
     st.fallanzahl -= 1;
     if (st.fallnummer > st.fallanzahl) st.fallnummer = st.fallanzahl;
     fallnamenladen(z, d);

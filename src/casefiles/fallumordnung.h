@@ -16,8 +16,10 @@ namespace verdanto {
 // (1-based numbers). Cases beyond `bisherigeanzahl` follow unchanged, moved by the difference of the
 // two counts. A file that does not exist stays missing; a side file grows only as far as a record it
 // held is moved. Empty on success, else the German message (nothing changed).
+// `vorgang` names the operation should a start find it interrupted.
 std::string fälleumordnen(const Arbeitsstand& stand, const std::vector<int>& quelle, int bisherigeanzahl,
-                          const Umbaustörung& störung = {});
+                          const Umbaustörung& störung = {},
+                          const std::string& vorgang = "Personalfälle umordnen");
 
 // The new order of an alphabetical sort: entry n - 1 is the old number of the case that comes n-th.
 // The key is the first five characters of the name in upper case, compared byte by byte in code page

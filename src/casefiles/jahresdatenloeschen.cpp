@@ -34,7 +34,7 @@ bool jahresdatenlöschen(Programmzustand& z, Falldienste& d, int jahr, bool frag
     }
 
     const fs::path ordner = st.userpfad();
-    Dateiumbau umbau(störung);
+    Dateiumbau umbau("Personaldaten " + jahrtext + " löschen", ordner, störung);
     for (const int ebene : {ebeneinfo, ebeneplan, ebenereal}) {
         const std::string muster = "G" + jahrtext + ebenenbuchstabe(ebene) + ".*";
         for (const std::string& name : dateienauflisten(ordner, muster)) {

@@ -76,7 +76,7 @@ int januarbelegt(const fs::path& userordner, int jahr, int von, int bis) {
 std::string dezemberübertragen(const fs::path& userordner, const fs::path& texteordner, int quelljahr,
                                int von, int bis, const Umbaustörung& störung) {
     const int zieljahr = quelljahr + 1;
-    Dateiumbau umbau(störung);
+    Dateiumbau umbau("Fortschreibung nach " + std::to_string(zieljahr), userordner, störung);
     for (int ebene = 0; ebene <= 2; ++ebene) {
         const auto dezember = dateiinhaltlesen(dateisuchen(userordner, falldateiname(quelljahr, ebene, 12)));
         const fs::path januarpfad = dateisuchen(userordner, falldateiname(zieljahr, ebene, 1));

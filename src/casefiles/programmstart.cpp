@@ -11,6 +11,7 @@
 #include "casefiles/kassensatz.h"
 #include "casefiles/kirchensteuervorgabe.h"
 #include "casefiles/sonderzahlungssatz.h"
+#include "casefiles/umbaujournal.h"
 #include "casefiles/vorgabensatz.h"
 
 #include <system_error>
@@ -69,6 +70,19 @@ void userordneranlegen(const Arbeitsstand& st) {
                               " kann nicht angelegt werden: " + fehlerursache(fehler) + ".",
                           ordner, fehler);
     }
+}
+
+// An operation on many files that was interrupted (the program killed, the power gone) is finished
+// or undone before anything of the user area is read or repaired, and the user is told which.
+void unterbrochenevorgängeabschließen(const Arbeitsstand& st, Meldungen& meldungen) {
+    std::vector<std::string> zeilen = umbauwiederaufnehmen(st.userpfad());
+    for (std::string& zeile : umbauwiederaufnehmen(dateisuchen(st.datenpfad, dateiname::texteordner)))
+        zeilen.push_back(std::move(zeile));
+    if (zeilen.empty()) return;
+    std::string text;
+    for (const std::string& zeile : zeilen)
+        text += (text.empty() ? "" : "\r") + zeile;
+    meldungen.meldung(text, Knoepfe::ok, Symbol::ausruf, "Unterbrochener Vorgang");
 }
 
 // The year texts lie in the folder Texte of the data folder. Without it the program runs with
@@ -232,6 +246,7 @@ bool programmstarten(Programmzustand& z, Falldienste& d, Hauptfensterstart& fens
         userordneranlegen(st);
         if (art == Startart::nurbenutzerordner) return true;
 
+        unterbrochenevorgängeabschließen(st, d.meldungen);
         beschädigtetabellenmelden(st, d.meldungen);
         templatesanlegen(z);
         z.dateien.einstellungsdatei.reset();

@@ -3,6 +3,7 @@
 #include "basis/dateien.h"
 #include "basis/dateifehler.h"
 #include "casefiles/dateipfade.h"
+#include "casefiles/umbaujournal.h"
 
 #include <chrono>
 #include <cstdio>
@@ -27,6 +28,83 @@ std::uintmax_t markerlänge(const fs::path& ordner) {
 std::string ordnerfehler(const fs::path& ordner, const std::error_code& fehler) {
     return "Der Sicherungsordner " + pfadzitat(ordner) +
            " kann nicht angelegt werden: " + fehlerursache(fehler);
+}
+
+void leermarkeranlegen(const fs::path& ordner, std::error_code& fehler) {
+    std::FILE* datei = std::fopen(marker(ordner).c_str(), "wb");
+    if (datei == nullptr) {
+        fehler = {errno, std::generic_category()};
+        return;
+    }
+    std::fclose(datei);
+}
+
+// A backup moving on by one: the new folder gets the same files (linked, so that their times and
+// bytes stay; copied with their times where links are not possible), or only an empty marker when
+// there was no backup before it.
+std::error_code nachrücken(const fs::path& vorher, const fs::path& ordner) {
+    std::error_code fehler;
+    fs::create_directories(ordner, fehler);
+    if (fehler) return fehler;
+    std::error_code egal;
+    if (!fs::is_directory(vorher, egal)) {
+        leermarkeranlegen(ordner, fehler);
+        return fehler;
+    }
+    std::vector<fs::path> dateien;
+    for (auto it = fs::directory_iterator(vorher, fehler); !fehler && it != fs::directory_iterator();
+         it.increment(fehler))
+        if (it->is_regular_file(egal)) dateien.push_back(it->path());
+    if (fehler) return fehler;
+    for (const fs::path& datei : dateien) {
+        const fs::path ziel = ordner / datei.filename();
+        fs::create_hard_link(datei, ziel, fehler);
+        if (!fehler) continue;
+        fehler.clear();
+        fs::copy_file(datei, ziel, fehler);
+        if (!fehler) fs::last_write_time(ziel, fs::last_write_time(datei, fehler), fehler);
+        if (fehler) return fehler;
+    }
+    return {};
+}
+
+// Whether a path of the archive names a hidden file or folder (the program's own working names).
+bool verborgen(const std::string& relativ) {
+    for (const auto& teil : fs::path(relativ))
+        if (!teil.empty() && teil.string()[0] == '.') return true;
+    return false;
+}
+
+// The archive is unpacked into the staging folder first; then its files replace those of the user
+// folder all together, so that an interruption leaves either the old or the restored state. Empty
+// on success, else the German message (nothing changed).
+std::string sicherungeinsetzen(const fs::path& user, const fs::path& archiv, Entpacken& entpacken,
+                               const Umbaustörung& störung) {
+    const fs::path bereit = bereitstellungsordner(user);
+    std::error_code fehler;
+    fs::remove_all(bereit, fehler);
+    const Entpackergebnis ergebnis = entpacken.entpacken(archiv, bereit, {});
+    std::string text;
+    if (!ergebnis.ok()) {
+        text = ergebnis.text.empty() ? entpackfehlertext(ergebnis.fehler, archiv, ergebnis.eintrag)
+                                     : ergebnis.text;
+    } else {
+        Dateiumbau umbau("Wiederherstellen", user, störung);
+        for (const std::string& datei : ergebnis.dateien) {
+            if (verborgen(datei)) {
+                text =
+                    "Die Sicherung enthält die Datei „" + datei + "“, die nicht zu den Personaldaten gehört.";
+                break;
+            }
+            const fs::path relativ(datei);
+            const fs::path ziel = relativ.has_parent_path() ? user / relativ : dateisuchen(user, datei);
+            fs::create_directories(ziel.parent_path(), fehler);
+            umbau.übernehmen(ziel, bereit / relativ);
+        }
+        if (text.empty()) text = umbau.durchführen();
+    }
+    fs::remove_all(bereit, fehler);
+    return text;
 }
 
 } // namespace
@@ -61,7 +139,7 @@ std::string sicherungsdatum(const Arbeitsstand& st, int k) {
     return dateizeitpunkt(dateisuchen(sicherungsordner(st, k), dateiname::einstellungen));
 }
 
-std::string backupanlegen(const Arbeitsstand& st, Einpacken& einpacken) {
+std::string backupanlegen(const Arbeitsstand& st, Einpacken& einpacken, const Umbaustörung& störung) {
     const fs::path user = st.userpfad();
     std::error_code fehler;
     // Every file of the user folder (not the backup folders) goes into the archive.
@@ -74,53 +152,38 @@ std::string backupanlegen(const Arbeitsstand& st, Einpacken& einpacken) {
     if (fehler)
         return "Der Ordner " + pfadzitat(user) + " kann nicht gelesen werden: " + fehlerursache(fehler);
 
-    // The new youngest backup is made complete in a staging folder first.
-    const fs::path neu = user / ".Backup.neu";
-    fs::remove_all(neu, fehler);
-    fs::create_directories(neu, fehler);
-    if (fehler) return ordnerfehler(neu, fehler);
+    // The three folders as they are to be are made complete in the staging folder first.
+    const fs::path bereit = bereitstellungsordner(user);
+    fs::remove_all(bereit, fehler);
+    fs::create_directories(bereit / "Backup1", fehler);
+    if (fehler) return ordnerfehler(bereit, fehler);
     auto aufgeben = [&](const std::string& text) {
         std::error_code f;
-        fs::remove_all(neu, f);
+        fs::remove_all(bereit, f);
         return text;
     };
-    if (std::string text = einpacken.einpacken(neu / sicherungsarchiv, dateien); !text.empty())
+    if (std::string text = einpacken.einpacken(bereit / "Backup1" / sicherungsarchiv, dateien); !text.empty())
         return aufgeben(text);
     const fs::path einstellungen = dateisuchen(user, dateiname::einstellungen);
     if (fs::exists(einstellungen, fehler))
-        fs::copy_file(einstellungen, marker(neu), fehler);
+        fs::copy_file(einstellungen, marker(bereit / "Backup1"), fehler);
     else
-        std::fclose(std::fopen(marker(neu).c_str(), "wb"));
+        leermarkeranlegen(bereit / "Backup1", fehler);
     if (fehler) return aufgeben("Die Einstellungen können nicht gesichert werden: " + fehlerursache(fehler));
-
-    // Then the folders move on by one; a failure moves back what had moved.
-    const fs::path alt = user / ".Backup3.alt";
-    fs::remove_all(alt, fehler);
-    struct Umbenennung {
-        fs::path von, nach;
-    };
-    std::vector<Umbenennung> getan;
-    const std::vector<Umbenennung> schritte = {{sicherungsordner(st, 3), alt},
-                                               {sicherungsordner(st, 2), sicherungsordner(st, 3)},
-                                               {sicherungsordner(st, 1), sicherungsordner(st, 2)},
-                                               {neu, sicherungsordner(st, 1)}};
-    for (const Umbenennung& u : schritte) {
-        std::error_code f;
-        if (!fs::exists(u.von, f)) continue;
-        fs::rename(u.von, u.nach, f);
-        if (f) {
-            for (auto it = getan.rbegin(); it != getan.rend(); ++it) {
-                std::error_code z;
-                fs::rename(it->nach, it->von, z);
-            }
-            return aufgeben("Der Sicherungsordner " + pfadzitat(u.von) + " kann nicht umbenannt werden: " +
-                            fehlerursache(f) + "\rDie bisherigen Sicherungen bleiben unverändert.");
-        }
-        getan.push_back(u);
+    for (int k = 2; k <= 3; ++k) {
+        const fs::path ordner = bereit / ("Backup" + std::to_string(k));
+        if (const auto f = nachrücken(sicherungsordner(st, k - 1), ordner))
+            return aufgeben(ordnerfehler(ordner, f));
     }
-    fs::remove_all(alt, fehler);
-    // A first backup also lays out the other two folders with empty markers.
-    return sicherungsordneranlegen(st);
+
+    // Then all three take their places at once; the oldest backup goes.
+    Dateiumbau umbau("Datensicherung", user, störung);
+    for (int k = 1; k <= 3; ++k)
+        umbau.übernehmen(sicherungsordner(st, k), bereit / ("Backup" + std::to_string(k)));
+    if (std::string text = umbau.durchführen(); !text.empty())
+        return aufgeben(text + "\rDie bisherigen Sicherungen bleiben unverändert.");
+    fs::remove_all(bereit, fehler);
+    return {};
 }
 
 bool sitzungsichern(const Arbeitsstand& st, Einpacken& einpacken, Meldungen& meldungen) {
@@ -132,7 +195,8 @@ bool sitzungsichern(const Arbeitsstand& st, Einpacken& einpacken, Meldungen& mel
     return false;
 }
 
-bool sicherungwiederherstellen(const Arbeitsstand& st, int k, Entpacken& entpacken, Meldungen& meldungen) {
+bool sicherungwiederherstellen(const Arbeitsstand& st, int k, Entpacken& entpacken, Meldungen& meldungen,
+                               const Umbaustörung& störung) {
     const fs::path ordner = sicherungsordner(st, k);
     const fs::path archiv = dateisuchen(ordner, sicherungsarchiv);
     if (markerlänge(ordner) == 0 || !fs::exists(archiv)) {
@@ -145,10 +209,10 @@ bool sicherungwiederherstellen(const Arbeitsstand& st, int k, Entpacken& entpack
                                               "Personaldaten seit diesem Zeitpunkt gehen verloren.",
                                           Knoepfe::janein, Symbol::frage, "Wiederherstellen");
     if (antwort != 6) return false;
-    const Entpackergebnis ergebnis = entpacken.entpacken(archiv, st.userpfad(), {});
-    if (!ergebnis.ok()) {
+    const std::string text = sicherungeinsetzen(st.userpfad(), archiv, entpacken, störung);
+    if (!text.empty()) {
         meldungen.meldung("Die Sicherung vom " + sicherungsdatum(st, k) +
-                              " wurde nicht wiederhergestellt.\r" + ergebnis.text,
+                              " wurde nicht wiederhergestellt.\r" + text,
                           Knoepfe::ok, Symbol::kritisch, "Wiederherstellen");
         return false;
     }

@@ -3,12 +3,13 @@
 // holds the user data as one ZIP archive and, as its marker, a copy of the settings file: a marker
 // longer than 0 marks a filled backup, and its file time is the time of the backup. A restore goes
 // through the safe extraction (every entry checked, all files replaced or none) after a question
-// that names the backup's date.
+// that names the backup's date; all files are replaced together (or none).
 
 #include "basis/einpacken.h"
 #include "basis/entpacken.h"
 #include "basis/meldungen.h"
 #include "casefiles/arbeitsstand.h"
+#include "casefiles/dateiumbau.h"
 
 #include <filesystem>
 #include <string>
@@ -30,10 +31,10 @@ std::string sicherungsordneranlegen(const Arbeitsstand& stand);
 // The file time of backup k's marker, "TT.MM.JJJJ HH:MM:SS" (local time); empty when there is none.
 std::string sicherungsdatum(const Arbeitsstand& stand, int k);
 
-// Moves the backups on by one and writes a new youngest one: the new archive is written first, and
-// only then are the folders renamed, so a failure leaves the old backups as they were. Empty on
-// success, else the German message.
-std::string backupanlegen(const Arbeitsstand& stand, Einpacken& einpacken);
+// Moves the backups on by one and writes a new youngest one: the three folders are prepared first
+// and replace the old ones in one file replacement, so a failure or an interruption leaves the old
+// backups as they were (or the new ones complete). Empty on success, else the German message.
+std::string backupanlegen(const Arbeitsstand& stand, Einpacken& einpacken, const Umbaustörung& störung = {});
 
 // The backup at the exit through "Beenden": only when the user area's switch is on. A failure is
 // reported and leaves the earlier backups as they were. True when a backup was written.
@@ -42,7 +43,8 @@ bool sitzungsichern(const Arbeitsstand& stand, Einpacken& einpacken, Meldungen& 
 // Puts backup k back into the user folder after a Yes to the question that names its date. Files of
 // the user folder that the backup lacks stay. True when restored (the caller then starts the program
 // afresh); a damaged or hostile archive restores nothing and is reported.
-bool sicherungwiederherstellen(const Arbeitsstand& stand, int k, Entpacken& entpacken, Meldungen& meldungen);
+bool sicherungwiederherstellen(const Arbeitsstand& stand, int k, Entpacken& entpacken, Meldungen& meldungen,
+                               const Umbaustörung& störung = {});
 
 // The guard before moving and sorting cases: the oldest backup is filled.
 bool sortierenerlaubt(const Arbeitsstand& stand);

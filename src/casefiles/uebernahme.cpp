@@ -39,7 +39,7 @@ std::string verzeichnisübernehmen(const fs::path& datenpfad, const fs::path& qu
     const fs::path ziel = datenpfad / letztersieben(quelle.string());
     if (fs::weakly_canonical(ziel, fehler) == fs::weakly_canonical(quelle, fehler))
         return "Quell- und Zielverzeichnis sind dasselbe; es wurde nichts übernommen.";
-    Dateiumbau umbau(störung);
+    Dateiumbau umbau("Datenübernahme, 1. Schritt", ziel, störung);
     for (int jahr = 2016; jahr <= 2019; ++jahr) {
         for (const fs::path& datei : vorhandenefalldateien(quelle, jahr)) {
             const auto inhalt = dateiinhaltlesen(datei);
@@ -96,7 +96,7 @@ std::string kostenstellenübernehmen(const fs::path& datenpfad, const fs::path& 
             }
         }
     }
-    Dateiumbau umbau(störung);
+    Dateiumbau umbau("Datenübernahme, 2. Schritt", neuetexte, störung);
     for (auto& [pfad, inhalt] : neu)
         umbau.schreiben(pfad, std::move(inhalt));
     return umbau.durchführen();

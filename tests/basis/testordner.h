@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,9 +45,12 @@ public:
         return ziel;
     }
 
+    // Read in one piece: tests that compare whole folders at many steps read a lot.
     static std::string inhalt(const std::filesystem::path& pfad) {
         std::ifstream ein(pfad, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(ein), {});
+        std::ostringstream puffer;
+        if (ein) puffer << ein.rdbuf();
+        return puffer.str();
     }
 
 private:

@@ -1,0 +1,430 @@
+#include "casefiles/umbaujournal.h"
+
+#include "basis/dateifehler.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+namespace verdanto {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kopfzeile = "Verdanto-Dateiumbau 1";
+constexpr const char* journalname = ".umbaujournal";
+constexpr const char* journalzwischenname = ".umbaujournal.tmp";
+constexpr const char* bereitname = ".umbau-bereit~";
+
+std::error_code systemfehler() {
+    return {errno, std::generic_category()};
+}
+
+// A name exists, also as a dangling link.
+bool da(const fs::path& pfad) {
+    std::error_code fehler;
+    return fs::exists(fs::symlink_status(pfad, fehler));
+}
+
+std::error_code wegräumen(const fs::path& pfad) {
+    std::error_code fehler;
+    if (da(pfad)) fs::remove_all(pfad, fehler);
+    return fehler;
+}
+
+std::error_code umbenennen(const fs::path& von, const fs::path& nach) {
+    std::error_code fehler;
+    fs::rename(von, nach, fehler);
+    return fehler;
+}
+
+std::string art(Umbauart a) {
+    switch (a) {
+    case Umbauart::schreiben:
+        return "schreiben";
+    case Umbauart::übernehmen:
+        return "übernehmen";
+    case Umbauart::entfernen:
+        return "entfernen";
+    }
+    return {};
+}
+
+std::optional<Umbauart> artlesen(const std::string& text) {
+    for (Umbauart a : {Umbauart::schreiben, Umbauart::übernehmen, Umbauart::entfernen})
+        if (art(a) == text) return a;
+    return std::nullopt;
+}
+
+// Paths are kept relative to the journal folder, so a moved program folder still finds them.
+std::string relativ(const fs::path& ordner, const fs::path& pfad) {
+    if (pfad.empty()) return {};
+    const fs::path r = pfad.lexically_relative(ordner);
+    return (r.empty() ? pfad : r).generic_string();
+}
+
+fs::path absolut(const fs::path& ordner, const std::string& text) {
+    if (text.empty()) return {};
+    const fs::path p(text);
+    return (p.is_absolute() ? p : ordner / p).lexically_normal();
+}
+
+bool zeichenerlaubt(const std::string& text) {
+    return text.find_first_of("\t\r\n") == std::string::npos;
+}
+
+std::vector<std::string> felder(const std::string& zeile) {
+    std::vector<std::string> teile;
+    std::size_t anfang = 0;
+    for (;;) {
+        const auto tab = zeile.find('\t', anfang);
+        teile.push_back(zeile.substr(anfang, tab - anfang));
+        if (tab == std::string::npos) return teile;
+        anfang = tab + 1;
+    }
+}
+
+std::string journaltext(const fs::path& ordner, const Umbaujournal& j) {
+    std::string text = std::string(kopfzeile) + "\n";
+    text += "vorgang\t" + j.vorgang + "\n";
+    text +=
+        std::string("stand\t") + (j.stand == Umbaustand::vorbereiten ? "vorbereiten" : "umbenennen") + "\n";
+    for (const Umbauziel& z : j.ziele) {
+        text += "ziel\t" + art(z.art) + "\t" + (z.vorhanden ? "vorhanden" : "neu") + "\t" +
+                relativ(ordner, z.pfad) + "\t" + relativ(ordner, umbauneuname(z.pfad)) + "\t" +
+                relativ(ordner, umbaualtname(z.pfad)) + "\t" + relativ(ordner, z.quelle) + "\n";
+    }
+    text += "ende\t" + std::to_string(j.ziele.size()) + "\n";
+    return text;
+}
+
+std::error_code ganzschreiben(const fs::path& pfad, const std::string& inhalt) {
+    const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return systemfehler();
+    std::size_t geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const auto fehler = n < 0 ? systemfehler() : std::make_error_code(std::errc::io_error);
+            ::close(fd);
+            return fehler;
+        }
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        const auto fehler = systemfehler();
+        ::close(fd);
+        return fehler;
+    }
+    if (::close(fd) != 0) return systemfehler();
+    return {};
+}
+
+std::optional<Umbaujournal> journalauswerten(const fs::path& ordner, const std::string& text) {
+    std::istringstream ein(text);
+    std::string zeile;
+    if (!std::getline(ein, zeile) || zeile != kopfzeile) return std::nullopt;
+    Umbaujournal j;
+    if (!std::getline(ein, zeile)) return std::nullopt;
+    auto teile = felder(zeile);
+    if (teile.size() != 2 || teile[0] != "vorgang") return std::nullopt;
+    j.vorgang = teile[1];
+    if (!std::getline(ein, zeile)) return std::nullopt;
+    teile = felder(zeile);
+    if (teile.size() != 2 || teile[0] != "stand") return std::nullopt;
+    if (teile[1] == "vorbereiten")
+        j.stand = Umbaustand::vorbereiten;
+    else if (teile[1] == "umbenennen")
+        j.stand = Umbaustand::umbenennen;
+    else
+        return std::nullopt;
+    while (std::getline(ein, zeile)) {
+        teile = felder(zeile);
+        if (teile.size() == 2 && teile[0] == "ende") {
+            // Only a whole journal counts: the count agrees and nothing follows.
+            if (teile[1] != std::to_string(j.ziele.size()) || ein.peek() != std::char_traits<char>::eof())
+                return std::nullopt;
+            return j;
+        }
+        if (teile.size() != 7 || teile[0] != "ziel") return std::nullopt;
+        Umbauziel z;
+        const auto a = artlesen(teile[1]);
+        if (!a || (teile[2] != "vorhanden" && teile[2] != "neu")) return std::nullopt;
+        z.art = *a;
+        z.vorhanden = teile[2] == "vorhanden";
+        z.pfad = absolut(ordner, teile[3]);
+        const std::string name = z.pfad.filename().string();
+        if (name.empty() || name == "." || name == "..") return std::nullopt;
+        // The hidden names must be the ones this program gives, so that a damaged journal can never
+        // move other files.
+        if (absolut(ordner, teile[4]) != umbauneuname(z.pfad) ||
+            absolut(ordner, teile[5]) != umbaualtname(z.pfad))
+            return std::nullopt;
+        z.quelle = absolut(ordner, teile[6]);
+        if ((z.art == Umbauart::übernehmen) == z.quelle.empty()) return std::nullopt;
+        if (!z.quelle.empty()) {
+            bool bereitgestellt = false;
+            for (const auto& teil : z.quelle)
+                bereitgestellt = bereitgestellt || teil == bereitname;
+            if (!bereitgestellt) return std::nullopt;
+        }
+        j.ziele.push_back(std::move(z));
+    }
+    return std::nullopt;
+}
+
+std::string zitat(const fs::path& pfad) {
+    return "„" + pfad.filename().string() + "“";
+}
+
+// Every folder a journal's files lie in, for syncing their names.
+std::set<fs::path> ordnerdes(const Umbaujournal& j) {
+    std::set<fs::path> ordner;
+    for (const Umbauziel& z : j.ziele)
+        ordner.insert(z.pfad.parent_path());
+    return ordner;
+}
+
+void allesynchronisieren(const Umbaujournal& j) {
+    for (const fs::path& o : ordnerdes(j))
+        ordnersynchronisieren(o);
+}
+
+// A leftover `.<name>.neu~` or `.<name>.alt~`: the name of the file it belongs to.
+std::optional<std::string> restziel(const std::string& name, const std::string& endung) {
+    if (name.size() < 2 + endung.size() || name[0] != '.') return std::nullopt;
+    if (name.compare(name.size() - endung.size(), endung.size(), endung) != 0) return std::nullopt;
+    return name.substr(1, name.size() - 1 - endung.size());
+}
+
+// A leftover staging folder of an unpacking: its old files first, then its new ones, give back
+// only files that are missing beside it.
+void entpackresteauflösen(const fs::path& ordner, const fs::path& rest, std::vector<std::string>& zeilen) {
+    for (const char* teil : {"alt", "neu"}) {
+        const fs::path wurzel = rest / teil;
+        std::error_code fehler;
+        std::vector<fs::path> dateien;
+        for (auto it = fs::recursive_directory_iterator(wurzel, fehler);
+             !fehler && it != fs::recursive_directory_iterator(); it.increment(fehler)) {
+            if (it->is_regular_file(fehler)) dateien.push_back(it->path());
+        }
+        for (const fs::path& datei : dateien) {
+            const fs::path ziel = ordner / datei.lexically_relative(wurzel);
+            if (da(ziel)) continue;
+            fs::create_directories(ziel.parent_path(), fehler);
+            if (!umbenennen(datei, ziel))
+                zeilen.push_back("Die fehlende Datei " + zitat(ziel) +
+                                 " wurde aus ihrer Zwischenkopie wiederhergestellt.");
+        }
+    }
+    if (wegräumen(rest))
+        zeilen.push_back("Der Zwischenordner " + pfadzitat(rest) + " ließ sich nicht entfernen.");
+}
+
+// The leftovers of a folder that no journal names.
+void resteauflösen(const fs::path& ordner, std::vector<std::string>& zeilen) {
+    std::error_code fehler;
+    std::vector<fs::path> namen;
+    // Stepped with an error code: a start must not end on a folder that cannot be listed.
+    for (auto it = fs::directory_iterator(ordner, fehler); !fehler && it != fs::directory_iterator();
+         it.increment(fehler))
+        namen.push_back(it->path());
+    for (const fs::path& rest : namen) {
+        if (!da(rest)) continue; // handled with its partner
+        const std::string name = rest.filename().string();
+        if (name == bereitname || name == journalzwischenname) {
+            wegräumen(rest);
+            continue;
+        }
+        if (name.rfind(".entpacken-", 0) == 0) {
+            entpackresteauflösen(ordner, rest, zeilen);
+            continue;
+        }
+        // The folders an earlier version rotated its backups through.
+        const fs::path altsicherung = name == ".Backup.neu" ? ordner / "Backup1" : ordner / "Backup3";
+        const bool sicherungsrest = name == ".Backup.neu" || name == ".Backup3.alt";
+        auto ziel = restziel(name, ".neu~");
+        if (!ziel) ziel = restziel(name, ".alt~");
+        if (!ziel && !sicherungsrest) continue;
+        const fs::path datei = sicherungsrest ? altsicherung : ordner / *ziel;
+        if (da(datei)) {
+            if (wegräumen(rest))
+                zeilen.push_back("Die Zwischendatei " + zitat(rest) + " ließ sich nicht entfernen.");
+            continue;
+        }
+        // The file is missing: its old content is preferred, then its new one.
+        const fs::path alt = umbaualtname(datei);
+        const fs::path quelle = sicherungsrest ? rest : da(alt) ? alt : umbauneuname(datei);
+        if (umbenennen(quelle, datei)) {
+            zeilen.push_back("Die Datei " + zitat(datei) + " fehlt; ihre Zwischenkopie " + zitat(quelle) +
+                             " ließ sich nicht zurückbenennen.");
+            continue;
+        }
+        zeilen.push_back("Die fehlende Datei " + zitat(datei) +
+                         " wurde aus ihrer Zwischenkopie wiederhergestellt.");
+        wegräumen(umbauneuname(datei));
+    }
+    ordnersynchronisieren(ordner);
+}
+
+} // namespace
+
+fs::path umbauneuname(const fs::path& pfad) {
+    return pfad.parent_path() / ("." + pfad.filename().string() + ".neu~");
+}
+
+fs::path umbaualtname(const fs::path& pfad) {
+    return pfad.parent_path() / ("." + pfad.filename().string() + ".alt~");
+}
+
+fs::path umbaujournalpfad(const fs::path& ordner) {
+    return ordner / journalname;
+}
+
+fs::path bereitstellungsordner(const fs::path& ordner) {
+    return ordner / bereitname;
+}
+
+std::error_code ordnersynchronisieren(const fs::path& ordner) {
+    const int fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return systemfehler();
+    std::error_code fehler;
+    if (::fsync(fd) != 0) fehler = systemfehler();
+    ::close(fd);
+    return fehler;
+}
+
+std::error_code umbaujournalschreiben(const fs::path& ordner, const Umbaujournal& journal) {
+    if (!zeichenerlaubt(journal.vorgang)) return std::make_error_code(std::errc::invalid_argument);
+    for (const Umbauziel& z : journal.ziele) {
+        if (!zeichenerlaubt(z.pfad.string()) || !zeichenerlaubt(z.quelle.string()))
+            return std::make_error_code(std::errc::invalid_argument);
+    }
+    const fs::path zwischen = ordner / journalzwischenname;
+    std::error_code fehler = ganzschreiben(zwischen, journaltext(ordner, journal));
+    if (!fehler) fehler = umbenennen(zwischen, umbaujournalpfad(ordner));
+    if (!fehler) fehler = ordnersynchronisieren(ordner);
+    if (fehler) {
+        std::error_code egal;
+        fs::remove(zwischen, egal);
+    }
+    return fehler;
+}
+
+std::optional<Umbaujournal> umbaujournallesen(const fs::path& ordner) {
+    std::ifstream ein(umbaujournalpfad(ordner), std::ios::binary);
+    if (!ein) return std::nullopt;
+    const std::string text((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    if (ein.bad()) return std::nullopt;
+    return journalauswerten(ordner, text);
+}
+
+bool umbauunberührt(const Umbaujournal& j) {
+    for (const Umbauziel& z : j.ziele) {
+        if (da(umbaualtname(z.pfad)) || da(z.pfad) != z.vorhanden) return false;
+        if (z.art != Umbauart::entfernen && !da(umbauneuname(z.pfad))) return false;
+    }
+    return true;
+}
+
+std::vector<std::string> umbauzurücknehmen(const Umbaujournal& j) {
+    std::vector<std::string> übrig;
+    for (const Umbauziel& z : j.ziele) {
+        if (wegräumen(umbauneuname(z.pfad))) übrig.push_back(umbauneuname(z.pfad).string());
+        if (!z.quelle.empty() && wegräumen(z.quelle)) übrig.push_back(z.quelle.string());
+    }
+    allesynchronisieren(j);
+    return übrig;
+}
+
+std::vector<std::string> umbauvollenden(const Umbaujournal& j) {
+    std::vector<std::string> zeilen;
+    for (const Umbauziel& z : j.ziele) {
+        const fs::path neu = umbauneuname(z.pfad);
+        const fs::path alt = umbaualtname(z.pfad);
+        if (z.art == Umbauart::entfernen) {
+            if (da(z.pfad) && !da(alt) && umbenennen(z.pfad, alt))
+                zeilen.push_back("Die Datei " + zitat(z.pfad) + " ließ sich nicht entfernen.");
+        } else if (da(neu)) {
+            // The old target steps aside first: a folder cannot be renamed over another one.
+            std::error_code fehler;
+            if (da(z.pfad) && !da(alt)) fehler = umbenennen(z.pfad, alt);
+            if (!fehler) fehler = umbenennen(neu, z.pfad);
+            if (fehler) {
+                zeilen.push_back("Die Datei " + zitat(z.pfad) + " ließ sich nicht ersetzen (" +
+                                 fehlerursache(fehler) + "); ihr neuer Stand liegt in " + zitat(neu) + ".");
+                continue;
+            }
+        } else if (!da(z.pfad)) {
+            // Neither the new content nor the target: the old content is all there is.
+            if (da(alt) && !umbenennen(alt, z.pfad))
+                zeilen.push_back("Der neue Stand der Datei " + zitat(z.pfad) +
+                                 " fehlt; sie hat wieder ihren alten Stand.");
+            else
+                zeilen.push_back("Die Datei " + zitat(z.pfad) + " fehlt.");
+            continue;
+        }
+        if (wegräumen(alt))
+            zeilen.push_back("Die Zwischendatei " + zitat(alt) + " ließ sich nicht entfernen.");
+    }
+    allesynchronisieren(j);
+    return zeilen;
+}
+
+std::vector<std::string> umbauwiederaufnehmen(const fs::path& ordner) {
+    std::vector<std::string> zeilen;
+    std::error_code fehler;
+    if (!fs::is_directory(ordner, fehler)) return zeilen;
+    const fs::path journalpfad = umbaujournalpfad(ordner);
+    if (da(journalpfad)) {
+        const auto journal = umbaujournallesen(ordner);
+        if (!journal) {
+            zeilen.push_back(
+                "Im Ordner " + pfadzitat(ordner) + " liegt das Protokoll " + zitat(journalpfad) +
+                " eines unterbrochenen Vorgangs, das nicht gelesen werden kann. Die Dateien "
+                "bleiben unverändert, wie der Vorgang sie hinterlassen hat; prüfen Sie die "
+                "Personaldaten oder stellen Sie eine Sicherung wieder her. Solange das Protokoll "
+                "dort liegt, ändert das Programm in diesem Ordner keine Dateien mehrerer "
+                "Personalfälle auf einmal.");
+            return zeilen;
+        }
+        Umbaujournal j = *journal;
+        bool zurück = j.stand == Umbaustand::vorbereiten;
+        if (!zurück && umbauunberührt(j)) {
+            // The way back is taken only once the journal says so: removing the first `.neu~`
+            // would otherwise look like a begun renaming at the next start.
+            Umbaujournal zurückgesetzt = j;
+            zurückgesetzt.stand = Umbaustand::vorbereiten;
+            zurück = !umbaujournalschreiben(ordner, zurückgesetzt);
+        }
+        std::vector<std::string> probleme;
+        if (zurück) {
+            for (const std::string& p : umbauzurücknehmen(j))
+                probleme.push_back("Die Zwischendatei " + pfadzitat(p) + " ließ sich nicht entfernen.");
+        } else {
+            probleme = umbauvollenden(j);
+        }
+        const std::string vorgang = "Ein unterbrochener Vorgang („" + j.vorgang + "“) wurde beim Start ";
+        const std::string ergebnis = zurück ? "rückgängig gemacht" : "zu Ende geführt";
+        if (probleme.empty()) {
+            fs::remove(journalpfad, fehler);
+            ordnersynchronisieren(ordner);
+            zeilen.push_back(vorgang + ergebnis + ".");
+        } else {
+            // What could not be done stays named in the journal for the next start.
+            zeilen.push_back(vorgang + "nicht vollständig " + ergebnis + ":");
+        }
+        zeilen.insert(zeilen.end(), probleme.begin(), probleme.end());
+        if (da(journalpfad)) return zeilen;
+    }
+    resteauflösen(ordner, zeilen);
+    return zeilen;
+}
+
+} // namespace verdanto
