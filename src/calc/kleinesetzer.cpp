@@ -87,4 +87,10 @@ void zeile36vorbelegen(Monatsrechnung& m) {
     else if (land >= 2 && land <= 16) wahl36 = 1;
 }
 
+void kirchensteuereingabeleeren(Monatsrechnung& m) {
+    if (m.zeilenauswahl.at(36) != 2) return;
+    m.eingabewerte.at(36) = 0;
+    m.zeilenwerte.at(36) = 0;
+}
+
 } // namespace verdanto

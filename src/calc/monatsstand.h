@@ -159,10 +159,9 @@ struct Monatsstand {
     Jasozateilstand jasozateil;                // part-time and base variants of the payment
     // The last calculation stopped on an amount outside the data model; it stored nothing.
     bool rechenfehler = false;
-    // The notice of the last calculation about a base pay without table amounts (empty: none), and
-    // the notice last shown with its case, so that a case month tells it once.
-    std::string tarifhinweis;
-    std::string tarifhinweisgezeigt;
+    // The amounts the last calculated month needed from its pay rows and did not find (empty:
+    // none); the result panel names them every month they are missing.
+    std::vector<Tariflücke> tariflücken;
     Gespeichertemonate gespeichertemonate;
 };
 

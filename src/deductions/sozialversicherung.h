@@ -106,6 +106,13 @@ struct Svergebnis : Svlaufbericht {
     Svrechenwerte svrechenwerte{};
 };
 
+// Who owes no extra of line 26 whatever that line says: a member without statutory health insurance
+// for the employee (line 37 "Befreit von der KV-Pflicht" or an employer-only entry) owes no
+// additional health rate; one without statutory care insurance (line 38 "Keine Pflegeversicherung",
+// or an employer-only health entry of a small job) owes no childless surcharge.
+bool kvzusatzfrei(const Monatsrechnung& monat);
+bool pvzuschlagfrei(const Monatsrechnung& monat);
+
 // Computes the contributions of the month index in zeilenauswahl[20] (0..11; 12 = annual view, in
 // which no ceiling is stored). Writes zeilenwerte 26, 27, 37..40, 49, 58, 59, 61, eingabewerte 33,
 // 37..39, monatsrechenwerte 0..4, 26..30, 34, 41, the line amounts listed above and, for a stored
