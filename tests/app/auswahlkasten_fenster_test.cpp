@@ -145,6 +145,19 @@ TEST_F(Auswahlkastentest, Zeile10GeaendertZeile34NenntWasGerechnetWurde) {
     EXPECT_EQ(std::string(trimmen(beschriftung("z51"))), "2,0 KFB");
     EXPECT_NE(beschriftung("z8").find("Verh. + 2 Kinder"), std::string::npos) << beschriftung("z8");
     fenster->grab().save("/tmp/h29e_zeile10_zeile34.png");
+
+    // A month whose rows lack an amount the case needs shows the notice naming it, one that has
+    // everything none. (April 2019 lacks the family allowance while its table is not shipped.)
+    for (const char* monat : {"Mon3", "Mon0"}) {
+        klicken(monat);
+        const auto& lücken = rechner.stand().tariflücken;
+        auto& hinweis = element<ui::Bezeichnung>("Tabellenhinweis");
+        EXPECT_EQ(hinweis.isVisible(), !lücken.empty()) << monat;
+        if (lücken.empty()) continue;
+        EXPECT_NE(hinweis.beschriftung().find("fehlen Tabellenwerte"), std::string::npos);
+        EXPECT_EQ(hinweis.beschriftung().find("Gruppe 2"), std::string::npos) << "no internal index";
+        fenster->grab().save("/tmp/h29e_tabellenhinweis.png");
+    }
 }
 
 TEST_F(Auswahlkastentest, LinkeZeileOeffnetRechtsUndWahlGehtDurchDieZeileneingabe) {
