@@ -35,4 +35,14 @@ kaputt("Tabelle unbekannt" ${QUELLEN} tarifplan.txt "tabelle tvoed_p " "tabelle 
        "tarifplan.txt:[0-9]+: nach \"tabelle\" fehlt die Tabelle .*\\(\"tvoed_pflege\" gibt es nicht\\)")
 kaputt("A 5 ohne Kindererhöhung" ${QUELLEN} bbesg-familienzuschlag-a2a5_2018-03-01.csv "A5,child2plus_increment,16.10" ""
        "bbesg-familienzuschlag-a2a5_2018-03-01.csv: Gruppe A5 \"child2plus_increment\" fehlt")
+# The tables found later: a German amount, a cut decimal, a comma in a candidate's amount and a step
+# that does not rise, each named by file and line.
+kaputt("TV-L deutsches Format" ${QUELLEN} tvl_2019-01-01_derived.csv "E13,3,4422.39" "E13,3,4.422,39"
+       "tvl_2019-01-01_derived.csv:21: drei Felder")
+kaputt("TVöD VKA eine Nachkommastelle" ${QUELLEN} tvoed_vka_2020-03-01_derived.csv "E8,4,3264.31" "E8,4,3264.3"
+       "tvoed_vka_2020-03-01_derived.csv:64: Betrag")
+kaputt("Anwärter Dezimalkomma" ${QUELLEN} bbesg-anwaerter_2019-03-01.csv "A5-A8,,1268.99" "A5-A8,,1268,99"
+       "bbesg-anwaerter_2019-03-01.csv:3: drei Felder")
+kaputt("W 2 fallend" ${QUELLEN} bbesg-bwr_2018-03-01_derived.csv "W2,2,6185.17" "W2,2,5000.00"
+       "bbesg-bwr_2018-03-01_derived.csv:15: Gruppe W2: Stufe 2 ist nicht höher")
 file(REMOVE_RECURSE ${ORDNER})

@@ -42,7 +42,7 @@ kaputt("Lücke" ${q} tvoed_bund_2019-01-01.csv "E5,3,1530.05\n" ""
        "tvoed_bund_2019-01-01.csv:[0-9]+: Gruppe E5 Stufe 4: Stufe 3 fehlt")
 kaputt("abgeschnitten" ${q} tvoed_vka_2019-01-01.csv "E15Ü,5,4950.19\n" "E15Ü,5"
        "tvoed_vka_2019-01-01.csv:[0-9]+: drei Felder erwartet")
-kaputt("Gruppe fehlt" ${q} tarifplan.txt "tvoed_vka_2019-01-01.csv ohne=E9" "tvoed_vka_2019-01-01.csv"
+kaputt("Gruppe fehlt" ${q} tarifplan.txt "tvoed_vka_2019-01-01.csv ohne=E9,E2Ü" "tvoed_vka_2019-01-01.csv ohne=E2Ü"
        "tarifplan.txt:[0-9]+: tvoed_vka_2019-01-01.csv hat keine Gruppe E9 ")
 kaputt("Monat 13" ${q} tarifplan.txt "tabelle tvoed_bund 2019-01 2019-06" "tabelle tvoed_bund 2019-01 2019-13"
        "tarifplan.txt:[0-9]+: Monate \"2019-01\" und \"2019-13\"")
@@ -52,6 +52,7 @@ kaputt("Bereich außerhalb" ${q} tarifplan.txt "ohnebereiche=2" "ohnebereiche=3"
        "tarifplan.txt:[0-9]+: Bereich 3 gehört nicht zu den Bereichen von tvl")
 kaputt("Familienzuschlag bei Beschäftigten" ${q} tarifplan.txt "tvoed_bund 8  E9a" "tvoed_bund 8  E9a fz"
        "tarifplan.txt:[0-9]+: unbekannte Angabe \"fz\"")
-kaputt("Tabelle fehlt" ${q} tarifplan.txt "tvl_2019-01-01.csv ohne=E9 ohnebereiche=2" "tvl_2019.csv ohne=E9 ohnebereiche=2"
+kaputt("Tabelle fehlt" ${q} tarifplan.txt "tvl_2019-01-01.csv ohne=E9,E2Ü ohnebereiche=2"
+       "tvl_2019.csv ohne=E9,E2Ü ohnebereiche=2"
        "tvl_2019.csv: Datei kann nicht gelesen werden")
 file(REMOVE_RECURSE ${ORDNER})

@@ -19,6 +19,8 @@
 #include "platform/druck/druckerflaeche.h"
 #include "platform/netz/zipeinpacken.h"
 #include "platform/netz/zipentpacken.h"
+#include "reports/preview/berichtsauftrag.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <filesystem>
 #include <memory>
@@ -29,7 +31,9 @@ struct Programm {
     explicit Programm(Meldungen& m)
         : meldungen(m), bildschirm(m), rechner(m, bildschirm, rechendienste), zeilenhandler(m),
           fenster(zustand, bildschirm, rechner, m),
-          tablett(zustand, rechner, bildschirm, fenster, [this]() -> Zeichenflaeche& { return drucker(); }) {
+          tablett(zustand, rechner, bildschirm, fenster, [this](const std::string& titel, Bericht bericht) {
+              vorschau().starten("erläuterungdrucken", Berichtsauftrag{titel, std::move(bericht), {}, {}});
+          }) {
         bildschirm.rechnerverbinden(rechner);
         rechner.zeilenhandlerverwenden(zeilenhandler);
         fenster.zeileneingabeverbinden(rechner, zeilenhandler);
@@ -46,6 +50,9 @@ struct Programm {
         return *drucker_;
     }
 
+    // The print preview over the main window; one at a time.
+    Vorschaustarter& vorschau();
+
     // The parts built apart meet here: the dialog pages of the case maintenance, the steps, the tariff
     // tables and the allowance assistant, and the commands of the menus that open windows and run
     // the maintenance procedures.
@@ -59,6 +66,9 @@ struct Programm {
     Programmzeilenhandler zeilenhandler;
     Hauptfenster fenster;
     std::unique_ptr<Druckerflaeche> drucker_;
+    std::unique_ptr<Vorschaustarter> vorschau_;
+    // The reports that are built, by the name of their launcher; the commands find them there.
+    Berichtskatalog berichte;
     Tablettanbindung tablett;
     Falldienste falldienste{meldungen, rechner, bildschirm};
     ZipEinpacken einpacken;

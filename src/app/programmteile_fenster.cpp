@@ -11,6 +11,7 @@
 #include "lines/auswahlkasten_ansicht.h"
 #include "lines/fallneurechnung.h"
 #include "lines/zeileneingabe.h"
+#include "platform/ui/massstab.h"
 #include "platform/ui/textfeld.h"
 #include "lines/fortschrittsdialog_fenster.h"
 #include "tariffs/tarifeditor_fenster.h"
@@ -18,6 +19,7 @@
 #include "tariffs/texteditor_fenster.h"
 
 #include <QPointer>
+#include <QScreen>
 
 namespace verdanto {
 
@@ -30,6 +32,18 @@ std::vector<std::string> gebietsnamen(const Programmzeilen& zeilen) {
 }
 
 } // namespace
+
+Vorschaustarter& Programm::vorschau() {
+    if (!vorschau_)
+        vorschau_ = std::make_unique<Vorschaustarter>(
+            drucker(), meldungen, &fenster, [this] { return hauptfenstermasse(fenster).fenster; },
+            [this] {
+                const QScreen* schirm = fenster.screen();
+                return schirm ? ui::Massstab::bildschirm(&fenster).twips(schirm->availableGeometry().height())
+                              : 0;
+            });
+    return *vorschau_;
+}
 
 void Programm::teileverbinden() {
     Befehlsregister& r = fenster.befehle().befehlsregister();
@@ -159,6 +173,13 @@ void Programm::teileverbinden() {
     r.eintragen("umbenennen", [this](const Befehl& b) {
         if (auto* kasten = fenster.auswahlkasten()) kasten->steuerung().zeilerechtsklicken(b.wert);
     });
+
+    // The reports open in the print preview under the names the commands give; a report not built
+    // yet has no entry, so its command says that it is not available.
+    katalogeintragen(berichte, [this]() -> Vorschaustarter& { return vorschau(); },
+                     [&r](const std::string& starter, std::function<void()> start) {
+                         r.eintragen(starter, [start = std::move(start)](const Befehl&) { start(); });
+                     });
 
     // The text editor: one window over the main window; closing it reads the catalogue anew.
     auto texteditor = std::make_shared<QPointer<Texteditorfenster>>();

@@ -14,10 +14,9 @@ namespace verdanto {
 
 Tablettanbindung::Tablettanbindung(Programmzustand& zustand, Monatsrechnungsdienst& rechner,
                                    Bildschirm& bildschirm, Hauptfenster& fenster,
-                                   std::function<Zeichenflaeche&()> drucker)
+                                   std::function<void(const std::string&, Bericht)> drucken)
     : z_(zustand), rechner_(rechner), bildschirm_(bildschirm),
-      fenster_(fenster), umgebung_{zustand, rechner.stand(),
-                                   [drucker] { return drucker ? &drucker() : nullptr; },
+      fenster_(fenster), umgebung_{zustand, rechner.stand(), std::move(drucken),
                                    [this] { return svzweigtexte(); },
                                    [this](const std::string& code, const std::string& pfad) {
                                        fenster_.linköffnen(code, pfad);

@@ -19,9 +19,9 @@ class Hauptfenster;
 
 class Tablettanbindung {
 public:
-    // `drucker` gives the printer the pages print on; everything must outlive this object.
+    // `drucken` opens the pages' documents in the print preview; everything must outlive this object.
     Tablettanbindung(Programmzustand& zustand, Monatsrechnungsdienst& rechner, Bildschirm& bildschirm,
-                     Hauptfenster& fenster, std::function<Zeichenflaeche&()> drucker);
+                     Hauptfenster& fenster, std::function<void(const std::string&, Bericht)> drucken);
     ~Tablettanbindung();
     Tablettanbindung(const Tablettanbindung&) = delete;
     Tablettanbindung& operator=(const Tablettanbindung&) = delete;
@@ -33,7 +33,7 @@ public:
     // Plugged into the month calculation: an open page shows every month calculated.
     Rechendienste& nachführung() { return nachführung_; }
     Tablettanzeige& anzeige() { return anzeige_; }
-    // What the pages read; a test may put another printer in.
+    // What the pages read; a test may put another print preview in.
     Erläuterungsumgebung& umgebung() { return umgebung_; }
     // The main window's keyboard command mode as the dialog ends it with Esc.
     Tastenmodus& tastenmodus() { return tasten_; }

@@ -1,9 +1,9 @@
 #include "basis/datum.h"
 
-#include "basis/cp1252.h"
 #include "basis/textfeld.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -82,8 +82,22 @@ constexpr int groesstesjahr = 9999;
 
 } // namespace
 
+namespace {
+
+// A date field holds ten single-byte characters. A typed character outside printable ASCII within
+// them (a control character, or one that takes more than one byte in memory) would change the
+// field's length or come back as something else, so such a text is no date.
+bool druckbaresascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+} // namespace
+
 std::string datumprüfen(std::string_view text) {
-    const std::string feld = datumsfeld(text);
+    const std::string_view zehn = text.substr(0, 10);
+    if (!druckbaresascii(zehn)) return std::string(leeresdatum);
+    std::string feld(zehn);
+    feld.resize(10, ' ');
     const Datumsteile d = teilelesen(feld);
     if (d.tag < 1) return std::string(leeresdatum);
     if (d.monat < 1 || d.monat > 12) return std::string(leeresdatum);
@@ -93,7 +107,7 @@ std::string datumprüfen(std::string_view text) {
     const int monat = static_cast<int>(d.monat);
     const int laenge = monat == 2 ? letzterfebruartag(ganz(d.jahr)) : dreissigermonat(monat) ? 30 : 31;
     if (d.tag > laenge) return std::string(leeresdatum);
-    return cp1252nachutf8(feld);
+    return feld;
 }
 
 Datumsdifferenz datumsdifferenz(std::string_view vondatum, std::string_view bisdatum) {
@@ -240,6 +254,20 @@ year_month_day Systemuhr::heute() const {
 
 std::string heutetext(const Uhr& uhr) {
     return datumtext(uhr.heute());
+}
+
+std::string kalendermonatsname(int monat) {
+    static constexpr std::array<const char*, 12> namen = {"Januar",    "Februar", "März",     "April",
+                                                          "Mai",       "Juni",    "Juli",     "August",
+                                                          "September", "Oktober", "November", "Dezember"};
+    if (monat < 1 || monat > 12) return {};
+    return namen[static_cast<std::size_t>(monat - 1)];
+}
+
+std::string langesdatum(year_month_day datum) {
+    const std::string text = datumtext(datum); // TT.MM.JJJJ
+    return text.substr(0, 3) + " " +
+           kalendermonatsname(static_cast<int>(static_cast<unsigned>(datum.month()))) + " " + text.substr(6);
 }
 
 } // namespace verdanto

@@ -17,8 +17,10 @@ inline constexpr std::string_view leeresdatum = "          ";
 // each part is read as the number it begins with (blanks ignored, digits and one decimal point, a
 // leading minus; anything else ends the number; no digits is 0). Accepted are day >= 1, month 1 to 12,
 // year 1930 to 2020, and a day within the month (February has 29 days in years divisible by 4).
-// Returns the ten-character text unchanged when accepted (the separators are not looked at), else
-// ten blanks. A character that has no place in code page 1252 comes back as '?'.
+// Returns the ten-character text unchanged when accepted (any printable ASCII character may separate
+// the parts), else ten blanks. A text with a character outside printable ASCII among its first ten
+// (a control character, NUL, an umlaut or any other multi-byte character) is refused, so an accepted
+// date is always ten single-byte characters.
 std::string datumprüfen(std::string_view text);
 
 // The length of a period in years, months and days with months of 30 days, the end day counted.
@@ -87,5 +89,11 @@ private:
 
 // Today as "TT.MM.JJJJ".
 std::string heutetext(const Uhr& uhr);
+
+// The German name of month 1 to 12 ("März"); empty outside.
+std::string kalendermonatsname(int monat);
+
+// The long German form "09. Januar 2019", whatever the system's locale.
+std::string langesdatum(std::chrono::year_month_day datum);
 
 } // namespace verdanto

@@ -7,6 +7,7 @@
 // internally in twips, so switching the unit never moves anything.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -148,5 +149,9 @@ public:
     // Ends the document (a print job is sent). Drawing afterwards starts a new document.
     virtual void dokumentbeenden() = 0;
 };
+
+// A report: draws one whole document on the surface it is given. It captures its parameters and the
+// data it prints when it is made, so drawing it again (preview, PDF, printer) gives the same document.
+using Bericht = std::function<void(Zeichenflaeche&)>;
 
 } // namespace verdanto

@@ -12,9 +12,11 @@
 namespace verdanto {
 
 // Insurer rates of all five planes and twelve months for insurers 0..34 from the default table of
-// 2016, 2017, 2018 or 2019; insurer 35 stays as it is.
+// 2016, 2017, 2018 or 2019; insurer 35 stays as it is. The mini-job fund (34) takes U1 and U2 of
+// each month of that year as announced (they changed within 2019 and 2020).
 void kassensätzesetzen(Jahresparameter& p, int tabellenjahr);
-// The table a year takes: 2016..2018 their own, 2019 and 2020 that of 2019, other years none.
+// The table a year takes: 2016..2018 their own, 2019 and 2020 that of 2019, other years none; the
+// mini-job fund's U1 and U2 are those of the year's own months, 2020 too.
 void kassensätzevorgeben(Jahresparameter& p, int jahr);
 
 // Social-insurance rates and limits of a program year (other years: nothing).

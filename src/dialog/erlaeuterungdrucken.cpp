@@ -1,13 +1,15 @@
 #include "dialog/erlaeuterungdrucken.h"
 
+#include "basis/datum.h"
+
 #include <algorithm>
 
 namespace verdanto {
 
 namespace {
 
-constexpr double rand = 720;      // left margin, twips
-constexpr double kopfhöhe = 1000; // the heading above the rows
+constexpr double rand = 400;      // left margin, twips: the social-insurance rows reach 10900
+constexpr double kopfhöhe = 1100; // the heading above the rows
 constexpr double zellenhöhe = 260;
 
 Farbe druckfarbe(Farbwert f) {
@@ -70,17 +72,45 @@ void tabelledrucken(Zeichenflaeche& f, const Grenzentabelle& t, double oben) {
     }
 }
 
+std::string getrimmt(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
 } // namespace
 
-void erläuterungdrucken(Zeichenflaeche& f, const std::string& betreff, const Erläuterungsseite& seite,
-                        const Grenzentabelle* tabelle) {
+std::string erläuterungskopf(const Programmzustand& z) {
+    const auto& namen = z.stand.fallnamen;
+    const int fall = z.stand.fallnummer;
+    std::string name = fall >= 1 && static_cast<std::size_t>(fall) <= namen.size()
+                           ? getrimmt(namen[static_cast<std::size_t>(fall - 1)])
+                           : std::string();
+    if (name.empty()) name = getrimmt(z.rechnung.aktstammsatz.fallname.str());
+    if (name.empty()) name = "Fall " + std::to_string(fall);
+    const int monat = z.rechnung.zeilenauswahl.at(20);
+    const std::string jahr = std::to_string(z.stand.arbeitsjahr);
+    const std::string zeitraum =
+        monat >= 0 && monat <= 11 ? kalendermonatsname(monat + 1) + " " + jahr : "Jahresgehalt " + jahr;
+    return "Fall: " + name + "      Monat: " + zeitraum;
+}
+
+void erläuterungdrucken(Zeichenflaeche& f, const std::string& betreff, const std::string& kopf,
+                        const Erläuterungsseite& seite, const Grenzentabelle* tabelle) {
     f.scalemode(Masseinheit::twip);
+    f.ausrichtung(Ausrichtung::hochformat);
     f.fontname("Arial");
+    f.forecolor(druckfarbe(textschwarz));
     f.fontsize(12);
     f.fontbold(true);
     f.currentx(rand);
-    f.currenty(360);
+    f.currenty(300);
     f.textdrucken(betreff);
+    f.fontsize(10);
+    f.fontbold(false);
+    f.currentx(rand);
+    f.currenty(650);
+    f.textdrucken(kopf);
     double unten = 0;
     for (const auto& z : seite.zeilen) {
         zeiledrucken(f, z, kopfhöhe);
@@ -88,7 +118,6 @@ void erläuterungdrucken(Zeichenflaeche& f, const std::string& betreff, const Er
                                                     z.kastenlage.oben + z.kastenlage.höhe));
     }
     if (tabelle) tabelledrucken(f, *tabelle, unten + 400);
-    f.dokumentbeenden();
 }
 
 } // namespace verdanto

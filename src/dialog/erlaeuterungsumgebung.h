@@ -1,6 +1,6 @@
 #pragma once
 // What the explanation pages read and use: the program state, the values of the last calculation,
-// the printer surface and the texts of the chosen options, which the program lines own.
+// the print preview and the texts of the chosen options, which the program lines own.
 
 #include "basis/zeichenflaeche.h"
 #include "calc/monatsstand.h"
@@ -15,8 +15,8 @@ namespace verdanto {
 struct Erläuterungsumgebung {
     const Programmzustand& zustand;
     const Monatsstand& stand;
-    // The printer's surface; nullptr when there is none.
-    std::function<Zeichenflaeche*()> drucker;
+    // Opens a document in the print preview (printer and PDF from there) under a title.
+    std::function<void(const std::string& titel, Bericht bericht)> drucken;
     std::function<Svzweigtexte()> svzweigtexte;
     // Opens a help page by link code and path word.
     std::function<void(const std::string& code, const std::string& pfad)> hilfe;

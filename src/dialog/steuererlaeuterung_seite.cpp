@@ -17,9 +17,13 @@ void Steuererläuterungsseite::aufbauen(Tablett& t) {
 
 void Steuererläuterungsseite::knopf(Tablett& t, int nummer) {
     if (nummer == 1) {
-        Zeichenflaeche* drucker = u_.drucker ? u_.drucker() : nullptr;
-        if (drucker)
-            erläuterungdrucken(*drucker, "hier: Berechnung der Steuerabzüge", steuerseite(u_, t.breite()));
+        if (!u_.drucken) return;
+        // The document holds what the page shows now; a later click in the main window changes
+        // neither the preview nor what is printed.
+        u_.drucken("Berechnung der Steuerabzüge", [seite = steuerseite(u_, erläuterungsdruckbreite),
+                                                   kopf = erläuterungskopf(u_.zustand)](Zeichenflaeche& f) {
+            erläuterungdrucken(f, "hier: Berechnung der Steuerabzüge", kopf, seite);
+        });
     } else if (nummer == 2) {
         t.entladen();
     }

@@ -73,11 +73,13 @@ void Sverläuterungsseite::aufbauen(Tablett& t) {
 
 void Sverläuterungsseite::knopf(Tablett& t, int nummer) {
     if (nummer == 1) {
-        Zeichenflaeche* drucker = u_.drucker ? u_.drucker() : nullptr;
-        if (!drucker) return;
-        const Grenzentabelle tabelle = grenzen(u_);
-        erläuterungdrucken(*drucker, "hier: Berechnung der Sozialversicherungsbeiträge",
-                           svseite(u_, t.breite()), &tabelle);
+        if (!u_.drucken) return;
+        u_.drucken("Berechnung der Sozialversicherungsbeiträge",
+                   [seite = svseite(u_, erläuterungsdruckbreite), tabelle = grenzen(u_),
+                    kopf = erläuterungskopf(u_.zustand)](Zeichenflaeche& f) {
+                       erläuterungdrucken(f, "hier: Berechnung der Sozialversicherungsbeiträge", kopf, seite,
+                                          &tabelle);
+                   });
     } else if (nummer == 3) {
         if (u_.hilfe) u_.hilfe("111", "20420");
     } else if (nummer == 2) {

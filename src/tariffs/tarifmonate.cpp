@@ -28,9 +28,15 @@ bool gilt(const Planquelle& q, const Tarifmonat& monat) {
 std::vector<std::int32_t> stufenbeträge(const Quelltabelle& tabelle, const std::string& gruppe) {
     std::vector<std::int32_t> stufen;
     while (const std::int32_t* betrag = tabelle.betrag(gruppe, std::to_string(stufen.size() + 1))) {
-        if (!stufen.empty() && *betrag <= stufen.back())
-            fehler(tabelle.name, "Gruppe " + gruppe + ": Stufe " + std::to_string(stufen.size() + 1) +
+        const std::string stufe = std::to_string(stufen.size() + 1);
+        if (!stufen.empty() && *betrag <= stufen.back()) {
+            const auto zeile = tabelle.zeilen.find({gruppe, stufe});
+            const std::string ort = zeile == tabelle.zeilen.end()
+                                        ? tabelle.name
+                                        : tabelle.name + ":" + std::to_string(zeile->second);
+            throw Tarifquellenfehler(ort + ": Gruppe " + gruppe + ": Stufe " + stufe +
                                      " ist nicht höher als die Stufe davor");
+        }
         stufen.push_back(*betrag);
     }
     if (stufen.empty()) fehler(tabelle.name, "Gruppe " + gruppe + " Stufe 1 fehlt");

@@ -3,8 +3,6 @@
 #include "tariffs/tariflauf.h"
 #include "tariffs/tarifzeilenwahl.h"
 
-#include <algorithm>
-
 namespace verdanto {
 
 namespace {
@@ -45,7 +43,9 @@ void tarifnachschlagen(Monatsrechnung& rechnung, Tarifstand& stand, const Tarifj
     l.zeileübernehmen(stand.tarifzeilennummer);
     stufenbetragnachschlagen(l);
     eingabegruppenübernehmen(l);
-    if (l.grundgehaltausspalte && l.ZW(7) == 0 && tarifzeileleer(stand.tarifwerte)) l.lückevermerken(7, l.s);
+    // A row without amounts, or a row whose table lacks the case's step (a cell the source does not
+    // give), both leave a base pay of 0 that must not pass as a result.
+    if (l.grundgehaltausspalte && l.ZW(7) == 0) l.lückevermerken(7, l.s);
     if (angaben.zuschlägefensteroffen) {
         zulagenlückenprüfen(l);
         return;

@@ -86,8 +86,8 @@ bool monatlesen(std::string_view text, Tarifmonat& monat) {
 }
 
 // The pay tables a plan may fill: word, relation and number of positions; the civil servants' tables
-// have letters, the employee tables the name of their agreement. The trainees' agreements share the
-// rows of relation 20, each with areas of its own.
+// have letters (the candidates "anw"), the employee tables the name of their agreement. The trainees'
+// agreements share the rows of relation 20, each with areas of its own.
 struct Tabellenart {
     std::string_view wort;
     int dienstverhältnis;
@@ -98,6 +98,7 @@ constexpr Tabellenart tabellenarten[] = {{"a", 0, 21},
                                          {"c", 2, 4},
                                          {"w", 3, 3},
                                          {"r", 4, 10},
+                                         {"anw", 5, 8}, // candidates' base amounts (Anwärter A)
                                          {"tvoed_bund", 10, 20},
                                          {"tvl", 11, 20},
                                          {"tvoed_vka", 12, 20},

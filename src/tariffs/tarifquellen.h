@@ -5,14 +5,16 @@
 // month files; nothing here is read by the running program.
 //
 // The plan is a text of lines, '#' starts a comment:
-//   bereiche <area> ...                   areas whose rows the civil servants' tables (a, b, c, w, r)
-//                                         and the family allowance fill
+//   bereiche <area> ...                   areas whose rows the civil servants' tables (a, b, c, w, r,
+//                                         anw) and the family allowance fill
 //   bereiche <employee table> <area> ...  areas whose rows one employee table fills (each named once)
 //   <table> <position> <group> [+<name>] [fz|fz+]
-//                                         a row of pay table a, b, c, w or r (the civil servants' tables
-//                                         A, B, C, W and R): its position and the source group; +<name>
-//                                         adds the increase <group>,<name> of the increase table to
-//                                         every step; fz = the row takes the family allowance; fz+ = it
+//                                         a row of pay table a, b, c, w, r or anw (the civil servants'
+//                                         tables A, B, C, W and R, and the candidates' base amounts,
+//                                         relation 5, rows from 52, positions 1-8): its position and the
+//                                         source group; +<name> adds the increase <group>,<name> of the
+//                                         increase table to every step; fz = the row takes the family
+//                                         allowance; fz+ = it
 //                                         takes it with the child increases of its group (A 2 to A 5),
 //                                         and only from a familienzuschlag line that names them
 //   <employee table> <position> <group> [spalte=<n>]
@@ -91,8 +93,8 @@ Quelltabelle quelltabelleauslesen(std::string_view text, const std::string& name
 
 struct Planzeile {
     std::string tabelle;      // the table's word in the plan: "a", "tvoed_vka", "tvaoed_pflege" ...
-    int dienstverhältnis = 0; // 0 A, 1 B, 2 C, 3 W, 4 R; 10 TVöD Bund, 11 TV-L, 12 TVöD VKA, 13 P, 14 S,
-                              // 20 trainees
+    int dienstverhältnis = 0; // 0 A, 1 B, 2 C, 3 W, 4 R, 5 candidates; 10 TVöD Bund, 11 TV-L,
+                              // 12 TVöD VKA, 13 P, 14 S, 20 trainees
     int position = 0;         // grade within the table, from 1
     std::string gruppe;
     std::string erhöhung; // row name in the increase table, empty for none

@@ -1,5 +1,6 @@
 #include "programmtest.h"
 
+#include "basis/datum.h"
 #include "basis/textfeld.h"
 #include "basis/zahlformat.h"
 #include "dialog/seitencodes.h"
@@ -7,8 +8,13 @@
 #include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
 
+#include "platform/druck/vorschauansicht.h"
+#include "platform/ui/befehlsknopf.h"
+
 #include <QCloseEvent>
 #include <QImage>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -20,18 +26,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The text of a PDF as pdftotext lays it out.
+std::string pdftext(const std::string& pdf) {
+    QProcess prozess;
+    prozess.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    if (!prozess.waitForFinished(60000)) return "(pdftotext fehlt)";
+    return prozess.readAllStandardOutput().toStdString();
+}
+
 // The whole program on a started user area: the pages open from the main window and read the
 // month calculation the window shows.
 class Tablettfenstertest : public test::Programmtest {
 protected:
     Aufzeichnungsflaeche papier;
 
-    std::function<Zeichenflaeche*()> vorgabedrucker;
+    std::function<void(const std::string&, Bericht)> vorgabedrucken;
 
     void SetUp() override {
         starten();
-        vorgabedrucker = programm->tablett.umgebung().drucker;
-        programm->tablett.umgebung().drucker = [this] { return &papier; };
+        vorgabedrucken = programm->tablett.umgebung().drucken;
+        programm->tablett.umgebung().drucken = [this](const std::string&, Bericht bericht) {
+            bericht(papier);
+        };
         programm->zustand.stand.bisdezember = false;
     }
 
@@ -168,17 +184,63 @@ TEST_F(Tablettfenstertest, SvSeiteSchliesstAufJedemWeg) {
     EXPECT_EQ(seitencodederrechnung(), 0);
 }
 
-TEST_F(Tablettfenstertest, DruckenAufDenDruckerDesProgramms) {
+// The page's "Drucken" opens the print preview; its "Drucken" prints on the program's printer
+// (here into a PDF file) what the page showed, with the case and the month.
+TEST_F(Tablettfenstertest, DruckenUeberDieDruckvorschau) {
     eingeben("t7", "3.500,00");
     const fs::path pdf = ordner / "lohnsteuer.pdf";
     programm->drucker().dateiausgabe(pdf.string());
-    programm->tablett.umgebung().drucker = vorgabedrucker; // the program's own printer
+    programm->tablett.umgebung().drucken = vorgabedrucken; // the program's own preview
     fenster().tablettseitezeigen(6);
+    const std::string lohnsteuer = betrag("t33");
     dialogklicken("SSCommand1");
+    Druckvorschau* vorschau = programm->vorschau().vorschau();
+    ASSERT_NE(vorschau, nullptr);
+    EXPECT_TRUE(vorschau->isVisible());
+    EXPECT_EQ(vorschau->titel(), "Berechnung der Steuerabzüge");
+    EXPECT_TRUE(vorschau->ansicht().blatt().textfindenmit(lohnsteuer));
+    vorschau->grab().save("/tmp/h29h_erlaeuterung_vorschau.png");
+
+    auto* drucken = vorschau->findChild<QPushButton*>("Command1");
+    ASSERT_NE(drucken, nullptr);
+    klicken(*drucken);
+    test::ereignisseabarbeiten();
     EXPECT_TRUE(programm->drucker().gedruckt()) << meldungen.letztertext();
+    EXPECT_EQ(programm->vorschau().vorschau(), nullptr); // printed and closed
     ASSERT_TRUE(fs::exists(pdf));
-    EXPECT_GT(fs::file_size(pdf), 1000u);
-    fs::copy_file(pdf, "/tmp/h18_app_lohnsteuer.pdf", fs::copy_options::overwrite_existing);
+    const std::string text = pdftext(pdf.string());
+    const auto& st = programm->zustand.stand;
+    std::string fall = st.fallnamen.at(static_cast<std::size_t>(st.fallnummer - 1));
+    fall.erase(fall.find_last_not_of(' ') + 1);
+    const std::string monat = kalendermonatsname(programm->zustand.rechnung.zeilenauswahl[20] + 1) + " " +
+                              std::to_string(st.arbeitsjahr);
+    EXPECT_NE(text.find("hier: Berechnung der Steuerabzüge"), std::string::npos) << text;
+    EXPECT_NE(text.find("Fall: " + fall), std::string::npos) << text;
+    EXPECT_NE(text.find("Monat: " + monat), std::string::npos) << text;
+    EXPECT_NE(text.find("16. Lohnsteuer aus Nr. 15"), std::string::npos) << text;
+    EXPECT_NE(text.find(lohnsteuer), std::string::npos) << text;
+    EXPECT_NE(text.find("3.500,00"), std::string::npos) << text;
+    fs::copy_file(pdf, "/tmp/h29h_app_lohnsteuer.pdf", fs::copy_options::overwrite_existing);
+}
+
+TEST_F(Tablettfenstertest, DruckenOhneDruckerSagtEsUndDieVorschauBleibt) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "auf diesem Rechner ist ein Drucker eingerichtet";
+    programm->tablett.umgebung().drucken = vorgabedrucken;
+    fenster().tablettseitezeigen(29);
+    dialogklicken("SSCommand1");
+    Druckvorschau* vorschau = programm->vorschau().vorschau();
+    ASSERT_NE(vorschau, nullptr);
+    klicken(*vorschau->findChild<QPushButton*>("Command1"));
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(
+        meldungen.letztertext(),
+        "Es ist kein Drucker eingerichtet. Bitte richten Sie einen Drucker ein und drucken Sie dann erneut.");
+    EXPECT_EQ(programm->vorschau().vorschau(), vorschau);
+    EXPECT_TRUE(vorschau->isVisible());
+    klicken(vorschau->schliessenknopf());
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(programm->vorschau().vorschau(), nullptr);
 }
 
 TEST_F(Tablettfenstertest, SeitenOhneInhaltUndDasProgrammende) {

@@ -46,13 +46,44 @@ TEST(Datumprüfen, TextWirdAufZehnZeichenGebracht) {
     EXPECT_EQ(datumprüfen("01.03.2019 und mehr"), "01.03.2019");
     EXPECT_EQ(datumprüfen("01.03.2019   "), "01.03.2019");
     EXPECT_EQ(datumprüfen("01.03.2019"), "01.03.2019");
-    // Separators outside ASCII: kept when the code page has them, '?' otherwise.
-    EXPECT_EQ(datumprüfen("01·03·2019"), "01·03·2019");
-    EXPECT_EQ(datumprüfen("01✓03✓2019"), "01?03?2019");
-    // Characters outside the code page or broken bytes within a part end its number.
-    EXPECT_EQ(datumprüfen("✓1.03.2019"), std::string(leeresdatum));
-    EXPECT_EQ(datumprüfen("\xFF\xFF.03.2019"), std::string(leeresdatum));
-    EXPECT_EQ(datumprüfen(std::string("01.03.2019", 10).insert(1, 1, '\0')), std::string(leeresdatum));
+    // What follows the ten characters is not looked at, whatever it is.
+    EXPECT_EQ(datumprüfen("01.03.2019ü✓\xFF"), "01.03.2019");
+}
+
+TEST(Datumprüfen, ZeichenAusserhalbVonAsciiMachenKeinDatum) {
+    // Every result is ten single-byte characters: the typed date or blanks. A character outside
+    // printable ASCII among the first ten is refused wherever it stands.
+    std::string nul = "01.03.2019";
+    nul[2] = '\0';
+    const struct {
+        std::string eingabe, ergebnis;
+    } faelle[] = {
+        {"01.02.2016", "01.02.2016"},
+        {"01/02/2016", "01/02/2016"},
+        {"01-02-2016", "01-02-2016"},
+        {"01ƒ02ƒ2016", "          "},
+        {"01·03·2019", "          "},
+        {"01✓03✓2019", "          "},
+        {"1ƒ.03.2019", "          "}, // would read as day 1
+        {"✓1.03.2019", "          "},
+        {"\xFF\xFF.03.2019", "          "},
+        {nul, "          "},
+        {"01.03.2019\t", "01.03.2019"},
+        {"01\t03.2019", "          "},
+        {"1.2.16", "          "},
+        // Found by the fuzzer: separators of code page bytes that were converted to two bytes each.
+        {std::string("\x00"
+                     "201\xC3\x83"
+                     "16\x83"
+                     "02016",
+                     14),
+         "          "},
+    };
+    for (const auto& f : faelle) {
+        const std::string ergebnis = datumprüfen(f.eingabe);
+        EXPECT_EQ(ergebnis, f.ergebnis) << '"' << f.eingabe << '"';
+        EXPECT_EQ(ergebnis.size(), 10u) << '"' << f.eingabe << '"';
+    }
 }
 
 TEST(Datumprüfen, ZahlenDerTeileWieVorgegebenGelesen) {

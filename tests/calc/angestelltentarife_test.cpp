@@ -74,7 +74,8 @@ TEST(AngestelltentarifeImMonat, GrundentgeltAusDerTabelleAufDenCent) {
         Rechenfall f(VERDANTO_TESTTARIFORDNER);
         rechnen(f, a);
         EXPECT_EQ(f.gespeichert(a.monatsindex).werte[7], a.grundgehalt) << a.was;
-        EXPECT_EQ(tabellenlücken(f), 0u) << a.was;
+        // A step the table does not have gives 0,00 € with the notice, as an empty row does.
+        EXPECT_EQ(tabellenlücken(f), a.grundgehalt == 0 ? 1u : 0u) << a.was;
     }
 }
 

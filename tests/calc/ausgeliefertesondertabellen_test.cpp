@@ -110,8 +110,11 @@ TEST(AusgelieferteSondertabellenImMonat, FamilienzuschlagA5MitDreiKindern) {
         // A 2, 2 children, February 2017 (Anlage V of 1 February 2017: 139,18 / 258,15 / + 118,97;
         // A 2: + 5,37 and + 26,84): 258,15 + 118,97 + 5,37 + 26,84 = 409,33.
         {"A 2, Februar 2017, verheiratet, 2 Kinder", 2017, 1, 0, 3, 0, 40933},
-        // From April 2019 no verified Stufe 1/2: no family allowance, as for A 6 and up.
-        {"A 5, April 2019", 2019, 3, 3, 4, 0, 0},
+        // April 2019 (Anlage V of 1 April 2019: 147,78 / 274,10 / + 126,32 / + 393,57): 274,10 + 126,32
+        // + 393,57 = 793,99; A 5: + 5,37 + 2 x 16,10 = 831,56.
+        {"A 5, April 2019, verheiratet, 3 Kinder", 2019, 3, 3, 4, 0, 83156},
+        // From March 2020 no verified Stufe 1/2: no family allowance, as for A 6 and up.
+        {"A 5, März 2020", 2020, 2, 3, 4, 0, 0},
     };
     for (const Fall& b : fälle) {
         Rechenfall f(VERDANTO_TARIFORDNER, b.jahr);

@@ -45,8 +45,8 @@ TEST(AusgelieferteTarifeImMonat, BundesbeamterAufDenCent) {
         {"A 9 Stufe 3, März 2019, verheiratet", 2, 3, 9, 2, 1, 301623, 14334},
         // Level 2 (one child) 265,87.
         {"A 9 Stufe 3, März 2019, 1 Kind, Bund Ost", 2, 17, 9, 2, 2, 301623, 26587},
-        // From 1 April 2019: 3 109,43; the family allowance of that table is not verified.
-        {"A 9 Stufe 3, April 2019", 3, 3, 9, 2, 1, 310943, 0},
+        // From 1 April 2019: 3 109,43; married: level 1 147,78 (BBesG Anlage V of 1 April 2019).
+        {"A 9 Stufe 3, April 2019", 3, 3, 9, 2, 1, 310943, 14778},
         // Upper service: + 9,71 (2018) and + 10,01 (2019).
         {"A 9 gehobener Dienst, Januar 2019", 0, 3, 11, 2, 0, 301623 + 971, 0},
         {"A 9 gehobener Dienst, Dezember 2019", 11, 3, 11, 2, 0, 310943 + 1001, 0},

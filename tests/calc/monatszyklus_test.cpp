@@ -340,15 +340,30 @@ TEST_F(Monatszyklus, MinijobMitRentenaufstockung) {
         EXPECT_EQ(s.rechenwerte[0], 5850);
         EXPECT_EQ(s.rechenwerte[2], 6750);
         EXPECT_EQ(s.rechenwerte[4], 900);
-        // Levies of the small-job fund: U1 0.9 % = 4.05, insolvency 0.06 % = 0.27; U2 0.24 % = 1.08
-        // (to May 2019; the fund lowered it to 0.19 % from June, which the year's rate table lacks).
+        // Levies of the small-job fund: U1 0.9 % = 4.05, insolvency 0.06 % = 0.27; U2 0.24 % = 1.08 to
+        // May 2019, 0.19 % = 0.855, half up 0.86, from June (Minijob-Newsletter 5/2019 of 28.5.2019:
+        // U2 "zum 1.6.2019 von 0,24 % auf 0,19 %", U1 unchanged 0.9 %).
         EXPECT_EQ(s.rechenwerte[29], 405) << monatsname(m);
         EXPECT_EQ(s.rechenwerte[41], 27) << monatsname(m);
-        if (m < 5) {
-            EXPECT_EQ(s.rechenwerte[30], 108) << monatsname(m);
-        }
+        EXPECT_EQ(s.rechenwerte[30], m < 5 ? 108 : 86) << monatsname(m);
     }
     jahressummenprüfen();
+}
+
+// The same small job in 2020. The mini-job office's notice of 21.9.2020 (quoted by iww.de, "Höhere
+// Umlagesätze U1 und U2 für Minijobs zum 01.10.2020"): until 30.9.2020 U1 0.9 % and U2 0.19 %, from
+// 1.10.2020 U1 1.0 % and U2 0.39 %. On 450.00: U1 4.05, U2 0.855 -> 0.86 to September; U1 4.50,
+// U2 1.755 -> 1.76 from October.
+TEST(MinijobUmlagen, Jahr2020NachMonaten) {
+    Rechenfall f(VERDANTO_TARIFORDNER, 2020);
+    ASSERT_EQ(f.zustand.stand.arbeitsjahr, 2020);
+    for (int m = 0; m < 12; ++m) {
+        f.monatrechnen(m, [](Monatsrechnung& r, int) { kleinstjobeinrichten(r, 3); });
+        ASSERT_FALSE(f.rechner.stand().rechenfehler);
+        const Monatssatz s = f.gespeichert(m);
+        EXPECT_EQ(s.rechenwerte[29], m < 9 ? 405 : 450) << monatsname(m);
+        EXPECT_EQ(s.rechenwerte[30], m < 9 ? 86 : 176) << monatsname(m);
+    }
 }
 
 TEST_F(Monatszyklus, EingegebenesGrundentgeltVerhaeltnis25) {

@@ -29,7 +29,6 @@ TEST(Kassensätze, TabellenDerJahre) {
                                            {2018, 13, 180, 79, 60},
                                            {2019, 0, 355, 41, 90},
                                            {2019, 27, 250, 20, 90},
-                                           {2019, 34, 90, 24, 90},
                                            {2020, 7, 410, 45, 90}}) {
         Jahresparameter p;
         kassensätzevorgeben(p, f.jahr);
@@ -52,10 +51,47 @@ TEST(Kassensätze, Kasse35BleibtUnberührtUndFremdeJahreSetzenNichts) {
     kassensätzevorgeben(leer, 2021);
     kassensätzevorgeben(leer, 2015);
     EXPECT_EQ(leer.kassensatz(0, 0, 0), Waehrung{});
+    // 2020 takes the insurers' table of 2019; only the mini-job fund's U1 and U2 are its own.
     Jahresparameter a, b;
     kassensätzevorgeben(a, 2019);
     kassensätzevorgeben(b, 2020);
+    for (int monat = 0; monat < 12; ++monat)
+        for (int ebene : {1, 2})
+            b.kassensatz(ebene, monat, 34) = a.kassensatz(ebene, monat, 34);
     EXPECT_EQ(a.kassensätze, b.kassensätze);
+}
+
+// The mini-job fund's U1 and U2 by month as the mini-job office announced them (hundredths of a
+// percent): from 1.9.2015 1.00 / 0.30 (sgb-it.de/wp/?p=1291), from 1.1.2017 U1 0.90
+// (bkkpfalz.mbo-emagazin.de/ausgabe_12017), from 1.1.2018 U2 0.24 (actimonda.mbo-emagazin.de/ausgabe_12018),
+// from 1.6.2019 U2 0.19 (Minijob-Newsletter 5/2019), from 1.10.2020 1.00 / 0.39 (notice of 21.9.2020,
+// iww.de n133139). The additional contribution stays that of the year's table.
+TEST(Kassensätze, MinijobkasseNachMonaten) {
+    struct Fall {
+        int jahr, monat, u1, u2, zusatz;
+    };
+    for (const Fall& f : std::vector<Fall>{{2016, 0, 100, 30, 130},
+                                           {2016, 11, 100, 30, 130},
+                                           {2017, 0, 90, 30, 130},
+                                           {2018, 6, 90, 24, 130},
+                                           {2019, 4, 90, 24, 90},
+                                           {2019, 5, 90, 19, 90},
+                                           {2019, 11, 90, 19, 90},
+                                           {2020, 0, 90, 19, 90},
+                                           {2020, 8, 90, 19, 90},
+                                           {2020, 9, 100, 39, 90},
+                                           {2020, 11, 100, 39, 90}}) {
+        Jahresparameter p;
+        kassensätzevorgeben(p, f.jahr);
+        EXPECT_EQ(p.kassensatz(1, f.monat, 34), ganz(f.u1)) << f.jahr << " " << f.monat;
+        EXPECT_EQ(p.kassensatz(2, f.monat, 34), ganz(f.u2)) << f.jahr << " " << f.monat;
+        EXPECT_EQ(p.kassensatz(4, f.monat, 34), ganz(f.zusatz)) << f.jahr << " " << f.monat;
+    }
+    // The table of 2019 on its own has the change of June as well.
+    Jahresparameter p;
+    kassensätzesetzen(p, 2019);
+    EXPECT_EQ(p.kassensatz(2, 4, 34), ganz(24));
+    EXPECT_EQ(p.kassensatz(2, 5, 34), ganz(19));
 }
 
 TEST(Svjahreswerte, JahreUndDieAmtlichenWerte2020) {

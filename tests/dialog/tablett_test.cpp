@@ -24,8 +24,13 @@ protected:
     Rechenfall f;
     Aufzeichnungsflaeche drucker;
     std::vector<std::string> hilfeaufrufe;
+    std::vector<std::string> drucktitel;
     Erläuterungsumgebung umgebung{
-        f.zustand, f.rechner.stand(), [this] { return &drucker; },
+        f.zustand, f.rechner.stand(),
+        [this](const std::string& titel, Bericht bericht) {
+            drucktitel.push_back(titel);
+            bericht(drucker);
+        },
         [] {
             return Svzweigtexte{"gesetzlich",
                                 "14,6 %",
@@ -207,10 +212,20 @@ TEST_F(Tabletttest, SteuerseiteZeigtDieBerechnungUndFolgtJederNeuberechnung) {
     EXPECT_EQ(zeile(15), "15. Nr. 14 / 15 * 31 = voller Monat");
     EXPECT_EQ(kasten(16), betragformatieren(-f.gespeichert(0).werte[monatswert::lohnsteuerwert]) + "   ");
 
+    f.zustand.stand.fallnamen = {"Meier, Anna"};
+    f.zustand.stand.fallnummer = 1;
     klicken("SSCommand1");
+    EXPECT_EQ(drucktitel, std::vector<std::string>{"Berechnung der Steuerabzüge"});
     ASSERT_TRUE(drucker.textfinden("hier: Berechnung der Steuerabzüge"));
     EXPECT_TRUE(drucker.textfinden("16. Lohnsteuer aus Nr. 15 / 31 * 15"));
     EXPECT_TRUE(drucker.textfinden(kasten(16)));
+    EXPECT_TRUE(drucker.textfinden(kasten(1)));
+    // The printout names the case and the month it explains.
+    EXPECT_TRUE(drucker.textfinden("Fall: Meier, Anna      Monat: Januar 2019"));
+    // Every row and amount lies on the paper, however wide the dialog is on the screen.
+    drucker.scalemode(Masseinheit::twip);
+    for (const Textlauf& lauf : drucker.texte())
+        EXPECT_LE(lauf.x + lauf.breite, drucker.seitenbreite()) << lauf.text;
     EXPECT_TRUE(offen());
     klicken("SSCommand2");
     EXPECT_FALSE(offen());
@@ -275,14 +290,19 @@ TEST_F(Tabletttest, SvSeiteMitGrenzentabelleDruckenUndHilfe) {
     EXPECT_TRUE(drucker.textfinden("Verwendbar in Folgemonaten"));
     EXPECT_TRUE(drucker.textfinden("MÄRZ"));
 
+    EXPECT_EQ(drucktitel, std::vector<std::string>{"Berechnung der Sozialversicherungsbeiträge"});
+
+    // The same document into a PDF, as the preview's "Als PDF speichern" writes it.
     SkriptMeldungen meldungen;
     PdfFlaeche pdf("/tmp/h18_sv.pdf", meldungen);
-    Aufzeichnungsflaeche* alt = &drucker;
-    Zeichenflaeche* ziel = &pdf;
-    umgebung.drucker = [&ziel] { return ziel; };
+    auto alt = umgebung.drucken;
+    umgebung.drucken = [&pdf](const std::string&, Bericht bericht) {
+        bericht(pdf);
+        pdf.dokumentbeenden();
+    };
     klicken("SSCommand1");
     EXPECT_TRUE(pdf.geschrieben());
-    umgebung.drucker = [alt] { return alt; };
+    umgebung.drucken = alt;
     klicken("SSCommand2");
     EXPECT_FALSE(offen());
 }

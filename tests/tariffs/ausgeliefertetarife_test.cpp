@@ -108,6 +108,21 @@ TEST(AusgelieferteTarife, BundesbeamteGrundgehaltAufDenCent) {
         {"R 2 Stufe 3, März 2019", 2019, 3, 3, 4, 1, 2, 573159},
         {"R 3, Februar 2017", 2017, 2, 3, 4, 2, 0, 806925},
         {"R 10, Dezember 2020", 2020, 12, 17, 4, 9, 0, 1480825},
+        // Law text "Gültig ab 1. April 2019" (BBesG Anlage IV, BGBl. I 2018, 1825): B 3 8 567,32, W 2
+        // Stufe 1 6 022,05, B 11 14 594,79.
+        {"B 3, April 2019", 2019, 4, 3, 1, 2, 0, 856732},
+        {"W 2 Stufe 1, Juni 2019", 2019, 6, 3, 3, 1, 0, 602205},
+        {"B 11, Februar 2020", 2020, 2, 17, 1, 10, 0, 1459479},
+        // 1 March 2018: the 2017 law text x 1.0299, which x 1.0309 gives the 2019 law text again:
+        // B 3 8 069,25 -> 8 310,52 -> 8 567,32; R 3 equals B 3.
+        {"B 3, März 2019", 2019, 3, 3, 1, 2, 0, 831052},
+        {"R 3, März 2019", 2019, 3, 3, 4, 2, 0, 831052},
+        // 1 March 2016: the one cent amount x with round(x x 1.0235) = 8 069,25 (law text 2017).
+        {"B 3, Januar 2017", 2017, 1, 3, 1, 2, 0, 788398},
+        // B 11 of the 2017 law text, confirmed by the 2019 law text (x 1.0299 x 1.0309 = 14 594,79).
+        {"B 11, Februar 2017", 2017, 2, 3, 1, 10, 0, 1374632},
+        // Candidates: Anlage VIII "Gültig ab 1. März 2019" (BGBl. I 2018, 1824), A 9 to A 11 1 323,38.
+        {"Anwärter gehobener Dienst, März 2019", 2019, 3, 3, 5, 2, 0, 132338},
     };
     for (const Fall& f : fälle)
         EXPECT_EQ(nachschlagen(f).zeile7, f.grundgehalt) << f.was;
@@ -116,15 +131,14 @@ TEST(AusgelieferteTarife, BundesbeamteGrundgehaltAufDenCent) {
 TEST(AusgelieferteTarife, OhneGepruefteTabelleBleibtDieZeileLeer) {
     const std::vector<Fall> fälle = {
         {"B 11 (nur eine Quelle)", 2020, 3, 3, 1, 10, 0, 0},
-        {"B 3 zwischen März 2018 und Februar 2020", 2019, 3, 3, 1, 2, 0, 0},
-        {"B 3 im Januar 2017", 2017, 1, 3, 1, 2, 0, 0},
         {"Land ohne Tabelle", 2019, 3, 0, 0, 9, 2, 0},
         {"Bayern", 2019, 3, 1, 0, 9, 2, 0},
-        {"R 3 zwischen März 2018 und Februar 2020", 2019, 3, 3, 4, 2, 0, 0},
-        {"W 2 im Jahr 2019", 2019, 6, 3, 3, 1, 0, 0},
-        {"Anwärter", 2019, 3, 3, 5, 2, 0, 0},
-        {"TVöD Bund", 2019, 3, 3, 10, 5, 2, 0},
-        {"TV-L", 2019, 3, 3, 11, 5, 2, 0},
+        {"B 3 in einem Land", 2019, 3, 1, 1, 2, 0, 0},
+        {"Anwärter vor März 2018", 2018, 2, 3, 5, 2, 0, 0},
+        {"Anwärter ab März 2020", 2020, 3, 3, 5, 2, 0, 0},
+        {"TVöD Bund vor März 2020", 2019, 3, 3, 10, 5, 2, 0},
+        {"TV-L im Bund", 2019, 3, 3, 11, 5, 2, 0},
+        {"TV-L in Hessen", 2019, 3, 7, 11, 5, 2, 0},
     };
     for (const Fall& f : fälle)
         EXPECT_EQ(nachschlagen(f).zeile7, 0) << f.was;
@@ -141,14 +155,18 @@ TEST(AusgelieferteTarife, FamilienzuschlagDesBundes) {
     // 1 February 2017: level 1 139.18, level 2 258.15.
     const Fall b6{"B 6, Februar 2018", 2018, 2, 17, 1, 5, 0, 0};
     EXPECT_EQ(nachschlagen(b6, 2).zeile8, 25815);
-    // From April 2019 level 1 and 2 are not verified.
+    // 1 April 2019 (law text, BBesG Anlage V, BGBl. I 2018, 1827): level 1 147.78, level 2 274.10.
     const Fall april{"A 9 Stufe 3, April 2019", 2019, 4, 3, 0, 9, 2, 310943};
-    EXPECT_EQ(nachschlagen(april, 1).zeile8, 0);
+    EXPECT_EQ(nachschlagen(april, 1).zeile8, 14778);
+    // From March 2020 level 1 and 2 are not verified: no family allowance.
+    const Fall märz2020{"A 9 Stufe 3, März 2020", 2020, 3, 3, 0, 9, 2, 0};
+    EXPECT_EQ(nachschlagen(märz2020, 1).zeile8, 0);
     // A 5 takes the child increase of Anlage V: level 2 265.87 + 5.37 for the first child.
     const Fall a5{"A 5", 2018, 6, 3, 0, 3, 2, 0};
     EXPECT_EQ(nachschlagen(a5, 2).zeile8, 27124);
+    // April 2019: 274.10 + 5.37.
     const Fall a5april{"A 5, April 2019", 2019, 4, 3, 0, 3, 2, 0};
-    EXPECT_EQ(nachschlagen(a5april, 2).zeile8, 0);
+    EXPECT_EQ(nachschlagen(a5april, 2).zeile8, 27947);
 }
 
 TEST(AusgelieferteTarife, KaputteDateiGibtNullbetraegeOhneAbsturz) {

@@ -150,6 +150,24 @@ TEST_F(Tarifmonate, StufenUndFesteGehaelterInEinerTabelle) {
     EXPECT_EQ(februar.count(3 * 440 + 39), 1u);
 }
 
+// The candidates' base amounts (relation 5) from row 52 of the area, a fixed amount in column 0; one
+// group may fill several positions. Position 9 lies outside the table.
+TEST_F(Tarifmonate, AnwaerterGrundbetraegeAbZeile52) {
+    tabelle("anw.csv", "A5-A8,,1268.99\nA13/R1,,1534.68\n");
+    const auto monate = bilden("bereiche 3 17\n"
+                               "anw 2 A5-A8\nanw 5 A13/R1\nanw 6 A13/R1\n"
+                               "tabelle anw 2019-03 2019-03 anw.csv\n");
+    ASSERT_EQ(monate.size(), 1u);
+    const Tarifmonatszeilen& märz = monate.at({2019, 3});
+    ASSERT_EQ(märz.size(), 6u);
+    EXPECT_EQ(märz.at(3 * 440 + 53)[0], 126899);
+    EXPECT_EQ(märz.at(17 * 440 + 56)[0], 153468);
+    EXPECT_EQ(märz.at(17 * 440 + 57)[0], 153468);
+    EXPECT_EQ(märz.at(3 * 440 + 53)[1], 0);
+    EXPECT_NE(fehler("bereiche 3\nanw 9 A12\n").find("plan.txt:2: Position \"9\" liegt nicht in 1 bis 8"),
+              std::string::npos);
+}
+
 TEST_F(Tarifmonate, FehlendeOderUnstimmigeQuellenHaltenDenBauAn) {
     const std::string kopf = "bereiche 3\n";
     tabelle("fallend.csv", "A9,1,200.00\nA9,2,199.99\n");
@@ -166,8 +184,9 @@ TEST_F(Tarifmonate, FehlendeOderUnstimmigeQuellenHaltenDenBauAn) {
     const std::map<std::string, std::string> fälle = {
         {"a 10 A8\ntabelle a 2019-01 2019-01 a.csv\n", "a.csv: Gruppe A8 Stufe 1 fehlt"},
         {"a 10 A9\ntabelle a 2019-01 2019-01 fallend.csv\n",
-         "fallend.csv: Gruppe A9: Stufe 2 ist nicht höher"},
-        {"a 10 A9\ntabelle a 2019-01 2019-01 gleich.csv\n", "gleich.csv: Gruppe A9: Stufe 2 ist nicht höher"},
+         "fallend.csv:3: Gruppe A9: Stufe 2 ist nicht höher"},
+        {"a 10 A9\ntabelle a 2019-01 2019-01 gleich.csv\n",
+         "gleich.csv:3: Gruppe A9: Stufe 2 ist nicht höher"},
         {"a 10 A9\ntabelle a 2019-01 2019-01 lücke.csv\n", "lücke.csv: Gruppe A9 Stufe 1 fehlt"},
         {"a 10 A9\ntabelle a 2019-01 2019-01 zuviele.csv\n", "zuviele.csv: Gruppe A9 hat mehr als 15 Stufen"},
         {"a 10 A9 +gd\ntabelle a 2019-01 2019-01 a.csv\n",
@@ -282,7 +301,8 @@ TEST_F(Tarifmonate, UnstimmigeEntgelttabellenHaltenDenBauAn) {
         {"tabelle tvl 2019-01 2019-01 a.csv\n",
          "plan.txt:3: a.csv hat keine Gruppe E5 (ohne=E5 lässt die Zeile leer)"},
         {"tvl 7 E9\ntvl 7 E9b\ntabelle tvl 2019-01 2019-01 e9.csv nur=E9,E9b\n",
-         "plan.txt:4: Gruppe E9b aus e9.csv füllt Zeile 186 Spalte 0 im Monat 2019-01, die eine andere Gruppe "
+         "plan.txt:4: Gruppe E9b aus e9.csv füllt Zeile 186 Spalte 0 im Monat 2019-01, die eine andere "
+         "Gruppe "
          "schon füllt"},
         {"tvl 7 E9\ntvl 7 E9a spalte=6\ntabelle tvl 2019-01 2019-01 e9a.csv nur=E9\n",
          "e9a.csv:8: Stufe \"7\" der Gruppe E9"},

@@ -90,6 +90,24 @@ TEST_F(Tarifnachschlagen, GrundgehaltOhneTabellenwertWirdVermerkt) {
     }
 }
 
+// A row that holds amounts but none in the case's step (a cell its source does not give, like E 2
+// step 6 of a table that stops at step 5): the base pay of 0 is noted as well.
+TEST_F(Tarifnachschlagen, LeereStufeEinerGefuelltenZeileWirdVermerkt) {
+    tarifjahrschreiben(ordner.pfad(), 2019, [](int monat, std::int64_t zeile, int spalte) {
+        return spalte == 5 ? 0 : zeilenbetrag(monat, zeile, spalte);
+    });
+    for (const auto& [s, vermerkt] : {std::pair{5, true}, std::pair{4, false}}) {
+        mr = Monatsrechnung{};
+        stand = Tarifstand{};
+        fall(9, 12, 13, s);
+        EW(7, 0);
+        const Jahresdateisatz jahr(ordner.pfad(), 2019);
+        tarifnachschlagen(mr, stand, jahr.tarife(), angaben);
+        EXPECT_EQ(stand.lücken == (std::vector<Tariflücke>{{7, s}}), vermerkt) << "Stufe " << s;
+        EXPECT_EQ(ZW(7) == 0, vermerkt) << "Stufe " << s;
+    }
+}
+
 TEST_F(Tarifnachschlagen, LiestDenMonatDesFalls) {
     tarifjahrschreiben(ordner.pfad(), 2019, monatsbetrag, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 500);
     for (int m = 0; m < 12; ++m) {

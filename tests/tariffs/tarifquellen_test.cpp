@@ -333,8 +333,9 @@ TEST(Tarifplan, KaputteSonderUndAusbildungsplaeneWerdenAbgewiesen) {
          "plan.txt:5: Position \"11\" liegt nicht in 1 bis 10"},
         {"Azubi-Position 0", b + "tvaoed_pflege 0 Pflege\n", "plan.txt:5: Position \"0\" liegt nicht"},
         {"unbekannte Tabelle", b + "tabelle tvoed_x 2019-01 2019-01 t.csv\n",
-         "plan.txt:5: nach \"tabelle\" fehlt die Tabelle a, b, c, w, r, tvoed_bund, tvl, tvoed_vka, tvoed_p, "
-         "tvoed_s, tvaoed_bbig_bund, tvaoed_bbig_vka oder tvaoed_pflege (\"tvoed_x\" gibt es nicht)"},
+         "plan.txt:5: nach \"tabelle\" fehlt die Tabelle a, b, c, w, r, anw, tvoed_bund, tvl, tvoed_vka, "
+         "tvoed_p, tvoed_s, tvaoed_bbig_bund, tvaoed_bbig_vka oder tvaoed_pflege (\"tvoed_x\" gibt es "
+         "nicht)"},
         {"unbekannte Bereichstabelle", b + "bereiche tvaoed 0 1\n",
          "plan.txt:5: \"tvaoed\" ist weder ein Bereich noch eine der Entgelttabellen tvoed_bund, tvl, "
          "tvoed_vka, tvoed_p, tvoed_s, tvaoed_bbig_bund, tvaoed_bbig_vka oder tvaoed_pflege"},

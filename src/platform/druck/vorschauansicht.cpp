@@ -1,5 +1,6 @@
 #include "platform/druck/vorschauansicht.h"
 
+#include "platform/druck/druckerflaeche.h"
 #include "platform/druck/pdfflaeche.h"
 #include "platform/druck/vorschauseiten.h"
 
@@ -53,6 +54,7 @@ Vorschauansicht::Vorschauansicht(Bericht bericht, Ausrichtung ausrichtung, Zeich
     rollbereich_->setBackgroundRole(QPalette::Dark);
 
     auto* knoepfe = new QHBoxLayout;
+    knopfreihe_ = knoepfe;
     knoepfe->addWidget(druckknopf_);
     knoepfe->addWidget(pdfknopf_);
     knoepfe->addSpacing(12);
@@ -65,7 +67,7 @@ Vorschauansicht::Vorschauansicht(Bericht bericht, Ausrichtung ausrichtung, Zeich
     aufbau->addWidget(hinweis_);
     aufbau->addWidget(rollbereich_, 1);
 
-    connect(druckknopf_, &QPushButton::clicked, this, &Vorschauansicht::drucken);
+    connect(druckknopf_, &QPushButton::clicked, this, [this] { drucken(); });
     connect(pdfknopf_, &QPushButton::clicked, this, &Vorschauansicht::pdfwaehlen);
     connect(zoomwahl_, &QComboBox::activated, this,
             [this](int index) { zoomsetzen(zoomwahl_->itemData(index).toDouble()); });
@@ -73,7 +75,7 @@ Vorschauansicht::Vorschauansicht(Bericht bericht, Ausrichtung ausrichtung, Zeich
 
     auto* drucktaste = new QAction(this);
     drucktaste->setShortcut(QKeySequence::Print);
-    connect(drucktaste, &QAction::triggered, this, &Vorschauansicht::drucken);
+    connect(drucktaste, &QAction::triggered, this, [this] { drucken(); });
     auto* groesser = new QAction(this);
     groesser->setShortcut(QKeySequence::ZoomIn);
     connect(groesser, &QAction::triggered, this, [this] { zoomschritt(true); });
@@ -161,11 +163,18 @@ void Vorschauansicht::anzeigeaktualisieren() {
                                         : QString::number(anzahl) + QStringLiteral(" Seiten"));
 }
 
-void Vorschauansicht::drucken() {
+bool Vorschauansicht::drucken() {
     drucker_.ausrichtung(ausrichtung_);
-    berichtausfuehren(drucker_);
+    const bool gezeichnet = berichtausfuehren(drucker_);
     drucker_.dokumentbeenden();
-    emit gedruckt();
+    const auto* drucker = dynamic_cast<const Druckerflaeche*>(&drucker_);
+    const bool hinaus = gezeichnet && (!drucker || drucker->gedruckt());
+    if (hinaus) emit gedruckt();
+    return hinaus;
+}
+
+void Vorschauansicht::knopfanfügen(QWidget* knopf) {
+    knopfreihe_->insertWidget(knopfreihe_->indexOf(pdfknopf_) + 1 + angefügt_++, knopf);
 }
 
 bool Vorschauansicht::pdfspeichern(const std::string& pfad) {

@@ -15,6 +15,7 @@
 #include <string>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -22,8 +23,6 @@ class QScrollArea;
 namespace verdanto {
 
 class Vorschauseiten;
-
-using Bericht = std::function<void(Zeichenflaeche&)>;
 
 class Vorschauansicht : public QWidget {
     Q_OBJECT
@@ -42,8 +41,9 @@ public:
 
     // Draws the report on screen again (after the inputs it reads have changed).
     void neuzeichnen();
-    // Runs the report on the printer in the orientation of the launch and ends the job.
-    void drucken();
+    // Runs the report on the printer in the orientation of the launch and ends the job; true when
+    // the job went out (a printer surface that refused it has told the user why).
+    bool drucken();
     // Runs the report into a PDF file; false (and a message) when nothing was written.
     bool pdfspeichern(const std::string& pfad);
 
@@ -54,8 +54,11 @@ public:
     QPushButton* druckknopf() const { return druckknopf_; }
     QPushButton* pdfknopf() const { return pdfknopf_; }
     QComboBox* zoomwahl() const { return zoomwahl_; }
+    // Puts a widget of the window around the preview into the button row, after the PDF button.
+    void knopfanfügen(QWidget* knopf);
 
 signals:
+    // The document went out to the printer.
     void gedruckt();
 
 private:
@@ -79,6 +82,8 @@ private:
     QComboBox* zoomwahl_ = nullptr;
     QLabel* seitenanzeige_ = nullptr;
     QLabel* hinweis_ = nullptr;
+    QHBoxLayout* knopfreihe_ = nullptr;
+    int angefügt_ = 0;
 };
 
 } // namespace verdanto

@@ -1,0 +1,54 @@
+#pragma once
+// A document as the preview gets it at launch: the report with everything it captured, the caption of
+// the window, and what a report may ask of the window (input boxes, an action on closing). The
+// catalogue holds, by launcher name, how each built report is made from the program's state at
+// the moment of the launch.
+
+#include "basis/zeichenflaeche.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace verdanto {
+
+// An input box of the preview window (the part-time calculator's "bruch" and "effektiv"). Enter
+// hands the typed value to the report, which changes what it draws; the page is drawn again.
+struct Berichtseingabe {
+    std::string name; // object name of the box
+    std::function<void(double wert)> beienter;
+};
+
+struct Berichtsauftrag {
+    std::string titel;
+    Bericht bericht;
+    std::vector<Berichtseingabe> eingaben;
+    // Runs once when the user closes the preview with "Schließen".
+    std::function<void()> beischliessen;
+};
+
+class Berichtskatalog {
+public:
+    // Called at launch: takes the snapshot and returns the document.
+    using Erstellung = std::function<Berichtsauftrag()>;
+
+    void eintragen(const std::string& starter, Erstellung erstellung) {
+        einträge_[starter] = std::move(erstellung);
+    }
+    const Erstellung* finden(const std::string& starter) const {
+        const auto it = einträge_.find(starter);
+        return it == einträge_.end() ? nullptr : &it->second;
+    }
+    std::vector<std::string> starter() const {
+        std::vector<std::string> namen;
+        for (const auto& [name, erstellung] : einträge_)
+            namen.push_back(name);
+        return namen;
+    }
+
+private:
+    std::map<std::string, Erstellung> einträge_;
+};
+
+} // namespace verdanto

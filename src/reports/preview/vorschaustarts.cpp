@@ -1,0 +1,104 @@
+#include "reports/preview/vorschaustarts.h"
+
+#include <algorithm>
+#include <array>
+
+namespace verdanto {
+
+namespace {
+
+constexpr auto hoch = Ausrichtung::hochformat;
+constexpr auto quer = Ausrichtung::querformat;
+constexpr auto fest = Vorschauhöhe::fest;
+constexpr auto haupt = Vorschauhöhe::hauptfenster;
+constexpr auto schirm = Vorschauhöhe::bildschirm;
+
+constexpr std::array<Vorschaustart, 14> starts{{
+    {"beitragsjahr", "beitragsjahresnachweis", 57, quer, {}, 16500, fest, 10800, 1400, 300},
+    {"Bundesknappschaftvorspann", "bundesknappschaft", 51, quer, {}, 15800, fest, 10800, 500, 400},
+    {"jahreslohnsteuer", "jahreslohnsteuernachweis", 44, quer, {}, 16500, fest, 12000, 800, 400},
+    {"kassedruckenvorspann", "kassedrucken", 50, quer, {}, 16500, fest, 10800, 100, 300},
+    {"lohnsteuerbescheinigung", "lohnsteuerbescheinigungdrucken", 45, hoch, 1, 10500, schirm, 0, 300, 400},
+    {"LStrNachweis", "lstrnachweisdrucken", 43, quer, {}, 16500, fest, 12000, 800, 400},
+    {"ZVKdruckenvorspann", "zvkdrucken", 53, quer, {}, 14000, fest, 10800, 500, 1200},
+    {"ZVKJahrdruckenvorspann", "zvkjahrdrucken", 54, quer, {}, 14000, fest, 10800, 500, 1200},
+    {"gehaltsberechnung", "bruttonetto", 11, hoch, {}, 11500, haupt, 0, 400, 600},
+    {"gehaltsberechnungvorschau", "bruttonettoAG", 12, hoch, {}, 11500, haupt, 0, 400, 600},
+    {"bruttovorschau", "bruttodrucken", 16, hoch, {}, 11500, haupt, 0, 400, 600},
+    {"entgeltbescheinigung", "bescheinigung", 22, hoch, {}, 11200, haupt, 0, 400, 300},
+    // The calculation attachment opens by toolbar button 13 and line icon 25 alike.
+    {"anlagedrucken", "ZVKlstsoz", 13, quer, {}, 16500, fest, 12000, 800, 400},
+    // The printouts of the wage-tax and social-insurance explanation pages.
+    {"erläuterungdrucken", "erläuterungdrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
+}};
+
+constexpr std::array<Berichtscode, 24> codes{{
+    {11, "bruttonetto"},
+    {12, "bruttonettoAG"},
+    {13, "ZVKlstsoz"},
+    {16, "bruttodrucken"},
+    {20, "teilzeit"},
+    {22, "bescheinigung"},
+    {25, "ZVKlstsoz"},
+    {39, "AG_Übersicht2"},
+    {40, "ansicht"},
+    {41, "agsicht"},
+    {42, "FlexTV"},
+    {43, "lstrnachweisdrucken"},
+    {44, "jahreslohnsteuernachweis"},
+    {45, "lohnsteuerbescheinigungdrucken"},
+    {49, "kontrolledrucken2"},
+    {50, "kassedrucken"},
+    {51, "bundesknappschaft"},
+    {53, "zvkdrucken"},
+    {54, "zvkjahrdrucken"},
+    {55, "agsicht"},
+    {56, "druckstufenlaufzeit"},
+    {57, "beitragsjahresnachweis"},
+    {60, "arbeitszeitdruck"},
+    {61, "zeiterfassung"},
+}};
+
+} // namespace
+
+std::span<const Vorschaustart> vorschaustarts() {
+    return starts;
+}
+
+const Vorschaustart* vorschaustartfinden(std::string_view starter) {
+    const auto it = std::find_if(starts.begin(), starts.end(),
+                                 [starter](const Vorschaustart& s) { return s.starter == starter; });
+    return it == starts.end() ? nullptr : &*it;
+}
+
+Rechteck vorschaulage(const Vorschaustart& s, const Rechteck& hauptfenster, int bildschirmhöhe) {
+    Rechteck lage;
+    lage.links = hauptfenster.links;
+    lage.oben = s.oben.value_or(hauptfenster.oben);
+    lage.breite = s.breite;
+    switch (s.höhenart) {
+    case Vorschauhöhe::fest:
+        lage.höhe = s.höhe;
+        break;
+    case Vorschauhöhe::hauptfenster:
+        lage.höhe = hauptfenster.höhe;
+        break;
+    case Vorschauhöhe::bildschirm:
+        lage.höhe = bildschirmhöhe;
+        break;
+    }
+    return lage;
+}
+
+std::span<const Berichtscode> berichtscodes() {
+    return codes;
+}
+
+const Berichtscode* berichtscodefinden(int code) {
+    const auto liste = berichtscodes();
+    const auto it =
+        std::find_if(liste.begin(), liste.end(), [code](const Berichtscode& c) { return c.code == code; });
+    return it == liste.end() ? nullptr : &*it;
+}
+
+} // namespace verdanto

@@ -1,0 +1,155 @@
+// The full month calculation with the tariff files the program ships, for the tables found later: TV-L
+// 2016 to 2020, TVöD Anlage A of March 2020, federal B, W and R of every month, the family allowance of
+// April 2019 and the candidates' base amounts. Most of these tables are derived from printed later
+// tables by the published raise rules (data/tarifquellen/SOURCES.md); every expected amount below is
+// an independent printed cell or a hand computation from printed law texts, never our converter's
+// output.
+
+#include "rechenfall.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace verdanto;
+using namespace verdanto::test;
+
+namespace {
+
+struct Tabellenfall {
+    const char* was;
+    int jahr;
+    int monatsindex;
+    int bereich;
+    int verhältnis; // 1 B, 3 W, 4 R, 5 candidates, 10 TVöD Bund, 11 TV-L, 12 TVöD VKA
+    int gruppe;     // option of line 5
+    int stufe;      // option of line 7
+    std::int32_t grundgehalt;
+};
+
+Monatssatz rechnen(Rechenfall& f, const Tabellenfall& t, int familie = 0) {
+    f.monatrechnen(t.monatsindex, [&t, familie](Monatsrechnung& m, int) {
+        tabellenfall(m, t.bereich, t.verhältnis, t.gruppe, t.stufe);
+        wahl(m, 8, familie);
+        wahl(m, 9, 3); // no post allowance
+    });
+    return f.gespeichert(t.monatsindex);
+}
+
+void grundgehaltprüfen(const std::vector<Tabellenfall>& fälle) {
+    for (const Tabellenfall& t : fälle) {
+        Rechenfall f(VERDANTO_TARIFORDNER, t.jahr);
+        ASSERT_EQ(f.zustand.stand.arbeitsjahr, t.jahr);
+        EXPECT_EQ(rechnen(f, t).werte[7], t.grundgehalt) << t.was;
+        EXPECT_EQ(tabellenlücken(f), 0u) << t.was;
+    }
+}
+
+// TV-L (relation 11; options E 15 = 0 ... E 9 = 6, E 8 = 7), tariff areas of the states.
+// Printed cells: E 13 of 2019 and E 10 of 2020 as in the data file resources/ötv.csv of
+// hansi-b/Abakus (commit 4e0e3ac6): "2019 E13 ... 4.422,39" (Stufe 3), "2020 E10 ... 3.612,23"
+// (Stufe 2); E 8 of 2020 as in src/main/resources/ötv.csv of hansi-b/AbakusFx (commit 3fc16625):
+// "2020-01 E8 ... 3276,44" (Stufe 4). Stufe 6 of E 9 to E 15 from 1 October 2018 as printed by the
+// bdk ("Tarifinfo: Das ändert sich 2018 beim Gehalt"): 6 366,93 / 5 816,70 / 5 458,41 / 5 343,25 /
+// 4 863,42 / 4 524,35 / 3 999,71.
+TEST(AbgeleiteteTabellenImMonat, TvlAufDenCent) {
+    grundgehaltprüfen({
+        {"TV-L E 13 Stufe 3, Mai 2019, Nordrhein-Westfalen", 2019, 4, 10, 11, 2, 2, 442239},
+        {"TV-L E 13 Stufe 3, Dezember 2019, Bayern", 2019, 11, 1, 11, 2, 2, 442239},
+        {"TV-L E 10 Stufe 2, März 2020, Sachsen", 2020, 2, 13, 11, 5, 1, 361223},
+        {"TV-L E 8 Stufe 4, Juli 2020, Baden-Württemberg", 2020, 6, 0, 11, 7, 3, 327644},
+        {"TV-L E 15 Stufe 6, Oktober 2018", 2018, 9, 10, 11, 0, 5, 636693},
+        {"TV-L E 14 Stufe 6, Oktober 2018", 2018, 9, 10, 11, 1, 5, 581670},
+        {"TV-L E 13 Stufe 6, Oktober 2018", 2018, 9, 10, 11, 2, 5, 545841},
+        {"TV-L E 12 Stufe 6, Oktober 2018", 2018, 9, 10, 11, 3, 5, 534325},
+        {"TV-L E 11 Stufe 6, Oktober 2018", 2018, 9, 10, 11, 4, 5, 486342},
+        {"TV-L E 10 Stufe 6, Oktober 2018", 2018, 9, 10, 11, 5, 5, 452435},
+        {"TV-L E 9 Stufe 6, Oktober 2018, Berlin", 2018, 9, 2, 11, 6, 5, 399971},
+    });
+}
+
+// TVöD Anlage A of 1 March 2020. Bund E 8 Stufe 4 (options E 15 = 0 ... E 10 = 5, 9b = 6, 9a = 7,
+// E 8 = 8): haufe TVöD Office, "Tarifrunde 2018 zum TVöD: Erläuterungen zur Tarifeinigung",
+// Praxis-Beispiel "Stand 1.3.2020 (Zielentgelttabelle): 3.264,31 EUR". VKA E 2Ü (option 15) Stufe 6:
+// ABD Teil A, § 19 Abs. 1, column "gültig ab 1. März 2020": 2 760,98.
+TEST(AbgeleiteteTabellenImMonat, TvoedMaerz2020AufDenCent) {
+    grundgehaltprüfen({
+        {"TVöD Bund E 8 Stufe 4, März 2020", 2020, 2, 3, 10, 8, 3, 326431},
+        {"TVöD Bund E 8 Stufe 4, Dezember 2020, Ost", 2020, 11, 17, 10, 8, 3, 326431},
+        {"TVöD VKA E 8 Stufe 4, März 2020 (= Bund)", 2020, 2, 9, 12, 7, 3, 326431},
+        {"TVöD VKA E 2Ü Stufe 6, April 2020", 2020, 3, 9, 12, 15, 5, 276098},
+    });
+}
+
+// Federal B, W and R (areas 3 and 17).
+// B 3 from 1 March 2018: the law text of 1 February 2017 (BBesG Anlage IV, BGBl. I 2016, 2582) has
+// 8 069,25; x 1.0299 (raise of 1.3.2018) = 8 310,5206 -> 8 310,52; x 1.0309 (1.4.2019) = 8 567,3151
+// -> 8 567,32, which is the law text "Gültig ab 1. April 2019" (BGBl. I 2018, 1825): both prints agree.
+// W 2 Stufe 1 from 1 March 2016: the law text of 1 February 2017 has 5 671,96, and 5 541,73 is the one
+// cent amount x with round(x x 1.0235) = 5 671,96 (5 541,72 gives 5 671,95, 5 541,74 gives 5 671,97).
+// R 1 Stufe 4 from 1 March 2015 (used in January and February 2016): printed BesÜG Anlage 2 of the
+// BBesG/BesÜGBek 2014 (BGBl. I 2014, 1912 ff.): 5 077,38.
+TEST(AbgeleiteteTabellenImMonat, BundesbesoldungBWRAufDenCent) {
+    grundgehaltprüfen({
+        {"B 3, Juli 2018", 2018, 6, 3, 1, 2, 0, 831052},
+        {"B 3, Juli 2019 (Gesetzestext 1.4.2019)", 2019, 6, 17, 1, 2, 0, 856732},
+        {"W 2 Stufe 1, Mai 2016", 2016, 4, 3, 3, 1, 0, 554173},
+        {"R 1 Stufe 4, Januar 2016 (Tabelle 1.3.2015)", 2016, 0, 3, 4, 0, 3, 507738},
+        {"R 1 Stufe 4, Februar 2016, Ost", 2016, 1, 17, 4, 0, 3, 507738},
+    });
+}
+
+// A 9 step 3 in May 2019, married with two children. BBesG Anlage V "Gültig ab 1. April 2019" (BGBl. I
+// 2018, 1827; the law-text archive and the deubner reproduction agree): Stufe 1 147,78, Stufe 2
+// (one child) 274,10, + 126,32 for the second child: Stufe 3 = 274,10 + 126,32 = 400,42. Base pay
+// A 9 step 3 (Anlage IV of 1 April 2019): 3 109,43.
+TEST(AbgeleiteteTabellenImMonat, FamilienzuschlagA9MitZweiKindernMai2019) {
+    Rechenfall f(VERDANTO_TARIFORDNER, 2019);
+    const Monatssatz s = rechnen(f, {"A 9 Stufe 3, Mai 2019", 2019, 4, 3, 0, 9, 2, 310943}, 3);
+    EXPECT_EQ(s.werte[7], 310943);
+    EXPECT_EQ(s.werte[8], 40042);
+    // Married without children: Stufe 1.
+    EXPECT_EQ(rechnen(f, {"A 9 Stufe 3, Mai 2019", 2019, 4, 3, 0, 9, 2, 310943}, 1).werte[8], 14778);
+}
+
+// Candidates (relation 5), option 1 "Mittlerer Dienst (A 5 - A 8)". BBesG Anlage VIII "Gültig ab
+// 1. März 2019" (BGBl. I 2018, 1824): 1 268,99. Before, from 1 March 2018: the law text of 1 February
+// 2017 (1 168,99) + 50 EUR (§ 14 Abs. 4 BBesG as amended by the BBVAnpG 2018/2019/2020) = 1 218,99.
+TEST(AbgeleiteteTabellenImMonat, AnwaerterA5BisA8Im2019) {
+    grundgehaltprüfen({
+        {"Anwärter A 5 - A 8, Februar 2019", 2019, 1, 3, 5, 1, 0, 121899},
+        {"Anwärter A 5 - A 8, März 2019", 2019, 2, 3, 5, 1, 0, 126899},
+        {"Anwärter A 5 - A 8, Dezember 2019, Ost", 2019, 11, 17, 5, 1, 0, 126899},
+        // A 13 or R 1: 1 534,68 in both of the list's entries; "Eingangsamt A 9": A 9 to A 11, 1 323,38.
+        {"Anwärter A 13", 2019, 5, 3, 5, 4, 0, 153468},
+        {"Anwärter A 13 + Z / R 1", 2019, 5, 3, 5, 5, 0, 153468},
+        {"Anwärter Eingangsamt A 9", 2019, 5, 3, 5, 7, 0, 132338},
+    });
+}
+
+// Outside each table's months, areas and groups the row reads zero and the gap is reported.
+TEST(AbgeleiteteTabellenImMonat, AusserhalbDerTabellenNullUndMeldung) {
+    const std::vector<Tabellenfall> fälle = {
+        {"TV-L in Hessen (eigener Tarifvertrag)", 2019, 4, 7, 11, 2, 2, 0},
+        {"TV-L im Bund", 2019, 4, 3, 11, 2, 2, 0},
+        {"TV-L Berlin vor Dezember 2017 (98,5 %)", 2017, 5, 2, 11, 2, 2, 0},
+        {"TVöD Bund vor März 2020", 2020, 1, 3, 10, 8, 3, 0},
+        {"TVöD Bund 2019", 2019, 4, 3, 10, 8, 3, 0},
+        {"TVöD VKA E 1 (fehlt in der Quelle)", 2020, 4, 9, 12, 14, 1, 0},
+        {"TVöD VKA E 2 Stufe 6 (fehlt in der Quelle)", 2020, 4, 9, 12, 13, 5, 0},
+        {"TVöD VKA im Bund", 2020, 4, 3, 12, 7, 3, 0},
+        {"B 11 ab März 2020 (eine Quelle)", 2020, 4, 3, 1, 10, 0, 0},
+        {"B 3 in einem Land", 2018, 6, 10, 1, 2, 0, 0},
+        {"Anwärter vor März 2018", 2018, 1, 3, 5, 1, 0, 0},
+        {"Anwärter ab März 2020", 2020, 4, 3, 5, 1, 0, 0},
+        {"Anwärter mittlerer Dienst A 6 - A 9 (zwei Beträge)", 2019, 5, 3, 5, 6, 0, 0},
+    };
+    for (const Tabellenfall& t : fälle) {
+        Rechenfall f(VERDANTO_TARIFORDNER, t.jahr);
+        EXPECT_EQ(rechnen(f, t).werte[7], 0) << t.was;
+        EXPECT_EQ(tabellenlücken(f), 1u) << t.was;
+    }
+}
+
+} // namespace
