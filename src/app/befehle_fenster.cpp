@@ -752,7 +752,8 @@ void Befehlszentrale::suchsperrensetzen(bool suche) {
 
 void Befehlszentrale::bruttosucheöffnen() {
     if (!rechnung_) {
-        meldungen_.meldung(befehlnichtverfügbar(bruttosuchtitel), Knoepfe::ok, Symbol::information, nichtverfügbartitel);
+        meldungen_.meldung(befehlnichtverfügbar(bruttosuchtitel), Knoepfe::ok, Symbol::information,
+                           nichtverfügbartitel);
         return;
     }
     if (z_.rechnung.monatsanzeige == jahresansicht) return;

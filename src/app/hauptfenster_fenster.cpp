@@ -1,7 +1,7 @@
 #include "app/hauptfenster_fenster.h"
 
-#include "app/entgeltordnung_fenster.h"
 #include "app/befehle_fenster.h"
+#include "app/entgeltordnung_fenster.h"
 #include "app/fensterplatz.h"
 #include "app/hinweistexte.h"
 #include "app/schalterregeln.h"
@@ -605,8 +605,9 @@ void Hauptfenster::zeileneingabeverbinden(Monatsrechnungsdienst& rechner, Progra
     handler_ = &handler;
     eingabefelderverbinden();
     ego_->verbinden(rechner, handler);
-    auswahlkasten_ = std::make_unique<Auswahlkastenfenster>(*this, elemente_, z_, bildschirm_, rechner, handler,
-                                                            meldungen_, *this, [this] { steuerung_.realtiptext(); });
+    auswahlkasten_ =
+        std::make_unique<Auswahlkastenfenster>(*this, elemente_, z_, bildschirm_, rechner, handler,
+                                               meldungen_, *this, [this] { steuerung_.realtiptext(); });
     befehle_->eingabeverbinden(rechner, handler);
 }
 

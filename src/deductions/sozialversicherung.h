@@ -124,9 +124,10 @@ Svergebnis sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& ze
 // The same run with its values written where the caller keeps them (the month calculation: its own
 // result array), instead of into a result record that is copied from. `bericht` and `werte` start
 // empty; a run that fails leaves them empty again, with `bericht.fehler` set.
-void sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& zeilenbeträge, const Sveingaben& eingaben,
-                                 const Svjahreswerte& jahr, const Svkassensätze& kasse, Svlaufart lauf,
-                                 Svlaufbericht& bericht, Svrechenwerte& werte);
+void sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& zeilenbeträge,
+                                 const Sveingaben& eingaben, const Svjahreswerte& jahr,
+                                 const Svkassensätze& kasse, Svlaufart lauf, Svlaufbericht& bericht,
+                                 Svrechenwerte& werte);
 
 // The remaining ceiling chains of the master record: health and pension, element layer + 3 x month.
 // Inline: every month reads two and writes two.

@@ -31,8 +31,7 @@ Kvzusatzanteile kvzusatzberechnen(const Svlauf& l) {
         return z;
     }
     // With the care branch in the zone and the health branch not, on the care zone's base.
-    const std::int64_t basis =
-        pflegegleitzonewahl(l) ? centgerade(l.r.pvgleitzone.basis) : l.werte[14];
+    const std::int64_t basis = pflegegleitzonewahl(l) ? centgerade(l.r.pvgleitzone.basis) : l.werte[14];
     z.an = anteilcent(basis, satz);
     if (l.zusatzhälftig()) z.ag = z.an;
     return z;

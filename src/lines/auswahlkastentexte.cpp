@@ -652,8 +652,9 @@ std::string kastenhinweis(int s, const Monatsrechnung& m, int jahr) {
         return "Zusatzbeitrag von Kinderlosen in Programmzeile 42";
     case 39:
         return zeilen({"01: bei Versicherungspflicht in der RV", "02: Beamte u.ä.",
-                       "03: Minijob bis " + minijobgrenze(jahr) + " Euro", "04: Minijob, AN stockt RV-Beitrag auf",
-                       "05: für Korrekturen", "06: bei Versicherungsfreiheit", "07: bei Altersrentnern unter 65 J.",
+                       "03: Minijob bis " + minijobgrenze(jahr) + " Euro",
+                       "04: Minijob, AN stockt RV-Beitrag auf", "05: für Korrekturen",
+                       "06: bei Versicherungsfreiheit", "07: bei Altersrentnern unter 65 J.",
                        "08: einziges Entgelt und in Gleitzone (" + gleitzone(jahr, monat) + ")",
                        "09: wie 08, AN stockt RV-Beitrag auf", "10: bei mehreren Entgelten in der Gleitzone",
                        "11: wie 10, AN stockt RV-Beitrag auf", "12: geplant"});
@@ -729,18 +730,17 @@ std::string kastenhinweis(int s, const Monatsrechnung& m, int jahr) {
                        "Die Wirkung auf die Lohnsteuer ergibt sich erst im",
                        "Veranlagungsverfahren (siehe oben)."});
     case 52:
-        return zeilen({"01: bei Versicherungspflicht in der KV", "02: bei privater Krankenversicherung",
-                       "03: einziges Entgelt in der Gleitzone (" + gleitzone(jahr, monat) + ")",
-                       "04: Beamte u.ä.", "05: bis 2003 bei Minijobs",
-                       "06: ab 2004 bei Minijobs bis " + minijobgrenze(jahr) + " Euro",
-                       "       (bis 30.6.2006 11 %, danach 13 %)",
-                       "07: Beamter mit Minijob bis " + minijobgrenze(jahr) + " Euro",
-                       "08: für Korrekturen (AN-Anteil = AG-Anteil)",
-                       "09: für Korrekturen (AN-Anteil = AG-Anteil)",
-                       "10: bei mehreren Entgelten mit zusammen unter " + gleitzonenende(jahr, monat) + " Euro",
-                       "       (Nicht korrigierbarer Fehler: AN-Anteil = AG-Anteil)",
-                       "11/12: wenn kein Anspruch auf Krankengeld besteht",
-                       "            z.B. in der ATZ-Freizeitphase"});
+        return zeilen(
+            {"01: bei Versicherungspflicht in der KV", "02: bei privater Krankenversicherung",
+             "03: einziges Entgelt in der Gleitzone (" + gleitzone(jahr, monat) + ")", "04: Beamte u.ä.",
+             "05: bis 2003 bei Minijobs", "06: ab 2004 bei Minijobs bis " + minijobgrenze(jahr) + " Euro",
+             "       (bis 30.6.2006 11 %, danach 13 %)",
+             "07: Beamter mit Minijob bis " + minijobgrenze(jahr) + " Euro",
+             "08: für Korrekturen (AN-Anteil = AG-Anteil)", "09: für Korrekturen (AN-Anteil = AG-Anteil)",
+             "10: bei mehreren Entgelten mit zusammen unter " + gleitzonenende(jahr, monat) + " Euro",
+             "       (Nicht korrigierbarer Fehler: AN-Anteil = AG-Anteil)",
+             "11/12: wenn kein Anspruch auf Krankengeld besteht",
+             "            z.B. in der ATZ-Freizeitphase"});
     case 1052:
         return "Zusatzbeitrag zur Krankenvers. in Programmzeile 42";
     case 53:

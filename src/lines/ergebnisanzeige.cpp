@@ -19,7 +19,6 @@ namespace {
 constexpr std::int32_t rot = 0x0000FF; // colour 12 of the sixteen-colour palette
 constexpr std::int32_t schwarz = 0;
 
-
 std::string euro(std::int64_t cent) {
     return zahlformatieren(static_cast<double>(cent) / 100.0, "#,##0.00");
 }
@@ -245,8 +244,8 @@ void zusatzbeitragbeschriften(const Monatsrechnung& m, Programmzeilen& zeilen, Z
 std::string tabellenhinweis(const std::vector<Tariflücke>& lücken, const Monatsrechnung& m,
                             const Programmzeilen& zeilen, int jahr) {
     static constexpr std::array<const char*, 12> monatsnamen = {
-        "Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
-        "November", "Dezember"};
+        "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+        "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
     const int monat = wahl(m, 20);
     if (lücken.empty() || monat < 0 || monat > 11) return {};
     const auto name = [&zeilen](int zeile, int index) -> std::string {

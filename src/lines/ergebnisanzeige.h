@@ -33,7 +33,8 @@ struct Ergebnisquelle {
     double zvkkapitalan = 0.0;      // employee part of the capital contribution, percent
     double zvkkapitalsatz = 0.0;    // capital contribution, percent
     double zvksanierungsgeld = 0.0; // restructuring contribution, percent
-    double zusatzbeitragsatz = 0.0; // employee's additional health rate the month was calculated with, percent
+    double zusatzbeitragsatz =
+        0.0; // employee's additional health rate the month was calculated with, percent
     double pvkinderlosensatz = 0.0; // childless surcharge of the care insurance, percent
     Waehrung pvsatz;                // employee half of the care rate, percent
     std::int32_t tarifwert23 = 0;   // element 23 of the tariff row, cents

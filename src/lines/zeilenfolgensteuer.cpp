@@ -14,7 +14,6 @@ namespace verdanto {
 
 namespace {
 
-
 Folge kindergeldfolge(Zeileneingabe& e, int option) {
     Monatslauf& l = e.lauf;
     const int atz = l.wahl(22);

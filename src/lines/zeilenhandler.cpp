@@ -1,7 +1,7 @@
 #include "lines/zeilenhandler.h"
 
-#include "lines/zeilensetzen.h"
 #include "basis/textfeld.h"
+#include "lines/zeilensetzen.h"
 
 #include "basis/auswahl.h"
 #include "basis/meldungen.h"
@@ -25,9 +25,6 @@ namespace {
 
 constexpr std::int16_t gesetzt = -1;
 constexpr std::int32_t hundertprozent = 10000000; // 100 hours, days or percent x 100000
-
-
-
 
 // Insurers with rates of their own (33 the private insurer and 35 "none" have none).
 bool kassemitsätzen(int kasse) {

@@ -126,7 +126,8 @@ TEST_F(Auswahlkastentest, Zeile10GeaendertZeile34NenntWasGerechnetWurde) {
         std::string kfb = mm.kinderfreibeträge.text();
         std::replace(kfb.begin(), kfb.end(), '.', ',');
         if (kfb.find(',') == std::string::npos) kfb += ",0";
-        return std::pair{"Steuerklasse " + std::string(römisch.at(static_cast<std::size_t>(mm.steuerklasse - 1))),
+        return std::pair{"Steuerklasse " +
+                             std::string(römisch.at(static_cast<std::size_t>(mm.steuerklasse - 1))),
                          kfb + " KFB"};
     };
     // Married, married with two children, no family allowance, then class I chosen on line 34 and

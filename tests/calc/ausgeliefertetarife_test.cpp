@@ -159,7 +159,7 @@ TEST(AusgelieferteTarifeImMonat, FortschreibungOhneMeldungsfenster) {
 struct A9fall {
     const char* was;
     int jahr, monatsindex;
-    int familie;                    // option of line 8: 1 married, 3 married with two children
+    int familie; // option of line 8: 1 married, 3 married with two children
     std::int32_t grundgehalt, familienzuschlag;
     std::vector<Tariflücke> lücken; // what the result panel names
 };
