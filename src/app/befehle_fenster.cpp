@@ -758,7 +758,8 @@ void Befehlszentrale::suchsperrensetzen(bool suche) {
 
 void Befehlszentrale::bruttosucheöffnen() {
     if (!rechnung_) {
-        meldungen_.meldung(befehlnichtverfügbar(bruttosuchtitel), Knoepfe::ok, Symbol::information, nichtverfügbartitel);
+        meldungen_.meldung(befehlnichtverfügbar(bruttosuchtitel), Knoepfe::ok, Symbol::information,
+                           nichtverfügbartitel);
         return;
     }
     if (!fenster_.wache().zuerstspeichern(false)) return; // the year view has no month to search

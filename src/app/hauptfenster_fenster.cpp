@@ -679,8 +679,9 @@ void Hauptfenster::zeileneingabeverbinden(Monatsrechnungsdienst& rechner, Progra
     handler_ = &handler;
     eingabefelderverbinden();
     ego_->verbinden(rechner, handler);
-    auswahlkasten_ = std::make_unique<Auswahlkastenfenster>(*this, elemente_, z_, bildschirm_, rechner, handler,
-                                                            meldungen_, *this, [this] { steuerung_.realtiptext(); });
+    auswahlkasten_ =
+        std::make_unique<Auswahlkastenfenster>(*this, elemente_, z_, bildschirm_, rechner, handler,
+                                               meldungen_, *this, [this] { steuerung_.realtiptext(); });
     befehle_->eingabeverbinden(rechner, handler);
 }
 

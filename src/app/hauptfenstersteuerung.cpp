@@ -168,7 +168,8 @@ void Hauptfenstersteuerung::kopierklicken(int index) {
     }
     std::string fehler;
     if (!falleinebenekopieren(z_, richtung->quelle, richtung->ziel, &fehler)) {
-        if (!fehler.empty()) meldungen_.meldung(fehler, Knoepfe::ok, Symbol::kritisch, "Personalfall kopieren");
+        if (!fehler.empty())
+            meldungen_.meldung(fehler, Knoepfe::ok, Symbol::kritisch, "Personalfall kopieren");
         return;
     }
     // The month in memory is the one the copy replaced: the next store would write it back.

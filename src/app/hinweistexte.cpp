@@ -21,7 +21,6 @@ std::string zweistellig(int n) {
     return text;
 }
 
-
 bool eines(int wert, std::initializer_list<int> werte) {
     for (int w : werte)
         if (w == wert) return true;

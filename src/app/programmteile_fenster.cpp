@@ -12,17 +12,17 @@
 #include "casefiles/dateipfade.h"
 #include "casefiles/datenorte.h"
 #include "casefiles/jahresdatenloeschen.h"
-#include "casefiles/userbereichwechsel.h"
 #include "casefiles/sicherungen.h"
+#include "casefiles/userbereichwechsel.h"
 #include "lines/auswahlkasten_ansicht.h"
 #include "lines/fallneurechnung.h"
+#include "lines/fortschrittsdialog_fenster.h"
 #include "lines/zeileneingabe.h"
 #include "platform/ui/massstab.h"
 #include "platform/ui/textfeld.h"
-#include "lines/fortschrittsdialog_fenster.h"
 #include "tariffs/tarifeditor_fenster.h"
-#include "tariffs/textkatalog.h"
 #include "tariffs/texteditor_fenster.h"
+#include "tariffs/textkatalog.h"
 
 #include <QPointer>
 #include <QScreen>
@@ -33,7 +33,8 @@ namespace {
 
 std::vector<std::string> gebietsnamen(const Programmzeilen& zeilen) {
     std::vector<std::string> namen;
-    for (int a = 0; a < tarifbereiche; ++a) namen.push_back(zeilen.listen[2][a]);
+    for (int a = 0; a < tarifbereiche; ++a)
+        namen.push_back(zeilen.listen[2][a]);
     return namen;
 }
 
@@ -54,28 +55,36 @@ Vorschaustarter& Programm::vorschau() {
 void Programm::teileverbinden() {
     Befehlsregister& r = fenster.befehle().befehlsregister();
     Seitenregister& seiten = tablett.seiten();
-    const auto hilfe = [this](const std::string& code, const std::string& pfad) { fenster.linköffnen(code, pfad); };
+    const auto hilfe = [this](const std::string& code, const std::string& pfad) {
+        fenster.linköffnen(code, pfad);
+    };
     // After an operation that rewrote the files of the year: everything is read and shown again.
     const auto neuzeigen = [this] {
         bildschirm.listenverwerfen();
         fenster.steuerung().jahrneuanzeigen();
     };
 
-    fallpflege = std::make_unique<Fallpflegeumgebung>(Fallpflegeumgebung{
-        zustand, falldienste, rechner, einpacken, entpacken,
-        [this](int fall) { fenster.steuerung().fallnummergeändert(std::to_string(fall)); },
-        [this] {
-            bildschirm.listenverwerfen();
-            starten(zustand.stand.programmpfad);
-        },
-        hilfe, {}});
+    fallpflege = std::make_unique<Fallpflegeumgebung>(
+        Fallpflegeumgebung{zustand,
+                           falldienste,
+                           rechner,
+                           einpacken,
+                           entpacken,
+                           [this](int fall) { fenster.steuerung().fallnummergeändert(std::to_string(fall)); },
+                           [this] {
+                               bildschirm.listenverwerfen();
+                               starten(zustand.stand.programmpfad);
+                           },
+                           hilfe,
+                           {}});
     fallpflegeseiteneintragen(seiten, *fallpflege);
 
     // The users page: the switch of the user area, and the folder choice of the administration
     // (the own data folder, or under 337 the takeover of the previous installation's users).
     benutzer = std::make_unique<Benutzerseitenumgebung>(Benutzerseitenumgebung{
         zustand, meldungen, [this](int n) { return userbereichwechseln(zustand, falldienste, fenster, n); },
-        hilfe, [this, neuzeigen](int code) {
+        hilfe,
+        [this, neuzeigen](int code) {
             if (code != 337) {
                 fenster.speicherortfestlegen(ordnerwahl);
                 return code;
@@ -91,7 +100,8 @@ void Programm::teileverbinden() {
         },
         [this](int slot, Serverseite& seite) {
             int code = 209;
-            speicherortfestlegen(zustand.stand, code, slot, &seite, ordnerwahl, meldungen, [](const std::string&) {});
+            speicherortfestlegen(zustand.stand, code, slot, &seite, ordnerwahl, meldungen,
+                                 [](const std::string&) {});
         }});
     benutzerseiteeintragen(seiten, *benutzer);
 
@@ -138,8 +148,8 @@ void Programm::teileverbinden() {
             u.text = [this](int nummer) { return texteintrag(zustand.dateien.jahrestextdatei, nummer); };
             u.gruppenliste = zeilen.listen[5].einträge();
             u.zulagenliste = zeilen.listen[12].einträge();
-            auto* f = new Tarifeditorfenster(std::move(u), gebietsnamen(zeilen), st.userpfad(), meldungen, drucker(),
-                                             &fenster);
+            auto* f = new Tarifeditorfenster(std::move(u), gebietsnamen(zeilen), st.userpfad(), meldungen,
+                                             drucker(), &fenster);
             f->setAttribute(Qt::WA_DeleteOnClose);
             f->beientladen = [this, neuzeigen] {
                 jahresdateienöffnen(zustand.stand, zustand.dateien);
@@ -176,7 +186,8 @@ void Programm::teileverbinden() {
             eingabe.seitencode = rechner.stand().schalter.seitencode;
             if (zeileneingabeverarbeiten(eingabe, zeile, option) != Eingabeende::berechnet) return;
             if (!manuell) return;
-            if (auto* feld = dynamic_cast<ui::Textfeld*>(fenster.elemente().finden("t" + std::to_string(zeile)))) {
+            if (auto* feld =
+                    dynamic_cast<ui::Textfeld*>(fenster.elemente().finden("t" + std::to_string(zeile)))) {
                 feld->fokussetzen();
                 feld->allesauswählen();
             }
@@ -243,10 +254,11 @@ void Programm::teileverbinden() {
 
     // The reports open in the print preview under the names the commands give; a report not built
     // yet has no entry, so its command says that it is not available.
-    katalogeintragen(berichte, [this]() -> Vorschaustarter& { return vorschau(); },
-                     [&r](const std::string& starter, std::function<void()> start) {
-                         r.eintragen(starter, [start = std::move(start)](const Befehl&) { start(); });
-                     });
+    katalogeintragen(
+        berichte, [this]() -> Vorschaustarter& { return vorschau(); },
+        [&r](const std::string& starter, std::function<void()> start) {
+            r.eintragen(starter, [start = std::move(start)](const Befehl&) { start(); });
+        });
 
     // The text editor: one window over the main window; closing it reads the catalogue anew.
     auto texteditor = std::make_shared<QPointer<Texteditorfenster>>();
@@ -261,7 +273,9 @@ void Programm::teileverbinden() {
                                                    gebietsnamen(bildschirm.zeilen()), meldungen);
         auto* f = new Texteditorfenster(std::move(editor), drucker(), &fenster);
         f->setAttribute(Qt::WA_DeleteOnClose);
-        f->beihilfe = [this](const std::string& code, const std::string& pfad) { fenster.linköffnen(code, pfad); };
+        f->beihilfe = [this](const std::string& code, const std::string& pfad) {
+            fenster.linköffnen(code, pfad);
+        };
         f->beigeschlossen = [this, neuzeigen] {
             fenster.befehle().tastenmoduszurücksetzen();
             neuzeigen();

@@ -150,6 +150,9 @@ void optionanwenden(Monatslauf& lauf, const Änderung& ä, Zeilenhandler& h) {
     case 34:
         h.kindergeldübernehmen(lauf);
         break;
+    case 36:
+        kirchensteuereingabeleeren(lauf.rechnung());
+        break;
     case 37: {
         if (lauf.wahl(37) == 128) {
             lauf.wahl(38) = 7;

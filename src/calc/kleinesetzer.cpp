@@ -49,8 +49,10 @@ void eingabenübernehmen(Monatsrechnung& m) {
 
 Versorgungsrest versorgungswertesetzen(Monatslauf& lauf) {
     Monatsrechnung& m = lauf.rechnung();
-    for (int k = 0; k <= 6; ++k) m.monatsrechenwerte.at(static_cast<std::size_t>(k)) = 0;
-    for (int k = 20; k <= 23; ++k) m.monatsrechenwerte.at(static_cast<std::size_t>(k)) = 0;
+    for (int k = 0; k <= 6; ++k)
+        m.monatsrechenwerte.at(static_cast<std::size_t>(k)) = 0;
+    for (int k = 20; k <= 23; ++k)
+        m.monatsrechenwerte.at(static_cast<std::size_t>(k)) = 0;
     lauf.zw(5) = lauf.zw(6) = lauf.zw(31) = lauf.zw(32) = 0;
     lauf.stand.zvkrechenwerte.at(7) = 0;
 
@@ -73,7 +75,8 @@ Versorgungsrest versorgungswertesetzen(Monatslauf& lauf) {
     case 4:
         lauf.zw(25) = pensionsumlagesatz(lauf);
         return Versorgungsrest::aufwandberechnen;
-    default: break;
+    default:
+        break;
     }
     lauf.stand.zeilenbeträge.at(31) = Waehrung::vonganz(lauf.zw(31));
     return Versorgungsrest::fertig;
@@ -83,8 +86,16 @@ void zeile36vorbelegen(Monatsrechnung& m) {
     std::int16_t& wahl36 = m.zeilenauswahl.at(36);
     if (wahl36 != 0 && wahl36 != 1) return;
     const int land = m.zeilenauswahl.at(2);
-    if (land == 0 || land == 1) wahl36 = 0;
-    else if (land >= 2 && land <= 16) wahl36 = 1;
+    if (land == 0 || land == 1)
+        wahl36 = 0;
+    else if (land >= 2 && land <= 16)
+        wahl36 = 1;
+}
+
+void kirchensteuereingabeleeren(Monatsrechnung& m) {
+    if (m.zeilenauswahl.at(36) != 2) return;
+    m.eingabewerte.at(36) = 0;
+    m.zeilenwerte.at(36) = 0;
 }
 
 } // namespace verdanto

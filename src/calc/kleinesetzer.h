@@ -15,6 +15,9 @@ void zeile18halbieren(Monatslauf& lauf);
 // become 0 in Baden-Württemberg and Bavaria (states 0 and 1) and 1 in states 2..16; any other
 // option is the user's choice and stays. Run when the state of a month is changed.
 void zeile36vorbelegen(Monatsrechnung& m);
+// Line 36 chosen as "no church tax" (option 2): its amount field takes an amount of its own, and
+// starts at 0; what the field held (the church tax of the last calculation) is not carried over.
+void kirchensteuereingabeleeren(Monatsrechnung& m);
 
 // What versorgungswerteleeren does besides the pension-provision cost: clears the pension values
 // and, for a civil servant, sets the pension levy by the option of line 25. The result says what is

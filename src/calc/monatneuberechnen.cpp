@@ -6,7 +6,6 @@
 #include "calc/auszahlungpruefen.h"
 #include "calc/kleinesetzer.h"
 #include "calc/monatszyklus.h"
-#include "calc/tarifhinweis.h"
 
 namespace verdanto {
 
@@ -29,7 +28,6 @@ void monatneuberechnen(Monatslauf& lauf, Zeilenhandler& handler, Falldienste& fa
     if (lauf.rechnung().änderung.änderungscode == 100 + 2) zeile36vorbelegen(lauf.rechnung());
     const Jahresvorgang vorgang(lauf.zustand.dateien);
     monatberechnen(lauf);
-    tarifhinweiszeigen(lauf, falldienste.meldungen);
     lauf.dienste.ergebnisanzeigen(lauf);
 
     // A month that was not stored (payout beyond the range) carries nothing forward and leaves the

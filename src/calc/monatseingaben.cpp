@@ -1,7 +1,6 @@
 #include "calc/monatseingaben.h"
 
 #include "calc/stufenanzahl.h"
-#include "calc/tarifhinweis.h"
 #include "calc/zeilenzugriff.h"
 #include "tariffs/tarifangaben.h"
 #include "tariffs/tarifnachschlagen.h"
@@ -95,13 +94,12 @@ Tarifangaben tarifangabenbilden(const Monatslauf& lauf) {
 void tarifzeilensetzen(Monatslauf& lauf) {
     const int r = lauf.dienstverhältnis();
     const Tarifjahr tarife = lauf.tarifjahr();
-    lauf.stand.tarifhinweis.clear();
+    lauf.stand.tariflücken.clear();
     if (r >= 0 && r <= 24 && !tarife.tarifdateifehlt()) {
         // The "as entered" entry of the step list follows from the case month itself.
         stufenanzahlermitteln(lauf);
         tarifnachschlagen(lauf.rechnung(), lauf.stand.tarif, tarife, tarifangabenbilden(lauf));
-        // The notice is empty (cleared above) unless the base pay had no table value.
-        if (lauf.stand.tarif.grundgehaltohnetabelle) lauf.stand.tarifhinweis = tarifhinweisbilden(lauf);
+        lauf.stand.tariflücken = lauf.stand.tarif.lücken;
     } else if (r >= 0 && r <= 27) {
         // Relations 0 to 24 without the year's tariff files, and 25 to 27, which have none.
         lauf.zw(7) = lauf.zw(8) = lauf.zw(9) = 0;

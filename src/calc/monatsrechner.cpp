@@ -2,14 +2,12 @@
 
 #include "calc/fortschreibung.h"
 #include "calc/monatszyklus.h"
-#include "calc/tarifhinweis.h"
 
 namespace verdanto {
 
 void Monatsrechnungsdienst::monatberechnen(Programmzustand& zustand) {
     Monatslauf l = lauf(zustand);
     verdanto::monatberechnen(l);
-    tarifhinweiszeigen(l, falldienste_.meldungen);
 }
 
 void Monatsrechnungsdienst::änderungfortschreiben(Programmzustand& zustand) {

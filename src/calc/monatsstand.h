@@ -25,12 +25,12 @@ namespace verdanto {
 
 // Switches that tell a calculation who runs it.
 struct Rechenschalter {
-    bool rückrechnung = false;        // net-to-gross search: no tariff pass, nothing stored
-    bool restjahrläuft = false;       // rest-of-year recalculation in progress
-    bool jahresübersichtlädt = false; // the annual overview is reading the twelve months
-    int atzrechenschritt = 0;         // part-time-retirement trial step, 0 ordinary
-    int seitencode = 0;               // page of the multi-page dialog that is open (explanations)
-    int ohnekürzung = 0;              // 1000: a partial month keeps full ceilings and is taxed unscaled
+    bool rückrechnung = false;          // net-to-gross search: no tariff pass, nothing stored
+    bool restjahrläuft = false;         // rest-of-year recalculation in progress
+    bool jahresübersichtlädt = false;   // the annual overview is reading the twelve months
+    int atzrechenschritt = 0;           // part-time-retirement trial step, 0 ordinary
+    int seitencode = 0;                 // page of the multi-page dialog that is open (explanations)
+    int ohnekürzung = 0;                // 1000: a partial month keeps full ceilings and is taxed unscaled
     bool zuschlägefensteroffen = false; // the supplements window is open (tariff pass: line 7 and allowances)
 };
 
@@ -58,14 +58,14 @@ struct Schlüsselstand {
 // The employees' annual special payment of the last November calculation: the values the
 // special-payment page shows and the part-time amounts of line 18 read. Amounts in cents.
 struct Jasozastand {
-    std::array<Waehrung, 12> jasozamonatsbasis{};   // W-flagged pay of each month
-    std::array<std::int16_t, 12> jasozamarken{};    // -1 for the months forming the base
+    std::array<Waehrung, 12> jasozamonatsbasis{}; // W-flagged pay of each month
+    std::array<std::int16_t, 12> jasozamarken{};  // -1 for the months forming the base
     Waehrung jasozabasis, jasozajahresbasis, jasozabetrag;
-    std::int16_t jasozagebiet = 0;                  // West (0) or East (1) column of the percentages
+    std::int16_t jasozagebiet = 0; // West (0) or East (1) column of the percentages
     std::int16_t jasozakinder = 0;
-    std::int16_t belegtemonate = 0;                 // months with pay in the year
-    std::array<std::int16_t, 12> fehltage{};        // working days minus days with pay
-    std::int16_t keingrundgehalt = 0;               // -1: no basic pay January..September
+    std::int16_t belegtemonate = 0;          // months with pay in the year
+    std::array<std::int16_t, 12> fehltage{}; // working days minus days with pay
+    std::int16_t keingrundgehalt = 0;        // -1: no basic pay January..September
     Waehrung jasozakinderbetrag = Waehrung::vonganz(2556);
     // The year's percentages (relation r, column c at [r + 38 * c]) with the cells the annual table
     // replaced for this calculation; the year parameters themselves stay as loaded.
@@ -91,7 +91,7 @@ struct Gespeichertemonate {
     // not decoded from a file in an operation.
     std::array<std::uint64_t, 12> stände{};
     std::array<int, 12> fälle{};
-    int rechnungen = 0;                                          // calculations running (they may nest)
+    int rechnungen = 0; // calculations running (they may nest)
     Satzpuffer puffer{Monatssatz::satzlaenge};
     Monatssatz leer{};
     // The earlier months as vormonatelesen summed them from the records above: at [k - 1] months 1..k,
@@ -127,14 +127,14 @@ private:
 };
 
 struct Monatsstand {
-    Zeilenbeträge zeilenbeträge{};             // line amounts 0..51, cents with four decimals
-    std::array<Waehrung, 42> rechenpuffer{};   // 0..6: employer values after the calculation
-    Tarifstand tarif;                          // tarifwerte = the tariff row taken over last
-    float teilzeitfaktor = 1.0f;               // agreed / regular weekly hours, capped at 2
-    float teilmonatsfaktor = 1.0f;             // days with pay / day basis, capped at 2
-    float zusatzbeitragsatz = 0.0f;            // employee's additional health rate of the month, percent
-    std::int16_t ortszuschlagteilung = 0;      // 1 when a split rule of line 8 applied
-    int gruppenspalte = 0;                     // column of the grade in the special-payment tables
+    Zeilenbeträge zeilenbeträge{};           // line amounts 0..51, cents with four decimals
+    std::array<Waehrung, 42> rechenpuffer{}; // 0..6: employer values after the calculation
+    Tarifstand tarif;                        // tarifwerte = the tariff row taken over last
+    float teilzeitfaktor = 1.0f;             // agreed / regular weekly hours, capped at 2
+    float teilmonatsfaktor = 1.0f;           // days with pay / day basis, capped at 2
+    float zusatzbeitragsatz = 0.0f;          // employee's additional health rate of the month, percent
+    std::int16_t ortszuschlagteilung = 0;    // 1 when a split rule of line 8 applied
+    int gruppenspalte = 0;                   // column of the grade in the special-payment tables
     Steuerrechenwerte steuerrechenwerte{};
     // Where the wage tax's month run and annual runs put their input records, kept here so that they
     // are not built anew for every month: each run sets its record in full before it reads it, and
@@ -144,9 +144,9 @@ struct Monatsstand {
     std::array<std::int32_t, 32> svrechenwerte{};
     std::array<std::int32_t, 33> zvkrechenwerte{};
     Waehrung zvkaganteil, zvkkapitalan;
-    Zvkfallwerte zvkkasse;                     // rates of the case's fund in the month
-    Zvksatzgedächtnis zvksätze;                // the fund rates set last for each month index
-    Steuermerkmale merkmale;                   // tax class, allowances, church tax of the case
+    Zvkfallwerte zvkkasse;      // rates of the case's fund in the month
+    Zvksatzgedächtnis zvksätze; // the fund rates set last for each month index
+    Steuermerkmale merkmale;    // tax class, allowances, church tax of the case
     Schlüsselstand schlüssel;
     Arbeitstabelle arbeitstabelle{};
     std::array<std::int16_t, 7> kindergeldsummen{}; // 1..6 children, euros, cumulative
@@ -156,13 +156,12 @@ struct Monatsstand {
     std::int16_t erfahrungsmonate = 0;
     Rechenschalter schalter;
     Jasozastand jasoza;
-    Jasozateilstand jasozateil;                // part-time and base variants of the payment
+    Jasozateilstand jasozateil; // part-time and base variants of the payment
     // The last calculation stopped on an amount outside the data model; it stored nothing.
     bool rechenfehler = false;
-    // The notice of the last calculation about a base pay without table amounts (empty: none), and
-    // the notice last shown with its case, so that a case month tells it once.
-    std::string tarifhinweis;
-    std::string tarifhinweisgezeigt;
+    // The amounts the last calculated month needed from its pay rows and did not find (empty:
+    // none); the result panel names them every month they are missing.
+    std::vector<Tariflücke> tariflücken;
     Gespeichertemonate gespeichertemonate;
 };
 

@@ -106,6 +106,13 @@ struct Svergebnis : Svlaufbericht {
     Svrechenwerte svrechenwerte{};
 };
 
+// Who owes no extra of line 26 whatever that line says: a member without statutory health insurance
+// for the employee (line 37 "Befreit von der KV-Pflicht" or an employer-only entry) owes no
+// additional health rate; one without statutory care insurance (line 38 "Keine Pflegeversicherung",
+// or an employer-only health entry of a small job) owes no childless surcharge.
+bool kvzusatzfrei(const Monatsrechnung& monat);
+bool pvzuschlagfrei(const Monatsrechnung& monat);
+
 // Computes the contributions of the month index in zeilenauswahl[20] (0..11; 12 = annual view, in
 // which no ceiling is stored). Writes zeilenwerte 26, 27, 37..40, 49, 58, 59, 61, eingabewerte 33,
 // 37..39, monatsrechenwerte 0..4, 26..30, 34, 41, the line amounts listed above and, for a stored
@@ -117,9 +124,10 @@ Svergebnis sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& ze
 // The same run with its values written where the caller keeps them (the month calculation: its own
 // result array), instead of into a result record that is copied from. `bericht` and `werte` start
 // empty; a run that fails leaves them empty again, with `bericht.fehler` set.
-void sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& zeilenbeträge, const Sveingaben& eingaben,
-                                 const Svjahreswerte& jahr, const Svkassensätze& kasse, Svlaufart lauf,
-                                 Svlaufbericht& bericht, Svrechenwerte& werte);
+void sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& zeilenbeträge,
+                                 const Sveingaben& eingaben, const Svjahreswerte& jahr,
+                                 const Svkassensätze& kasse, Svlaufart lauf, Svlaufbericht& bericht,
+                                 Svrechenwerte& werte);
 
 // The remaining ceiling chains of the master record: health and pension, element layer + 3 x month.
 // Inline: every month reads two and writes two.

@@ -30,8 +30,8 @@ struct Svlauf {
     // health and care insurance for the employee: no additional rate, no childless surcharge,
     // whatever line 26 says.
     bool kleinstjobpauschal() const { return wahl(37) == 126 || wahl(37) == 127; }
-    bool zeile26kv() const { return !kleinstjobpauschal() && (wahl(26) == 1 || wahl(26) == 3); }
-    bool zeile26pv() const { return !kleinstjobpauschal() && (wahl(26) == 2 || wahl(26) == 3); }
+    bool zeile26kv() const { return !kvzusatzfrei(m) && (wahl(26) == 1 || wahl(26) == 3); }
+    bool zeile26pv() const { return !pvzuschlagfrei(m) && (wahl(26) == 2 || wahl(26) == 3); }
     // From 2019 the additional health rate is borne half each.
     bool zusatzhälftig() const { return jahr() >= 2019; }
 };

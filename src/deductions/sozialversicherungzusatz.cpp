@@ -31,16 +31,30 @@ Kvzusatzanteile kvzusatzberechnen(const Svlauf& l) {
         return z;
     }
     // With the care branch in the zone and the health branch not, on the care zone's base.
-    const std::int64_t basis =
-        pflegegleitzonewahl(l) ? centgerade(l.r.pvgleitzone.basis) : l.werte[14];
+    const std::int64_t basis = pflegegleitzonewahl(l) ? centgerade(l.r.pvgleitzone.basis) : l.werte[14];
     z.an = anteilcent(basis, satz);
     if (l.zusatzhälftig()) z.ag = z.an;
     return z;
 }
 
+bool kvzusatzfrei(const Monatsrechnung& m) {
+    const int kv = m.zeilenauswahl.at(37);
+    return kv == 122 || kv == 123 || kv == 126 || kv == 127;
+}
+
+bool pvzuschlagfrei(const Monatsrechnung& m) {
+    const int kv = m.zeilenauswahl.at(37);
+    return m.zeilenauswahl.at(38) == 4 || kv == 126 || kv == 127;
+}
+
 void zusatzbeiträgeberechnen(Svlauf& l) {
-    // Computed or typed: a small job with the flat health contribution charges the employee nothing.
-    if (zwischen(l.wahl(26), 1, 6) && l.kleinstjobpauschal()) {
+    // Computed or typed: a member without the insurance owes neither of its extras.
+    const bool kvfrei = kvzusatzfrei(l.m);
+    const bool pvfrei = pvzuschlagfrei(l.m);
+    const int o = l.wahl(26);
+    const bool nichtsfällig = ((o == 1 || o == 4) && kvfrei) || ((o == 2 || o == 5) && pvfrei) ||
+                              ((o == 3 || o == 6) && kvfrei && pvfrei);
+    if (nichtsfällig) {
         l.zw(26) = 0;
         l.mw(26) = 0;
         l.mw(27) = 0;
@@ -49,9 +63,11 @@ void zusatzbeiträgeberechnen(Svlauf& l) {
     }
     // The childless surcharge is the employee's alone, on the care base (reduced in the zone).
     const std::int64_t pvbasis = pflegegleitzonewahl(l) ? centgerade(l.r.pvgleitzone.basis) : l.sv(14);
-    const auto kvteil = [&] { return negativ(kvzusatzberechnen(l).an); };
-    const auto pvteil = [&] { return negativ(anteilcent(pvbasis, satzausfloat(l.j.pvkinderlosensatz))); };
-    switch (l.wahl(26)) {
+    const auto kvteil = [&] { return kvfrei ? 0 : negativ(kvzusatzberechnen(l).an); };
+    const auto pvteil = [&] {
+        return pvfrei ? 0 : negativ(anteilcent(pvbasis, satzausfloat(l.j.pvkinderlosensatz)));
+    };
+    switch (o) {
     case 0:
     case 7:
         l.mw(26) = 0;

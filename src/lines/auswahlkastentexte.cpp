@@ -23,6 +23,63 @@ std::string zeilen(std::initializer_list<std::string_view> teile) {
     return text;
 }
 
+// The pay range of the transition zone in the month shown: 400,01 to 800 euros up to 2012, 450,01 to
+// 850 from 2013 (§ 20 Abs. 2 SGB IV), 450,01 to 1.300 from July 2019 (the transition area).
+std::string gleitzone(int jahr, int monatsindex) {
+    if (jahr < 2013) return "400 - 800 Euro";
+    if (jahr > 2019 || (jahr == 2019 && monatsindex >= 6)) return "450,01 - 1.300 Euro";
+    return "450,01 - 850 Euro";
+}
+
+std::string gleitzonenende(int jahr, int monatsindex) {
+    if (jahr < 2013) return "800";
+    if (jahr > 2019 || (jahr == 2019 && monatsindex >= 6)) return "1.300";
+    return "850";
+}
+
+// The earnings limit of a small job: 400 euros up to 2012, 450 from 2013 (§ 8 Abs. 1 Nr. 1 SGB IV).
+std::string minijobgrenze(int jahr) {
+    return jahr < 2013 ? "400" : "450";
+}
+
+// § 32 Abs. 6 EStG in the version of each year: the allowance for the child's subsistence of both
+// parents together; the allowance for care, education and training is 2.640 euros in all these years.
+std::string sächlichesexistenzminimum(int jahr) {
+    if (jahr <= 2014) return "4.368";
+    switch (jahr) {
+    case 2015:
+        return "4.512";
+    case 2016:
+        return "4.608";
+    case 2017:
+        return "4.716";
+    case 2018:
+        return "4.788";
+    case 2019:
+        return "4.980";
+    default:
+        return "5.172"; // 2020
+    }
+}
+
+std::string kinderfreibetragsumme(int jahr) {
+    if (jahr <= 2014) return "7.008";
+    switch (jahr) {
+    case 2015:
+        return "7.152";
+    case 2016:
+        return "7.248";
+    case 2017:
+        return "7.356";
+    case 2018:
+        return "7.428";
+    case 2019:
+        return "7.620";
+    default:
+        return "7.812";
+    }
+}
+
 const std::string fallhinweis = zeilen({
     "1. Personalfall neu anlegen:",
     "     auf den letzten Namen der Liste klicken",
@@ -441,6 +498,7 @@ std::vector<Webknopf> versorgungskassenknöpfe(int land) {
 }
 
 std::string kastenhinweis(int s, const Monatsrechnung& m, int jahr) {
+    const int monat = m.zeilenauswahl[20];
     const int dv = m.zeilenauswahl[4];
     const int land = m.zeilenauswahl[2];
     switch (s) {
@@ -581,26 +639,29 @@ std::string kastenhinweis(int s, const Monatsrechnung& m, int jahr) {
                            "Schaltfläche in Zeile 36 angezeigt wird. ",
                            "Klicken Sie auf diese Schaltfläche, um diesen",
                            "Prozenzsatz anzupassen oder mehr darüber zu erfahren."});
-    case 38:
+    case 38: {
+        const std::string grenze = gleitzonenende(jahr, monat);
         return zeilen({"01: bei Versicherungspflicht in der KV", "02: bei privater Krankenversicherung",
                        "03: Sonderfall Sachsen wg. Beibehaltung Buß- und Bettag",
                        "04: Sonderfall Sachsen wg. Beibehaltung Buß- und Bettag", "05: bei Beamten u.ä.",
                        "06: für Korrekturen", "07: für Korrekturen",
-                       "08: bei einzigem Entgelt unter 800 Euro",
-                       "09: bei mehreren Entgelten mit zusammen unter 800 Euro"});
+                       "08: bei einzigem Entgelt unter " + grenze + " Euro",
+                       "09: bei mehreren Entgelten mit zusammen unter " + grenze + " Euro"});
+    }
     case 1038:
         return "Zusatzbeitrag von Kinderlosen in Programmzeile 42";
     case 39:
-        return zeilen(
-            {"01: bei Versicherungspflicht in der RV", "02: Beamte u.ä.", "03: Minijob bis 400 Euro",
-             "04: Minijob, AN stockt RV-Beitrag auf", "05: für Korrekturen", "06: bei Versicherungsfreiheit",
-             "07: bei Altersrentnern unter 65 J.", "08: einziges Entgelt und in Gleitzone (400 - 800 Euro)",
-             "09: wie 08, AN stockt RV-Beitrag auf", "10: bei mehreren Entgelten in der Gleitzone",
-             "11: wie 10, AN stockt RV-Beitrag auf", "12: geplant"});
+        return zeilen({"01: bei Versicherungspflicht in der RV", "02: Beamte u.ä.",
+                       "03: Minijob bis " + minijobgrenze(jahr) + " Euro",
+                       "04: Minijob, AN stockt RV-Beitrag auf", "05: für Korrekturen",
+                       "06: bei Versicherungsfreiheit", "07: bei Altersrentnern unter 65 J.",
+                       "08: einziges Entgelt und in Gleitzone (" + gleitzone(jahr, monat) + ")",
+                       "09: wie 08, AN stockt RV-Beitrag auf", "10: bei mehreren Entgelten in der Gleitzone",
+                       "11: wie 10, AN stockt RV-Beitrag auf", "12: geplant"});
     case 40:
         return zeilen({"01: bei Versicherungspflicht in der AV", "02: für Korrekturen",
                        "03: Beamte, Praktikanten, Minijobber",
-                       "04: einziges Entgelt und in Gleitzone (400 - 800 Euro)",
+                       "04: einziges Entgelt und in Gleitzone (" + gleitzone(jahr, monat) + ")",
                        "05: bei mehreren Entgelten in der Gleitzone", "06: wenn AG den vollen Beitrag trägt",
                        "07: bei Altersrentnern über 65 J."});
     case 41:
@@ -658,9 +719,9 @@ std::string kastenhinweis(int s, const Monatsrechnung& m, int jahr) {
              "Bei der Steuerveranlagung findet dann eine", "Günstigerprüfung statt.",
              "Die Freibeträge für Kinder (KFB) sind in § 32 EStG geregelt.",
              "Beiden Ehegatten stehen für ein Kind steuerfrei zu:",
-             "- 4.368 Euro für das sächliche Existenzminimum",
+             "- " + sächlichesexistenzminimum(jahr) + " Euro für das sächliche Existenzminimum",
              "- 2.640 Euro für Betreuung, Erziehung und Ausbildung",
-             "Die Aufteilung des Gesamtfreibetrags von 7008 Euro",
+             "Die Aufteilung des Gesamtfreibetrags von " + kinderfreibetragsumme(jahr) + " Euro",
              "auf die Steuerpflichtigen wird durch die Steuer-", "klassen und Kinderfreibeträge geregelt."});
     case 1051:
         return zeilen({"", "K F B  = Kinderfreibeträge", "",
@@ -669,16 +730,17 @@ std::string kastenhinweis(int s, const Monatsrechnung& m, int jahr) {
                        "Die Wirkung auf die Lohnsteuer ergibt sich erst im",
                        "Veranlagungsverfahren (siehe oben)."});
     case 52:
-        return zeilen({"01: bei Versicherungspflicht in der KV", "02: bei privater Krankenversicherung",
-                       "03: einziges Entgelt zwischen 400 und 800 Euro", "04: Beamte u.ä.",
-                       "05: bis 2003 bei Minijobs", "06: ab 2004 bei Minijobs bis 400 Euro",
-                       "       (bis 30.6.2006 11 %, danach 13 %)", "07: Beamter mit Minijob bis 400 Euro",
-                       "08: für Korrekturen (AN-Anteil = AG-Anteil)",
-                       "09: für Korrekturen (AN-Anteil = AG-Anteil)",
-                       "10: bei mehreren Entgelten mit zusammen unter 800 Euro",
-                       "       (Nicht korrigierbarer Fehler: AN-Anteil = AG-Anteil)",
-                       "11/12: wenn kein Anspruch auf Krankengeld besteht",
-                       "            z.B. in der ATZ-Freizeitphase"});
+        return zeilen(
+            {"01: bei Versicherungspflicht in der KV", "02: bei privater Krankenversicherung",
+             "03: einziges Entgelt in der Gleitzone (" + gleitzone(jahr, monat) + ")", "04: Beamte u.ä.",
+             "05: bis 2003 bei Minijobs", "06: ab 2004 bei Minijobs bis " + minijobgrenze(jahr) + " Euro",
+             "       (bis 30.6.2006 11 %, danach 13 %)",
+             "07: Beamter mit Minijob bis " + minijobgrenze(jahr) + " Euro",
+             "08: für Korrekturen (AN-Anteil = AG-Anteil)", "09: für Korrekturen (AN-Anteil = AG-Anteil)",
+             "10: bei mehreren Entgelten mit zusammen unter " + gleitzonenende(jahr, monat) + " Euro",
+             "       (Nicht korrigierbarer Fehler: AN-Anteil = AG-Anteil)",
+             "11/12: wenn kein Anspruch auf Krankengeld besteht",
+             "            z.B. in der ATZ-Freizeitphase"});
     case 1052:
         return "Zusatzbeitrag zur Krankenvers. in Programmzeile 42";
     case 53:

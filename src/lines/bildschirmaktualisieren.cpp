@@ -116,10 +116,8 @@ void Bildschirm::bildschirmaktualisieren(Programmzustand& z) {
     m.zeilenauswahl[0] = static_cast<std::int16_t>(z.stand.fallnummer - 1);
     if (m.zeilenauswahl[7] < 0) m.zeilenauswahl[7] = 0;
 
-    // The split lines 50..53 are captioned with the lists, so they are split first.
+    // The caption build splits lines 33 and 37 into 50..53; what was loaded is kept for the calculation.
     const Anzeigeteile geladen = anzeigeteile(m);
-    steuerklasseaufteilen(m);
-    kvsatzaufteilen(m);
     zeilenbilden(z);
     kirchensteuersatzanzeigen(z);
     stufendatumprüfen(m);
@@ -158,6 +156,11 @@ void Bildschirm::berechnetanzeigen(Programmzustand& z) {
 
 // The option lists and captions of every line, from the lists of the program lines.
 void Bildschirm::zeilenbilden(Programmzustand& z) {
+    // Lines 50..53 only show lines 33 and 37, which the calculation reads: after every change handler
+    // and every load they are split afresh, so the captions name the tax class, child allowances and
+    // health rate that were calculated.
+    steuerklasseaufteilen(z.rechnung);
+    kvsatzaufteilen(z.rechnung);
     Monatsstand ohnestand;
     Rechendienste ohnedienste;
     Monatslauf lauf = dienst_ ? dienst_->lauf(z) : Monatslauf{z, ohnestand, ohnedienste};

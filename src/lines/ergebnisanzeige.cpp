@@ -1,12 +1,15 @@
 #include "lines/ergebnisanzeige.h"
 
 #include "basis/auswahl.h"
+#include "basis/textfeld.h"
 
 #include "basis/zahlformat.h"
 #include "basis/zahltext.h"
 #include "calc/auszahlungpruefen.h"
+#include "deductions/sozialversicherung.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace verdanto {
@@ -15,7 +18,6 @@ namespace {
 
 constexpr std::int32_t rot = 0x0000FF; // colour 12 of the sixteen-colour palette
 constexpr std::int32_t schwarz = 0;
-
 
 std::string euro(std::int64_t cent) {
     return zahlformatieren(static_cast<double>(cent) / 100.0, "#,##0.00");
@@ -205,7 +207,76 @@ void zeile11layout(Ergebnisbild& e, const Monatsrechnung& m) {
     }
 }
 
+// Line 26 (shown 42) names the rates the month was calculated with, and says so where the member
+// owes an extra the line asks for not at all (no statutory health or care insurance).
+void zusatzbeitragbeschriften(const Monatsrechnung& m, Programmzeilen& zeilen, Zeilenbild& bild,
+                              const Ergebnisquelle& q) {
+    const std::string kv = zahlformatieren(q.zusatzbeitragsatz, "#0.00");
+    const std::string pv = zahlformatieren(q.pvkinderlosensatz, "#0.00");
+    Optionsliste& zusatz = zeilen.listen[26];
+    zusatz.setzen(1, "Zusatzbeitrag Krankenvers. " + kv + "%");
+    zusatz.setzen(3, "Zusatzbeitrag KV=" + kv + "%, PV= " + pv + "%");
+    const int o = wahl(m, 26);
+    const bool kvfrei = kvzusatzfrei(m);
+    const bool pvfrei = pvzuschlagfrei(m);
+    const bool kvgefragt = o == 1 || o == 3 || o == 4 || o == 6;
+    const bool pvgefragt = o == 2 || o == 3 || o == 5 || o == 6;
+    if ((kvgefragt && kvfrei) || (pvgefragt && pvfrei)) {
+        if (kvgefragt && pvgefragt && kvfrei && pvfrei)
+            beschriften(bild, 26, "Keine Zusätze: ohne KV und PV");
+        else if (o == 3 && kvfrei)
+            beschriften(bild, 26, "Nur Zuschlag PV=" + pv + "%, KV befreit");
+        else if (o == 3)
+            beschriften(bild, 26, "Nur Zusatzbeitr. KV=" + kv + "%, ohne PV");
+        else if (kvgefragt && kvfrei && !pvgefragt)
+            beschriften(bild, 26, "Kein Zusatzbeitrag: KV befreit");
+        else if (pvgefragt && pvfrei && !kvgefragt)
+            beschriften(bild, 26, "Kein Kinderlosenzuschlag: ohne PV");
+        else
+            beschriften(bild, 26, eintrag(zeilen, 26, o)); // entered total, one of the two owed
+        return;
+    }
+    if (o == 1 || o == 3) beschriften(bild, 26, zusatz[o]);
+}
+
 } // namespace
+
+std::string tabellenhinweis(const std::vector<Tariflücke>& lücken, const Monatsrechnung& m,
+                            const Programmzeilen& zeilen, int jahr) {
+    static constexpr std::array<const char*, 12> monatsnamen = {
+        "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+        "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+    const int monat = wahl(m, 20);
+    if (lücken.empty() || monat < 0 || monat > 11) return {};
+    const auto name = [&zeilen](int zeile, int index) -> std::string {
+        const Optionsliste& liste = zeilen.listen[zeile];
+        return liste.enthält(index) ? std::string(trimmen(liste[index])) : std::string();
+    };
+    std::string beträge;
+    for (const Tariflücke& lücke : lücken) {
+        std::string teil;
+        if (lücke.zeile == 7) {
+            teil = "Grundgehalt";
+            const std::string stufe = name(7, lücke.stufe);
+            if (!stufe.empty()) teil += " " + stufe;
+        } else if (lücke.zeile == 8) {
+            teil = "Familienzuschlag Stufe " + std::to_string(lücke.stufe);
+        } else {
+            const std::string zulage = name(lücke.zeile, lücke.stufe);
+            teil = "Zulage der Zeile " + std::to_string(lücke.zeile + 1);
+            if (!zulage.empty()) teil += " („" + zulage + "“)";
+        }
+        beträge += (beträge.empty() ? "" : ", ") + teil;
+    }
+    std::string wo = name(2, wahl(m, 2));
+    const std::string gruppe = name(5, wahl(m, 5));
+    if (!gruppe.empty()) wo += (wo.empty() ? "" : ", ") + gruppe;
+    if (!wo.empty()) beträge += " (" + wo + ")";
+    return "Für " + std::string(monatsnamen[static_cast<std::size_t>(monat)]) + " " + std::to_string(jahr) +
+           " fehlen Tabellenwerte: " + beträge +
+           ". Gerechnet wurde mit 0,00 € für diese Beträge; bitte lt. Eingabe wählen oder im Tarifeditor "
+           "nachtragen.";
+}
 
 Ergebnisquelle ergebnisquelle(Monatslauf& lauf) {
     Ergebnisquelle q;
@@ -219,9 +290,11 @@ Ergebnisquelle ergebnisquelle(Monatslauf& lauf) {
     q.zvkkapitalan = lauf.stand.zvkkasse.kapitalan.alsdouble();
     q.zvkkapitalsatz = lauf.stand.zvkkasse.kapitalsatz.alsdouble();
     q.zvksanierungsgeld = lauf.stand.zvkkasse.sanierungsgeld.alsdouble();
-    q.zusatzbeitragsatz = p.zusatzbeitragsatz;
+    q.zusatzbeitragsatz = lauf.stand.zusatzbeitragsatz;
+    q.pvkinderlosensatz = p.pvkinderlosensatz;
     q.pvsatz = p.pvsatz;
     q.tarifwert23 = lauf.stand.tarif.tarifwerte[23];
+    q.tariflücken = lauf.stand.tariflücken;
     const bool tarif = m.zeilenauswahl[4] >= 9;
     q.faktor = (tarif ? p.tariffaktor : p.beamtenfaktor).alsdouble();
     q.faktormonat = static_cast<int>((tarif ? p.tariffaktormonat : p.beamtenfaktormonat).alsdouble());
@@ -311,6 +384,8 @@ Ergebnisbild ergebnisanzeigen(Monatsrechnung& m, Programmzeilen& zeilen, Zeilenb
 
     e.erinnerung = sonderzahlungserinnerung(q.arbeitsjahr, m);
     e.verbergen("Soldat");
+    e.texte["Tabellenhinweis"] = tabellenhinweis(q.tariflücken, m, zeilen, q.arbeitsjahr);
+    e.zeigen("Tabellenhinweis", !e.texte["Tabellenhinweis"].empty());
 
     float faktor = static_cast<float>(q.teilzeitfaktor);
     if (stundenbegrenzen(m, faktor) && faktor != static_cast<float>(q.teilzeitfaktor))
@@ -483,10 +558,7 @@ Ergebnisbild ergebnisanzeigen(Monatsrechnung& m, Programmzeilen& zeilen, Zeilenb
     e.zeigen("extra41", wahl(m, 42) == 21 || wahl(m, 43) == 21);
     e.texte["extra41.zeile"] = wahl(m, 42) == 21 ? "42" : wahl(m, 43) == 21 ? "43" : "";
 
-    Optionsliste& zusatz = zeilen.listen[26];
-    zusatz.setzen(1, "Zusatzbeitrag Krankenvers. " + zahlformatieren(q.zusatzbeitragsatz, "#0.00") + "%");
-    zusatz.setzen(3, "Zusatzbeitrag KV=" + zahlformatieren(q.zusatzbeitragsatz, "#0.00") + "%, PV= 0,25%");
-    if (wahl(m, 26) == 1 || wahl(m, 26) == 3) beschriften(bild, 26, zusatz[wahl(m, 26)]);
+    zusatzbeitragbeschriften(m, zeilen, bild, q);
     e.texte["dem25"] = zahlformatieren(q.zvksanierungsgeld, "#0.00");
     return e;
 }

@@ -19,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace verdanto {
 
@@ -32,9 +33,13 @@ struct Ergebnisquelle {
     double zvkkapitalan = 0.0;      // employee part of the capital contribution, percent
     double zvkkapitalsatz = 0.0;    // capital contribution, percent
     double zvksanierungsgeld = 0.0; // restructuring contribution, percent
-    double zusatzbeitragsatz = 0.0; // additional health rate, percent
+    double zusatzbeitragsatz =
+        0.0; // employee's additional health rate the month was calculated with, percent
+    double pvkinderlosensatz = 0.0; // childless surcharge of the care insurance, percent
     Waehrung pvsatz;                // employee half of the care rate, percent
     std::int32_t tarifwert23 = 0;   // element 23 of the tariff row, cents
+    // The amounts the month needed from its pay rows and did not find.
+    std::vector<Tariflücke> tariflücken;
     // Table factor of the case (tariff factor from relation 9, civil servants' below) and its month.
     double faktor = 1.0;
     int faktormonat = 0;
@@ -109,6 +114,12 @@ inline constexpr const char* wertebereichstext =
     "Der Wertebereich des Programms wurde überschritten. Alle Werte ab Zeile 45 können deshalb nicht "
     "berechnet werden.";
 inline constexpr const char* wertebereichstitel = "Eingabefehler";
+
+// The notice of the month's missing table amounts, with the names the option lists show ("" when
+// nothing is missing): "Für April 2019 fehlen Tabellenwerte: Familienzuschlag Stufe 3
+// (Bundesverwaltung WEST, A 9 ...). ..."
+std::string tabellenhinweis(const std::vector<Tariflücke>& lücken, const Monatsrechnung& rechnung,
+                            const Programmzeilen& zeilen, int arbeitsjahr);
 
 // The panel of the month in the working arrays. Captions of option buttons go into `bild`, rewritten
 // list entries into `zeilen`.

@@ -110,6 +110,16 @@ Ergebnisbereich::Ergebnisbereich(Elementverzeichnis& v) : v_(v) {
             fuß->addWidget(&erinnerung->widget(), 0, Qt::AlignTop);
             erinnerung->widget().hide();
         }
+        // The notice of missing table amounts beside the chart, wrapped into the free width.
+        auto& lücke = elementanlegen<ui::Bezeichnung>(&rechts->widget(), "Tabellenhinweis", v);
+        lücke.zeilenumbruchsetzen(true);
+        lücke.fettsetzen(true);
+        lücke.schriftfarbesetzen(hellrot);
+        lücke.setMinimumWidth(0);
+        lücke.setMaximumSize(QWIDGETSIZE_MAX, 150);
+        lücke.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        lücke.hide();
+        fuß->addWidget(&lücke, 1, Qt::AlignTop);
         // The notice that part-time retirement is calculated without its top-up.
         auto& aufstockung = elementanlegen<ui::Bezeichnung>(&rechts->widget(), "ATZAufstockung", v);
         aufstockung.fettsetzen(true);

@@ -5,6 +5,7 @@
 #include "basis/auswahl.h"
 #include "lines/zeilensetzen.h"
 
+#include "calc/kleinesetzer.h"
 #include "calc/kvsatzwahl.h"
 
 #include <string>
@@ -12,7 +13,6 @@
 namespace verdanto {
 
 namespace {
-
 
 Folge kindergeldfolge(Zeileneingabe& e, int option) {
     Monatslauf& l = e.lauf;
@@ -197,6 +197,9 @@ Folge steuerfolge(Zeileneingabe& e, int& zeile, int option) {
     case 44:
     case 47:
         return schlüsselfolge(e, zeile);
+    case 36:
+        kirchensteuereingabeleeren(l.rechnung());
+        return Folge::weiter;
     case 46:
         e.handler.krankenkasseübernehmen(l);
         return Folge::weiter;
@@ -224,7 +227,7 @@ Folge steuerfolge(Zeileneingabe& e, int& zeile, int option) {
         e.ansicht.beitragsnachweiszeigen(option);
         return Folge::ohneberechnung;
     default:
-        return Folge::weiter; // 33, 35..40, 45, 48, 49, 54: only the look of the amount field
+        return Folge::weiter; // 33, 35, 37..40, 45, 48, 49, 54: only the look of the amount field
     }
 }
 

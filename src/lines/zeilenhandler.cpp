@@ -1,7 +1,7 @@
 #include "lines/zeilenhandler.h"
 
-#include "lines/zeilensetzen.h"
 #include "basis/textfeld.h"
+#include "lines/zeilensetzen.h"
 
 #include "basis/auswahl.h"
 #include "basis/meldungen.h"
@@ -25,9 +25,6 @@ namespace {
 
 constexpr std::int16_t gesetzt = -1;
 constexpr std::int32_t hundertprozent = 10000000; // 100 hours, days or percent x 100000
-
-
-
 
 // Insurers with rates of their own (33 the private insurer and 35 "none" have none).
 bool kassemitsätzen(int kasse) {
@@ -124,6 +121,21 @@ void Programmzeilenhandler::datumsartübernehmen(Monatslauf& l) {
     if (l.wahl(4) == 4 && l.wahl(5) < 2) dienste_.stufeermitteln(l);
 }
 
+// A civil servant is free of the statutory health, care, pension and unemployment insurance: no
+// pay line is liable to the contributions and no extra of line 26 is owed. A voluntary insurance
+// is chosen on the lines afterwards.
+void Programmzeilenhandler::beamtenversicherungvorbelegen(Monatslauf& l) {
+    Monatsrechnung& m = l.rechnung();
+    for (int k = 7; k <= 19; ++k)
+        spalte(m.sozspalte, k) = 0;
+    setze(l, 37, 123);
+    setze(l, 52, 3);
+    setze(l, 38, 4);
+    setze(l, 39, 1);
+    setze(l, 40, 2);
+    setze(l, 26, 0);
+}
+
 void Programmzeilenhandler::bundeslandübernehmen(Monatslauf& l) {
     Monatsrechnung& m = l.rechnung();
     const int s = l.land();
@@ -139,6 +151,7 @@ void Programmzeilenhandler::bundeslandübernehmen(Monatslauf& l) {
             setze(l, 8, 0);
             setze(l, 9, 0);
             r = 0;
+            beamtenversicherungvorbelegen(l);
         }
     }
     dienste_.kirchensteuersatzholen(l);
@@ -242,17 +255,13 @@ void Programmzeilenhandler::dienstverhältnisübernehmen(Monatslauf& l) {
         for (int k = 7; k <= 19; ++k)
             spalte(m.sozspalte, k) = k == 16 ? 0 : gesetzt;
     } else if (r == 7) {
-        for (int k = 7; k <= 19; ++k)
-            spalte(m.sozspalte, k) = 0;
+        beamtenversicherungvorbelegen(l);
         setze(l, 29, 1);
-        setze(l, 37, 123);
-        setze(l, 52, 3);
-        setze(l, 38, 4);
-        setze(l, 39, 1);
-        setze(l, 40, 2);
         setze(l, 41, 0);
         setze(l, 46, 35);
         l.zw(25) = l.ew(25) = 3500;
+    } else if (zwischen(r, 0, 5)) {
+        beamtenversicherungvorbelegen(l);
     }
 
     setze(l, 5, (r == 0 && s == 0) ? 5 : 0);

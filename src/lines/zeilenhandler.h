@@ -65,6 +65,8 @@ public:
     void minijobvorgabensetzen(Monatslauf&);
     void minijobkvsetzen(Monatslauf&);
     static void vwlnachdatumsetzen(Monatslauf&);
+    // The insurance lines of a civil servant: free of every statutory branch.
+    static void beamtenversicherungvorbelegen(Monatslauf&);
 
 private:
     void melden(const std::string& text, const std::string& titel);

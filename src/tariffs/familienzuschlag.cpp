@@ -84,8 +84,28 @@ void option14(Tariflauf& l) {
     }
 }
 
+// The civil servants' stages the option needs, by the columns that carry them: 16 the married part
+// (stage 1), 16 + k the part of k children (stage k + 1). A stage whose column is empty is a gap.
+void stufenprüfen(Tariflauf& l, int o) {
+    if (l.r > 5) return;
+    const auto brauchen = [&l](int kinder) {
+        if (l.TW(16 + kinder) == 0) l.lückevermerken(8, kinder + 1);
+    };
+    if (o == 1) {
+        brauchen(0);
+    } else if (zwischen(o, 2, 7)) {
+        if (l.TW(16) == 0)
+            l.lückevermerken(8, o); // the whole stage: married part and children
+        else
+            brauchen(o - 1);
+    } else if (zwischen(o, 8, 13)) {
+        brauchen(o - 7);
+    }
+}
+
 void beamtenordnung(Tariflauf& l, int o) {
     if (l.r < 6 && (l.bereich == 6 || l.bereich == 14)) l.stand.tarifwerte[15] = 0;
+    stufenprüfen(l, o);
     if (o == 0)
         l.setzeZW(8, l.TW(15));
     else if (o == 1)

@@ -14,6 +14,13 @@ namespace {
 void manuell(Tariflauf& l) {
     l.setzeZW(7, l.EW(7));
     l.stand.stufenbetragmanuell = 1;
+    l.grundgehaltausspalte = false;
+}
+
+// The base pay from column `spalte` of the row taken over.
+void ausspalte(Tariflauf& l, int spalte) {
+    l.setzeZW(7, l.TW(spalte));
+    l.grundgehaltausspalte = true;
 }
 
 // ... and the step shortening or extension no longer changes it.
@@ -31,7 +38,7 @@ void manuellbeidelöschend(Tariflauf& l) {
 // table amount: the line takes the entered amount as for the last step of a list.
 void spaltesetzen(Tariflauf& l, int spalte) {
     if (tarifspaltegültig(spalte))
-        l.setzeZW(7, l.TW(spalte));
+        ausspalte(l, spalte);
     else
         manuell(l);
 }
@@ -66,10 +73,10 @@ void beamte(Tariflauf& l) {
     spaltesetzen(l, l.s);
     if (l.bereich == 14 && (l.jahr > 2011 || (l.jahr == 2011 && l.m >= 3))) stufenbetragholen(l);
     if (l.bereich == 7) {
-        if (l.r == 3 && l.jahr >= 2013 && l.g >= 3) l.setzeZW(7, l.TW(10));
+        if (l.r == 3 && l.jahr >= 2013 && l.g >= 3) ausspalte(l, 10);
         if (l.r == 0) {
-            if (l.s == 15) l.setzeZW(7, l.TW(23));
-            if (l.s == 16) l.setzeZW(7, l.TW(24));
+            if (l.s == 15) ausspalte(l, 23);
+            if (l.s == 16) ausspalte(l, 24);
         }
     }
 }
@@ -252,7 +259,10 @@ void stufenbetragholen(Tariflauf& l) {
         eingabestufe = 18;
     else
         return;
-    if (l.s == eingabestufe) l.setzeZW(7, l.EW(7));
+    if (l.s == eingabestufe) {
+        l.setzeZW(7, l.EW(7));
+        l.grundgehaltausspalte = false;
+    }
 }
 
 void stufenbetragnachschlagen(Tariflauf& l) {
@@ -303,7 +313,7 @@ void stufenbetragnachschlagen(Tariflauf& l) {
         break;
     case 21:
         if (l.s == 0)
-            l.setzeZW(7, l.TW(l.g >= 10 ? 4 : 0));
+            ausspalte(l, l.g >= 10 ? 4 : 0);
         else
             manuell(l);
         break;
@@ -358,7 +368,10 @@ void eingabegruppenübernehmen(Tariflauf& l) {
     default:
         break;
     }
-    if (eingabe) l.setzeZW(7, l.EW(7));
+    if (eingabe) {
+        l.setzeZW(7, l.EW(7));
+        l.grundgehaltausspalte = false;
+    }
 }
 
 } // namespace verdanto

@@ -30,6 +30,8 @@ struct Tariflauf {
     int s;       // step, line 7
     int m;       // month index 0..11
     int jahr;
+    // Line 7 holds a step column of a pay row (not an entered amount, not left as it was).
+    bool grundgehaltausspalte = false;
 
     // Option of line i; 0 for an index outside the array. Inline: the lookup reads lines by the dozen
     // every month.
@@ -46,6 +48,9 @@ struct Tariflauf {
         if (imfeld(mr.zeilenauswahl, i)) mr.zeilenauswahl[platz(i)] = static_cast<std::int16_t>(option);
     }
     std::int32_t TW(int spalte) const { return tarifspalte(stand.tarifwerte, spalte); }
+
+    // The month needs an amount that its row does not hold.
+    void lückevermerken(int zeile, int stufe) { stand.lücken.push_back({zeile, stufe}); }
 
     // Reads row `nummer` of the month in use into the buffer.
     void zeilelesen(std::int64_t nummer);

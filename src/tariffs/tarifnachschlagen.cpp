@@ -7,9 +7,19 @@ namespace verdanto {
 
 namespace {
 
-// Relations 7 to 9 keep the base pay as entered; the others take it from their pay row.
-bool grundgehaltaustabelle(int dienstverhältnis) {
-    return dienstverhältnis < 7 || (dienstverhältnis > 9 && dienstverhältnis <= 24);
+// An allowance is a gap only where it stayed 0: a later rule may have given the line its vested or
+// entered amount.
+void zulagenlückenprüfen(Tariflauf& l) {
+    auto& lücken = l.stand.lücken;
+    lücken.erase(std::remove_if(lücken.begin(), lücken.end(),
+                                [&l](const Tariflücke& lücke) {
+                                    return lücke.zeile >= 12 && lücke.zeile <= 14 && l.ZW(lücke.zeile) != 0;
+                                }),
+                 lücken.end());
+    std::stable_sort(lücken.begin(), lücken.end(),
+                     [](const Tariflücke& a, const Tariflücke& b) { return a.zeile < b.zeile; });
+    // An allowance read in more than one pass is one gap.
+    lücken.erase(std::unique(lücken.begin(), lücken.end()), lücken.end());
 }
 
 } // namespace
@@ -20,7 +30,7 @@ void tarifnachschlagen(Monatsrechnung& rechnung, Tarifstand& stand, const Tarifj
     stand.stufenbetragmanuell = 0;
     stand.familienzuschlagmanuell = 0;
     stand.stellenzulagemanuell = 0;
-    stand.grundgehaltohnetabelle = false;
+    stand.lücken.clear();
     // Relations 25 to 27 are paid without a tariff table.
     if (l.r >= 25 && l.r <= 27) return;
 
@@ -35,15 +45,18 @@ void tarifnachschlagen(Monatsrechnung& rechnung, Tarifstand& stand, const Tarifj
     eingabegruppenübernehmen(l);
     // A row without amounts, or a row whose table lacks the case's step (a cell the source does not
     // give), both leave a base pay of 0 that must not pass as a result.
-    stand.grundgehaltohnetabelle =
-        grundgehaltaustabelle(l.r) && stand.stufenbetragmanuell == 0 && l.ZW(7) == 0;
-    if (angaben.zuschlägefensteroffen) return;
+    if (l.grundgehaltausspalte && l.ZW(7) == 0) l.lückevermerken(7, l.s);
+    if (angaben.zuschlägefensteroffen) {
+        zulagenlückenprüfen(l);
+        return;
+    }
 
     familienzuschlagnachschlagen(l);
     stellenzulagenachschlagen(l);
     leistungszulagenachschlagen(l);
     jahresfaktorenanwenden(l);
     tabellenanteilanwenden(l);
+    zulagenlückenprüfen(l);
 }
 
 } // namespace verdanto

@@ -6,8 +6,20 @@
 #include "tariffs/tarifzeile.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace verdanto {
+
+// An amount the month needs from a pay row and the row does not hold (a table not shipped, a
+// damaged file): the line was calculated with 0 (or without that part), which is a gap in the tables,
+// not a result.
+struct Tariflücke {
+    int zeile = 7; // program line: 7 base pay, 8 family allowance, 12..14 allowances
+    // Line 7: the step option; line 8: the stage of the family allowance (1 the married part, k + 1
+    // with k children); lines 12..14: the allowance option.
+    int stufe = 0;
+    bool operator==(const Tariflücke&) const = default;
+};
 
 struct Tarifstand {
     Tarifzeilenwerte tarifzeilenpuffer{}; // the row read last
@@ -18,12 +30,15 @@ struct Tarifstand {
     std::int16_t stufenbetragmanuell = 0;     // line 7
     std::int16_t familienzuschlagmanuell = 0; // line 8
     std::int16_t stellenzulagemanuell = 0;    // line 9
-    // The case's own row of the month holds no amount at all while line 7 was to come from it: the
-    // base pay of 0 is a gap in the tables, not a result.
-    bool grundgehaltohnetabelle = false;
+    // Every amount of the last lookup that its row did not hold, in the order of the lines.
+    std::vector<Tariflücke> lücken;
 
     int tarifmonat() const { return tarifdateinummer - 40; }
 };
+
+// A row without any amount: its table is not there (a step column that is 0 in a row with amounts
+// is a step the group does not have).
+bool tarifzeileleer(const Tarifzeilenwerte& zeile);
 
 // Copies the row buffer into tarifwerte and, for official title 4, lowers the step columns by
 // column 23: columns 0..12 for relation 8, columns 0..5 for relations 11 and 12. Column 23 itself

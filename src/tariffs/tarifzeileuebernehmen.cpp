@@ -1,7 +1,13 @@
 #include "basis/zahlrunden.h"
 #include "tariffs/tarifstand.h"
 
+#include <algorithm>
+
 namespace verdanto {
+
+bool tarifzeileleer(const Tarifzeilenwerte& zeile) {
+    return std::all_of(zeile.begin(), zeile.end(), [](std::int32_t betrag) { return betrag == 0; });
+}
 
 void tarifzeileübernehmen(Tarifstand& stand, int dienstverhältnis, int dienstbezeichnung) {
     stand.tarifwerte = stand.tarifzeilenpuffer;

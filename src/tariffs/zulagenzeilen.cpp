@@ -27,6 +27,7 @@ void spaltesetzen(Tariflauf& l, int zeile, int spalte) {
     }
     l.setzeZW(zeile, l.malanteil(l.TW(spalte)));
     l.setzeEW(zeile, l.ZW(zeile));
+    if (tarifzeileleer(l.stand.tarifwerte)) l.lückevermerken(zeile, l.Z(zeile));
 }
 
 void anteilverteilen(Tariflauf& l) {

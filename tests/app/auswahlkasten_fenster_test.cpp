@@ -16,6 +16,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace verdanto {
@@ -113,6 +115,53 @@ protected:
         test::ereignisseabarbeiten();
     }
 };
+
+// Line 10 (family status) moves the tax class and child allowances of line 34: after every choice
+// the captions of line 34 name the class and allowances the wage tax was calculated with.
+TEST_F(Auswahlkastentest, Zeile10GeaendertZeile34NenntWasGerechnetWurde) {
+    klicken("z2");
+    reiheklicken(3); // the federal area: the case becomes a civil servant
+    ASSERT_LE(z.rechnung.zeilenauswahl[4], 5);
+    static constexpr std::array<const char*, 6> römisch = {"I", "II", "III", "IV", "V", "VI"};
+    const auto gerechnet = [this] {
+        const Steuermerkmale& mm = rechner.stand().merkmale;
+        std::string kfb = mm.kinderfreibeträge.text();
+        std::replace(kfb.begin(), kfb.end(), '.', ',');
+        if (kfb.find(',') == std::string::npos) kfb += ",0";
+        return std::pair{"Steuerklasse " +
+                             std::string(römisch.at(static_cast<std::size_t>(mm.steuerklasse - 1))),
+                         kfb + " KFB"};
+    };
+    // Married, married with two children, no family allowance, then class I chosen on line 34 and
+    // the family status again.
+    const std::pair<const char*, int> schritte[] = {{"z8", 1}, {"z8", 3}, {"z8", 0}, {"z50", 0}, {"z8", 3}};
+    for (const auto& [knopf, reihe] : schritte) {
+        klicken(knopf);
+        ASSERT_TRUE(kastenoffen()) << knopf;
+        reiheklicken(reihe);
+        const auto [klasse, kfb] = gerechnet();
+        EXPECT_EQ(std::string(trimmen(beschriftung("z50"))), klasse) << knopf << " " << reihe;
+        EXPECT_EQ(std::string(trimmen(beschriftung("z51"))), kfb) << knopf << " " << reihe;
+    }
+    // Married with two children: class III with two child allowances, and line 10 says so.
+    EXPECT_EQ(std::string(trimmen(beschriftung("z50"))), "Steuerklasse III");
+    EXPECT_EQ(std::string(trimmen(beschriftung("z51"))), "2,0 KFB");
+    EXPECT_NE(beschriftung("z8").find("Verh. + 2 Kinder"), std::string::npos) << beschriftung("z8");
+    fenster->grab().save("/tmp/h29e_zeile10_zeile34.png");
+
+    // A month whose rows lack an amount the case needs shows the notice naming it, one that has
+    // everything none. (April 2019 lacks the family allowance while its table is not shipped.)
+    for (const char* monat : {"Mon3", "Mon0"}) {
+        klicken(monat);
+        const auto& lücken = rechner.stand().tariflücken;
+        auto& hinweis = element<ui::Bezeichnung>("Tabellenhinweis");
+        EXPECT_EQ(hinweis.isVisible(), !lücken.empty()) << monat;
+        if (lücken.empty()) continue;
+        EXPECT_NE(hinweis.beschriftung().find("fehlen Tabellenwerte"), std::string::npos);
+        EXPECT_EQ(hinweis.beschriftung().find("Gruppe 2"), std::string::npos) << "no internal index";
+        fenster->grab().save("/tmp/h29e_tabellenhinweis.png");
+    }
+}
 
 TEST_F(Auswahlkastentest, LinkeZeileOeffnetRechtsUndWahlGehtDurchDieZeileneingabe) {
     const auto& farben = z.parameter.farbtabelle;

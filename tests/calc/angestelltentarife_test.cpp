@@ -95,10 +95,10 @@ TEST(AngestelltentarifeImMonat, AndereBereicheUndMonateBleibenLeerUndWerdenGemel
         Rechenfall f(VERDANTO_TESTTARIFORDNER);
         rechnen(f, a);
         EXPECT_EQ(f.gespeichert(a.monatsindex).werte[7], 0) << a.was;
+        (void)monat;
         ASSERT_EQ(tabellenlücken(f), 1u) << a.was;
-        const std::string text = f.meldungen.letztertext();
-        EXPECT_NE(text.find(monat), std::string::npos) << a.was << ": " << text;
-        EXPECT_NE(text.find("keine Tabellenwerte vorhanden"), std::string::npos) << a.was << ": " << text;
+        EXPECT_EQ(tariflücken(f).front().zeile, 7) << a.was;
+        EXPECT_TRUE(f.meldungen.aufrufe.empty()) << a.was << ": the result panel names it, no message box";
     }
 }
 

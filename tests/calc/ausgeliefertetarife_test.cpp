@@ -3,6 +3,8 @@
 
 #include "rechenfall.h"
 
+#include "calc/kleinesetzer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -107,7 +109,7 @@ TEST(AusgelieferteTarifeImMonat, FehlendeZeileEinerBeschaedigtenDateiWirdGemelde
     EXPECT_EQ(tabellenlücken(f), 1u) << "the missing row is reported, not passed off as a result";
     f.monatrechnen(2, a9);
     EXPECT_EQ(f.gespeichert(2).werte[7], 301623) << "March is whole";
-    EXPECT_EQ(tabellenlücken(f), 1u);
+    EXPECT_EQ(tabellenlücken(f), 0u) << "and has no gap";
 }
 
 TEST(AusgelieferteTarifeImMonat, BundesfallOhneMeldung) {
@@ -120,21 +122,18 @@ TEST(AusgelieferteTarifeImMonat, BundesfallOhneMeldung) {
     EXPECT_EQ(tabellenlücken(f), 0u);
 }
 
-TEST(AusgelieferteTarifeImMonat, LandesfallOhneTabelleWirdEinmalGemeldet) {
+TEST(AusgelieferteTarifeImMonat, LandesfallOhneTabelleNenntDieLueckeJedesMal) {
     Rechenfall f(VERDANTO_TARIFORDNER);
     f.monatrechnen(2, hessena9);
     EXPECT_EQ(f.gespeichert(2).werte[7], 0) << "the result stays as it is";
-    ASSERT_EQ(tabellenlücken(f), 1u);
-    const std::string text = f.meldungen.letztertext();
-    EXPECT_NE(text.find("März 2019"), std::string::npos) << text;
-    EXPECT_NE(text.find("keine Tabellenwerte vorhanden"), std::string::npos) << text;
-    EXPECT_NE(text.find("0,00 €"), std::string::npos) << text;
-    // The same case month calculated again tells nothing new.
+    EXPECT_EQ(tariflücken(f), (std::vector<Tariflücke>{{7, 2}})) << "base pay, step option 2";
+    // The same case month calculated again still misses it; the result panel says so, no box.
     f.monatrechnen(2, hessena9);
     EXPECT_EQ(tabellenlücken(f), 1u);
+    EXPECT_TRUE(f.meldungen.aufrufe.empty());
 }
 
-TEST(AusgelieferteTarifeImMonat, FortschreibungMeldetDieLueckeNurEinmal) {
+TEST(AusgelieferteTarifeImMonat, FortschreibungOhneMeldungsfenster) {
     Rechenfall f(VERDANTO_TARIFORDNER);
     f.monatrechnen(0, [](Monatsrechnung& m, int monat) {
         hessena9(m, monat);
@@ -147,7 +146,111 @@ TEST(AusgelieferteTarifeImMonat, FortschreibungMeldetDieLueckeNurEinmal) {
     f.rechner.änderungfortschreiben(f.zustand);
     for (int monat = 0; monat < 12; ++monat)
         EXPECT_EQ(f.gespeichert(monat).werte[7], 0) << monat;
-    EXPECT_EQ(tabellenlücken(f), 1u);
+    EXPECT_EQ(tabellenlücken(f), 1u) << "December, calculated last, misses its base pay too";
+    EXPECT_TRUE(f.meldungen.aufrufe.empty());
+}
+
+// Whole months of a federal A 9 (middle service, option 9) step 5 (option 4), area 3, through the
+// month calculation. Expected amounts from the shipped tables:
+//   base pay: BBesG Anlage IV in force from 1 March 2018 (bbesg_2018-03-01.csv), A 9 step 5 3.305,60;
+//             from 1 March 2015 (bbesg_2015-03-01.csv, in force to February 2016) 3.068,43;
+//   family allowance: Anlage V from 1 March 2018, Stufe 1 (married) 143,34; the program ships no
+//             family allowance before February 2017 (data/tarifquellen/tarifplan.txt).
+struct A9fall {
+    const char* was;
+    int jahr, monatsindex;
+    int familie; // option of line 8: 1 married, 3 married with two children
+    std::int32_t grundgehalt, familienzuschlag;
+    std::vector<Tariflücke> lücken; // what the result panel names
+};
+
+void a9stufe5(Monatsrechnung& m, int familie) {
+    wahl(m, 2, 3);
+    wahl(m, 3, 0);
+    wahl(m, 4, 0);
+    wahl(m, 5, 9);
+    wahl(m, 6, 0);
+    wahl(m, 7, 4);
+    wahl(m, 8, familie);
+    wahl(m, 9, 3); // the federal post allowance is part of the base pay
+    for (const int zeile : {10, 11, 12, 13, 14, 17, 18})
+        wahl(m, zeile, 0);
+}
+
+TEST(AusgelieferteTarifeImMonat, FamilienzuschlagUndSeineLuecke) {
+    const std::vector<A9fall> fälle = {
+        {"verheiratet ohne Kinder, Januar 2019", 2019, 0, 1, 330560, 14334, {}},
+        // A month whose family allowance is not shipped (January 2016): married with two children
+        // needs Stufe 3, which the row lacks; the base pay is there. (From April 2019 the program
+        // ships no family allowance either, until its table is added: 400,42 then, Stufe 3 of the
+        // table from 1 April 2019.)
+        {"verheiratet, zwei Kinder, Januar 2016", 2016, 0, 3, 306843, 0, {{8, 3}}},
+    };
+    for (const A9fall& a : fälle) {
+        Rechenfall f(VERDANTO_TARIFORDNER, a.jahr);
+        f.monatrechnen(a.monatsindex, [&a](Monatsrechnung& m, int) { a9stufe5(m, a.familie); });
+        const Monatssatz s = f.gespeichert(a.monatsindex);
+        EXPECT_EQ(s.werte[7], a.grundgehalt) << a.was;
+        EXPECT_EQ(s.werte[8], a.familienzuschlag) << a.was;
+        EXPECT_EQ(s.werte[22], a.grundgehalt + a.familienzuschlag) << a.was << ": gross pay";
+        EXPECT_EQ(tariflücken(f), a.lücken) << a.was;
+    }
+}
+
+// A civil servant exempt from statutory health and care insurance (line 37 "Befreit von der
+// KV-Pflicht", line 38 "Keine Pflegeversicherung") owes neither the additional health rate nor the
+// childless surcharge (§ 242 SGB V and § 55 Abs. 3 SGB XI bind only the insured), whatever line 26
+// (shown 42) asks for, computed or entered.
+TEST(AusgelieferteTarifeImMonat, BefreiterBeamterZahltKeineZusaetze) {
+    for (const int zusatz : {1, 2, 3, 4, 5, 6}) {
+        Rechenfall f(VERDANTO_TARIFORDNER);
+        f.monatrechnen(0, [zusatz](Monatsrechnung& m, int) {
+            a9stufe5(m, 1);
+            wahl(m, 37, 123);
+            wahl(m, 52, 3);
+            wahl(m, 38, 4);
+            wahl(m, 39, 1);
+            wahl(m, 40, 2);
+            wahl(m, 26, zusatz);
+            eingabe(m, 26, -1492); // an amount typed earlier
+        });
+        const Monatssatz s = f.gespeichert(0);
+        EXPECT_EQ(s.werte[26], 0) << "line 26 option " << zusatz;
+        for (const int zeile : {37, 38, 39, 40})
+            EXPECT_EQ(s.werte[static_cast<std::size_t>(zeile)], 0) << zeile;
+        EXPECT_EQ(s.werte[22], 330560 + 14334);
+    }
+}
+
+// Line 36 "Keine Kirchensteuer" (option 2) carried into the later months: the church tax of their
+// last calculation is not kept as the amount of the line, the church tax is 0,00.
+TEST(AusgelieferteTarifeImMonat, KeineKirchensteuerGibtNull) {
+    Rechenfall f(VERDANTO_TARIFORDNER);
+    const auto fall = [](Monatsrechnung& m, int) {
+        a9stufe5(m, 1);
+        wahl(m, 33, 0); // class I, no child allowance: a church tax of 9 % of the wage tax is due
+        wahl(m, 36, 1);
+    };
+    for (int monat = 0; monat < 3; ++monat)
+        f.monatrechnen(monat, fall);
+    ASSERT_LT(f.gespeichert(1).werte[36], 0) << "February had church tax";
+    f.monatrechnen(0, [](Monatsrechnung& m, int monat) {
+        a9stufe5(m, 1);
+        wahl(m, 33, 0);
+        wahl(m, 36, 2);
+        kirchensteuereingabeleeren(m); // what choosing it on the line does
+        (void)monat;
+        m.änderung = Änderung{};
+        m.änderung.änderungscode = 100 + 36;
+        m.änderung.änderungsauswahl = 2;
+    });
+    EXPECT_EQ(f.gespeichert(0).werte[36], 0) << "January, chosen there";
+    f.rechner.änderungfortschreiben(f.zustand);
+    for (int monat = 1; monat < 3; ++monat) {
+        const Monatssatz s = f.gespeichert(monat);
+        EXPECT_EQ(s.auswahl[36 - 1], 2) << monat;
+        EXPECT_EQ(s.werte[36], 0) << monat;
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace verdanto::test {
 
@@ -93,12 +94,13 @@ public:
     Falldienste dienste{meldungen, rechner, anzeige};
 };
 
-// Notices about a base pay without table amounts shown so far.
-inline std::size_t tabellenlücken(const Rechenfall& f) {
-    std::size_t n = 0;
-    for (const auto& aufruf : f.meldungen.aufrufe)
-        if (aufruf.text.find("keine Tabellenwerte") != std::string::npos) ++n;
-    return n;
+// The amounts the month calculated last needed from its pay rows and did not find (the result panel
+// names them).
+inline const std::vector<Tariflücke>& tariflücken(Rechenfall& f) {
+    return f.rechner.stand().tariflücken;
+}
+inline std::size_t tabellenlücken(Rechenfall& f) {
+    return tariflücken(f).size();
 }
 
 // Option and value helpers for the facts of a case month.

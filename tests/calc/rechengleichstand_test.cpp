@@ -70,7 +70,11 @@ public:
             zahl(w);
         for (const auto w : r.monatsrechenwerte)
             zahl(w);
-        text(s.tarifhinweis);
+        // The table gaps of the month, as the notice text stood for them before ("" for none).
+        std::string lücken;
+        for (const Tariflücke& lücke : s.tariflücken)
+            lücken += std::to_string(lücke.zeile) + "/" + std::to_string(lücke.stufe) + ";";
+        text(lücken);
         abschließen("monat");
     }
 

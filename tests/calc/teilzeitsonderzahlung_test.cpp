@@ -64,8 +64,18 @@ TEST(Zeilenbasen, Zeile17MitRegelnUndEigenemBetrag) {
     const Fall fälle[] = {
         {"eigener Betrag, T", 7, true, {}, 5000, 2500},
         {"eigener Betrag ohne T", 7, false, {}, 10000, 10000},
-        {"nichts gekürzt", 2, true, {}, 310000 * 0.05 + 2000 + 5000 + 1250, 310000 * 0.05 + 2000 + 5000 + 1250},
-        {"Bezüge gekürzt", 2, true, {1}, 155000 * 0.05 + 2000 + 5000 + 1250, 77500 * 0.05 + 2000 + 5000 + 1250},
+        {"nichts gekürzt",
+         2,
+         true,
+         {},
+         310000 * 0.05 + 2000 + 5000 + 1250,
+         310000 * 0.05 + 2000 + 5000 + 1250},
+        {"Bezüge gekürzt",
+         2,
+         true,
+         {1},
+         155000 * 0.05 + 2000 + 5000 + 1250,
+         77500 * 0.05 + 2000 + 5000 + 1250},
         {"Familienanteil gekürzt", 2, true, {2}, 15500 + 1000 + 5000 + 1250, 15500 + 500 + 5000 + 1250},
         {"Kinder gekürzt", 2, true, {3}, 15500 + 2000 + 2500 + 1250, 15500 + 2000 + 1250 + 1250},
         {"Festbetrag gekürzt", 2, true, {4}, 15500 + 2000 + 5000 + 625, 15500 + 2000 + 5000 + 312.5},
@@ -295,8 +305,8 @@ TEST(Zeilenbasen, BundesversorgungsempfängerMitKrankenversicherungsabzug) {
     z.kürzen(7);
     z.zustand.parameter.bbgkv = {450000.0f, 450000.0f};
     // The federal record lies in the special-payment file (record 3 x 20 + 18 in 2019).
-    z.zustand.dateien.sonderzahlungsdatei.emplace(z.ordner / "sonderzahlung.vee", Sonderzahlungssatz::satzlaenge,
-                                                  Dateimodus::anlegen);
+    z.zustand.dateien.sonderzahlungsdatei.emplace(z.ordner / "sonderzahlung.vee",
+                                                  Sonderzahlungssatz::satzlaenge, Dateimodus::anlegen);
     satzablegen(*z.zustand.dateien.sonderzahlungsdatei, 78, z.satz);
     // The state's record in memory differs; the months under federal law do not use it.
     z.zelle(z.satz.szdezemberprozent) = 99.0f;

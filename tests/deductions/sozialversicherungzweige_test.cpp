@@ -153,7 +153,7 @@ TEST(Zusatzbeitraege, LineTwentySixOptions) {
     for (const auto& f : fälle) {
         Svtestfall t;
         t.wahl(26, f.option);
-        t.wahl(37, 123); // keep line 37 out of it
+        t.wahl(37, 124); // the health contribution as entered (0): keeps line 37 out of it
         t.e.zusatzbeitragsatz = 0.45f;
         t.m.eingabewerte[26] = f.eingabe;
         t.brutto(300000);
@@ -161,6 +161,32 @@ TEST(Zusatzbeitraege, LineTwentySixOptions) {
         EXPECT_EQ(t.an(26), f.zeile26) << f.option;
         EXPECT_EQ(t.ag(26), f.kvteil) << f.option;
         EXPECT_EQ(t.ag(27), f.pvteil) << f.option;
+    }
+}
+
+// Free of statutory health insurance (line 37 123 "Befreit von der KV-Pflicht") there is no
+// additional rate; without statutory care insurance (line 38 option 4) no childless surcharge:
+// whatever line 26 asks for. The other extra stays owed.
+TEST(Zusatzbeitraege, OhneVersicherungKeinZusatz) {
+    struct Fall {
+        int kv, pv, option;
+        std::int32_t eingabe, zeile26;
+    };
+    const Fall fälle[] = {
+        {123, 0, 1, 0, 0}, {123, 0, 4, -1234, 0}, {123, 0, 2, 0, -750},      {123, 0, 3, 0, -750},
+        {124, 4, 2, 0, 0}, {124, 4, 5, -1234, 0}, {124, 4, 1, 0, -1350},     {124, 4, 3, 0, -1350},
+        {123, 4, 3, 0, 0}, {123, 4, 6, -1234, 0}, {124, 4, 6, -1234, -1234},
+    };
+    for (const auto& f : fälle) {
+        Svtestfall t;
+        t.wahl(37, f.kv);
+        t.wahl(38, f.pv);
+        t.wahl(26, f.option);
+        t.e.zusatzbeitragsatz = 0.45f;
+        t.m.eingabewerte[26] = f.eingabe;
+        t.brutto(300000);
+        t.rechnen();
+        EXPECT_EQ(t.an(26), f.zeile26) << f.kv << "/" << f.pv << "/" << f.option;
     }
 }
 

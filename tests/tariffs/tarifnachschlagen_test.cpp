@@ -2,6 +2,7 @@
 
 #include "nachschlagtest.h"
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -76,12 +77,13 @@ TEST_F(Tarifnachschlagen, GrundgehaltOhneTabellenwertWirdVermerkt) {
     for (const Fall& f : fälle) {
         mr = Monatsrechnung{};
         stand = Tarifstand{};
-        stand.grundgehaltohnetabelle = !f.vermerkt; // a stale flag must not survive the lookup
+        stand.lücken = {{7, 9}}; // a stale gap must not survive the lookup
         fall(f.bereich, f.r, f.g, f.s);
         EW(7, 0);
         const Jahresdateisatz jahr(ordner.pfad(), 2019);
         tarifnachschlagen(mr, stand, jahr.tarife(), angaben);
-        EXPECT_EQ(stand.grundgehaltohnetabelle, f.vermerkt) << f.was;
+        const bool vermerkt = std::count(stand.lücken.begin(), stand.lücken.end(), Tariflücke{7, f.s}) == 1;
+        EXPECT_EQ(vermerkt, f.vermerkt) << f.was;
         if (f.vermerkt) {
             EXPECT_EQ(ZW(7), 0) << f.was;
         }
@@ -101,7 +103,7 @@ TEST_F(Tarifnachschlagen, LeereStufeEinerGefuelltenZeileWirdVermerkt) {
         EW(7, 0);
         const Jahresdateisatz jahr(ordner.pfad(), 2019);
         tarifnachschlagen(mr, stand, jahr.tarife(), angaben);
-        EXPECT_EQ(stand.grundgehaltohnetabelle, vermerkt) << "Stufe " << s;
+        EXPECT_EQ(stand.lücken == (std::vector<Tariflücke>{{7, s}}), vermerkt) << "Stufe " << s;
         EXPECT_EQ(ZW(7) == 0, vermerkt) << "Stufe " << s;
     }
 }

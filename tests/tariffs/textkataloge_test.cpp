@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Stichprobe{3564, "Steuerklasse I / 0 KFB"}, Stichprobe{3573, "Steuerklasse II / 0,5 KFB"},
         Stichprobe{3611, "Steuerklasse V"}, Stichprobe{3612, "Steuerklasse VI"},
         Stichprobe{6702, "Steuerklasse III"}, Stichprobe{3622, "Solidaritätszuschlag 5,5 %"},
-        Stichprobe{3626, "Kirchensteuer 9 %"}, Stichprobe{3544, "-- keine Konfession"},
+        Stichprobe{3626, "Kirchensteuer 9 %"}, Stichprobe{3544, "keine Konfession (--)"},
         Stichprobe{3617, "Kindergeld für 2 Kinder"},
         // insurers, supplementary-pension funds, payments in kind, withholdings, one-off payments
         Stichprobe{4921, "AOK Baden-Württemberg"}, Stichprobe{4939, "BARMER"},
