@@ -149,7 +149,7 @@ const std::vector<Vorgang> vorgänge = {
          jahrestexte(u, 2020);
      },
      [](Fallbestand& u, const Umbaustörung& s) {
-         dezemberübertragen(u.user(), u.ordner / "Texte", 2019, 3, 3, false, s);
+         dezemberübertragen(u.user(), u.ordner / "Texte", 2019, 3, 3, s);
      }},
     {"AlleFaelleFortschreiben", "Fortschreibung nach 2020",
      [](Fallbestand& u) {
@@ -158,7 +158,7 @@ const std::vector<Vorgang> vorgänge = {
          jahrestexte(u, 2020);
      },
      [](Fallbestand& u, const Umbaustörung& s) {
-         dezemberübertragen(u.user(), u.ordner / "Texte", 2019, 1, 5, true, s);
+         dezemberübertragen(u.user(), u.ordner / "Texte", 2019, 1, 5, s);
      }},
     {"UebernahmeSchritt1", "Datenübernahme, 1. Schritt",
      [](Fallbestand& u) {
@@ -195,7 +195,7 @@ const std::vector<Vorgang> vorgänge = {
          jahrestexte(u, 2019);
      },
      [](Fallbestand& u, const Umbaustörung& s) {
-         dezemberübertragen(u.user(), u.ordner / "Texte", 2018, 1, 5, true, s);
+         dezemberübertragen(u.user(), u.ordner / "Texte", 2018, 1, 5, s);
      }},
     {"Datensicherung", "Datensicherung",
      [](Fallbestand& u) {
