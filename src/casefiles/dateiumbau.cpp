@@ -33,29 +33,6 @@ std::error_code systemfehler() {
     return {errno, std::generic_category()};
 }
 
-std::error_code inhaltschreiben(const fs::path& pfad, const std::string& inhalt) {
-    const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return systemfehler();
-    std::size_t geschrieben = 0;
-    while (geschrieben < inhalt.size()) {
-        const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const auto fehler = systemfehler();
-            ::close(fd);
-            return fehler;
-        }
-        geschrieben += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        const auto fehler = systemfehler();
-        ::close(fd);
-        return fehler;
-    }
-    if (::close(fd) != 0) return systemfehler();
-    return {};
-}
-
 // A file we may not write is not replaced, even where the folder would allow it.
 std::error_code schreibbarprüfen(const fs::path& pfad) {
     std::error_code fehler;

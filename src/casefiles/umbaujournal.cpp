@@ -103,29 +103,6 @@ std::string journaltext(const fs::path& ordner, const Umbaujournal& j) {
     return text;
 }
 
-std::error_code ganzschreiben(const fs::path& pfad, const std::string& inhalt) {
-    const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return systemfehler();
-    std::size_t geschrieben = 0;
-    while (geschrieben < inhalt.size()) {
-        const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const auto fehler = n < 0 ? systemfehler() : std::make_error_code(std::errc::io_error);
-            ::close(fd);
-            return fehler;
-        }
-        geschrieben += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        const auto fehler = systemfehler();
-        ::close(fd);
-        return fehler;
-    }
-    if (::close(fd) != 0) return systemfehler();
-    return {};
-}
-
 std::optional<Umbaujournal> journalauswerten(const fs::path& ordner, const std::string& text) {
     std::istringstream ein(text);
     std::string zeile;
@@ -275,6 +252,29 @@ void resteauflösen(const fs::path& ordner, std::vector<std::string>& zeilen) {
 
 } // namespace
 
+std::error_code inhaltschreiben(const fs::path& pfad, const std::string& inhalt) {
+    const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return systemfehler();
+    std::size_t geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const auto fehler = n < 0 ? systemfehler() : std::make_error_code(std::errc::io_error);
+            ::close(fd);
+            return fehler;
+        }
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        const auto fehler = systemfehler();
+        ::close(fd);
+        return fehler;
+    }
+    if (::close(fd) != 0) return systemfehler();
+    return {};
+}
+
 fs::path umbauneuname(const fs::path& pfad) {
     return pfad.parent_path() / ("." + pfad.filename().string() + ".neu~");
 }
@@ -307,7 +307,7 @@ std::error_code umbaujournalschreiben(const fs::path& ordner, const Umbaujournal
             return std::make_error_code(std::errc::invalid_argument);
     }
     const fs::path zwischen = ordner / journalzwischenname;
-    std::error_code fehler = ganzschreiben(zwischen, journaltext(ordner, journal));
+    std::error_code fehler = inhaltschreiben(zwischen, journaltext(ordner, journal));
     if (!fehler) fehler = umbenennen(zwischen, umbaujournalpfad(ordner));
     if (!fehler) fehler = ordnersynchronisieren(ordner);
     if (fehler) {

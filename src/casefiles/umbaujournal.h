@@ -71,6 +71,9 @@ std::optional<Umbaujournal> umbaujournallesen(const std::filesystem::path& ordne
 // Makes the names in a folder durable (renames, new and removed files).
 std::error_code ordnersynchronisieren(const std::filesystem::path& ordner);
 
+// Writes the whole content into a new or truncated file and syncs it to the disk.
+std::error_code inhaltschreiben(const std::filesystem::path& pfad, const std::string& inhalt);
+
 // Undoes stage 1 of a journal: the `.neu~` files and prepared sources go, the targets stay. Empty
 // on success, else the paths that could not be removed.
 std::vector<std::string> umbauzurücknehmen(const Umbaujournal& journal);
