@@ -1,6 +1,7 @@
 #include "lines/ergebnisanzeige.h"
 
 #include "basis/auswahl.h"
+#include "basis/datum.h"
 #include "basis/textfeld.h"
 
 #include "basis/zahlformat.h"
@@ -243,9 +244,6 @@ void zusatzbeitragbeschriften(const Monatsrechnung& m, Programmzeilen& zeilen, Z
 
 std::string tabellenhinweis(const std::vector<Tariflücke>& lücken, const Monatsrechnung& m,
                             const Programmzeilen& zeilen, int jahr) {
-    static constexpr std::array<const char*, 12> monatsnamen = {
-        "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-        "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
     const int monat = wahl(m, 20);
     if (lücken.empty() || monat < 0 || monat > 11) return {};
     const auto name = [&zeilen](int zeile, int index) -> std::string {
@@ -272,7 +270,7 @@ std::string tabellenhinweis(const std::vector<Tariflücke>& lücken, const Monat
     const std::string gruppe = name(5, wahl(m, 5));
     if (!gruppe.empty()) wo += (wo.empty() ? "" : ", ") + gruppe;
     if (!wo.empty()) beträge += " (" + wo + ")";
-    return "Für " + std::string(monatsnamen[static_cast<std::size_t>(monat)]) + " " + std::to_string(jahr) +
+    return "Für " + kalendermonatsname(monat + 1) + " " + std::to_string(jahr) +
            " fehlen Tabellenwerte: " + beträge +
            ". Gerechnet wurde mit 0,00 € für diese Beträge; bitte lt. Eingabe wählen oder im Tarifeditor "
            "nachtragen.";
