@@ -35,8 +35,8 @@ std::string prozenttext(std::int64_t hundertstel) {
 
 std::string bereichsmeldung(Satzspalte s) {
     const Bereich b = bereich(s);
-    return "Ihre Eingabe lag außerhalb des Bereichs von " + prozenttext(b.von) + " bis " + prozenttext(b.bis) +
-           " %. Der bisherige Satz bleibt unverändert.";
+    return "Ihre Eingabe lag außerhalb des Bereichs von " + prozenttext(b.von) + " bis " +
+           prozenttext(b.bis) + " %. Der bisherige Satz bleibt unverändert.";
 }
 
 // The column's text of a rate as it stands in the table.
@@ -175,8 +175,8 @@ void Kassensatzfenster::vorgaben() {
         if (u_.speichern) u_.speichern();
     } catch (const std::exception& fehler) {
         u_.parameter.kassensätze = vorher;
-        u_.meldungen.meldung(std::string("Die Vorgabewerte konnten nicht gespeichert werden:\r") + fehler.what() +
-                                 "\rDie bisherigen Sätze bleiben unverändert.",
+        u_.meldungen.meldung(std::string("Die Vorgabewerte konnten nicht gespeichert werden:\r") +
+                                 fehler.what() + "\rDie bisherigen Sätze bleiben unverändert.",
                              Knoepfe::ok, Symbol::kritisch, "Vorgaben");
         anzeigen();
         return;

@@ -26,9 +26,9 @@ struct Kassensatzumgebung {
     Jahresparameter& parameter;
     Meldungen& meldungen;
     int arbeitsjahr = 0;
-    std::vector<std::string> kassennamen;            // options of line 46 (35 funds and entry 35)
-    std::function<void()> speichern;                 // writes the year parameters of `arbeitsjahr`
-    std::function<void()> allefälleneuberechnen;     // asks first, then recalculates the year
+    std::vector<std::string> kassennamen;        // options of line 46 (35 funds and entry 35)
+    std::function<void()> speichern;             // writes the year parameters of `arbeitsjahr`
+    std::function<void()> allefälleneuberechnen; // asks first, then recalculates the year
 };
 
 class Kassensatzfenster {

@@ -1,5 +1,6 @@
 #include "insurance/umlagedruck.h"
 
+#include "basis/datum.h"
 #include "basis/textfeld.h"
 
 namespace verdanto {
@@ -94,10 +95,15 @@ void tabelledrucken(Zeichenflaeche& f, const Umlagetabelle& t, const char* titel
 
 Umlagedruck umlagedruckbilden(const Umlageübersicht& übersicht, const std::string& dienstherr,
                               const std::string& abrechnungsstelle, const std::string& vorgabedatum,
-                              const std::string& heute, const std::string& fallname, int arbeitsjahr) {
+                              std::chrono::year_month_day heute, const std::string& fallname,
+                              int arbeitsjahr) {
     const std::string datum(trimmen(vorgabedatum));
-    return {übersicht,       dienstherr, abrechnungsstelle, datum.empty() ? heute : datum,
-            std::string(trimmen(fallname)), arbeitsjahr};
+    return {übersicht,
+            dienstherr,
+            abrechnungsstelle,
+            datum.empty() ? langesdatum(heute) : datum,
+            std::string(trimmen(fallname)),
+            arbeitsjahr};
 }
 
 void umlagedrucken(Zeichenflaeche& f, const Umlagedruck& d) {

@@ -6,6 +6,7 @@
 #include "basis/zeichenflaeche.h"
 #include "insurance/umlageuebersicht.h"
 
+#include <chrono>
 #include <string>
 
 namespace verdanto {
@@ -19,10 +20,11 @@ struct Umlagedruck {
     int arbeitsjahr = 0;
 };
 
-// `vorgabedatum` as the settings hold it (blank padded); `heute` in the form the program prints dates.
+// `vorgabedatum` as the settings hold it (blank padded); today's date is printed when it is blank.
 Umlagedruck umlagedruckbilden(const Umlageübersicht& übersicht, const std::string& dienstherr,
                               const std::string& abrechnungsstelle, const std::string& vorgabedatum,
-                              const std::string& heute, const std::string& fallname, int arbeitsjahr);
+                              std::chrono::year_month_day heute, const std::string& fallname,
+                              int arbeitsjahr);
 
 // Draws the statement and ends the document.
 void umlagedrucken(Zeichenflaeche& fläche, const Umlagedruck& druck);

@@ -32,7 +32,8 @@ void kopfsetzen(Umlagetabelle& t) {
 }
 
 // U1 or U2: the stored base and amount, the rate of the month's insurer.
-void umlagezeilesetzen(Umlagetabelle& t, const Monatssatz& satz, const Jahresparameter& p, int ebene, int monat) {
+void umlagezeilesetzen(Umlagetabelle& t, const Monatssatz& satz, const Jahresparameter& p, int ebene,
+                       int monat) {
     const int betragsfeld = ebene == 1 ? betragu1 : betragu2;
     const std::int32_t betrag = satz.rechenwerte.at(betragsfeld);
     const int kasse = umlagekasse(satz.auswahlelement(46));
@@ -58,7 +59,8 @@ void insolvenzzeilesetzen(Umlagetabelle& t, const Monatssatz& satz, std::int16_t
 
 std::string kassenknopftext(const Umlagequelle& q) {
     if (q.kasse == 35 || q.kasse == 33)
-        return "Bei der Einstellung \"KV-Beitragssatz lt. Eingabe in Zeile 37\" werden die Sätze der Kasse auf "
+        return "Bei der Einstellung \"KV-Beitragssatz lt. Eingabe in Zeile 37\" werden die Sätze der Kasse "
+               "auf "
                "Pos. 33 (" +
                kassenname(q.kassennamen, pos33) + ") verwendet.";
     return "Umlagesätze aktualisieren";

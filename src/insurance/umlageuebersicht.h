@@ -34,15 +34,15 @@ struct Umlagequelle {
     const Stammsatz& stammsatz;       // the loaded master record: the three liabilities
     const Jahresparameter& parameter; // rates of U1 and U2 per month and fund, insolvency levy
     int arbeitsjahr = 0;
-    int kasse = 0;      // line 46 of the month shown
-    int monatsindex = 0; // 0..11, 12 the annual view
+    int kasse = 0;                        // line 46 of the month shown
+    int monatsindex = 0;                  // 0..11, 12 the annual view
     std::vector<std::string> kassennamen; // options of line 46
 };
 
 struct Umlageübersicht {
     std::string titel;
-    std::array<std::string, 3> marken{};      // "X" when the case is liable
-    std::array<Umlagetabelle, 3> tabellen{};  // U1, U2, insolvency levy
+    std::array<std::string, 3> marken{};        // "X" when the case is liable
+    std::array<Umlagetabelle, 3> tabellen{};    // U1, U2, insolvency levy
     std::array<std::string, 14> monatsspalte{}; // "Monat", 1..12, the year
     int markiertezeile = 1;                     // row of the month shown (13 in the annual view)
     bool fußnotesichtbar = false;
