@@ -69,7 +69,7 @@ bool tabellenzeiledrucken(Zeichenflaeche& f, const Umlagetabelle& t, int r, int 
     f.fontname("Courier New");
     const auto& zeile = t.zellen[static_cast<std::size_t>(r)];
     // The header of the U2 block stands one character further right, as on the forms in use.
-    zelledrucken(f, spaltebasis, r == 0 ? zeile[0] : std::string(rechtstrimmen(zeile[0])),
+    zelledrucken(f, spaltebasis, r == 0 ? zeile[0] : std::string(trimmen(zeile[0])),
                  r == 0 && u2 ? zellenbreite + 1 : zellenbreite);
     zelledrucken(f, spaltesatz, std::string(trimmen(zeile[1])), zellenbreite);
     if (r == 0) {
