@@ -101,6 +101,17 @@ Umlageübersicht umlageübersichtbilden(const Umlagequelle& q) {
     return u;
 }
 
+std::optional<Farbwert> umlagezellfarbe(const Umlageübersicht& u, int zeile, bool monatsspalte) {
+    constexpr Farbwert hellgelb = rgbfarbe(255, 255, 0);
+    constexpr Farbwert hellgrau = rgbfarbe(224, 224, 224);
+    if (monatsspalte) {
+        if (zeile < 1 || zeile > 12) return std::nullopt;
+        return zeile == u.markiertezeile ? hellgelb : hellgrau;
+    }
+    if (zeile == u.markiertezeile) return hellgelb;
+    return std::nullopt;
+}
+
 Kassenlink umlagevorschriftlink() {
     return {"000", "", 642};
 }

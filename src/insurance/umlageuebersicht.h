@@ -4,6 +4,7 @@
 // annual sums. Built once from the case's twelve month records, read into buffers of its own; the
 // case's working arrays, buffers and files are only read.
 
+#include "basis/dienste.h"
 #include "casefiles/jahresdateien.h"
 #include "casefiles/jahresparameter.h"
 #include "casefiles/stammsatz.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,11 @@ inline constexpr const char* umlagefußnote =
 int umlagekasse(int kasse);
 
 Umlageübersicht umlageübersichtbilden(const Umlagequelle& quelle);
+
+// Cell colour of row `zeile`: the month shown (the sum row in the annual view) light yellow in the
+// levy tables; in the month column the month shown light yellow and the other months light grey.
+// nullopt: the grid's own colour (headers, and the year in the month column).
+std::optional<Farbwert> umlagezellfarbe(const Umlageübersicht& übersicht, int zeile, bool monatsspalte);
 
 // The buttons' web pages: the law of U1 and U2, the law of the insolvency levy, the help page.
 Kassenlink umlagevorschriftlink();

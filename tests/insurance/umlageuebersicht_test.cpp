@@ -69,6 +69,11 @@ TEST_F(Umlageuebersichttest, JederMonatMitDenSaetzenSeinerKasse) {
     EXPECT_EQ(u.zuständigekasse, "Zuständige Kasse: Kasse 5");
     EXPECT_EQ(u.kassenknopf, "Umlagesätze aktualisieren");
     EXPECT_EQ(u.markiertezeile, 12); // December is shown after the year's calculation
+    EXPECT_EQ(umlagezellfarbe(u, 12, true), rgbfarbe(255, 255, 0));
+    EXPECT_EQ(umlagezellfarbe(u, 11, true), rgbfarbe(224, 224, 224));
+    EXPECT_EQ(umlagezellfarbe(u, 12, false), rgbfarbe(255, 255, 0));
+    EXPECT_EQ(umlagezellfarbe(u, 0, false), std::nullopt);
+    EXPECT_EQ(umlagezellfarbe(u, 13, false), std::nullopt);
     EXPECT_EQ(u.monatsspalte[0], "Monat");
     EXPECT_EQ(u.monatsspalte[7], "7");
     EXPECT_EQ(u.monatsspalte[13], "2019");
@@ -155,6 +160,11 @@ TEST_F(Umlageuebersichtohneu1, OhnePflichtKeineMarkeUndKeineFussnote) {
     EXPECT_TRUE(u.tabellen[umlageinsolvenz].pflichtig);
     EXPECT_FALSE(u.fußnotesichtbar);
     EXPECT_EQ(u.markiertezeile, 13);
+    EXPECT_EQ(umlagezellfarbe(u, 13, false), rgbfarbe(255, 255, 0)); // the sum rows
+    EXPECT_EQ(umlagezellfarbe(u, 12, false), std::nullopt);
+    for (int zeile = 1; zeile <= 12; ++zeile) // no month is marked in the month column
+        EXPECT_EQ(umlagezellfarbe(u, zeile, true), rgbfarbe(224, 224, 224)) << zeile;
+    EXPECT_EQ(umlagezellfarbe(u, 13, true), std::nullopt);
     EXPECT_EQ(u.tabellen[umlageu1].zellen[13][2], "  0,00"); // the month stored no U1
 }
 
