@@ -67,16 +67,18 @@ void kassenfensterverbinden(Programm& p) {
             return;
         }
         Programmzustand& z = p.zustand;
-        Kassensatzumgebung u{z.parameter, p.meldungen, z.stand.arbeitsjahr, kassennamen(),
+        Kassensatzumgebung u{z.parameter,
+                             p.meldungen,
+                             z.stand.arbeitsjahr,
+                             kassennamen(),
                              [&z] { jahresparameterspeichern(z.stand, z.dateien, z.parameter); },
                              [&p] {
                                  p.fenster.befehle().ausführen(Befehl::ablaufstarten(
                                      "allefälleneuberechnen", "Alle Fälle neu durchrechnen"));
                              }};
-        auto* f = new Kassensätzefenster(std::move(u), kasse, z.parameter.farbtabelle[0],
-                                         kassensätzeplatz(hauptfenstermasse(p.fenster)),
-                                         [&p](const Kassenlink& l) { linköffnen(p.fenster, l, "Internetseite"); },
-                                         &p.fenster);
+        auto* f = new Kassensätzefenster(
+            std::move(u), kasse, z.parameter.farbtabelle[0], kassensätzeplatz(hauptfenstermasse(p.fenster)),
+            [&p](const Kassenlink& l) { linköffnen(p.fenster, l, "Internetseite"); }, &p.fenster);
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->beigeschlossen = [&p] { p.fenster.befehle().tastenmoduszurücksetzen(); };
         *kassenfenster = f;
@@ -96,14 +98,13 @@ void kassenfensterverbinden(Programm& p) {
         const Monatsrechnung& m = z.rechnung;
         Jahresdateien& dateien = p.zustand.dateien;
         const Umlageübersicht übersicht = umlageübersichtbilden(
-            {dateien, z.stand.fallnummer, m.aktstammsatz, z.parameter, z.stand.arbeitsjahr, m.zeilenauswahl[46],
-             m.zeilenauswahl[20], kassennamen()});
+            {dateien, z.stand.fallnummer, m.aktstammsatz, z.parameter, z.stand.arbeitsjahr,
+             m.zeilenauswahl[46], m.zeilenauswahl[20], kassennamen()});
         const auto fall = static_cast<std::size_t>(m.zeilenauswahl[0]);
         const Einstellungssatz& e = z.stand.akteinstellungssatz;
-        Umlagedruck druck = umlagedruckbilden(übersicht, e.dienstherr, e.abrechnungsstelle, e.vorgabedatum,
-                                              Systemuhr().heute(),
-                                              fall < z.stand.fallnamen.size() ? z.stand.fallnamen[fall] : "",
-                                              z.stand.arbeitsjahr);
+        Umlagedruck druck = umlagedruckbilden(
+            übersicht, e.dienstherr, e.abrechnungsstelle, e.vorgabedatum, Systemuhr().heute(),
+            fall < z.stand.fallnamen.size() ? z.stand.fallnamen[fall] : "", z.stand.arbeitsjahr);
         Umlagekassenfenster::Wege wege{
             [&p](const Kassenlink& l) { linköffnen(p.fenster, l, "Rechtsvorschrift"); },
             [&p] { p.fenster.tablettseitezeigen(23); },
@@ -162,7 +163,8 @@ void Programm::teileverbinden() {
     // The users page: the switch of the user area, and the folder choice of the administration
     // (the own data folder, or under 337 the takeover of the previous installation's users).
     benutzer = std::make_unique<Benutzerseitenumgebung>(Benutzerseitenumgebung{
-        zustand, meldungen, [this](int n) {
+        zustand, meldungen,
+        [this](int n) {
             if (fenster.steuerung().vorwechsel) fenster.steuerung().vorwechsel();
             return userbereichwechseln(zustand, falldienste, fenster, n);
         },

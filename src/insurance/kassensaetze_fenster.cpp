@@ -13,12 +13,13 @@ namespace verdanto {
 
 namespace {
 
-constexpr int zeilenoben = 1900; // top of January's row
+constexpr int zeilenoben = 2050; // top of January's row
 constexpr int zeilenhöhe = 300;
 constexpr int knopflinks = 9900;
 constexpr int knopfbreite = 2300;
 
-template <class T> T& anlegen(QWidget* eltern, const std::string& name, int links, int oben, int breite, int höhe) {
+template <class T>
+T& anlegen(QWidget* eltern, const std::string& name, int links, int oben, int breite, int höhe) {
     auto* e = new T(eltern);
     e->setObjectName(QString::fromStdString(name));
     e->lagesetzen(links, oben, breite, höhe);
@@ -27,7 +28,7 @@ template <class T> T& anlegen(QWidget* eltern, const std::string& name, int link
 }
 
 ui::Bezeichnung& etikett(QWidget* eltern, const char* name, const std::string& text, int links, int oben,
-                              int breite, int höhe) {
+                         int breite, int höhe) {
     auto& b = anlegen<ui::Bezeichnung>(eltern, name, links, oben, breite, höhe);
     b.beschriftungsetzen(text);
     b.zeilenumbruchsetzen(true);
@@ -35,7 +36,8 @@ ui::Bezeichnung& etikett(QWidget* eltern, const char* name, const std::string& t
     return b;
 }
 
-ui::Befehlsknopf& knopf(QWidget* eltern, const char* name, const char* text, int oben, std::function<void()> klick) {
+ui::Befehlsknopf& knopf(QWidget* eltern, const char* name, const char* text, int oben,
+                        std::function<void()> klick) {
     auto& k = anlegen<ui::Befehlsknopf>(eltern, name, knopflinks, oben, knopfbreite, 360);
     k.beschriftungsetzen(text);
     k.beiklick = std::move(klick);
@@ -89,21 +91,23 @@ void Kassensätzefenster::aufbauen(Farbwert hintergrund) {
         modell_.kassewählen(kassen_->listenindex());
         allezeigen();
     };
-    knopf(this, "SSCommand1", "Ihre Krankenkasse im Internet", 600, [this] { link_(modell_.internetlink()); })
-        .breitesetzen(knopfbreite);
+    knopf(this, "SSCommand1", "Ihre Krankenkasse im Internet", 600, [this] {
+        link_(modell_.internetlink());
+    }).lagesetzen(6700, 600, 3500, 360);
 
-    etikett(this, "Label1", "Krankenversicherung", 1800, 1050, 3200, 250).ausrichtungsetzen(ui::Ausrichtung::mitte);
-    etikett(this, "Label8", "allgemeiner Beitragssatz        50:50", 1800, 1300, 1550, 550);
-    etikett(this, "Label9", "ermäßigter*) Beitragsssatz        50:50", 3450, 1300, 1550, 550);
+    etikett(this, "Label1", "Krankenversicherung", 1800, 1050, 3200, 250)
+        .ausrichtungsetzen(ui::Ausrichtung::mitte);
+    etikett(this, "Label8", "allgemeiner Beitragssatz        50:50", 1800, 1300, 1550, 720);
+    etikett(this, "Label9", "ermäßigter*) Beitragsssatz        50:50", 3450, 1300, 1550, 720);
     etikett(this, "Label7_0", "U 1", 5100, 1050, 1550, 250).ausrichtungsetzen(ui::Ausrichtung::mitte);
-    etikett(this, "Label5", "%-Satz der Umlage für die Entgeltfortzahl.", 5100, 1300, 1550, 550);
+    etikett(this, "Label5", "%-Satz der Umlage für die Entgeltfortzahl.", 5100, 1300, 1550, 720);
     etikett(this, "Label7_1", "U 2", 6750, 1050, 1550, 250).ausrichtungsetzen(ui::Ausrichtung::mitte);
-    etikett(this, "Label6", "%-Satz der Umlage für den Mutterschutz", 6750, 1300, 1550, 550);
-    etikett(this, "Label11", "AN-Zusatz- beitrag", 8400, 1300, 1300, 550);
+    etikett(this, "Label6", "%-Satz der Umlage für den Mutterschutz", 6750, 1300, 1550, 720);
+    etikett(this, "Label11", "AN-Zusatz- beitrag", 8400, 1300, 1300, 720);
 
     for (int monat = 0; monat < 12; ++monat) {
-        auto& panel = anlegen<ui::Tafel>(this, "Monate" + std::to_string(monat), 200, zeilenoben + monat * zeilenhöhe,
-                                         1500, zeilenhöhe - 20);
+        auto& panel = anlegen<ui::Tafel>(this, "Monate" + std::to_string(monat), 200,
+                                         zeilenoben + monat * zeilenhöhe, 1500, zeilenhöhe - 20);
         panel.beschriftungsetzen(std::string("   ") + monatsnamen[monat]);
         panel.ausrichtungsetzen(ui::Ausrichtung::links);
         panel.aussenkantesetzen(ui::Kante::erhaben);
@@ -146,8 +150,8 @@ void Kassensätzefenster::aufbauen(Farbwert hintergrund) {
 void Kassensätzefenster::spaltebauen(Satzspalte spalte, const char* name, int links, int breite) {
     auto& reihe = felder_[static_cast<std::size_t>(spalte)];
     for (int monat = 0; monat < 12; ++monat) {
-        auto& f = anlegen<ui::Textfeld>(this, name + std::to_string(monat), links, zeilenoben + monat * zeilenhöhe,
-                                        breite, zeilenhöhe - 20);
+        auto& f = anlegen<ui::Textfeld>(this, name + std::to_string(monat), links,
+                                        zeilenoben + monat * zeilenhöhe, breite, zeilenhöhe - 20);
         f.ausrichtungsetzen(ui::Ausrichtung::rechts);
         // A rate is always typed anew.
         f.beifokus = [&f](ui::Fokusgrund) { f.inhaltsetzen(""); };

@@ -20,8 +20,9 @@ class Textfeld;
 class Kassensätzefenster : public ui::Fenster {
 public:
     // `platz`: the window in screen twips; `link` opens a web page through the link router.
-    Kassensätzefenster(Kassensatzumgebung umgebung, int fallkasse, Farbwert hintergrund, const Rechteck& platz,
-                       std::function<void(const Kassenlink&)> link, QWidget* eltern = nullptr);
+    Kassensätzefenster(Kassensatzumgebung umgebung, int fallkasse, Farbwert hintergrund,
+                       const Rechteck& platz, std::function<void(const Kassenlink&)> link,
+                       QWidget* eltern = nullptr);
     ~Kassensätzefenster() override;
 
     const Kassensatzfenster& modell() const { return modell_; }

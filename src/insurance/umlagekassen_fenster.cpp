@@ -20,7 +20,8 @@ constexpr int spaltenbreite = 1350;
 constexpr int knopflinks = 14700;
 constexpr int knopfbreite = 2400;
 
-template <class T> T& anlegen(QWidget* eltern, const std::string& name, int links, int oben, int breite, int höhe) {
+template <class T>
+T& anlegen(QWidget* eltern, const std::string& name, int links, int oben, int breite, int höhe) {
     auto* e = new T(eltern);
     e->setObjectName(QString::fromStdString(name));
     e->lagesetzen(links, oben, breite, höhe);
@@ -29,7 +30,7 @@ template <class T> T& anlegen(QWidget* eltern, const std::string& name, int link
 }
 
 ui::Bezeichnung& etikett(QWidget* eltern, const char* name, const std::string& text, int links, int oben,
-                              int breite, int höhe) {
+                         int breite, int höhe) {
     auto& b = anlegen<ui::Bezeichnung>(eltern, name, links, oben, breite, höhe);
     b.beschriftungsetzen(text);
     b.zeilenumbruchsetzen(true);
@@ -37,8 +38,8 @@ ui::Bezeichnung& etikett(QWidget* eltern, const char* name, const std::string& t
     return b;
 }
 
-ui::Befehlsknopf& knopf(QWidget* eltern, const char* name, const std::string& text, int links, int oben, int breite,
-                        int höhe, const char* tipp = nullptr) {
+ui::Befehlsknopf& knopf(QWidget* eltern, const char* name, const std::string& text, int links, int oben,
+                        int breite, int höhe, const char* tipp = nullptr) {
     auto& k = anlegen<ui::Befehlsknopf>(eltern, name, links, oben, breite, höhe);
     k.beschriftungsetzen(text);
     if (tipp) k.tipptextsetzen(tipp);
@@ -95,8 +96,8 @@ void Umlagekassenfenster::aufbauen(Farbwert hintergrund) {
         const int links = 1600 + k * (3 * spaltenbreite + 300);
         auto& titel = etikett(this, namen[k], überschriften[k], links, 750, 3 * spaltenbreite - 500, 300);
         titel.fettsetzen(true);
-        auto& marke = anlegen<ui::Tafel>(this, "Marke" + std::to_string(k), links + 3 * spaltenbreite - 450, 720,
-                                         400, 340);
+        auto& marke = anlegen<ui::Tafel>(this, "Marke" + std::to_string(k), links + 3 * spaltenbreite - 450,
+                                         720, 400, 340);
         marke.beschriftungsetzen(u.marken[static_cast<std::size_t>(k)]);
         marke.ausrichtungsetzen(ui::Ausrichtung::mitte);
         marke.innenkantesetzen(ui::Kante::vertieft);
@@ -109,17 +110,20 @@ void Umlagekassenfenster::aufbauen(Farbwert hintergrund) {
 
     const int unten = gitteroben + gitterhöhe + 480;
     knopf(this, "SSCommand1",
-          "Die Umlagepflicht für Umlagen ist in den Stammdaten einzustellen (Icon \"Büroklammer\" in Programmzeile 1)",
+          "Die Umlagepflicht für Umlagen ist in den Stammdaten einzustellen (Icon \"Büroklammer\" in "
+          "Programmzeile 1)",
           300, unten, 6600, 600)
         .beiklick = [this] { weiter(wege_.stammdaten); };
     knopf(this, "SSCommand2", u.kassenknopf, 7100, unten, 6800, 600).beiklick = [this] {
         weiter(wege_.kassensätze);
     };
     for (const char* name : {"SSCommand1", "SSCommand2"})
-        if (auto* k = findChild<ui::Befehlsknopf*>(name)) k->setStyleSheet("text-align: center; padding: 2px;");
+        if (auto* k = findChild<ui::Befehlsknopf*>(name))
+            k->setStyleSheet("text-align: center; padding: 2px;");
 
     int oben = gitteroben;
-    const auto rechts = [&](const char* name, const char* text, const char* tipp, std::function<void()> klick) {
+    const auto rechts = [&](const char* name, const char* text, const char* tipp,
+                            std::function<void()> klick) {
         knopf(this, name, text, knopflinks, oben, knopfbreite, 420, tipp).beiklick = std::move(klick);
         oben += 520;
     };

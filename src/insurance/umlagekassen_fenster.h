@@ -22,8 +22,8 @@ public:
     };
 
     // `druck` holds the overview and what the printout adds; `platz` the window in screen twips.
-    Umlagekassenfenster(Umlagedruck druck, Zeichenflaeche& drucker, Farbwert hintergrund, const Rechteck& platz,
-                        Wege wege, QWidget* eltern = nullptr);
+    Umlagekassenfenster(Umlagedruck druck, Zeichenflaeche& drucker, Farbwert hintergrund,
+                        const Rechteck& platz, Wege wege, QWidget* eltern = nullptr);
     ~Umlagekassenfenster() override;
 
     const Umlageübersicht& übersicht() const { return druck_.übersicht; }
