@@ -53,6 +53,7 @@ void gitterformen(ui::Gitter& g, int spalten, Farbwert hintergrund) {
     g.festspaltensetzen(0);
     g.leerfarbesetzen(hintergrund);
     g.balkensetzen(ui::Gitterbalken::keine);
+    g.setFocusPolicy(Qt::NoFocus); // a table to read, not to edit
     g.zeilenhöhesetzen(0, kopfhöhe);
     for (int r = 1; r <= 12; ++r)
         g.zeilenhöhesetzen(r, monatshöhe);
@@ -112,9 +113,9 @@ void Umlagekassenfenster::aufbauen(Farbwert hintergrund) {
     knopf(this, "SSCommand1",
           "Die Umlagepflicht für Umlagen ist in den Stammdaten einzustellen (Icon \"Büroklammer\" in "
           "Programmzeile 1)",
-          300, unten, 6600, 600)
+          300, unten, 13600, 450)
         .beiklick = [this] { weiter(wege_.stammdaten); };
-    knopf(this, "SSCommand2", u.kassenknopf, 7100, unten, 6800, 600).beiklick = [this] {
+    knopf(this, "SSCommand2", u.kassenknopf, 300, unten + 520, 13600, 450).beiklick = [this] {
         weiter(wege_.kassensätze);
     };
     for (const char* name : {"SSCommand1", "SSCommand2"})
