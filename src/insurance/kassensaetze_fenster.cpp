@@ -1,6 +1,7 @@
 #include "insurance/kassensaetze_fenster.h"
 
 #include "dialog/platzierung.h"
+#include "insurance/fensterbau_ansicht.h"
 #include "platform/ui/auswahlliste.h"
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/bezeichnung.h"
@@ -18,23 +19,8 @@ constexpr int zeilenhöhe = 300;
 constexpr int knopflinks = 9900;
 constexpr int knopfbreite = 2300;
 
-template <class T>
-T& anlegen(QWidget* eltern, const std::string& name, int links, int oben, int breite, int höhe) {
-    auto* e = new T(eltern);
-    e->setObjectName(QString::fromStdString(name));
-    e->lagesetzen(links, oben, breite, höhe);
-    e->schriftartsetzen("Arial");
-    return *e;
-}
-
-ui::Bezeichnung& etikett(QWidget* eltern, const char* name, const std::string& text, int links, int oben,
-                         int breite, int höhe) {
-    auto& b = anlegen<ui::Bezeichnung>(eltern, name, links, oben, breite, höhe);
-    b.beschriftungsetzen(text);
-    b.zeilenumbruchsetzen(true);
-    b.durchsichtigsetzen(true);
-    return b;
-}
+using insurance::anlegen;
+using insurance::etikett;
 
 ui::Befehlsknopf& knopf(QWidget* eltern, const char* name, const char* text, int oben,
                         std::function<void()> klick) {

@@ -1,5 +1,6 @@
 #include "insurance/umlagekassen_fenster.h"
 
+#include "insurance/fensterbau_ansicht.h"
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/gitter.h"
@@ -20,23 +21,8 @@ constexpr int spaltenbreite = 1350;
 constexpr int knopflinks = 14700;
 constexpr int knopfbreite = 2400;
 
-template <class T>
-T& anlegen(QWidget* eltern, const std::string& name, int links, int oben, int breite, int höhe) {
-    auto* e = new T(eltern);
-    e->setObjectName(QString::fromStdString(name));
-    e->lagesetzen(links, oben, breite, höhe);
-    e->schriftartsetzen("Arial");
-    return *e;
-}
-
-ui::Bezeichnung& etikett(QWidget* eltern, const char* name, const std::string& text, int links, int oben,
-                         int breite, int höhe) {
-    auto& b = anlegen<ui::Bezeichnung>(eltern, name, links, oben, breite, höhe);
-    b.beschriftungsetzen(text);
-    b.zeilenumbruchsetzen(true);
-    b.durchsichtigsetzen(true);
-    return b;
-}
+using insurance::anlegen;
+using insurance::etikett;
 
 ui::Befehlsknopf& knopf(QWidget* eltern, const char* name, const std::string& text, int links, int oben,
                         int breite, int höhe, const char* tipp = nullptr) {
