@@ -5,6 +5,7 @@
 #include "app/befehle_fenster.h"
 #include "app/hauptfenstersteuerung.h"
 #include "app/jahresuebertrag.h"
+#include "app/ordnerdialog.h"
 #include "app/programm_fenster.h"
 #include "app/werkzeugbefehle.h"
 #include "app/zeilenbefehle.h"
@@ -16,6 +17,9 @@
 #include "casefiles/jahresparameterdatei.h"
 #include "casefiles/sicherungen.h"
 #include "casefiles/userbereichwechsel.h"
+#include "dialog/familienzuschlagseite.h"
+#include "dialog/krankenkassenseite.h"
+#include "dialog/ueberweisungsliste.h"
 #include "insurance/kassensaetze_fenster.h"
 #include "insurance/umlagekassen_fenster.h"
 #include "lines/auswahlkasten_ansicht.h"
@@ -280,6 +284,22 @@ void Programm::teileverbinden() {
         hilfe});
     zulagenassistentseiteneintragen(seiten, *zulagenassistent);
 
+    // The information pages: family allowance (108), bank transfer list (38), insurers' names (77).
+    infoseiten = std::make_unique<Infoseitenumgebung>(Infoseitenumgebung{
+        zustand, rechner.stand(),
+        [this] {
+            const ui::Steuerelement* z8 = fenster.elemente().finden("z8");
+            return z8 ? z8->schriftgröße() : 8.0;
+        },
+        hilfe, [this] { return bildschirm.zeilen().listen[46].einträge(); },
+        // The list printout reads the open page itself.
+        [this](const std::string&) {
+            fenster.befehle().ausführen(Befehl::ablaufstarten("tablettlistedrucken", "Liste drucken"));
+        }});
+    familienzuschlagseiteeintragen(seiten, *infoseiten);
+    überweisungsseiteeintragen(seiten, *infoseiten);
+    krankenkassenseiteeintragen(seiten, *infoseiten);
+
     r.eintragen("tablettschliessen", [this](const Befehl&) { tablett.anzeige().schliessen(); });
     r.eintragen("backupseiteöffnen", [this](const Befehl&) { tablett.seitezeigen(sicherungsseitencode); });
     r.eintragen("backupanlegen",
@@ -326,6 +346,7 @@ void Programm::teileverbinden() {
         if (jahresdatenlöschen(zustand, falldienste, b.wert)) neuzeigen();
     });
     r.eintragen("speicherortfestlegen", [this](const Befehl&) { fenster.speicherortfestlegen(ordnerwahl); });
+    ordnerdialogeintragen(r, ordnerwahl, meldungen);
     r.eintragen("auswahlkasten", [this](const Befehl& b) {
         if (auto* kasten = fenster.auswahlkasten()) kasten->steuerung().kastenöffnen(b.wert);
     });

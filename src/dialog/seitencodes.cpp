@@ -9,7 +9,7 @@ namespace {
 
 using enum Platzierung;
 
-constexpr std::array<Seitencode, 52> tabelle{{
+constexpr std::array<Seitencode, 53> tabelle{{
     {6, E, "Berechnung der Lohnsteuer"},
     {8, P, "Abzüge des Monats"},
     {9, P, "Pensionsumlage / Versorgungsrücklage"},
@@ -28,6 +28,7 @@ constexpr std::array<Seitencode, 52> tabelle{{
     {65, D, "Zusatzversorgungskassen"},
     {66, D, ""},
     {72, D, "Hotline"},
+    {77, D, "Krankenkassen"},
     {82, D, "Nützliche Links"},
     {83, D, "Altersteilzeit-Prozentsätze"},
     {84, D, "Kindergeld"},

@@ -324,21 +324,9 @@ TEST_F(Hauptfenstertest, KleineSchalterVerweigernRealsperreUndJahresansicht) {
     EXPECT_EQ(rechner.änderungscodes.back(), 906);
 }
 
-class Skriptfarbwahl : public Farbwahl {
-public:
-    std::deque<std::optional<Farbwert>> antworten;
-
-protected:
-    std::optional<Farbwert> zeigefarbwahl(std::optional<Farbwert>) override {
-        auto a = antworten.front();
-        antworten.pop_front();
-        return a;
-    }
-};
-
 TEST_F(Hauptfenstertest, FarbfensterFaerbtUndSpeichertNurDenFarbblock) {
     startenodernichts();
-    Skriptfarbwahl wahl;
+    SkriptFarbwahl wahl;
     Farbauswahlfenster farben(z.parameter, wahl, z.dateien, z.stand);
     farben.beisegmentfärben = [this](int) { fenster->fensterfarbenanwenden(z.parameter.farbtabelle); };
     farben.show();

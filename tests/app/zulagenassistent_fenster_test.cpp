@@ -6,6 +6,7 @@
 
 #include "dialog/tablett_fenster.h"
 #include "dialog/zulagenassistentseite.h"
+#include "lines/farbauswahl_fenster.h"
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/optionsknopf.h"
 #include "platform/ui/textfeld.h"
@@ -57,7 +58,37 @@ TEST_F(Zulagenassistentfenstertest, ZeileZwoelfOeffnetDenAssistentenUndDieWahlNi
     EXPECT_EQ(element<ui::Textfeld>("t12").inhalt(), betrag);
 }
 
-TEST_F(Zulagenassistentfenstertest, AngestellteSehenDieTarifreiterUndKeinAssistentFuerDieSonderverhaeltnisse) {
+// The colour the user gives "Hintergrund links" (segment 13) in the colour window is the background of
+// the next assistant page and of its 19 option buttons; white stays white whatever the others hold.
+TEST_F(Zulagenassistentfenstertest, AssistentTraegtDieFarbeDesLinkenHintergrunds) {
+    bundesbeamter();
+    SkriptFarbwahl wahl;
+    Programmzustand& z = programm->zustand;
+    Farbauswahlfenster farben(z.parameter, wahl, z.dateien, z.stand);
+    farben.show();
+    QWidget* segment13 = farben.findChild<QWidget*>("coli13");
+    ASSERT_NE(segment13, nullptr);
+    for (const Farbwert farbe : {rgbfarbe(0x33, 0x66, 0x99), rgbfarbe(255, 255, 255)}) {
+        klicken(*segment13);
+        wahl.antworten = {farbe};
+        klicken(*farben.findChild<QWidget*>("SSCommand1"));
+        ASSERT_EQ(z.parameter.farbtabelle[13], farbe);
+        klicken("z12");
+        Tablett* t = dialog();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->hintergrundfarbe(), farbe);
+        for (int i = 0; i <= 18; ++i) {
+            auto* knopf = t->findChild<ui::Optionsknopf*>(QString("Opt%1").arg(i));
+            ASSERT_NE(knopf, nullptr) << i;
+            EXPECT_EQ(knopf->hintergrundfarbe(), farbe) << "Opt" << i;
+        }
+        t->entladen();
+        test::ereignisseabarbeiten();
+    }
+}
+
+TEST_F(Zulagenassistentfenstertest,
+       AngestellteSehenDieTarifreiterUndKeinAssistentFuerDieSonderverhaeltnisse) {
     auto& w = programm->zustand.rechnung.zeilenauswahl;
     w[2] = 9;
     w[4] = 12;

@@ -131,18 +131,6 @@ TEST(Farbvorschlag, Schema2BehaeltEintraege13Und15) {
     EXPECT_EQ(f[17], 0);
 }
 
-class Skriptfarbwahl : public Farbwahl {
-public:
-    std::deque<std::optional<Farbwert>> antworten;
-
-protected:
-    std::optional<Farbwert> zeigefarbwahl(std::optional<Farbwert>) override {
-        auto a = antworten.front();
-        antworten.pop_front();
-        return a;
-    }
-};
-
 TEST(Farbeditor, LeistenUndRahmenstil) {
     Jahresparameter p;
     p.farbtabelle = nummeriert();
@@ -165,7 +153,7 @@ TEST(Farbeditor, AbbrechenBehaeltDieFarbe) {
     p.farbtabelle = nummeriert();
     Farbeditor editor(p);
     editor.leisteklicken(5);
-    Skriptfarbwahl wahl;
+    SkriptFarbwahl wahl;
     wahl.antworten = {std::nullopt, 0x123456};
     EXPECT_FALSE(editor.farbeändern(wahl));
     EXPECT_EQ(p.farbtabelle[5], 1005);
