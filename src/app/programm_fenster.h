@@ -16,6 +16,7 @@
 #include "dialog/tabellenmultiplikatorseite.h"
 #include "dialog/tarifuebersicht.h"
 #include "dialog/zulagenassistentseite.h"
+#include "insurance/kirchensteuer_seite.h"
 #include "platform/dienste/qtordnerwahl.h"
 #include "platform/druck/druckerflaeche.h"
 #include "platform/netz/zipeinpacken.h"
@@ -80,6 +81,7 @@ struct Programm {
     std::unique_ptr<Stufenseitenumgebung> stufen;
     std::unique_ptr<Tarifübersichtumgebung> tarifübersicht;
     std::unique_ptr<Tabellenmultiplikatorumgebung> multiplikatoren;
+    std::unique_ptr<Kirchensteuerumgebung> kirchensteuer;
     std::unique_ptr<Zulagenassistentumgebung> zulagenassistent;
 };
 
