@@ -4,6 +4,9 @@
 #include "dialog/gitterraster_ansicht.h"
 #include "dialog/tablett_fenster.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -26,16 +29,24 @@ int linkerrand(const Tablett& t) {
     return static_cast<int>(std::lround(t.breite() / 2.0 - 2200));
 }
 
-void gitterformen(ui::Gitter& g) {
+// The grid is 11000 twips wide where the dialog has room (column 0 2400, the others 1700). In a
+// narrower dialog, as in the main window's normal size, it keeps to the dialog, the state names keep
+// their room and the value columns share the rest, so that nothing needs a scroll bar.
+void gitterformen(ui::Gitter& g, int dialogbreite) {
     g.zeilensetzen(gitterzeilen);
     g.spaltensetzen(1 + kirchensteuerspalten);
     g.festzeilensetzen(kirchensteuererstezeile);
     g.festspaltensetzen(1);
-    for (int z = 0; z < gitterzeilen - 1; ++z)
+    for (int z = 0; z < gitterzeilen; ++z)
         g.zeilenhöhesetzen(z, 300);
-    g.spaltenbreitesetzen(0, 2400);
+    const int breite = std::clamp(dialogbreite - 200, 6000, 11000);
+    const int namen = std::max(
+        2400,
+        g.massstab().twips(g.fontMetrics().horizontalAdvance(QStringLiteral("Mecklenburg-Vorpommern")) + 12));
+    const int werte = std::min(1700, (breite - namen - 120) / kirchensteuerspalten);
+    g.spaltenbreitesetzen(0, namen);
     for (int s = 1; s <= kirchensteuerspalten; ++s) {
-        g.spaltenbreitesetzen(s, 1700);
+        g.spaltenbreitesetzen(s, werte);
         g.spaltenausrichtungsetzen(s, ui::Ausrichtung::mitte);
     }
     g.verbindensetzen(true);
@@ -44,7 +55,7 @@ void gitterformen(ui::Gitter& g) {
     for (int z = 0; z < kirchensteuererstezeile; ++z)
         for (int s = 0; s <= kirchensteuerspalten; ++s)
             g.textsetzen(z, s, kopftexte[z][s]);
-    g.lagesetzen(100, 600, 11000, 6700);
+    g.lagesetzen(100, 600, std::min(breite, namen + kirchensteuerspalten * werte + 30), 6700);
 }
 
 void knopfsetzen(ui::Befehlsknopf& k, const std::string& text, int oben, int links, int breite) {
@@ -54,11 +65,22 @@ void knopfsetzen(ui::Befehlsknopf& k, const std::string& text, int oben, int lin
     k.sichtbarsetzen(true);
 }
 
-void optionsetzen(ui::Optionsknopf& o, const std::string& text, int oben) {
-    o.beschriftungsetzen(text);
-    o.lagesetzen(200, oben, 5500, 400);
-    o.schriftgrößesetzen(12);
-    o.sichtbarsetzen(true);
+// The options reach up to the buttons at most; when a caption does not fit in 12 points, both get
+// the size at which it fits rather than being cut.
+void optionenlegen(ui::Optionsknopf& a, ui::Optionsknopf& b, int rechterrand) {
+    const int breite = std::max(5500, rechterrand - 200);
+    double punkte = 12;
+    for (ui::Optionsknopf* o : {&a, &b}) {
+        o->lagesetzen(200, o == &a ? 7450 : 7800, breite, 400);
+        for (; punkte > 8; punkte -= 1) {
+            o->schriftgrößesetzen(punkte);
+            if (o->massstab().twips(o->sizeHint().width()) <= breite) break;
+        }
+    }
+    a.schriftgrößesetzen(punkte);
+    b.schriftgrößesetzen(punkte);
+    a.sichtbarsetzen(true);
+    b.sichtbarsetzen(true);
 }
 
 } // namespace
@@ -68,14 +90,14 @@ void Kirchensteuerseite::aufbauen(Tablett& t) {
     const int x0 = linkerrand(t);
 
     ui::Bezeichnung& titel = t.zeile(0);
-    titel.lagesetzen(x0, 100, 6000, 400);
+    titel.lagesetzen(x0, 100, std::max(6000, t.breite() - x0 - 100), 400);
     titel.schriftgrößesetzen(14);
     titel.fettsetzen(true);
     titel.beschriftungsetzen("Vorgabewerte für die Kirchensteuer " + std::to_string(z.stand.arbeitsjahr));
     titel.sichtbarsetzen(true);
 
     ui::Gitter& g = t.gitter1();
-    gitterformen(g);
+    gitterformen(g, t.breite());
     for (int land = 0; land < kirchensteuerländer; ++land)
         g.textsetzen(land + kirchensteuererstezeile, 0,
                      u_.landname ? std::string(rechtstrimmen(u_.landname(land))) : std::string());
@@ -84,9 +106,10 @@ void Kirchensteuerseite::aufbauen(Tablett& t) {
     g.spaltesetzen(1);
     g.sichtbarsetzen(true);
 
-    optionsetzen(t.opt(0), "Pauschsteuer nur von Konfessionsangehörigen", 7450);
-    optionsetzen(t.opt(1), "Pauschsteuer von allen Bediensteten", 7800);
-    optionensetzen(t);
+    t.opt(0).beschriftungsetzen("Pauschsteuer nur von Konfessionsangehörigen");
+    t.opt(1).beschriftungsetzen("Pauschsteuer von allen Bediensteten");
+    optionenlegen(t.opt(0), t.opt(1), x0 + 2400);
+    wahlzeigen(t);
 
     knopfsetzen(t.befehl(1), "Hilfe", 7500, x0 + 2500, 1500);
     knopfsetzen(t.befehl(2), "Vorgaben", 7500, x0 + 4200, 1700);
@@ -105,7 +128,7 @@ void Kirchensteuerseite::gitterfüllen(Tablett& t) {
 }
 
 // The options show the choice of the record; the case's row follows it without a click event.
-void Kirchensteuerseite::optionensetzen(Tablett& t) {
+void Kirchensteuerseite::wahlzeigen(Tablett& t) {
     const bool nurkonfession = u_.zustand.parameter.aktkirchensteuervorgabe.pauschsteuerwahl == -1;
     {
         ui::Stumm still0(t.opt(0));
@@ -163,7 +186,7 @@ void Kirchensteuerseite::vorgaben(Tablett& t) {
     Programmzustand& z = u_.zustand;
     kirchensteuervorgabenspeichern(z.parameter, z.dateien.kirchensteuer(), z.stand.arbeitsjahr);
     gitterfüllen(t);
-    optionensetzen(t);
+    wahlzeigen(t);
 }
 
 void Kirchensteuerseite::schliessen(Tablett& t) {

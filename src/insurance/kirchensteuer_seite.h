@@ -37,7 +37,7 @@ public:
 
 private:
     void gitterfüllen(Tablett& t);
-    void optionensetzen(Tablett& t);
+    void wahlzeigen(Tablett& t);
     void hervorheben(Tablett& t);
     void vorgaben(Tablett& t);
     void schliessen(Tablett& t);
