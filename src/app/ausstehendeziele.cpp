@@ -81,7 +81,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 199", altersteilzeit},
         {"Seite 200", altersteilzeit},
         {"Seite 84", "Kindergeld"},
-        {"Seite 85", "Kirchensteuer"},
         {"Seite 230", bezüge},
         {"Seite 130", jahresentgelt},
         {"Seite 432", jahresentgelt},

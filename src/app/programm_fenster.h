@@ -17,6 +17,7 @@
 #include "dialog/zulagenassistentseite.h"
 #include "lines/bildschirmaktualisieren.h"
 #include "lines/zeilenhandler.h"
+#include "insurance/kirchensteuer_seite.h"
 #include "platform/dienste/qtordnerwahl.h"
 #include "platform/druck/druckerflaeche.h"
 #include "platform/netz/zipeinpacken.h"
@@ -81,6 +82,7 @@ struct Programm {
     std::unique_ptr<Stufenseitenumgebung> stufen;
     std::unique_ptr<Tarifübersichtumgebung> tarifübersicht;
     std::unique_ptr<Tabellenmultiplikatorumgebung> multiplikatoren;
+    std::unique_ptr<Kirchensteuerumgebung> kirchensteuer;
     std::unique_ptr<Zulagenassistentumgebung> zulagenassistent;
     std::unique_ptr<Infoseitenumgebung> infoseiten;
 };

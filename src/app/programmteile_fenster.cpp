@@ -264,6 +264,16 @@ void Programm::teileverbinden() {
         }});
     tabellenmultiplikatorseiteeintragen(seiten, *multiplikatoren);
 
+    // Page 85: the church-tax defaults of the year, with the states named as line 2 lists them.
+    kirchensteuer = std::make_unique<Kirchensteuerumgebung>(
+        Kirchensteuerumgebung{zustand, meldungen,
+                              [this](int land) {
+                                  const auto& liste = bildschirm.zeilen().listen[2];
+                                  return land >= 0 && land < tarifbereiche ? liste[land] : std::string();
+                              },
+                              hilfe});
+    kirchensteuerseiteeintragen(seiten, *kirchensteuer);
+
     // The allowance assistant of lines 12 to 14: a choice goes through the line input as a choice
     // in the option box does; the first entry of the first tab opens the amount field for typing.
     zulagenassistent = std::make_unique<Zulagenassistentumgebung>(Zulagenassistentumgebung{

@@ -45,6 +45,15 @@ Tablett::Tablett(int seitencode, QWidget* eltern)
                      });
                  };
              }),
+      opt(this,
+          [this](int i, ui::Optionsknopf& o) {
+              namegeben(o, "Opt", i);
+              o.beiklick = [this, i] {
+                  seitenereignis([this, i] {
+                      if (seite_) seite_->option(*this, i);
+                  });
+              };
+          }),
       seitencode_(seitencode) {
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -115,6 +124,13 @@ void Tablett::leeren() {
         k.innenkantesetzen(ui::Kante::keine);
         k.breitesetzen(1100);
         k.sichtbarsetzen(false);
+    });
+    opt.füralle([](int, ui::Optionsknopf& o) {
+        ui::Stumm still(o);
+        o.wertsetzen(false);
+        o.beschriftungsetzen("");
+        o.schriftgrößesetzen(8.25);
+        o.sichtbarsetzen(false);
     });
     if (gitter1_) gitter1_->sichtbarsetzen(false);
     if (dyn_) dyn_->sichtbarsetzen(false);
