@@ -90,7 +90,8 @@ void SVSpeichern(const Svblatt& b, const Svergebnis& ergebnis, Sozialversicherun
     }
     for (int zeile = 37; zeile <= 40; ++zeile) {
         for (int spalte = 0; spalte < 4; ++spalte)
-            satz.svergebnis[static_cast<std::size_t>(spalte + 4 * (zeile - 37))] = ergebnis.zelle(spalte, zeile);
+            satz.svergebnis[static_cast<std::size_t>(spalte + 4 * (zeile - 37))] =
+                ergebnis.zelle(spalte, zeile);
     }
     satz.übertragsspalte = b.übertragsspalte;
 }

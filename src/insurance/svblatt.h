@@ -16,11 +16,11 @@ namespace verdanto {
 
 // Window columns.
 namespace svspalte {
-inline constexpr int haupt = 0;  // main job
-inline constexpr int kurz = 1;   // short-term job
-inline constexpr int mini1 = 2;  // first mini-job
-inline constexpr int mini2 = 3;  // later mini-jobs, summed
-inline constexpr int keine = 5;  // no column transferred yet
+inline constexpr int haupt = 0; // main job
+inline constexpr int kurz = 1;  // short-term job
+inline constexpr int mini1 = 2; // first mini-job
+inline constexpr int mini2 = 3; // later mini-jobs, summed
+inline constexpr int keine = 5; // no column transferred yet
 } // namespace svspalte
 
 // The options proposed per column for the program lines 33 (row 36), 37, 38, 39 and 40.
@@ -41,15 +41,15 @@ struct Svergebnis {
 
 struct Svblatt {
     std::array<std::string, 4> arbeitgeber{};
-    std::int16_t hauptart = 0;   // 0..12, status in the main job
-    std::int16_t hauptkv = 0;    // 0..3, health insurance in the main job
-    std::int16_t schülerart = 0; // 0..3, scope of a pupil's work
+    std::int16_t hauptart = 0;         // 0..12, status in the main job
+    std::int16_t hauptkv = 0;          // 0..3, health insurance in the main job
+    std::int16_t schülerart = 0;       // 0..3, scope of a pupil's work
     std::int16_t mehrals20stunden = 0; // ticks: -1 / 0
     std::int16_t vollerrvbeitrag = 0;
-    Waehrung hauptentgelt; // H
-    std::int16_t kurzfristart = 0; // 0..2
+    Waehrung hauptentgelt;                      // H
+    std::int16_t kurzfristart = 0;              // 0..2
     std::array<std::int16_t, 3> kurzmerkmale{}; // "regelmäßig", over the limit, "berufsmäßig"
-    std::int16_t minikv = 0; // 0..3
+    std::int16_t minikv = 0;                    // 0..3
     std::int16_t rvverzicht = 0;
     // Mini-job columns: the first mini-job at [0] (window column 2), the later ones at [1] (column 3).
     std::array<std::int16_t, 2> privathaushalt{};

@@ -19,8 +19,8 @@ std::string svdateiname(int jahr) {
     return "SV." + std::to_string(jahr).substr(1);
 }
 
-Sozialversicherungssatz svsatzholen(const std::filesystem::path& userordner, int jahr, int fall, int bundesland,
-                                    std::string_view fallname) {
+Sozialversicherungssatz svsatzholen(const std::filesystem::path& userordner, int jahr, int fall,
+                                    int bundesland, std::string_view fallname) {
     Satzdatei datei = svdateiöffnen(userordner, jahr);
     const Satzpuffer bytes = datei.lesen(static_cast<std::uint64_t>(fall));
     if (svsatzbelegt(bytes.bytes())) return satzlesen<Sozialversicherungssatz>(bytes);

@@ -15,8 +15,8 @@ std::string svdateiname(int jahr);
 // The sheet of case `fall` (from 1). A record the file does not hold yet, or one of zero bytes only,
 // is made from the defaults for the case (state `bundesland`, name `fallname`) and written at once.
 // Throws Dateifehler when the file cannot be opened, read or written.
-Sozialversicherungssatz svsatzholen(const std::filesystem::path& userordner, int jahr, int fall, int bundesland,
-                                    std::string_view fallname);
+Sozialversicherungssatz svsatzholen(const std::filesystem::path& userordner, int jahr, int fall,
+                                    int bundesland, std::string_view fallname);
 
 // Stores the sheet of case `fall`. Throws Dateifehler when it cannot.
 void svsatzschreiben(const std::filesystem::path& userordner, int jahr, int fall,

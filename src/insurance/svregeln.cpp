@@ -5,7 +5,8 @@
 namespace verdanto {
 
 Svlauf::Svlauf(const Svblatt& blatt, const Svfall& fall)
-    : f(fall), g(svgrenzen(fall.arbeitsjahr, fall.monatsindex >= 0 && fall.monatsindex < 12 ? fall.monatsindex + 1 : 12)) {
+    : f(fall), g(svgrenzen(fall.arbeitsjahr,
+                           fall.monatsindex >= 0 && fall.monatsindex < 12 ? fall.monatsindex + 1 : 12)) {
     e.blatt = blatt;
 }
 
@@ -110,12 +111,13 @@ void Svlauf::kurzfristig() {
 }
 
 void Svlauf::pflichtig() {
-    e.anzeige.vielleichttext[1] =
-        e.blatt.kurzmerkmale[1] != 0
-            ? "Es liegt keine zeitgeringfügige Beschäftigung vor.     Bitte bewerten Sie die Beschäftigung in "
-              "der Spalte HAUPTBESCHÄFTIGUNG."
-            : "Es liegt keine zeitgeringfügige Beschäftigung vor.     Bitte prüfen Sie in der Spalte rechts, ob "
-              "eine entgeltgeringfügige Beschäftigung vorliegt.";
+    e.anzeige.vielleichttext[1] = e.blatt.kurzmerkmale[1] != 0
+                                      ? "Es liegt keine zeitgeringfügige Beschäftigung vor.     Bitte "
+                                        "bewerten Sie die Beschäftigung in "
+                                        "der Spalte HAUPTBESCHÄFTIGUNG."
+                                      : "Es liegt keine zeitgeringfügige Beschäftigung vor.     Bitte prüfen "
+                                        "Sie in der Spalte rechts, ob "
+                                        "eine entgeltgeringfügige Beschäftigung vorliegt.";
     e.anzeige.vielleicht[1] = true;
     e.anzeige.übertrag[1] = false;
 }

@@ -9,7 +9,6 @@ namespace verdanto {
 
 namespace {
 
-
 // Later mini-jobs need a first one; the annual figures of both mini-job columns.
 void minijobsrechnen(Svlauf& l) {
     Svblatt& b = l.e.blatt;

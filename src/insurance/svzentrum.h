@@ -65,9 +65,9 @@ struct Sventscheidung {
     std::array<Waehrung, 2> jahreslohn{};
     std::array<Waehrung, 2> jahresgehalt{};
     std::array<Waehrung, 2> monatsdurchschnitt{}; // M1, M2
-    Waehrung gleitzonenentgelt; // W
-    int gleitzonenart = 1;      // n: 1 one job in the transition zone, 2 several
-    int lstinfoart = 0;         // 1 flat-rate tax of a mini-job, 2 choice of the tax class
+    Waehrung gleitzonenentgelt;                   // W
+    int gleitzonenart = 1;                        // n: 1 one job in the transition zone, 2 several
+    int lstinfoart = 0;                           // 1 flat-rate tax of a mini-job, 2 choice of the tax class
     Svanzeige anzeige;
 };
 

@@ -75,16 +75,20 @@ std::vector<std::uint8_t> satzausdatei(const std::vector<std::uint8_t>& datei, s
 
 TEST(Svsatz, LayoutFollowsTheRecordTable) {
     const std::vector<Feldangabe> erwartet = {
-        {"arbeitgeber", 0, 140},       {"hauptart", 140, 2},         {"hauptkv", 142, 2},
-        {"schülerart", 144, 2},        {"mehrals20stunden", 146, 2}, {"vollerrvbeitrag", 148, 2},
-        {"hauptentgelt", 150, 8},      {"kurzfristart", 158, 2},     {"reserve160", 160, 2},
-        {"kurzmerkmale", 162, 6},      {"minikv", 168, 2},           {"rvverzicht", 170, 2},
-        {"privathaushalt", 172, 4},    {"reserve176", 176, 8},       {"monatslohn", 184, 16},
-        {"monate", 200, 4},            {"urlaubsgeld", 204, 16},     {"weihnachtsgeld", 220, 16},
-        {"svergebnis", 236, 32},       {"übertragsspalte", 268, 2},  {"reserve270", 270, 8},
-        {"reserve278", 278, 16},       {"reserve294", 294, 14},      {"reserve308", 308, 32},
-        {"reserve340", 340, 32},       {"arbeitgeberlang", 372, 200}, {"svfallname", 572, 50},
-        {"reserve622", 622, 2},
+        {"arbeitgeber", 0, 140},      {"hauptart", 140, 2},
+        {"hauptkv", 142, 2},          {"schülerart", 144, 2},
+        {"mehrals20stunden", 146, 2}, {"vollerrvbeitrag", 148, 2},
+        {"hauptentgelt", 150, 8},     {"kurzfristart", 158, 2},
+        {"reserve160", 160, 2},       {"kurzmerkmale", 162, 6},
+        {"minikv", 168, 2},           {"rvverzicht", 170, 2},
+        {"privathaushalt", 172, 4},   {"reserve176", 176, 8},
+        {"monatslohn", 184, 16},      {"monate", 200, 4},
+        {"urlaubsgeld", 204, 16},     {"weihnachtsgeld", 220, 16},
+        {"svergebnis", 236, 32},      {"übertragsspalte", 268, 2},
+        {"reserve270", 270, 8},       {"reserve278", 278, 16},
+        {"reserve294", 294, 14},      {"reserve308", 308, 32},
+        {"reserve340", 340, 32},      {"arbeitgeberlang", 372, 200},
+        {"svfallname", 572, 50},      {"reserve622", 622, 2},
     };
     const auto felder = satzfelder<Sozialversicherungssatz>();
     ASSERT_EQ(felder.size(), erwartet.size());
@@ -205,7 +209,8 @@ TEST(Svsatz, SavingKeepsEveryByteTheSheetDoesNotOwn) {
     // The wide names repeat the employers byte for byte, then blanks.
     for (std::size_t i = 0; i < 4; ++i) {
         for (std::size_t k = 0; k < 50; ++k)
-            EXPECT_EQ(neu.bytes()[372 + 50 * i + k], k < 35 ? puffer.bytes()[35 * i + k] : ' ') << i << "/" << k;
+            EXPECT_EQ(neu.bytes()[372 + 50 * i + k], k < 35 ? puffer.bytes()[35 * i + k] : ' ')
+                << i << "/" << k;
     }
 }
 
