@@ -56,7 +56,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Form3", "Jahresübersicht und Arbeitgeberaufwand"},
         {"KV", kassen},
         {"Umlagekassen", kassen},
-        {"SV", "Sozialversicherungsstatus"},
         {"Zuschläge", "Zuschläge und Sonderregelungen"},
         {"Sonderregelungen", "Zuschläge und Sonderregelungen"},
         {"Struktur", "Strukturausgleich und Besitzstände"},

@@ -5,6 +5,7 @@
 #include "app/befehle_fenster.h"
 #include "app/jahresuebertrag.h"
 #include "app/programm_fenster.h"
+#include "app/svanbindung_fenster.h"
 #include "app/werkzeugbefehle.h"
 #include "app/zeilenbefehle.h"
 #include "basis/dateien.h"
@@ -194,6 +195,8 @@ void Programm::teileverbinden() {
         },
         hilfe});
     zulagenassistentseiteneintragen(seiten, *zulagenassistent);
+
+    svfensterverbinden(*this);
 
     r.eintragen("tablettschliessen", [this](const Befehl&) { tablett.anzeige().schliessen(); });
     r.eintragen("backupseiteöffnen", [this](const Befehl&) { tablett.seitezeigen(sicherungsseitencode); });

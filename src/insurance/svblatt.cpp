@@ -64,7 +64,7 @@ Svblatt svreinholen(const Sozialversicherungssatz& satz) {
     return b;
 }
 
-void SVSpeichern(const Svblatt& b, const Svergebnis& ergebnis, Sozialversicherungssatz& satz) {
+void SVSpeichern(const Svblatt& b, const Svvorschlag& ergebnis, Sozialversicherungssatz& satz) {
     for (std::size_t i = 0; i < 4; ++i) {
         satz.arbeitgeber[i] = b.arbeitgeber[i];
         satz.arbeitgeberlang[i] = b.arbeitgeber[i];

@@ -24,7 +24,7 @@ inline constexpr int keine = 5; // no column transferred yet
 } // namespace svspalte
 
 // The options proposed per column for the program lines 33 (row 36), 37, 38, 39 and 40.
-struct Svergebnis {
+struct Svvorschlag {
     static constexpr int ersterzeile = 36;
     static constexpr int letztezeile = 40;
 
@@ -36,7 +36,7 @@ struct Svergebnis {
     std::int16_t zelle(int spalte, int zeile) const {
         return zellen.at(static_cast<std::size_t>(spalte)).at(static_cast<std::size_t>(zeile - ersterzeile));
     }
-    friend bool operator==(const Svergebnis&, const Svergebnis&) = default;
+    friend bool operator==(const Svvorschlag&, const Svvorschlag&) = default;
 };
 
 struct Svblatt {
@@ -81,6 +81,6 @@ Svblatt svreinholen(const Sozialversicherungssatz& satz);
 // Writes the sheet and the proposed options into `satz` as the save does: the employers also into
 // the wide names, the months rounded to whole numbers, the two blocks the save clears set to 0;
 // every other block and the case name stay as they were.
-void SVSpeichern(const Svblatt& blatt, const Svergebnis& ergebnis, Sozialversicherungssatz& satz);
+void SVSpeichern(const Svblatt& blatt, const Svvorschlag& ergebnis, Sozialversicherungssatz& satz);
 
 } // namespace verdanto

@@ -60,7 +60,7 @@ struct Sventscheidung {
     // The sheet as the decision leaves it: the main pay cleared where the rules say so, the later
     // mini-jobs cleared while there is no first one.
     Svblatt blatt;
-    Svergebnis svergebnis;
+    Svvorschlag svergebnis;
     // Of the mini-job columns, first at [0], later at [1].
     std::array<Waehrung, 2> jahreslohn{};
     std::array<Waehrung, 2> jahresgehalt{};

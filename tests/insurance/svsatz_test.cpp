@@ -188,7 +188,7 @@ TEST(Svsatz, SavingKeepsEveryByteTheSheetDoesNotOwn) {
     Svblatt blatt = svreinholen(satz);
     blatt.hauptentgelt = Waehrung::vonganz(777);
     blatt.monate = {Waehrung::vonganz(6), Waehrung::vonganz(12)};
-    Svergebnis ergebnis;
+    Svvorschlag ergebnis;
     ergebnis.zelle(2, 37) = 126;
     ergebnis.zelle(3, 40) = 4;
     SVSpeichern(blatt, ergebnis, satz);
