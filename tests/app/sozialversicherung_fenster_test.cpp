@@ -1,6 +1,7 @@
 // The social-insurance status window as a user meets it: icon 37 opens it on the case's sheet, every
 // input decides at once, save and close, the info images, and the transfer of a column into the case.
 
+#include "../casefiles/fallhilfen.h"
 #include "programmtest.h"
 
 #include "basis/satzdatei.h"
@@ -319,6 +320,49 @@ TEST_F(Svfenstertest, MehrereJobsInDerGleitzoneFragenNachDemAssistenten) {
     test::ereignisseabarbeiten();
     ASSERT_GE(meldungen.aufrufe.size(), 2u);
     EXPECT_EQ(meldungen.aufrufe.back().titel, "Noch zu installieren . . .");
+}
+
+} // namespace
+} // namespace verdanto
+
+namespace verdanto {
+namespace {
+
+// From the user's input to the stored month: a pay of 400 € in March 2019, no main job and a first
+// mini-job of 400 € a month decided as a mini-job; its transfer stores the flat-rate tax and the
+// mini-job options in March, and the employee pays no wage tax.
+TEST_F(Svfenstertest, MiniJobDurchDieMonatsrechnung) {
+    fenster().steuerung().monatklicken(2);
+    auto& t16 = element<ui::Textfeld>("t16");
+    t16.setFocus();
+    t16.selectAll();
+    test::zeichentippen(t16, "400,00");
+    test::tastesenden(t16, Qt::Key_Return);
+    ASSERT_EQ(programm->zustand.rechnung.zeilenwerte[16], 40000) << meldungen.letztertext();
+    // The pay is liable to wage tax (its L flag set).
+    if (programm->zustand.rechnung.lstspalte[16 - 7] == 0) klicken("lst16");
+    ASSERT_NE(programm->zustand.rechnung.lstspalte[16 - 7], 0);
+
+    öffnen();
+    svklicken("HBOpt12");
+    eintippen("loh1", "400");
+    eintippen("Url1", "0");
+    eintippen("Wei1", "0");
+    const Svvorschlag v = sv()->entscheidung().svergebnis;
+    ASSERT_EQ(v.zelle(2, 36), 53);
+    sv()->grab().save("/tmp/sozialversicherung_minijob.png");
+    svklicken("Übertrag2");
+    test::ereignisseabarbeiten();
+
+    const auto& z = programm->zustand;
+    const Monatssatz märz =
+        test::satzausdatei<Monatssatz>(user() / falldateiname(2019, z.stand.arbeitsebene, 3), 1);
+    EXPECT_EQ(märz.auswahlelement(33), 53);
+    for (int zeile = 37; zeile <= 40; ++zeile)
+        EXPECT_EQ(märz.auswahlelement(zeile), v.zelle(2, zeile)) << zeile;
+    EXPECT_EQ(z.rechnung.zeilenwerte[33], 0);
+    // A taxable pay of 400 € and no wage tax for the employee.
+    EXPECT_EQ(z.rechnung.zeilenwerte[27], 40000);
 }
 
 } // namespace
