@@ -80,14 +80,20 @@ void prüfen(const Fall& f) {
     for (const Spalte& s : f.spalten) {
         for (int zeile = 36; zeile <= 40; ++zeile) {
             const int soll = s.tkpra[static_cast<std::size_t>(zeile - 36)];
-            if (soll != egal)
-                EXPECT_EQ(e.svergebnis.zelle(s.spalte, zeile), soll)
-                    << "Spalte " << s.spalte << " Zeile " << zeile;
+            if (soll == egal) continue;
+            EXPECT_EQ(e.svergebnis.zelle(s.spalte, zeile), soll)
+                << "Spalte " << s.spalte << " Zeile " << zeile;
         }
     }
-    if (f.W) EXPECT_EQ(e.gleitzonenentgelt, *f.W);
-    if (f.n) EXPECT_EQ(e.gleitzonenart, *f.n);
-    if (f.lstinfoart) EXPECT_EQ(e.lstinfoart, *f.lstinfoart);
+    if (f.W) {
+        EXPECT_EQ(e.gleitzonenentgelt, *f.W);
+    }
+    if (f.n) {
+        EXPECT_EQ(e.gleitzonenart, *f.n);
+    }
+    if (f.lstinfoart) {
+        EXPECT_EQ(e.lstinfoart, *f.lstinfoart);
+    }
     if (f.weiter) f.weiter(e);
     // Deciding what the decision left decides the same: the window shows a stable result.
     const Sventscheidung nochmal = svzentrum(e.blatt, fall);
