@@ -53,7 +53,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Höhergruppierung", assistenten},
         {"Form2", "Jahresübersicht und Arbeitgeberaufwand"},
         {"Form3", "Jahresübersicht und Arbeitgeberaufwand"},
-        {"SV", "Sozialversicherungsstatus"},
         {"Zuschläge", "Zuschläge und Sonderregelungen"},
         {"Sonderregelungen", "Zuschläge und Sonderregelungen"},
         {"Struktur", "Strukturausgleich und Besitzstände"},

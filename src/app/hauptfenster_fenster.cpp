@@ -582,6 +582,7 @@ void Hauptfenster::anzeigen() {
         ui::Stumm still(*soldat);
         soldat->wertsetzen(z_.rechnung.soldatenstufen != 0);
     }
+    if (nachanzeige) ui::aufrufen(nachanzeige);
 }
 
 // The help and law buttons of the lines (the option box has closed already).

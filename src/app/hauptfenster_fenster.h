@@ -124,6 +124,8 @@ public:
     std::function<bool()> beiupdateprüfung;
     // Hands a web address to the desktop's browser (tests record it instead).
     std::function<bool(const std::string&)> browser;
+    // After the window showed a month or the year view (windows bound to the month follow it).
+    std::function<void()> nachanzeige;
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;

@@ -7,6 +7,7 @@
 #include "app/jahresuebertrag.h"
 #include "app/ordnerdialog.h"
 #include "app/programm_fenster.h"
+#include "app/svanbindung_fenster.h"
 #include "app/werkzeugbefehle.h"
 #include "app/zeilenbefehle.h"
 #include "basis/dateien.h"
@@ -309,6 +310,7 @@ void Programm::teileverbinden() {
     familienzuschlagseiteeintragen(seiten, *infoseiten);
     überweisungsseiteeintragen(seiten, *infoseiten);
     krankenkassenseiteeintragen(seiten, *infoseiten);
+    svfensterverbinden(*this);
 
     r.eintragen("tablettschliessen", [this](const Befehl&) { tablett.anzeige().schliessen(); });
     r.eintragen("backupseiteöffnen", [this](const Befehl&) { tablett.seitezeigen(sicherungsseitencode); });

@@ -1,0 +1,99 @@
+#include "app/svanbindung_fenster.h"
+
+#include "app/befehle_fenster.h"
+#include "app/programm_fenster.h"
+#include "deductions/steuermerkmale.h"
+#include "insurance/sozialversicherung_fenster.h"
+#include "insurance/svuebertrag.h"
+#include "lines/zeileneingabe.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace verdanto {
+
+namespace {
+
+// What the window was opened for; a switch of any of it in the main window closes the window.
+struct Svbindung {
+    int fall = 0;
+    int monat = 0;
+    int jahr = 0;
+    int ebene = 0;
+    friend bool operator==(const Svbindung&, const Svbindung&) = default;
+};
+
+Svbindung bindungvon(const Programmzustand& z) {
+    return {z.rechnung.zeilenauswahl[0], z.rechnung.monatsanzeige, z.stand.arbeitsjahr, z.stand.arbeitsebene};
+}
+
+// The decided options of the column go into the month; then lines 33 to 40 and 26 run through the line
+// input as a choice of the user would, each recalculating the month and carrying it forward.
+void übertragausführen(Programm& p, const Svvorschlag& ergebnis, int spalte) {
+    Programmzustand& z = p.zustand;
+    Monatslauf lauf = p.rechner.lauf(z);
+    if (svübertragen(z.rechnung, ergebnis, spalte))
+        kirchensteuersatzholen(z.rechnung, z.parameter, lauf.stand.schalter.atzrechenschritt,
+                               lauf.stand.merkmale);
+    Zeileneingabe eingabe{lauf, p.zeilenhandler, p.falldienste, p.fenster};
+    eingabe.seitencode = lauf.stand.schalter.seitencode;
+    for (int zeile = 33; zeile <= 40; ++zeile)
+        zeileneingabeverarbeiten(eingabe, zeile, z.rechnung.zeilenauswahl[static_cast<std::size_t>(zeile)]);
+    zeileneingabeverarbeiten(eingabe, 26, z.rechnung.zeilenauswahl[26]);
+    p.bildschirm.bildschirmaktualisieren(z);
+
+    if (!svmehrfachzone(z.rechnung)) return;
+    const int antwort = p.meldungen.meldung(
+        "Für die Berechnung der Sozialversicherungsbeiträge in der Gleitzone\r"
+        "bei mehreren Beschäftigungen ist eine besondere Berechnung "
+        "durchzuführen.\rWollen Sie dafür den Assistenten aufrufen?",
+        Knoepfe::janein, Symbol::frage, "Assistent für die Gleitzonen-Berechnung aufrufen?");
+    if (antwort == antwortja) p.fenster.befehle().iconklicken(38);
+}
+
+} // namespace
+
+void svfensterverbinden(Programm& p) {
+    auto offen = std::make_shared<QPointer<Sozialversicherungsfenster>>();
+    auto bindung = std::make_shared<Svbindung>();
+    p.fenster.nachanzeige = [&p, offen, bindung] {
+        if (*offen && !(bindungvon(p.zustand) == *bindung)) (*offen)->verwerfen();
+    };
+    p.fenster.befehle().befehlsregister().eintragen("SV", [&p, offen, bindung](const Befehl&) {
+        if (*offen) {
+            (*offen)->raise();
+            return;
+        }
+        const Programmzustand& z = p.zustand;
+        const Monatsrechnung& m = z.rechnung;
+        const auto fall = static_cast<std::size_t>(m.zeilenauswahl[0]);
+        Svfensterumgebung u;
+        u.userpfad = z.stand.userpfad();
+        u.arbeitsjahr = z.stand.arbeitsjahr;
+        u.fallnummer = m.zeilenauswahl[0] + 1;
+        u.bundesland = m.zeilenauswahl[2];
+        u.fallname = fall < z.stand.fallnamen.size() ? z.stand.fallnamen[fall] : std::string();
+        u.fall = svfallbilden(m, z.parameter, z.stand.arbeitsjahr);
+        u.optionstext = [&p](int zeile, int option) { return p.bildschirm.zeilen().listen[zeile][option]; };
+        u.hilfe = [&p](const std::string& code, const std::string& pfad) {
+            p.fenster.linköffnen(code, pfad);
+        };
+        u.übertragverweigert = [&p] { return p.fenster.steuerung().eingabeverweigert(); };
+        u.übertragen = [&p](const Svvorschlag& e, int spalte) { übertragausführen(p, e, spalte); };
+        u.beigeschlossen = [&p] { p.fenster.befehle().tastenmoduszurücksetzen(); };
+        auto* f = new Sozialversicherungsfenster(std::move(u), p.meldungen, &p.fenster);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        if (!f->laden()) {
+            f->deleteLater();
+            return;
+        }
+        // Over the main window, in its size.
+        f->setGeometry(p.fenster.geometry());
+        *bindung = bindungvon(z);
+        *offen = f;
+        f->zeigen();
+    });
+}
+
+} // namespace verdanto

@@ -1,0 +1,29 @@
+#include "insurance/svuebertrag.h"
+
+#include "casefiles/monatsrechnung.h"
+#include "lines/bildschirmtabellen.h"
+
+namespace verdanto {
+
+bool svübertragen(Monatsrechnung& r, const Svvorschlag& e, int spalte) {
+    auto& wahl = r.zeilenauswahl;
+    auto& vorgaben = r.änderung.zeilenvorgaben;
+    wahl[33] = e.zelle(spalte, 36);
+    steuerklasseaufteilen(r);
+    const bool pauschal = wahl[33] > 52;
+    wahl[35] = pauschal ? 3 : 0;
+    wahl[36] = pauschal ? 8 : 0;
+    wahl[37] = e.zelle(spalte, 37);
+    kvsatzaufteilen(r);
+    for (int zeile = 38; zeile <= 40; ++zeile)
+        wahl[static_cast<std::size_t>(zeile)] = e.zelle(spalte, zeile);
+    vorgaben = {0, wahl[33], wahl[35], wahl[36], wahl[37], wahl[38], wahl[39], wahl[40]};
+    return !pauschal;
+}
+
+bool svmehrfachzone(const Monatsrechnung& r) {
+    const auto& w = r.zeilenauswahl;
+    return w[37] == 129 || w[38] == 8 || w[39] == 9 || w[39] == 10 || w[40] == 4;
+}
+
+} // namespace verdanto
