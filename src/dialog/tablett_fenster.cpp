@@ -45,6 +45,24 @@ Tablett::Tablett(int seitencode, QWidget* eltern)
                      });
                  };
              }),
+      combo(this,
+            [this](int i, ui::Auswahlliste& l) {
+                namegeben(l, "combo", i);
+                l.beiklick = [this, i] {
+                    seitenereignis([this, i] {
+                        if (seite_) seite_->liste(*this, i);
+                    });
+                };
+            }),
+      check(this,
+            [this](int i, ui::Kontrollkasten& k) {
+                namegeben(k, "Check", i);
+                k.beiklick = [this, i] {
+                    seitenereignis([this, i] {
+                        if (seite_) seite_->kontrollkasten(*this, i);
+                    });
+                };
+            }),
       seitencode_(seitencode) {
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -109,6 +127,17 @@ void Tablett::leeren() {
         k.aussenkantesetzen(ui::Kante::keine);
         k.innenkantesetzen(ui::Kante::keine);
         k.breitesetzen(1100);
+        k.sichtbarsetzen(false);
+    });
+    combo.füralle([](int, ui::Auswahlliste& l) {
+        ui::Stumm still(l);
+        l.leeren();
+        l.sichtbarsetzen(false);
+    });
+    check.füralle([](int, ui::Kontrollkasten& k) {
+        ui::Stumm still(k);
+        k.wertsetzen(false);
+        k.beschriftungsetzen("");
         k.sichtbarsetzen(false);
     });
     if (gitter1_) gitter1_->sichtbarsetzen(false);
