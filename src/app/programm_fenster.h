@@ -12,6 +12,7 @@
 #include "lines/zeilenhandler.h"
 #include "dialog/benutzerseite.h"
 #include "dialog/fallpflegeseiten.h"
+#include "dialog/sonderzahlungsseite.h"
 #include "dialog/stufenseiten.h"
 #include "dialog/tabellenmultiplikatorseite.h"
 #include "dialog/tarifuebersicht.h"
@@ -81,6 +82,7 @@ struct Programm {
     std::unique_ptr<Tarifübersichtumgebung> tarifübersicht;
     std::unique_ptr<Tabellenmultiplikatorumgebung> multiplikatoren;
     std::unique_ptr<Zulagenassistentumgebung> zulagenassistent;
+    std::unique_ptr<Sonderzahlungsseitenumgebung> sonderzahlung;
 };
 
 } // namespace verdanto
