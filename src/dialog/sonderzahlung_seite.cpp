@@ -48,6 +48,7 @@ public:
     void knopf(Tablett& t, int nummer) override;
     void tafel(Tablett& t, int index) override;
     void kontrollkasten(Tablett& t, int index) override;
+    void gitterzeichen(Tablett& t, int& zeichen) override;
 
 private:
     Satzdatei& datei() { return u_.zustand.dateien.sonderzahlung(); }
@@ -242,6 +243,16 @@ void Sonderzahlungstablettseite::kontrollkasten(Tablett& t, int index) {
         ui::Stumm still(t.check(i));
         t.check(i).wertsetzen(werte[i]);
     }
+}
+
+void Sonderzahlungstablettseite::gitterzeichen(Tablett& t, int& zeichen) {
+    ui::Gitter& g = t.gitter1();
+    seite_.aktuellezellesetzen(g.zeile(), g.spalte());
+    const Eingabeergebnis e = seite_.tippen(zeichen);
+    if (e.art == Eingabeart::keine || e.art == Eingabeart::ignoriert) return;
+    g.textsetzen(e.zeile, e.spalte, seite_.zelle(e.zeile, e.spalte));
+    g.zeilesetzen(seite_.aktzeile());
+    g.spaltesetzen(seite_.aktspalte());
 }
 
 } // namespace

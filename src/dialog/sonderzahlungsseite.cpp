@@ -138,6 +138,37 @@ void szbemessungregeln(bool& dezember, bool& alle) {
     }
 }
 
+const Zellregeln& szzellregeln() {
+    static const Zellregeln regeln = [] {
+        Zellregel r;
+        for (const Szwertspalte& s : spalten)
+            r.spalten.push_back(s.gitterspalte);
+        r.vonzeile = szerstezeile;
+        r.biszeile = szletztezeile;
+        r.tippen.dezimal.komma = true;
+        r.tippen.dezimal.punkt = true;
+        r.tippen.dezimal.zeichen = ',';
+        r.enter.art = Enterart::weiter;
+        r.bewegung.nächstezeile = true;
+        r.bewegung.erstezeile = szerstezeile;
+        r.bewegung.letztezeile = szletztezeile;
+        r.bewegung.nachletzter = Nachletzterzeile::erstezeile;
+        return Zellregeln{r};
+    }();
+    return regeln;
+}
+
+void Sonderzahlungsseite::Raster::zellesetzen(int zeile, int spalte) {
+    if (zeile < 0 || zeile >= szgitterzeilen || spalte < 0 || spalte >= szgitterspalten) return;
+    zeile_ = zeile;
+    spalte_ = spalte;
+}
+
+Eingabeergebnis Sonderzahlungsseite::tippen(int& zeichen) {
+    const Zelleneingabe eingabe(szzellregeln());
+    return eingabe.zeichen(raster_, zeichen);
+}
+
 void Sonderzahlungsseite::laden(const Satzdatei& datei, int jahr, int land) {
     if (land < 0 || land > 17) land = 0;
     jahr_ = jahr;

@@ -13,6 +13,7 @@
 #include "casefiles/programmzustand.h"
 #include "casefiles/sonderzahlungssatz.h"
 #include "dialog/seitenregister.h"
+#include "dialog/zelleneingabe.h"
 
 #include <array>
 #include <functional>
@@ -50,6 +51,10 @@ std::string szgruppentext(int gitterzeile);
 // A value as a cell shows it: German number text, up to seven significant digits, "0" for zero.
 std::string szzellentext(float wert);
 
+// Typing in the grid: the value cells only; digits, comma and point both append ",", Backspace;
+// Enter moves to the next row of the column (from row 36 back to row 6) and stores nothing.
+const Zellregeln& szzellregeln();
+
 // A part-time box after a click: "Ja" becomes "Nein", anything else "Ja".
 std::string szkastengeklickt(const std::string& beschriftung);
 // The two switches after a click on either: never both; both ticked are both cleared.
@@ -64,6 +69,10 @@ struct Szspeicherfehler {
 
 class Sonderzahlungsseite {
 public:
+    Sonderzahlungsseite() = default;
+    Sonderzahlungsseite(const Sonderzahlungsseite&) = delete; // its cell raster points at it
+    Sonderzahlungsseite& operator=(const Sonderzahlungsseite&) = delete;
+
     // Reads the record of state code 0..17 (3 and 17 the federal record) of the year and shows it.
     // Unsaved edits of the state shown before are dropped.
     void laden(const Satzdatei& datei, int jahr, int land);
@@ -74,6 +83,12 @@ public:
     std::string zelle(int zeile, int spalte) const;
     // Sets the text of a value cell; other cells are left alone.
     void zellesetzen(int zeile, int spalte, std::string text);
+    // The grid's current cell, and a typed character in it (Backspace 8, Enter 13) by the page's
+    // rules; the result names the cell it acted on, the current cell may have moved.
+    int aktzeile() const { return raster_.zeile(); }
+    int aktspalte() const { return raster_.spalte(); }
+    void aktuellezellesetzen(int zeile, int spalte) { raster_.zellesetzen(zeile, spalte); }
+    Eingabeergebnis tippen(int& zeichen);
     // Caption of part-time box 1..10.
     std::string kasten(int k) const;
     void kastensetzen(int k, std::string beschriftung);
@@ -90,6 +105,27 @@ public:
 
 private:
     using Zellen = std::array<std::array<std::string, szwertspaltenanzahl>, szletztezeile + 1>;
+    // The cells as the cell editor sees them: the value cells are the page's texts, every other
+    // cell reads empty and takes nothing.
+    class Raster : public Zellenraster {
+    public:
+        explicit Raster(Sonderzahlungsseite& seite) : seite_(seite) {}
+        int zeile() const override { return zeile_; }
+        int spalte() const override { return spalte_; }
+        void zellesetzen(int zeile, int spalte) override;
+        std::string text(int zeile, int spalte) const override { return seite_.zelle(zeile, spalte); }
+        void textsetzen(int zeile, int spalte, const std::string& text) override {
+            seite_.zellesetzen(zeile, spalte, text);
+        }
+        bool fett(int, int) const override { return false; }
+        void fettsetzen(int, int, bool) override {}
+        bool zeilesichtbar(int) const override { return true; }
+
+    private:
+        Sonderzahlungsseite& seite_;
+        int zeile_ = szerstezeile;
+        int spalte_ = 1;
+    };
     void anzeigen();
 
     int jahr_ = 0;
@@ -98,6 +134,7 @@ private:
     Zellen zellen_{};
     Zellen geladen_{}; // the texts as last loaded or stored, for the cells left unchanged
     std::array<std::string, szwertspaltenanzahl> kästen_{};
+    Raster raster_{*this};
 };
 
 // What page 500 reads and does besides its record: the working year, the case's state, the file,

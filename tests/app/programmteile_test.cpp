@@ -146,6 +146,7 @@ TEST_F(Programmteiletest, SonderzahlungsvorgabenAusDerJahresansicht) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->combo(1).listenindex(), programm->zustand.rechnung.zeilenauswahl[2]);
     EXPECT_EQ(t->combo(1).anzahl(), 18);
+    t->grab().save("/tmp/seite500_programm.png");
     t->befehl(1).klicken();
     ASSERT_FALSE(meldungen.aufrufe.empty());
     EXPECT_EQ(meldungen.aufrufe.back().text, befehlnichtverfügbar("Sonderzahlungsgesetz des Landes"));

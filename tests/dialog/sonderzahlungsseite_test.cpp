@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace verdanto {
@@ -253,6 +254,44 @@ TEST_F(Sonderzahlungsseitetest, VorgabewerteDesArbeitsjahres) {
         EXPECT_EQ(satzbytes(nachher, sonderzahlungssatznummer(jahr, land)),
                   std::string(reinterpret_cast<const char*>(b.data()), b.size()))
             << land;
+    }
+}
+
+// Typing by the page's rules: digits, "," and "." both append ",", Backspace takes the last
+// character, other keys and cells take nothing, Enter moves down the column and from row 36 back to
+// row 6, and nothing reaches the file before the store.
+TEST_F(Sonderzahlungsseitetest, TippenNachDenRegelnDerSeite) {
+    Sonderzahlungsseite seite;
+    seite.laden(datei, jahr, 5);
+    const std::string vorher = inhalt();
+    auto tippen = [&](const std::string& folge) {
+        for (char c : folge) {
+            int z = static_cast<unsigned char>(c);
+            seite.tippen(z);
+        }
+    };
+    seite.aktuellezellesetzen(a9, 11);
+    seite.zellesetzen(a9, 11, "");
+    tippen("1.5");
+    EXPECT_EQ(seite.zelle(a9, 11), "1,5");
+    tippen("\b\b,25-x");
+    EXPECT_EQ(seite.zelle(a9, 11), "1,25");
+    tippen("\r");
+    EXPECT_EQ(seite.aktzeile(), a9 + 1);
+    EXPECT_EQ(seite.aktspalte(), 11);
+    seite.aktuellezellesetzen(36, 4);
+    int enter = 13;
+    const Eingabeergebnis e = seite.tippen(enter);
+    EXPECT_EQ(e.art, Eingabeart::weiter);
+    EXPECT_EQ(seite.aktzeile(), 6);
+    EXPECT_EQ(seite.aktspalte(), 4);
+    EXPECT_EQ(inhalt(), vorher);
+    // The separator, the pay-group column and the header rows take nothing.
+    for (auto [z, s] : {std::pair{a9, 5}, std::pair{a9, 8}, std::pair{a9, 0}, std::pair{3, 2}}) {
+        seite.aktuellezellesetzen(z, s);
+        int ziffer = '7';
+        EXPECT_EQ(seite.tippen(ziffer).art, Eingabeart::keine) << z << " " << s;
+        EXPECT_EQ(seite.zelle(z, s), "");
     }
 }
 

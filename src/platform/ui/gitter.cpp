@@ -437,7 +437,10 @@ void Gitter::balkenanpassen() {
     balkenanpassenläuft_ = true;
     bool senkrechterlaubt = balken_ == Gitterbalken::senkrecht || balken_ == Gitterbalken::beide;
     bool waagrechterlaubt = balken_ == Gitterbalken::waagrecht || balken_ == Gitterbalken::beide;
-    // Showing one bar takes room from the other direction, so settle twice.
+    // Showing one bar takes room from the other direction, so settle twice, from none: bars shown
+    // for an earlier, smaller size must not keep each other when the cells fit now.
+    senkrecht_->setVisible(false);
+    waagrecht_->setVisible(false);
     for (int runde = 0; runde < 2; ++runde) {
         senkrecht_->setVisible(senkrechterlaubt && letzteoberstezeile() > festzeilen_);
         waagrecht_->setVisible(waagrechterlaubt && letztelinkespalte() > festspalten_);
