@@ -47,9 +47,9 @@ Vorjahresbestand vorjahresbestand(const Arbeitsstand& stand) {
     b.fälle = fallanzahlimjahr(stand.userpfad(), vorprogrammjahr);
     const std::string jahr = std::to_string(vorprogrammjahr);
     b.text = "Im Benutzerbereich " + stand.userverzeichnis + " sind für " + jahr + " " +
-             (b.fälle == 0   ? std::string("keine Personalfälle")
-              : b.fälle == 1 ? std::string("1 Personalfall")
-                             : std::to_string(b.fälle) + " Personalfälle") +
+             (b.fälle == 0 ? std::string("keine Personalfälle")
+                           : b.fälle == 1 ? std::string("1 Personalfall")
+                                          : std::to_string(b.fälle) + " Personalfälle") +
              " gespeichert.";
     return b;
 }

@@ -11,9 +11,8 @@ namespace verdanto {
 
 namespace {
 
-constexpr std::array<const char*, 12> monatsnamen{"JANUAR",    "FEBRUAR", "MÄRZ",     "APRIL",
-                                                  "MAI",       "JUNI",    "JULI",     "AUGUST",
-                                                  "SEPTEMBER", "OKTOBER", "NOVEMBER", "DEZEMBER"};
+constexpr std::array<const char*, 12> monatsnamen{"JANUAR", "FEBRUAR", "MÄRZ",      "APRIL",   "MAI",      "JUNI",
+                                                  "JULI",   "AUGUST",  "SEPTEMBER", "OKTOBER", "NOVEMBER", "DEZEMBER"};
 
 } // namespace
 

@@ -49,9 +49,7 @@ void Zulagenassistenttablettseite::aufbauen(Tablett& t) {
         tab.fettsetzen(false);
         tab.ausrichtungsetzen(ui::Ausrichtung::mitte, ui::Senkrecht::mitte);
         tab.aussenkantesetzen(k == 0 ? ui::Kante::vertieft : ui::Kante::erhaben);
-        const Farbwert ebenenfarbe = st.arbeitsebene == 0   ? gelb
-                                     : st.arbeitsebene == 1 ? hellgrün
-                                                            : realfarbe;
+        const Farbwert ebenenfarbe = st.arbeitsebene == 0 ? gelb : st.arbeitsebene == 1 ? hellgrün : realfarbe;
         tab.hintergrundfarbesetzen(k == 0 ? ebenenfarbe : farben[12]);
         tab.lagesetzen(k % 3 * (w / 3), k < 3 ? 500 : 850, w / 3, 350);
         tab.sichtbarsetzen(reiter.sichtbar[static_cast<std::size_t>(k)]);
@@ -97,8 +95,8 @@ void Zulagenassistenttablettseite::füllen(Tablett& t) {
     const Tarifjahr tarife = lauf.tarifjahr();
     const Tarifangaben angaben = tarifangabenbilden(lauf);
     const std::vector<std::string> liste = u_.zulagenliste ? u_.zulagenliste() : std::vector<std::string>{};
-    const Zulagenassistentlage lage{
-        zeile(t), assistent_, &u_.zustand.rechnung, &u_.rechner.stand().tarif, &tarife, &angaben, &liste};
+    const Zulagenassistentlage lage{zeile(t), assistent_, &u_.zustand.rechnung, &u_.rechner.stand().tarif,
+                                    &tarife, &angaben, &liste};
     seite_ = zulagenassistentfüllen(lage);
     for (int i = 0; i < seite_.knöpfe; ++i) {
         const auto k = static_cast<std::size_t>(i);
