@@ -158,6 +158,8 @@ TEST_F(Sonderzahlungsseitenfenstertest, BearbeitenUndSpeichern) {
     EXPECT_TRUE(t->check(0).wert());
     EXPECT_EQ(inhalt(), vorher); // nothing stored yet
 
+    // A calculation in between reads another state's record; the page stores its own.
+    f.monatrechnen(11, [](Monatsrechnung& m, int) { tabellenfall(m, 1, 0, 9, 3); });
     t->befehl(4).klicken();
     EXPECT_EQ(t->befehl(4).beschriftung(), "Änderungen wurden gespeichert.");
     EXPECT_EQ(g.text(6, 12), "0");
