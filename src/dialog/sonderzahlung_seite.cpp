@@ -98,6 +98,7 @@ void Sonderzahlungstablettseite::aufbauen(Tablett& t) {
         k.beschriftungsetzen(schalter[i]);
         k.lagesetzen(ganz(0.71 * w), ganz((i == 0 ? 1.1 : 1.8) * knopfhöhe), ganz(0.3 * w), 200);
         k.hintergrundfarbesetzen(seitenfarbe);
+        k.schriftgrößesetzen(8);
         k.sichtbarsetzen(true);
     }
 
@@ -109,6 +110,7 @@ void Sonderzahlungstablettseite::aufbauen(Tablett& t) {
     ui::Bezeichnung& kürzung = zusatzelement<ui::Bezeichnung>(t, "Label1");
     kürzung.lagesetzen(0, unten, ganz(1.5 * v), 250);
     kürzung.beschriftungsetzen("Kürzung b.Teilzeit");
+    kürzung.schriftgrößesetzen(8);
     kürzung.hintergrundfarbesetzen(seitenfarbe);
     kürzung.sichtbarsetzen(true);
     for (int k = 1; k <= szwertspaltenanzahl; ++k) {
@@ -149,6 +151,7 @@ void Sonderzahlungstablettseite::gitteraufbauen(Tablett& t, int oben) {
     for (int s = 0; s < szgitterspalten; ++s)
         g.spaltenbreitesetzen(s, ganz(breite * spaltenanteile[s]));
     g.lagesetzen(50, oben, breite, zeilenhöhe * szgitterzeilen + 100);
+    g.schriftgrößesetzen(8);
     g.festhintergrundsetzen(festfarbe);
     g.zeileverbindensetzen(0, true);
     g.verbindensetzen(true);
