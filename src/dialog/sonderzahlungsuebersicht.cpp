@@ -1,5 +1,6 @@
 #include "dialog/sonderzahlungsuebersicht.h"
 
+#include "basis/zahlformat.h"
 #include "calc/gruppenspalte.h"
 
 #include <algorithm>
@@ -276,6 +277,64 @@ Sonderzahlungstabelle sonderzahlungsübersichtberechnen(const Sonderzahlungsfall
                                                        bool vollewerte, bool teilzeit,
                                                        const Sonderzahlungssatzquelle& satz) {
     return Rechnung(fall, land, vollewerte, teilzeit, satz).berechnen();
+}
+
+std::string szübersichtbetrag(Waehrung wert) {
+    return zahlformatieren(wert, "###,##0.00") + "   ";
+}
+
+namespace {
+
+constexpr std::array<std::array<const char*, szübersichtspalten>, 6> kopf{{
+    {"Monat", "Maßgebliche Besoldung", "Maßgebliche Besoldung", "Maßgebliche Besoldung",
+     "Maßgebliche Besoldung", "Zusätzliche Anteile", "Zusätzliche Anteile", "Zusätzliche Anteile", "Ergebnis",
+     "Auszahlung"},
+    {"", "Gehalt", "Gehalt", "Familien-", "Familien-", "Kinderzuschläge", "Kinderzuschläge", "Sonstiger",
+     "aus den", "im Monat"},
+    {"", "ohne", "ohne", "zuschlag", "zuschlag", "Fest-", " ", "Fest-", "Spalten", ""},
+    {"", "Familien-", "Familien-", " ", " ", "betrag", " ", "betrag", "links", ""},
+    {"", "zuschlag", "zuschlag", " ", " ", "je Kind", "", " ", "", ""},
+    {"", "EURO", "zu % ", "EURO", "zu %", "EURO", "Anzahl", "EURO", "EURO", "EURO"},
+}};
+
+constexpr std::array<const char*, 12> monatsnamen = {"Januar",    "Februar", "März",     "April",
+                                                     "Mai ",      "Juni",    "Juli",     "August",
+                                                     "September", "Oktober", "November", "Dezember"};
+
+std::string euro(Waehrung cent) {
+    return szübersichtbetrag(cent / 100);
+}
+
+} // namespace
+
+Sonderzahlungsgitter sonderzahlungsgitterbilden(const Sonderzahlungstabelle& t, int fallland) {
+    Sonderzahlungsgitter g{};
+    for (std::size_t z = 0; z < kopf.size(); ++z)
+        for (std::size_t s = 0; s < kopf[z].size(); ++s)
+            g[z][s] = kopf[z][s];
+    const Waehrung null{};
+    for (int m = 1; m <= 12; ++m) {
+        auto& zeile = g[static_cast<std::size_t>(m + 5)];
+        zeile[0] = monatsnamen[static_cast<std::size_t>(m - 1)];
+        if (t(m, 2) != null && t(m, 1) > null) zeile[1] = euro(t(m, 1));
+        if (t(m, 2) > null) zeile[2] = szübersichtbetrag(t(m, 2));
+        if (t(m, 5) != null && t(m, 4) > null) zeile[3] = euro(t(m, 4));
+        if (t(m, 5) > null) zeile[4] = szübersichtbetrag(t(m, 5));
+        if (t(m, 7) > null) zeile[5] = szübersichtbetrag(t(m, 7));
+        if (t(m, 7) != null && t(m, 8) > null) zeile[6] = zahlformatieren(t(m, 8), "###") + "   ";
+        if (t(m, 10) > null) zeile[7] = euro(t(m, 10));
+        if (m == dezember && t.bundeskürzung && !(t(m, 10) > null)) zeile[7] = euro(-t.kürzung);
+        if (t(m, 11) > null) zeile[8] = euro(t(m, 11));
+        if (t(m, 12) > null) zeile[9] = euro(t(m, 12));
+    }
+    auto& summen = g[20];
+    summen[0] = "Summe";
+    if (fallland == 9 || fallland == 14) return g;
+    if (t(dezember, 2) != null && t(summe, 1) > null) summen[1] = euro(t(summe, 1));
+    if (t(dezember, 5) != null && t(summe, 4) > null) summen[3] = euro(t(summe, 4));
+    for (int s : {10, 11, 12})
+        if (t(summe, s) > null) summen[static_cast<std::size_t>(s - 3)] = euro(t(summe, s));
+    return g;
 }
 
 } // namespace verdanto

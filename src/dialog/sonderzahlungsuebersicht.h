@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 namespace verdanto {
 
@@ -58,5 +59,18 @@ float sonderzahlungstageanteil(const Monatssatz& m);
 Sonderzahlungstabelle sonderzahlungsübersichtberechnen(const Sonderzahlungsfalldaten& fall, int land,
                                                        bool vollewerte, bool teilzeit,
                                                        const Sonderzahlungssatzquelle& satz);
+
+// The grid of page 555: rows 0..20, columns 0..9. Rows 0..5 the head, 6..17 the months, 20 the sums.
+inline constexpr int szübersichtzeilen = 21;
+inline constexpr int szübersichtspalten = 10;
+using Sonderzahlungsgitter = std::array<std::array<std::string, szübersichtspalten>, szübersichtzeilen>;
+
+// An amount as the grid shows it: "###,##0.00" and three blanks.
+std::string szübersichtbetrag(Waehrung wert);
+
+// Every text of the grid: the head, the month names, and each value whose condition holds (a month
+// whose value is 0 shows an empty cell, not "0,00"). The sum row stays empty for a case of state 9
+// or 14. December's column 7 shows the federal reduction as a negative amount where it applies.
+Sonderzahlungsgitter sonderzahlungsgitterbilden(const Sonderzahlungstabelle& tabelle, int fallland);
 
 } // namespace verdanto

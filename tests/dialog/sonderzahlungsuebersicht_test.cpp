@@ -188,5 +188,52 @@ TEST(Sonderzahlungsuebersicht, LeereMonateUndEingegebeneJulizahlung) {
     }
 }
 
+// The grid's texts: amounts "###,##0.00" and three blanks, empty where a value is 0; the head and
+// the month names; the sum row empty for states 9 and 14; the federal reduction negative in
+// December's column 7.
+TEST(Sonderzahlungsuebersicht, GittertexteDerSeite) {
+    auto d = jahr12(monat(4, 250000, 15000, 1), 7);
+    d.wahl18 = 1;
+    auto g = sonderzahlungsgitterbilden(sonderzahlungsübersichtberechnen(d, 7, true, false, vorgaben()), 7);
+    EXPECT_EQ(g[0][1], "Maßgebliche Besoldung");
+    EXPECT_EQ(g[5][2], "zu % ");
+    EXPECT_EQ(g[10][0], "Mai ");
+    EXPECT_EQ(g[6][1], "2.500,00   ");
+    EXPECT_EQ(g[6][2], "5,00   ");
+    EXPECT_EQ(g[6][3], "150,00   ");
+    EXPECT_EQ(g[6][5], "2,13   ");
+    EXPECT_EQ(g[6][6], "1   ");
+    EXPECT_EQ(g[6][7], "");
+    EXPECT_EQ(g[6][9], "134,63   ");
+    EXPECT_EQ(g[12][7], "161,17   ");
+    EXPECT_EQ(g[12][9], "295,80   ");
+    EXPECT_EQ(g[20][0], "Summe");
+    EXPECT_EQ(g[20][1], "30.000,00   ");
+    EXPECT_EQ(g[20][9], "1.776,73   ");
+    EXPECT_EQ(g[18][0], "");
+
+    const auto bremen =
+        sonderzahlungsübersichtberechnen(jahr12(monat(9, 300000), 5), 5, true, false, vorgaben());
+    g = sonderzahlungsgitterbilden(bremen, 5);
+    for (int z = 6; z <= 16; ++z)
+        for (int s = 1; s <= 9; ++s)
+            EXPECT_EQ(g[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)], "") << z << " " << s;
+    EXPECT_EQ(g[17][9], "710,00   ");
+    EXPECT_EQ(g[20][9], "710,00   ");
+    for (int land : {9, 14}) {
+        g = sonderzahlungsgitterbilden(bremen, land);
+        EXPECT_EQ(g[20][0], "Summe");
+        for (int s = 1; s <= 9; ++s)
+            EXPECT_EQ(g[20][static_cast<std::size_t>(s)], "") << land;
+    }
+
+    auto bund = jahr12(monat(9, 300000), 3);
+    bund.dezemberbund = true;
+    bund.kürzungsbasis = 3600000;
+    g = sonderzahlungsgitterbilden(sonderzahlungsübersichtberechnen(bund, 3, true, false, vorgaben()), 3);
+    EXPECT_EQ(g[17][7], "-306,00   ");
+    EXPECT_EQ(g[17][9], "");
+}
+
 } // namespace
 } // namespace verdanto
