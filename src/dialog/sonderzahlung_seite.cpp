@@ -89,6 +89,9 @@ void Sonderzahlungstablettseite::aufbauen(Tablett& t) {
     titel.hintergrundfarbesetzen(seitenfarbe);
     titel.beschriftungsetzen("Vorgaben für die Sonderzahlungen im Jahr " +
                              std::to_string(u_.zustand.stand.arbeitsjahr));
+    // On a small dialog the title gets smaller rather than losing its ends.
+    while (titel.schriftgröße() > 9 && titel.sizeHint().width() + 20 > titel.width())
+        titel.schriftgrößesetzen(titel.schriftgröße() - 1);
     titel.sichtbarsetzen(true);
 
     const char* schalter[] = {"maßgeblich sind die Dezemberbezüge", "maßgeblich sind alle Monatsbezüge"};
@@ -99,6 +102,8 @@ void Sonderzahlungstablettseite::aufbauen(Tablett& t) {
         k.lagesetzen(ganz(0.71 * w), ganz((i == 0 ? 1.1 : 1.8) * knopfhöhe), ganz(0.3 * w), 200);
         k.hintergrundfarbesetzen(seitenfarbe);
         k.schriftgrößesetzen(8);
+        while (k.schriftgröße() > 6 && k.sizeHint().width() > k.width())
+            k.schriftgrößesetzen(k.schriftgröße() - 0.5);
         k.sichtbarsetzen(true);
     }
 
