@@ -22,6 +22,7 @@ constexpr const char* jahresentgelt = "Jahresarbeitsentgelt und Lohnsteuer-Jahre
 const std::vector<Ausstehendesziel>& ausstehendeziele() {
     static const std::vector<Ausstehendesziel> liste = {
         {"linköffnen", links},
+        {"sonderzahlungsgesetzöffnen", links},
         {"Seite 72", links},
         {"Seite 82", links},
         {"zeilenhilfeöffnen", zeilenknöpfe},
@@ -72,7 +73,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 64", sonderzahlungen},
         {"Seite 117", sonderzahlungen},
         {"Seite 118", sonderzahlungen},
-        {"Seite 500", sonderzahlungen},
         {"Seite 555", sonderzahlungen},
         {"Seite 65", "Zusatzversorgung"},
         {"Seite 66", "Zusatzversorgung"},

@@ -86,6 +86,8 @@ private:
 
 // Register name of the link router: when it is there, every link goes to it.
 inline constexpr const char* linkrouterziel = "linköffnen";
+// The router's page of the special-payment law of the state code in `wert`.
+inline constexpr const char* sonderzahlungsgesetzziel = "sonderzahlungsgesetzöffnen";
 
 // What the executor needs of the main window.
 class Befehlsumgebung {

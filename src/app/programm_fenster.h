@@ -11,6 +11,7 @@
 #include "dialog/benutzerseite.h"
 #include "dialog/fallpflegeseiten.h"
 #include "dialog/infoseitenumgebung.h"
+#include "dialog/sonderzahlungsseite.h"
 #include "dialog/stufenseiten.h"
 #include "dialog/tabellenmultiplikatorseite.h"
 #include "dialog/tarifuebersicht.h"
@@ -85,6 +86,7 @@ struct Programm {
     std::unique_ptr<Kirchensteuerumgebung> kirchensteuer;
     std::unique_ptr<Zulagenassistentumgebung> zulagenassistent;
     std::unique_ptr<Infoseitenumgebung> infoseiten;
+    std::unique_ptr<Sonderzahlungsseitenumgebung> sonderzahlung;
 };
 
 } // namespace verdanto

@@ -311,6 +311,15 @@ void Programm::teileverbinden() {
     überweisungsseiteeintragen(seiten, *infoseiten);
     krankenkassenseiteeintragen(seiten, *infoseiten);
     svfensterverbinden(*this);
+    // Page 500: the civil servants' special-payment rules of a state; "Vorschrift" opens the law of
+    // the case's state through the link router.
+    sonderzahlung = std::make_unique<Sonderzahlungsseitenumgebung>(Sonderzahlungsseitenumgebung{
+        zustand, meldungen, [this] { return gebietsnamen(bildschirm.zeilen()); },
+        [this](int land) {
+            fenster.befehle().ausführen(
+                Befehl::ablaufstarten(sonderzahlungsgesetzziel, "Sonderzahlungsgesetz des Landes", land));
+        }});
+    sonderzahlungsseiteeintragen(seiten, *sonderzahlung);
 
     r.eintragen("tablettschliessen", [this](const Befehl&) { tablett.anzeige().schliessen(); });
     r.eintragen("backupseiteöffnen", [this](const Befehl&) { tablett.seitezeigen(sicherungsseitencode); });

@@ -5,6 +5,7 @@
 #include "basis/befehlsgrenze.h"
 #include "dialog/erlaeuterungsseiten.h"
 #include "dialog/seitencodes.h"
+#include "dialog/sonderzahlungsseite.h"
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/massstab.h"
 
@@ -35,6 +36,12 @@ Tablettanbindung::~Tablettanbindung() {
 }
 
 void Tablettanbindung::seitezeigen(int seitencode) {
+    // The special-payment rules asked for by their code show a month: the year view gives way to
+    // January (not when they stand in for the annual special payment of the case).
+    constexpr int jahresansicht = 12;
+    if (seitencode == sonderzahlungsseitencode &&
+        (z_.rechnung.monatsanzeige >= jahresansicht || z_.rechnung.zeilenauswahl[20] > 11))
+        fenster_.steuerung().monatklicken(0);
     anzeige_.seitezeigen(seitencodeauflösen(seitencode, z_.rechnung.zeilenauswahl[4]));
 }
 

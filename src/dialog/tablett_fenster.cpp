@@ -54,6 +54,24 @@ Tablett::Tablett(int seitencode, QWidget* eltern)
                   });
               };
           }),
+      combo(this,
+            [this](int i, ui::Auswahlliste& l) {
+                namegeben(l, "combo", i);
+                l.beiklick = [this, i] {
+                    seitenereignis([this, i] {
+                        if (seite_) seite_->liste(*this, i);
+                    });
+                };
+            }),
+      check(this,
+            [this](int i, ui::Kontrollkasten& k) {
+                namegeben(k, "Check", i);
+                k.beiklick = [this, i] {
+                    seitenereignis([this, i] {
+                        if (seite_) seite_->kontrollkasten(*this, i);
+                    });
+                };
+            }),
       seitencode_(seitencode) {
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -131,6 +149,16 @@ void Tablett::leeren() {
         o.beschriftungsetzen("");
         o.schriftgrößesetzen(8.25);
         o.sichtbarsetzen(false);
+    combo.füralle([](int, ui::Auswahlliste& l) {
+        ui::Stumm still(l);
+        l.leeren();
+        l.sichtbarsetzen(false);
+    });
+    check.füralle([](int, ui::Kontrollkasten& k) {
+        ui::Stumm still(k);
+        k.wertsetzen(false);
+        k.beschriftungsetzen("");
+        k.sichtbarsetzen(false);
     });
     if (gitter1_) gitter1_->sichtbarsetzen(false);
     if (dyn_) dyn_->sichtbarsetzen(false);

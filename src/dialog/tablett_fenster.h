@@ -1,16 +1,18 @@
 #pragma once
 // The multi-page dialog window: the stock of controls that the pages lay out (text lines, amount
-// boxes, command buttons, option buttons, a grid), created on first use and addressed by index, and the
-// routing of their events to the page that is shown. Every control carries its name as objectName
-// (zeile7, Kasten7, SSCommand1, Opt0, MSFlexGrid1).
+// boxes, command buttons, option buttons, selection lists, check boxes, a grid), created on first use
+// and addressed by index, and the routing of their events to the page that is shown. Every control
+// carries its name as objectName (zeile7, Kasten7, SSCommand1, Opt0, combo1, Check0, MSFlexGrid1).
 
 #include "dialog/tablettseite.h"
+#include "platform/ui/auswahlliste.h"
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/bildknopf.h"
 #include "platform/ui/fenster.h"
 #include "platform/ui/gitter.h"
 #include "platform/ui/optionsknopf.h"
+#include "platform/ui/kontrollkasten.h"
 #include "platform/ui/reihe.h"
 #include "platform/ui/tafel.h"
 
@@ -34,6 +36,8 @@ public:
     ui::Reihe<ui::Tafel> kasten;
     ui::Reihe<ui::Befehlsknopf> befehl; // 1..9
     ui::Reihe<ui::Optionsknopf> opt;    // one group: choosing one deselects the others
+    ui::Reihe<ui::Auswahlliste> combo;  // a choice reaches the page's liste()
+    ui::Reihe<ui::Kontrollkasten> check; // a change of the value reaches kontrollkasten()
     ui::Gitter& gitter1();
     bool hatgitter1() const { return !gitter1_.isNull(); }
     // The picture button that leads from a page to the master data of the case.

@@ -6,12 +6,14 @@
 #include "app/befehle_fenster.h"
 #include "dialog/benutzerseite.h"
 #include "dialog/fallpflegeseiten.h"
+#include "dialog/sonderzahlungsseite.h"
 #include "dialog/tablett_fenster.h"
 #include "insurance/kassensaetze_fenster.h"
 #include "insurance/umlagekassen_fenster.h"
 #include "lines/auswahlkasten_ansicht.h"
 #include "platform/ui/auswahlliste.h"
 #include "platform/ui/optionsknopf.h"
+#include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
 #include "tariffs/tarifeditor_fenster.h"
 #include "tariffs/tarifkommentar.h"
@@ -129,6 +131,40 @@ TEST_F(Programmteiletest, AuswahlboxDerZeile22AusDemMenue) {
     ASSERT_NE(kasten, nullptr);
     ASSERT_TRUE(kasten->steuerung().offen());
     EXPECT_EQ(kasten->steuerung().aktzeile(), 22);
+}
+
+// Menu Y22 from the year view: the main window shows January and the page shows the state of the
+// case; the annual special payment of a civil servant (page 118) opens it in place and leaves the
+// month alone. "Vorschrift" names the law it cannot open yet; the page stays open when the main
+// window is clicked.
+TEST_F(Programmteiletest, SonderzahlungsvorgabenAusDerJahresansicht) {
+    klicken("Mon12");
+    ASSERT_EQ(programm->zustand.rechnung.monatsanzeige, 12);
+    programm->zustand.rechnung.zeilenauswahl[2] = 5;
+    menü("Y22");
+    ASSERT_EQ(seite(), sonderzahlungsseitencode);
+    EXPECT_EQ(programm->zustand.rechnung.monatsanzeige, 0);
+    EXPECT_EQ(programm->zustand.rechnung.zeilenauswahl[20], 0);
+    EXPECT_EQ(element<ui::Tafel>("Mon0").aussenkante(), ui::Kante::vertieft);
+    Tablett* t = programm->tablett.anzeige().fenster();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->combo(1).listenindex(), programm->zustand.rechnung.zeilenauswahl[2]);
+    EXPECT_EQ(t->combo(1).anzahl(), 18);
+    t->grab().save("/tmp/seite500_programm.png");
+    t->befehl(1).klicken();
+    ASSERT_FALSE(meldungen.aufrufe.empty());
+    EXPECT_EQ(meldungen.aufrufe.back().text, befehlnichtverfügbar("Sonderzahlungsgesetz des Landes"));
+    fenster().activateWindow();
+    t->beideaktivierung();
+    EXPECT_EQ(seite(), sonderzahlungsseitencode);
+    programm->tablett.anzeige().schliessen();
+
+    klicken("Mon12");
+    programm->zustand.rechnung.zeilenauswahl[4] = 0;
+    programm->tablett.seitezeigen(118);
+    EXPECT_EQ(seite(), sonderzahlungsseitencode);
+    EXPECT_EQ(programm->zustand.rechnung.monatsanzeige, 12);
+    programm->tablett.anzeige().schliessen();
 }
 
 // The insurer rates: menu Y42 and line 53's button open them on the case's fund; a year switch after a

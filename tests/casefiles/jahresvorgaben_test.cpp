@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 using namespace verdanto;
 
 namespace {
@@ -204,7 +209,64 @@ TEST(Sonderzahlung, SatznummernUndLänder) {
     EXPECT_EQ(sonderzahlungssatznummer(2016, 16), 17);
     EXPECT_EQ(sonderzahlungssatznummer(2019, 0), 61);
     EXPECT_EQ(sonderzahlungssatznummer(2019, 3), 78);
+    EXPECT_EQ(sonderzahlungssatznummer(2019, 17), 78);
+    EXPECT_EQ(sonderzahlungssatznummer(2019, 16), 77);
     EXPECT_EQ(sonderzahlungssatznummer(2020, 17), 98);
+    // Slots 4, 19 and 20 of a year belong to no state.
+    for (int jahr = 2016; jahr <= 2020; ++jahr)
+        for (int land = 0; land <= 17; ++land) {
+            const auto slot = sonderzahlungssatznummer(jahr, land) - (jahr - 2016) * 20;
+            EXPECT_TRUE(slot >= 1 && slot <= 18 && slot != 4) << jahr << " " << land;
+        }
+}
+
+// The quotients of 70, 65 and 84.29 by 12 as the nearest 32-bit floats, compared bit for bit.
+TEST(Sonderzahlung, BayernsQuotientenAufsBit) {
+    const auto bayern = sonderzahlungvorgabe(2019, 1);
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    EXPECT_EQ(bits(bayern.szdezemberprozent[1]), bits(5.8333335f));
+    EXPECT_EQ(bits(bayern.szdezemberprozent[1]), 0x40BAAAABu);
+    EXPECT_EQ(bits(bayern.szdezemberprozent[11]), bits(5.4166665f));
+    EXPECT_EQ(bits(bayern.szdezemberprozent[11]), 0x40AD5555u);
+    EXPECT_EQ(bits(bayern.szdezemberfamilienprozent[8]), bits(7.0241666f));
+    EXPECT_EQ(bits(bayern.szdezemberfamilienprozent[8]), bits(static_cast<float>(84.29 / 12.0)));
+}
+
+TEST(Sonderzahlung, JahreVonBerlinUndNordrheinWestfalen) {
+    auto zeile = [](const Sonderzahlungssatz::Spalte& s, int r) {
+        return s[static_cast<std::size_t>(r - 1)];
+    };
+    struct Berlin {
+        int jahr;
+        float a9, a10, r3, anwärter;
+    };
+    for (const Berlin& b : {Berlin{2016, 640, 640, 640, 200}, Berlin{2017, 1000, 800, 800, 200},
+                            Berlin{2018, 1300, 900, 900, 200}, Berlin{2019, 1300, 900, 900, 200},
+                            Berlin{2020, 1300, 900, 900, 200}}) {
+        const auto s = sonderzahlungvorgabe(b.jahr, 2);
+        EXPECT_EQ(zeile(s.szdezemberfestbetrag, 9), b.a9) << b.jahr;
+        EXPECT_EQ(zeile(s.szdezemberfestbetrag, 10), b.a10) << b.jahr;
+        EXPECT_EQ(zeile(s.szdezemberfestbetrag, 28), b.r3) << b.jahr;
+        EXPECT_EQ(zeile(s.szdezemberfestbetrag, 32), b.anwärter) << b.jahr;
+        EXPECT_EQ(zeile(s.szdezemberkinderbetrag, 9), 25.56f) << b.jahr;
+    }
+    // North Rhine-Westphalia: December percentages, amount per child and switch 1 in 2016 only.
+    const auto nrw2016 = sonderzahlungvorgabe(2016, 10);
+    for (auto [r, prozent] : std::vector<std::pair<int, float>>{
+             {2, 60}, {6, 60}, {7, 45}, {8, 45}, {9, 30}, {28, 30}, {29, 45}, {32, 45}}) {
+        EXPECT_EQ(zeile(nrw2016.szdezemberprozent, r), prozent) << r;
+        EXPECT_EQ(zeile(nrw2016.szdezemberfamilienprozent, r), prozent) << r;
+        EXPECT_EQ(zeile(nrw2016.szdezemberkinderbetrag, r), 25.56f) << r;
+    }
+    EXPECT_EQ(nrw2016.szbemessung[0], 1);
+    for (int jahr = 2017; jahr <= 2020; ++jahr) {
+        const auto s = sonderzahlungvorgabe(jahr, 10);
+        EXPECT_EQ(s.szdezemberprozent, Sonderzahlungssatz::Spalte{}) << jahr;
+        EXPECT_EQ(s.szdezemberfamilienprozent, Sonderzahlungssatz::Spalte{}) << jahr;
+        EXPECT_EQ(s.szdezemberkinderbetrag, Sonderzahlungssatz::Spalte{}) << jahr;
+        EXPECT_EQ(s.szbemessung[0], 0) << jahr;
+        EXPECT_EQ(s.szbemessung[1], 0) << jahr;
+    }
 }
 
 TEST(Sonderzahlung, VorgabenNachLandUndJahr) {

@@ -1,8 +1,8 @@
+#include "../qtumgebung.h"
 #include "platform/ui/farben.h"
 #include "platform/ui/fenster.h"
 #include "platform/ui/gitter.h"
 #include "platform/ui/tasten.h"
-#include "../qtumgebung.h"
 
 using namespace verdanto;
 using namespace verdanto::ui;
@@ -183,6 +183,21 @@ TEST_F(Gittertest, RiesigeGroesseWirdBegrenzt) {
     gitter->zeilensetzen(1'000'000'000);
     EXPECT_LE(static_cast<long long>(gitter->zeilen()) * gitter->spalten(), Gitter::höchstzellen);
     EXPECT_GT(gitter->zeilen(), 10);
+}
+
+// Bars that a small size needed go when the grid grows to hold every cell, even when each bar alone
+// would take the room the other needs.
+TEST_F(Gittertest, BalkenGehenWennDieZellenPassen) {
+    fenster.show();
+    gitter->lagesetzen(0, 0, 3000, 1500);
+    ASSERT_TRUE(gitter->findChildren<QScrollBar*>().size() == 2);
+    for (QScrollBar* b : gitter->findChildren<QScrollBar*>())
+        EXPECT_FALSE(b->isHidden());
+    // 4 x 100 px by 10 x 20 px of cells, a few pixels more than they need.
+    gitter->lagesetzen(0, 0, 6000 + 60, 3000 + 60);
+    for (QScrollBar* b : gitter->findChildren<QScrollBar*>())
+        EXPECT_TRUE(b->isHidden());
+    EXPECT_TRUE(zeigtzeile(9));
 }
 
 TEST_F(Gittertest, SpaltenbreiteInTwips) {
