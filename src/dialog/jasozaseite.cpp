@@ -1,0 +1,201 @@
+#include "dialog/jasozaseite.h"
+
+#include "casefiles/jahresdateien.h"
+#include "casefiles/jasozavorgaben.h"
+#include "dialog/prozentzelle.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace verdanto {
+
+namespace {
+
+constexpr int hessenposition = 14;
+
+using Beschriftungen = std::array<std::string, 25>;
+using Text = std::function<std::string(int)>;
+
+void sätze(Beschriftungen& b, int von, int bis, int erstersatz, const Text& text) {
+    for (int i = von; i <= bis; ++i)
+        b.at(static_cast<std::size_t>(i)) = text(erstersatz + i - von);
+}
+
+void feste(Beschriftungen& b, int von, std::initializer_list<const char*> texte) {
+    for (const char* t : texte)
+        b.at(static_cast<std::size_t>(von++)) = t;
+}
+
+std::string trimmen(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// Relation code x = position + 10 of the page's list.
+Beschriftungen beschriftungennachcode(int x, int jahr, const Text& text) {
+    Beschriftungen b{};
+    switch (x) {
+    case 10:
+        sätze(b, 0, 5, 3271, text);
+        feste(b, 6, {"Entgeltgruppe 9b", "Entgeltgruppe 9a"});
+        sätze(b, 8, 15, 3278, text);
+        feste(b, 16, {"Entgeltgruppe 2Ü", "Entgeltgruppe 15Ü"});
+        b[18] = text(3286);
+        break;
+    case 11:
+        sätze(b, 0, 14, 3271, text);
+        b[15] = text(3286);
+        feste(b, 16, {"Entgeltgruppe 15Ü", "Entgeltgruppe 13Ü", "Entgeltgruppe 2Ü"});
+        break;
+    case 12:
+    case 15:
+    case 16:
+        sätze(b, 0, 14, 3271, text);
+        feste(b, 15, {"Entgeltgruppe 2Ü", "Entgeltgruppe 15Ü"});
+        if (x == 12 && jahr > 2016) {
+            feste(b, 17, {"Entgeltgruppe 9c", "Entgeltgruppe 9b", "Entgeltgruppe 9a"});
+            b[20] = text(3286);
+        } else {
+            b[17] = text(3286);
+        }
+        break;
+    case 13:
+    case 17:
+        sätze(b, 0, 14, 3304, text);
+        feste(b, 15,
+              {"Arzt in Entgeltgruppe I", "Facharzt in Entgeltgruppe II", "Oberarzt in Entgeltgruppe III",
+               "Vertreter des ltd.Arztes in EG. IV", "Entgeltgruppe 1"});
+        break;
+    case 14:
+        for (int i = 0; i <= 16; ++i)
+            b.at(static_cast<std::size_t>(i)) = "Entgeltgruppe " + std::to_string(18 - i);
+        feste(b, 17,
+              {"Entgeltgruppe S 16 Ü", "Entgeltgruppe S 13 Ü", "Entgeltgruppe S 12 Ü", "Entgeltgruppe S 11 Ü",
+               "Entgeltgruppe S 8b", "Entgeltgruppe S 8a", "Entgeltgruppe S 11a"});
+        break;
+    case 18:
+    case 19:
+        feste(b, 0,
+              {"E4, Pauschalgr. I   (>185 Std)", "E4, Pauschalgr. II  (>196 Std)",
+               "E4, Pauschalgr. III (>221 Std)", "E4, Pauschalgr. IV (>244 Std)", "E4, Chefkraftfahrer",
+               "E5, Pauschalgr. I   (>185 Std)", "E5, Pauschalgr. II  (>196 Std)",
+               "E5, Pauschalgr. III (>221 Std)", "E5, Pauschalgr. IV (>244 Std)", "E5, Chefkraftfahrer"});
+        break;
+    case 20:
+        sätze(b, 0, 9, 3181, text);
+        break;
+    case 21:
+        sätze(b, 0, 10, 1799, text);
+        break;
+    case 22:
+    case 23:
+    case 24:
+        sätze(b, 0, 15, 3271, text);
+        break;
+    case 25:
+        for (int i = 0; i <= 15; ++i)
+            b.at(static_cast<std::size_t>(i)) = "Entgeldgruppe " + std::to_string(16 - i);
+        break;
+    default:
+        break;
+    }
+    return b;
+}
+
+std::int64_t& eintrag(Jahressonderzahlungssatz& s, int zeile, int spalte) {
+    auto& hälfte = spalte == 1 ? s.westprozente : s.ostprozente;
+    return hälfte.at(static_cast<std::size_t>(zeile - 1));
+}
+
+bool zelleimgitter(int zeile, int spalte) {
+    return zeile >= 1 && zeile < jasozagitterzeilen && (spalte == 1 || spalte == 2);
+}
+
+} // namespace
+
+std::vector<std::string> jasozalistentexte(const std::vector<std::string>& dienstverhältnisse) {
+    const auto option = [&](int r) {
+        return r < static_cast<int>(dienstverhältnisse.size())
+                   ? dienstverhältnisse[static_cast<std::size_t>(r)]
+                   : std::string();
+    };
+    std::vector<std::string> liste;
+    for (int r = 10; r <= 23; ++r)
+        liste.push_back(option(r));
+    liste.emplace_back(jasozahessen);
+    liste.push_back(option(6));
+    return liste;
+}
+
+int jasozavorwahl(int land, int dienstverhältnis) {
+    if (dienstverhältnis < 10 || dienstverhältnis > 24) return 0;
+    if ((dienstverhältnis == 11 && land == 7) || dienstverhältnis == 24) return hessenposition;
+    return dienstverhältnis - 10;
+}
+
+std::array<std::string, 25> jasozabeschriftungen(int position, int jahr, const Text& text) {
+    return beschriftungennachcode(position + 10, jahr, text);
+}
+
+Jasozaseite::Jasozaseite(Satzdatei& datei, int jahr, Text text)
+    : datei_(datei), jahr_(jahr), text_(std::move(text)) {}
+
+std::int64_t Jasozaseite::satznummer() const {
+    return jasozasatznummer(jahr_, position_ + 1);
+}
+
+void Jasozaseite::positionwählen(int position) {
+    position_ = position >= 0 && position < jasozalistenlänge ? position : 0;
+    beschriftungen_ = jasozabeschriftungen(position_, jahr_, text_);
+    satz_ = satzholen<Jahressonderzahlungssatz>(datei_, satznummer());
+}
+
+bool Jasozaseite::zeilesichtbar(int zeile) const {
+    if (zeile < 1 || zeile >= jasozagitterzeilen) return false;
+    return !trimmen(beschriftungen_.at(static_cast<std::size_t>(zeile - 1))).empty();
+}
+
+std::string Jasozaseite::zelltext(int zeile, int spalte) const {
+    if (!zelleimgitter(zeile, spalte)) return {};
+    Jahressonderzahlungssatz s = satz_;
+    return prozentzelltext(Waehrung::vonroh(eintrag(s, zeile, spalte)));
+}
+
+std::optional<int> Jasozaseite::erstesichtbarezeile(int ab, int bis) const {
+    for (int z = ab; z <= bis; ++z)
+        if (zeilesichtbar(z)) return z;
+    return std::nullopt;
+}
+
+Zellort Jasozaseite::nächstezelle(int zeile, int spalte) const {
+    if (zeile < jasozaletztezeile) {
+        if (const auto z = erstesichtbarezeile(zeile + 1, jasozagitterzeilen - 1)) return {*z, spalte};
+    }
+    const int andere = spalte == 1 ? 2 : 1;
+    return {erstesichtbarezeile(1, jasozagitterzeilen - 1).value_or(1), andere};
+}
+
+void Jasozaseite::speichern(const Jahressonderzahlungssatz& neu) {
+    satzablegen(datei_, satznummer(), neu);
+    satz_ = neu;
+}
+
+Zellannahme Jasozaseite::annehmen(int zeile, int spalte, const std::string& text) {
+    if (!zelleimgitter(zeile, spalte)) return {text, false, {zeile, spalte}};
+    if (text == zelltext(zeile, spalte)) return {text, false, nächstezelle(zeile, spalte)};
+    const std::optional<std::string> angenommen = prozenteingabeprüfen(text);
+    if (!angenommen) return {"", false, {zeile, spalte}};
+    Jahressonderzahlungssatz neu = satz_;
+    eintrag(neu, zeile, spalte) = prozentzellwert(*angenommen).roh();
+    speichern(neu);
+    return {zelltext(zeile, spalte), true, nächstezelle(zeile, spalte)};
+}
+
+void Jasozaseite::vorgabenschreiben() {
+    Jahressonderzahlungssatz neu = satz_;
+    if (!jasozavorgabenerzeugen(neu, jahr_, position_ + 1)) return;
+    speichern(neu);
+}
+
+} // namespace verdanto
