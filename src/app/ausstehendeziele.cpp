@@ -73,8 +73,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 63", jahreswerte},
         {"Seite 222", jahreswerte},
         {"Seite 62", "Arbeitgeberdaten"},
-        {"Seite 64", sonderzahlungen},
-        {"Seite 117", sonderzahlungen},
         {"Seite 118", sonderzahlungen},
         {"Seite 500", sonderzahlungen},
         {"Seite 555", sonderzahlungen},

@@ -8,14 +8,15 @@
 #include "calc/monatsrechner.h"
 #include "calc/rechendienstliste.h"
 #include "casefiles/programmzustand.h"
-#include "lines/bildschirmaktualisieren.h"
-#include "lines/zeilenhandler.h"
 #include "dialog/benutzerseite.h"
 #include "dialog/fallpflegeseiten.h"
+#include "dialog/sonderzahlungsseiten.h"
 #include "dialog/stufenseiten.h"
 #include "dialog/tabellenmultiplikatorseite.h"
 #include "dialog/tarifuebersicht.h"
 #include "dialog/zulagenassistentseite.h"
+#include "lines/bildschirmaktualisieren.h"
+#include "lines/zeilenhandler.h"
 #include "platform/dienste/qtordnerwahl.h"
 #include "platform/druck/druckerflaeche.h"
 #include "platform/netz/zipeinpacken.h"
@@ -80,6 +81,7 @@ struct Programm {
     std::unique_ptr<Stufenseitenumgebung> stufen;
     std::unique_ptr<Tarifübersichtumgebung> tarifübersicht;
     std::unique_ptr<Tabellenmultiplikatorumgebung> multiplikatoren;
+    std::unique_ptr<Sonderzahlungsseitenumgebung> sonderzahlungsseiten;
     std::unique_ptr<Zulagenassistentumgebung> zulagenassistent;
 };
 

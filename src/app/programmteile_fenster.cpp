@@ -175,6 +175,15 @@ void Programm::teileverbinden() {
         }});
     tabellenmultiplikatorseiteeintragen(seiten, *multiplikatoren);
 
+    // Pages 117 and 64: the annual special-payment percentages; the legal texts go to the link router.
+    sonderzahlungsseiten = std::make_unique<Sonderzahlungsseitenumgebung>(Sonderzahlungsseitenumgebung{
+        zustand, [this] { return bildschirm.zeilen().listen[4].einträge(); }, hilfe,
+        [this](const Linkanfrage& link) {
+            fenster.befehle().ausführen(Befehl::linköffnen(
+                link.linkcode, link.pfad, "Vorschrift zur Jahressonderzahlung", link.linknummer));
+        }});
+    sonderzahlungsseiteneintragen(seiten, *sonderzahlungsseiten);
+
     // The allowance assistant of lines 12 to 14: a choice goes through the line input as a choice
     // in the option box does; the first entry of the first tab opens the amount field for typing.
     zulagenassistent = std::make_unique<Zulagenassistentumgebung>(Zulagenassistentumgebung{

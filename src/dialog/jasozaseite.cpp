@@ -1,5 +1,6 @@
 #include "dialog/jasozaseite.h"
 
+#include "basis/textfeld.h"
 #include "casefiles/jahresdateien.h"
 #include "casefiles/jasozavorgaben.h"
 #include "dialog/prozentzelle.h"
@@ -24,12 +25,6 @@ void sätze(Beschriftungen& b, int von, int bis, int erstersatz, const Text& tex
 void feste(Beschriftungen& b, int von, std::initializer_list<const char*> texte) {
     for (const char* t : texte)
         b.at(static_cast<std::size_t>(von++)) = t;
-}
-
-std::string trimmen(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 // Relation code x = position + 10 of the page's list.
@@ -108,6 +103,11 @@ std::int64_t& eintrag(Jahressonderzahlungssatz& s, int zeile, int spalte) {
     return hälfte.at(static_cast<std::size_t>(zeile - 1));
 }
 
+const std::int64_t& eintrag(const Jahressonderzahlungssatz& s, int zeile, int spalte) {
+    const auto& hälfte = spalte == 1 ? s.westprozente : s.ostprozente;
+    return hälfte.at(static_cast<std::size_t>(zeile - 1));
+}
+
 bool zelleimgitter(int zeile, int spalte) {
     return zeile >= 1 && zeile < jasozagitterzeilen && (spalte == 1 || spalte == 2);
 }
@@ -139,7 +139,8 @@ std::array<std::string, 25> jasozabeschriftungen(int position, int jahr, const T
 }
 
 Jasozaseite::Jasozaseite(Satzdatei& datei, int jahr, Text text)
-    : datei_(datei), jahr_(jahr), text_(std::move(text)) {}
+    : datei_(datei), jahr_(jahr), text_(std::move(text)),
+      eingabe_({prozentzellregel(1, jasozagitterzeilen - 1, jasozaletztezeile)}) {}
 
 std::int64_t Jasozaseite::satznummer() const {
     return jasozasatznummer(jahr_, position_ + 1);
@@ -158,22 +159,7 @@ bool Jasozaseite::zeilesichtbar(int zeile) const {
 
 std::string Jasozaseite::zelltext(int zeile, int spalte) const {
     if (!zelleimgitter(zeile, spalte)) return {};
-    Jahressonderzahlungssatz s = satz_;
-    return prozentzelltext(Waehrung::vonroh(eintrag(s, zeile, spalte)));
-}
-
-std::optional<int> Jasozaseite::erstesichtbarezeile(int ab, int bis) const {
-    for (int z = ab; z <= bis; ++z)
-        if (zeilesichtbar(z)) return z;
-    return std::nullopt;
-}
-
-Zellort Jasozaseite::nächstezelle(int zeile, int spalte) const {
-    if (zeile < jasozaletztezeile) {
-        if (const auto z = erstesichtbarezeile(zeile + 1, jasozagitterzeilen - 1)) return {*z, spalte};
-    }
-    const int andere = spalte == 1 ? 2 : 1;
-    return {erstesichtbarezeile(1, jasozagitterzeilen - 1).value_or(1), andere};
+    return prozentzelltext(Waehrung::vonroh(eintrag(satz_, zeile, spalte)));
 }
 
 void Jasozaseite::speichern(const Jahressonderzahlungssatz& neu) {
@@ -181,15 +167,18 @@ void Jasozaseite::speichern(const Jahressonderzahlungssatz& neu) {
     satz_ = neu;
 }
 
-Zellannahme Jasozaseite::annehmen(int zeile, int spalte, const std::string& text) {
-    if (!zelleimgitter(zeile, spalte)) return {text, false, {zeile, spalte}};
-    if (text == zelltext(zeile, spalte)) return {text, false, nächstezelle(zeile, spalte)};
-    const std::optional<std::string> angenommen = prozenteingabeprüfen(text);
-    if (!angenommen) return {"", false, {zeile, spalte}};
+bool Jasozaseite::übernehmen(Zellenraster& raster, const Zellwert& wert) {
+    if (wert.text == zelltext(wert.zeile, wert.spalte)) return true;
     Jahressonderzahlungssatz neu = satz_;
-    eintrag(neu, zeile, spalte) = prozentzellwert(*angenommen).roh();
+    eintrag(neu, wert.zeile, wert.spalte) = prozentzellwert(wert.text).roh();
     speichern(neu);
-    return {zelltext(zeile, spalte), true, nächstezelle(zeile, spalte)};
+    raster.textsetzen(wert.zeile, wert.spalte, zelltext(wert.zeile, wert.spalte));
+    return true;
+}
+
+Eingabeergebnis Jasozaseite::zeichen(Zellenraster& raster, int& zeichen) {
+    return prozentzeichen(eingabe_, raster, zeichen,
+                          [this, &raster](const Zellwert& wert) { return übernehmen(raster, wert); });
 }
 
 void Jasozaseite::vorgabenschreiben() {

@@ -7,11 +7,11 @@
 // page shows). The labels are the page's own; no list of the main window changes.
 
 #include "casefiles/sonderzahlungssatz.h"
+#include "dialog/zelleneingabe.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,21 +38,6 @@ int jasozavorwahl(int land, int dienstverhältnis);
 std::array<std::string, 25> jasozabeschriftungen(int position, int jahr,
                                                  const std::function<std::string(int)>& text);
 
-// Where the current cell goes after Enter.
-struct Zellort {
-    int zeile = 1;
-    int spalte = 1;
-    bool operator==(const Zellort&) const = default;
-};
-
-// What Enter on a cell did: the text the cell shows now, whether a value was stored, and the cell
-// that is current afterwards (the same cell when the entry was refused).
-struct Zellannahme {
-    std::string text;
-    bool gespeichert = false;
-    Zellort weiter;
-};
-
 class Jasozaseite {
 public:
     Jasozaseite(Satzdatei& datei, int jahr, std::function<std::string(int)> text);
@@ -68,20 +53,19 @@ public:
     // Column 1 West, 2 East, rows 1..24 as "##0,0000"; empty outside.
     std::string zelltext(int zeile, int spalte) const;
 
-    // Enter on a cell with the text it shows. A text the user did not change stores nothing; a valid
-    // new one is stored at once (the record of the group, nothing else); an invalid one empties the
-    // cell and stores nothing. A failed write leaves the page's copy as it was and throws.
-    Zellannahme annehmen(int zeile, int spalte, const std::string& text);
-    // The next visible row below, from row 22 on (or when none follows) the first visible row of
-    // the other column.
-    Zellort nächstezelle(int zeile, int spalte) const;
+    // A character typed into the current cell of the page's grid (its cells as zelltext fills them).
+    // Enter on a text the user did not change stores nothing; a valid new one is stored at once (the
+    // record of the group, nothing else) and shown as "##0,0000"; an invalid one empties the cell and
+    // stores nothing. Enter moves down the visible rows, from row 22 on to the other column. A failed
+    // write leaves the page's copy and the cell as they were and throws.
+    Eingabeergebnis zeichen(Zellenraster& raster, int& zeichen);
 
     // "Vorgabewerte": the defaults of the group shown, stored; the grid is filled anew.
     void vorgabenschreiben();
 
 private:
     std::int64_t satznummer() const;
-    std::optional<int> erstesichtbarezeile(int ab, int bis) const;
+    bool übernehmen(Zellenraster& raster, const Zellwert& wert);
     void speichern(const Jahressonderzahlungssatz& neu);
 
     Satzdatei& datei_;
@@ -90,6 +74,7 @@ private:
     int position_ = 0;
     std::array<std::string, 25> beschriftungen_{};
     Jahressonderzahlungssatz satz_;
+    Zelleneingabe eingabe_;
 };
 
 } // namespace verdanto

@@ -1,8 +1,10 @@
 #include "dialog/prozentseite.h"
 
+#include "basis/textfeld.h"
 #include "basis/zahlformat.h"
 #include "casefiles/jahresparameterdatei.h"
 #include "casefiles/jahresvorgaben.h"
+#include "dialog/erlaeuterungsseite.h"
 #include "dialog/prozentzelle.h"
 
 #include <algorithm>
@@ -16,6 +18,14 @@ namespace {
 constexpr int titelsatz = 4020;
 constexpr int erklärungssatz = 4022;
 constexpr std::size_t aufgefüllt = 7;
+
+constexpr Farbwert weiß = rgbfarbe(255, 255, 255);
+
+Zellregel prozentzellregel() {
+    Zellregel r = verdanto::prozentzellregel(prozenterstezeile, prozentletztezeile, prozentletztezeile);
+    r.entfernenleert = true;
+    return r;
+}
 
 std::size_t index(int relation, int spalte) {
     return static_cast<std::size_t>(relation + 38 * (spalte - 1));
@@ -34,12 +44,6 @@ std::string schlichtertext(Waehrung wert) {
     return t;
 }
 
-std::string trimmen(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 } // namespace
 
 std::vector<std::string> prozentzeilentexte(const std::vector<std::string>& dienstverhältnisse) {
@@ -52,7 +56,7 @@ std::vector<std::string> prozentzeilentexte(const std::vector<std::string>& dien
 }
 
 std::string prozenttitel(int jahr, const std::function<std::string(int)>& text) {
-    return trimmen(text(titelsatz)) + "  " + std::to_string(jahr);
+    return std::string(trimmen(text(titelsatz))) + "  " + std::to_string(jahr);
 }
 
 std::array<std::string, 6> prozenterklärung(int dienstverhältnis, int jahr,
@@ -60,13 +64,13 @@ std::array<std::string, 6> prozenterklärung(int dienstverhältnis, int jahr,
     std::array<std::string, 6> zeilen{};
     if (dienstverhältnis < 25 || dienstverhältnis > 27) return zeilen;
     for (int i = 0; i < 6; ++i)
-        zeilen.at(static_cast<std::size_t>(i)) = trimmen(text(erklärungssatz + i));
+        zeilen.at(static_cast<std::size_t>(i)) = std::string(trimmen(text(erklärungssatz + i)));
     zeilen[5] += " " + std::to_string(jahr) + ":";
     return zeilen;
 }
 
 std::string prozentauffüllen(const std::string& text) {
-    std::string t = trimmen(text);
+    std::string t(trimmen(text));
     if (std::none_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
         return "0,0000";
     if (t.find(',') == std::string::npos) return t + ",0000";
@@ -74,15 +78,12 @@ std::string prozentauffüllen(const std::string& text) {
     return t;
 }
 
+Prozentseite::Prozentseite(Programmzustand& zustand) : z_(zustand), eingabe_({prozentzellregel()}) {}
+
 std::string Prozentseite::zelltext(int zeile, int spalte) const {
     if (!zelleimgitter(zeile, spalte)) return {};
     return prozentauffüllen(
         schlichtertext(z_.parameter.sonderzahlungsprozente.at(index(relation(zeile), spalte))));
-}
-
-Zellort Prozentseite::nächstezelle(int zeile, int spalte) {
-    if (zeile >= prozenterstezeile && zeile < prozentletztezeile) return {zeile + 1, spalte};
-    return {prozenterstezeile, spalte == 1 ? 2 : 1};
 }
 
 void Prozentseite::speichern(const std::function<void()>& änderung) {
@@ -97,23 +98,34 @@ void Prozentseite::speichern(const std::function<void()>& änderung) {
     }
 }
 
-Zellannahme Prozentseite::annehmen(int zeile, int spalte, const std::string& text) {
-    if (!zelleimgitter(zeile, spalte)) return {text, false, {zeile, spalte}};
-    if (text == zelltext(zeile, spalte)) return {text, false, nächstezelle(zeile, spalte)};
-    const std::optional<std::string> angenommen = prozenteingabeprüfen(text);
-    if (!angenommen) return {"", false, {zeile, spalte}};
-    const std::string aufgefüllter = prozentauffüllen(*angenommen);
-    const Waehrung wert = prozentzellwert(aufgefüllter);
+bool Prozentseite::übernehmen(Zellenraster& raster, const Zellwert& wert) {
+    if (wert.text == zelltext(wert.zeile, wert.spalte)) return true;
+    const Waehrung prozent = prozentzellwert(wert.text);
+    const std::string aufgefüllt = prozentauffüllen(prozenttextangenommen(wert.text));
     speichern([&] {
         auto& prozente = z_.parameter.sonderzahlungsprozente;
-        if (zeile == caritaszeile) {
-            prozente.at(index(8, spalte)) = wert;
-            prozente.at(index(9, spalte)) = wert;
+        if (wert.zeile == caritaszeile) {
+            prozente.at(index(8, wert.spalte)) = prozent;
+            prozente.at(index(9, wert.spalte)) = prozent;
         } else {
-            prozente.at(index(zeile - 1, spalte)) = wert;
+            prozente.at(index(wert.zeile - 1, wert.spalte)) = prozent;
         }
     });
-    return {aufgefüllter, true, nächstezelle(zeile, spalte)};
+    raster.textsetzen(wert.zeile, wert.spalte, aufgefüllt);
+    return true;
+}
+
+Eingabeergebnis Prozentseite::zeichen(Zellenraster& raster, int& zeichen) {
+    return prozentzeichen(eingabe_, raster, zeichen,
+                          [this, &raster](const Zellwert& wert) { return übernehmen(raster, wert); });
+}
+
+Eingabeergebnis Prozentseite::taste(Zellenraster& raster, int& taste) const {
+    return eingabe_.taste(raster, taste);
+}
+
+Farbwert Prozentseite::klickfarbe(Farbwert bisher) {
+    return bisher == gelb ? weiß : gelb;
 }
 
 void Prozentseite::vorgabenschreiben() {

@@ -4,8 +4,9 @@
 // the rows of relations 25..37 show, and the row of relation 27 stands for relations 8 and 9 ("AVR
 // Caritas"). Every accepted entry and "Vorgabewerte" write the year record of the working year.
 
+#include "basis/dienste.h"
 #include "casefiles/programmzustand.h"
-#include "dialog/jasozaseite.h"
+#include "dialog/zelleneingabe.h"
 
 #include <array>
 #include <functional>
@@ -39,7 +40,7 @@ std::string prozentauffüllen(const std::string& text);
 
 class Prozentseite {
 public:
-    explicit Prozentseite(Programmzustand& zustand) : z_(zustand) {}
+    explicit Prozentseite(Programmzustand& zustand);
 
     static bool zeilesichtbar(int zeile) { return zeile >= prozenterstezeile && zeile <= prozentletztezeile; }
     // The relation whose value a row shows (8 for the "AVR Caritas" row).
@@ -48,21 +49,26 @@ public:
     // Column 1 West, 2 East of a visible row, padded; empty elsewhere.
     std::string zelltext(int zeile, int spalte) const;
 
-    // Enter on a cell with the text it shows: an unchanged text stores nothing; a valid new one is
-    // padded and stored (the "AVR Caritas" row for relations 8 and 9) with the year record; an
-    // invalid one empties the cell and stores nothing. A failed write leaves the table as it was
-    // and throws.
-    Zellannahme annehmen(int zeile, int spalte, const std::string& text);
-    // The next row below; from row 38 row 26 of the other column.
-    static Zellort nächstezelle(int zeile, int spalte);
+    // A character typed into the current cell of the grid (its cells as zelltext fills them). Enter
+    // on a text the user did not change stores nothing; a valid new one is padded and stored (the
+    // "AVR Caritas" row for relations 8 and 9) with the year record; an invalid one empties the cell
+    // and stores nothing. Enter moves down rows 26..38, from row 38 to row 26 of the other column.
+    // A failed write leaves the table and the cell as they were and throws.
+    Eingabeergebnis zeichen(Zellenraster& raster, int& zeichen);
+    // A key went down: Delete empties the current cell and stores nothing.
+    Eingabeergebnis taste(Zellenraster& raster, int& taste) const;
+    // A click on a cell toggles its background between yellow and white; nothing else.
+    static Farbwert klickfarbe(Farbwert bisher);
 
     // "Vorgabewerte": all 76 values (the hidden relations too) back to their defaults, stored with
     // the year record of the working year.
     void vorgabenschreiben();
 
 private:
+    bool übernehmen(Zellenraster& raster, const Zellwert& wert);
     void speichern(const std::function<void()>& änderung);
     Programmzustand& z_;
+    Zelleneingabe eingabe_;
 };
 
 } // namespace verdanto

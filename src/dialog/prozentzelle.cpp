@@ -1,45 +1,69 @@
 #include "dialog/prozentzelle.h"
 
+#include "basis/textfeld.h"
 #include "basis/zahlformat.h"
 #include "basis/zahllesen.h"
 
-#include <cctype>
+#include <exception>
 
 namespace verdanto {
 
 namespace {
 
-bool ziffer(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-constexpr std::size_t längstertext = 7;
+constexpr int längstertext = 7;
+constexpr const char* hundert = "100,";
 
 } // namespace
 
-Waehrung prozentzellwert(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && ziffer(text[i]))
-        ++i;
-    std::string zahl(text.substr(0, i));
-    if (i < text.size() && text[i] == ',') {
-        std::size_t j = i + 1;
-        while (j < text.size() && ziffer(text[j]))
-            ++j;
-        if (j > i + 1) zahl += std::string(text.substr(i, j - i));
-    }
-    if (zahl.empty()) return Waehrung{};
-    return betraglesen(zahl).value_or(Waehrung{});
+Zellregel prozentzellregel(int von, int bis, int letztezeile) {
+    Zellregel r;
+    r.spalten = {1, 2};
+    r.vonzeile = von;
+    r.biszeile = bis;
+    r.tippen.dezimal = {.komma = true,
+                        .punkt = true,
+                        .zeichen = ',',
+                        .zweites = Zweitesdezimalzeichen::leeren,
+                        .leerenüber = 100.0};
+    r.enter = {.art = Enterart::prüfen,
+               .lesart = Lesart::deutsch,
+               .mindestens = 0.0,
+               .höchstens = 101.0,
+               .höchstlänge = längstertext,
+               .längenausnahme = hundert,
+               .ungültigtext = ""};
+    r.bewegung = {.nächstezeile = true,
+                  .erstezeile = von,
+                  .letztezeile = letztezeile,
+                  .nachletzter = Nachletzterzeile::nächstespalte,
+                  .spaltenfolge = {1, 2}};
+    return r;
 }
 
-std::optional<std::string> prozenteingabeprüfen(const std::string& text) {
-    const Waehrung wert = prozentzellwert(text);
-    if (wert > Waehrung::vonganz(101) || wert < Waehrung{}) return std::nullopt;
-    if (text.size() > längstertext) {
-        if (text.starts_with("100,")) return "100,0000";
-        return std::nullopt;
-    }
+std::string prozenttextangenommen(const std::string& text) {
+    if (static_cast<int>(text.size()) > längstertext) return "100,0000";
     return text;
+}
+
+Waehrung prozentzellwert(std::string_view text) {
+    const std::string angenommen = prozenttextangenommen(std::string(text));
+    if (trimmen(angenommen).empty()) return Waehrung{};
+    return betraglesen(angenommen).value_or(Waehrung{});
+}
+
+Eingabeergebnis prozentzeichen(const Zelleneingabe& eingabe, Zellenraster& raster, int& zeichen,
+                               const Zellübernahme& übernehmen) {
+    std::exception_ptr fehler;
+    const Eingabeergebnis ergebnis = eingabe.zeichen(raster, zeichen, [&](const Zellwert& wert) {
+        try {
+            return übernehmen(wert);
+        } catch (...) {
+            fehler = std::current_exception();
+            return false;
+        }
+    });
+    if (fehler) std::rethrow_exception(fehler);
+    return ergebnis;
 }
 
 std::string prozentzelltext(Waehrung wert) {

@@ -6,6 +6,7 @@
 #include "casefiles/jasozavorgaben.h"
 #include "casefiles/programmzustand.h"
 #include "dialog/linkauswahl.h"
+#include "dialog/zellentabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -119,45 +120,69 @@ TEST(Jasozaseite, ZeigtDenSatzDerGruppeUndVerbirgtLeereZeilen) {
     EXPECT_EQ(seite.position(), 0);
 }
 
+// The page's grid in memory, filled as the view fills it.
+Zellentabelle gitter(const Jasozaseite& seite) {
+    Zellentabelle t(jasozagitterzeilen, 3);
+    for (int zeile = 1; zeile < jasozagitterzeilen; ++zeile) {
+        t.zeilesichtbarsetzen(zeile, seite.zeilesichtbar(zeile));
+        for (int spalte = 1; spalte <= 2; ++spalte)
+            t.textsetzen(zeile, spalte, seite.zelltext(zeile, spalte));
+    }
+    return t;
+}
+
+// Types the keys into the current cell: '\b' Backspace, '\r' Enter.
+void tippen(Jasozaseite& seite, Zellenraster& raster, const std::string& tasten) {
+    for (const char c : tasten) {
+        int zeichen = c == '\r' ? 13 : c == '\b' ? 8 : static_cast<unsigned char>(c);
+        seite.zeichen(raster, zeichen);
+    }
+}
+
+const std::string wegmachen(7, '\b'); // erases "90,0000"
+
 struct Eingabe {
     std::string name;
-    std::string text;
+    std::string tasten;
     std::string danach;               // the cell's text afterwards
     std::optional<std::int64_t> wert; // stored entry; none: nothing stored
-    Zellort weiter;
+    int zeileweiter;                  // the current row afterwards (column 1)
 };
 
 // Group 9 (relation 18), West entry 4 (row 5) holds 90.
-TEST(Jasozaseite, EnterPrüftSpeichertUndZieht) {
+TEST(Jasozaseite, TastenPrüfenSpeichernUndZiehen) {
     const std::vector<Eingabe> fälle = {
-        {"101", "101", "101,0000", prozent(101), {6, 1}},
-        {"100,5", "100,5", "100,5000", prozent(100.5), {6, 1}},
-        {"leer gibt 0", "", "0,0000", 0, {6, 1}},
-        {"über 101", "101,5", "", std::nullopt, {5, 1}},
-        {"acht Zeichen", "90,00001", "", std::nullopt, {5, 1}},
-        {"acht Zeichen mit 100,", "100,00001", "100,0000", prozent(100), {6, 1}},
-        {"unverändert", "90,0000", "90,0000", std::nullopt, {6, 1}},
-        {"Komma am Anfang", ",5", "0,5000", prozent(0.5), {6, 1}},
+        {"1, 0, 1, Enter", wegmachen + "101\r", "101,0000", prozent(101), 6},
+        {"1, 0, 0, Komma, 5, Enter", wegmachen + "100,5\r", "100,5000", prozent(100.5), 6},
+        {"Punkt wird Komma", wegmachen + "12.25\r", "12,2500", prozent(12.25), 6},
+        {"1, 0, 1, Komma leert", wegmachen + "101,", "", std::nullopt, 5},
+        {"zweites Komma leert", wegmachen + "5,5,", "", std::nullopt, 5},
+        {"Minus zählt nicht", wegmachen + "-5\r", "5,0000", prozent(5), 6},
+        {"leer gibt 0", wegmachen + "\r", "0,0000", 0, 6},
+        {"über 101", wegmachen + "102\r", "", std::nullopt, 5},
+        {"achtes Zeichen", "1\r", "", std::nullopt, 5},
+        {"mehr als sieben Zeichen mit 100,", wegmachen + "100,00001\r", "100,0000", prozent(100), 6},
+        {"unverändert bleibt 90", "\r", "90,0000", std::nullopt, 6},
+        {"Rücktaste und dieselbe Ziffer", "\b0\r", "90,0000", std::nullopt, 6},
     };
     for (const Eingabe& c : fälle) {
         SCOPED_TRACE(c.name);
         Jasozabereich b;
         Jasozaseite seite(b.z.dateien.jasoza(), 2019, satztext);
         seite.positionwählen(8);
-        ASSERT_EQ(seite.zelltext(5, 1), "90,0000");
+        Zellentabelle t = gitter(seite);
+        ASSERT_EQ(t.text(5, 1), "90,0000");
+        t.zellesetzen(5, 1);
         const std::string vorher = b.dateiinhalt();
-        const Zellannahme a = seite.annehmen(5, 1, c.text);
-        EXPECT_EQ(a.text, c.danach);
-        EXPECT_EQ(a.gespeichert, c.wert.has_value());
-        EXPECT_EQ(a.weiter, c.weiter);
-        const auto gespeichert =
-            satzholen<Jahressonderzahlungssatz>(b.z.dateien.jasoza(), jasozasatznummer(2019, 9));
+        tippen(seite, t, c.tasten);
+        EXPECT_EQ(t.text(5, 1), c.danach);
+        EXPECT_EQ(t.zeile(), c.zeileweiter);
+        EXPECT_EQ(t.spalte(), 1);
         if (!c.wert) {
-            EXPECT_EQ(b.dateiinhalt(), vorher);
+            EXPECT_TRUE(b.dateiinhalt() == vorher);
             continue;
         }
-        EXPECT_EQ(gespeichert.westprozente[4], *c.wert);
-        // Only that entry of that record changed.
+        // That entry of that record changed, nothing else.
         Jahressonderzahlungssatz erwartet;
         jasozavorgabenerzeugen(erwartet, 2019, 9);
         erwartet.westprozente[4] = *c.wert;
@@ -165,7 +190,8 @@ TEST(Jasozaseite, EnterPrüftSpeichertUndZieht) {
         const auto bytes = satzbilden(erwartet);
         const auto anfang = static_cast<std::size_t>(jasozasatznummer(2019, 9) - 1) * 400;
         nachher.replace(anfang, 400, std::string(bytes.bytes().begin(), bytes.bytes().end()));
-        EXPECT_EQ(b.dateiinhalt(), nachher);
+        EXPECT_TRUE(b.dateiinhalt() == nachher);
+        EXPECT_EQ(seite.satz().westprozente[4], *c.wert);
     }
 }
 
@@ -173,19 +199,40 @@ TEST(Jasozaseite, OstspalteSpeichertInDieOsthälfte) {
     Jasozabereich b;
     Jasozaseite seite(b.z.dateien.jasoza(), 2019, satztext);
     seite.positionwählen(14); // TV-Hessen: group 15
-    const Zellannahme a = seite.annehmen(1, 2, "75");
-    EXPECT_TRUE(a.gespeichert);
-    EXPECT_EQ(a.text, "75,0000");
+    Zellentabelle t = gitter(seite);
+    t.zellesetzen(1, 2);
+    tippen(seite, t, wegmachen + "75\r");
+    EXPECT_EQ(t.text(1, 2), "75,0000");
     const auto s = satzholen<Jahressonderzahlungssatz>(b.z.dateien.jasoza(), jasozasatznummer(2019, 15));
     EXPECT_EQ(s.ostprozente[0], prozent(75));
     EXPECT_EQ(s.westprozente[0], prozent(60));
+}
+
+// A store that fails keeps the page's copy and the typed text; the error reaches the caller.
+TEST(Jasozaseite, SchreibfehlerÄndertNichts) {
+    Jasozabereich b;
+    const std::filesystem::path pfad = b.z.stand.userpfad() / "Jasoza.vee";
+    Satzdatei nurlesen(pfad, Jahressonderzahlungssatz::satzlaenge, Dateimodus::nurlesen);
+    Jasozaseite seite(nurlesen, 2019, satztext);
+    seite.positionwählen(8);
+    Zellentabelle t = gitter(seite);
+    t.zellesetzen(5, 1);
+    const std::string vorher = b.dateiinhalt();
+    tippen(seite, t, wegmachen + "80");
+    int enter = 13;
+    EXPECT_ANY_THROW(seite.zeichen(t, enter));
+    EXPECT_EQ(t.text(5, 1), "80");
+    EXPECT_EQ(t.zeile(), 5);
+    EXPECT_EQ(seite.satz().westprozente[4], prozent(90));
+    EXPECT_TRUE(b.dateiinhalt() == vorher);
 }
 
 struct Zug {
     int position;
     int zeile;
     int spalte;
-    Zellort erwartet;
+    int zeileweiter;
+    int spalteweiter;
 };
 
 TEST(Jasozaseite, EnterZiehtÜberVerborgeneZeilenHinweg) {
@@ -194,16 +241,20 @@ TEST(Jasozaseite, EnterZiehtÜberVerborgeneZeilenHinweg) {
     Jasozaseite seite(b.z.dateien.jasoza(), 2019,
                       [](int n) { return n == 3275 ? std::string("   ") : satztext(n); });
     const std::vector<Zug> fälle = {
-        {4, 21, 1, {22, 1}}, // relation 14: every row 1..24 shows
-        {4, 22, 1, {1, 2}},  {4, 22, 2, {1, 1}}, {4, 23, 2, {1, 1}}, {12, 4, 1, {6, 1}}, // row 5 hidden
-        {12, 16, 1, {1, 2}}, // the last row shown of relation 22
-        {11, 11, 2, {1, 1}}, // relation 21
+        {4, 21, 1, 22, 1}, // relation 14: every row 1..24 shows
+        {4, 22, 1, 1, 2},  {4, 22, 2, 1, 1}, {4, 23, 2, 1, 1}, {12, 4, 1, 6, 1}, // row 5 hidden
+        {12, 16, 1, 1, 2}, // the last row shown of relation 22
+        {11, 11, 2, 1, 1}, // relation 21
     };
     for (const Zug& c : fälle) {
         SCOPED_TRACE(std::to_string(c.position) + ": " + std::to_string(c.zeile) + "/" +
                      std::to_string(c.spalte));
         seite.positionwählen(c.position);
-        EXPECT_EQ(seite.nächstezelle(c.zeile, c.spalte), c.erwartet);
+        Zellentabelle t = gitter(seite);
+        t.zellesetzen(c.zeile, c.spalte);
+        tippen(seite, t, "\r");
+        EXPECT_EQ(t.zeile(), c.zeileweiter);
+        EXPECT_EQ(t.spalte(), c.spalteweiter);
     }
 }
 
@@ -231,8 +282,8 @@ TEST(Jasozaseite, VorgabewerteDerGezeigtenGruppe) {
     EXPECT_EQ(s.westprozente[9], prozent(95));
     const std::string nachher = b.dateiinhalt();
     const auto anfang = static_cast<std::size_t>(nummer - 1) * 400;
-    EXPECT_EQ(nachher.substr(0, anfang), vorher.substr(0, anfang));
-    EXPECT_EQ(nachher.substr(anfang + 400), vorher.substr(anfang + 400));
+    EXPECT_TRUE(nachher.substr(0, anfang) == vorher.substr(0, anfang));
+    EXPECT_TRUE(nachher.substr(anfang + 400) == vorher.substr(anfang + 400));
 }
 
 TEST(Jasozaseite, VorschriftNachListenposition) {

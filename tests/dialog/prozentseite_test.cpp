@@ -3,6 +3,7 @@
 #include "../basis/testordner.h"
 #include "casefiles/jahresparameterdatei.h"
 #include "casefiles/vorgabensatz.h"
+#include "dialog/zellentabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -76,57 +77,167 @@ TEST(Prozentseite, Auffüllen) {
         EXPECT_EQ(prozentauffüllen(text), erwartet) << text;
 }
 
+Zellentabelle gitter(const Prozentseite& seite) {
+    Zellentabelle t(prozentgitterzeilen, 3);
+    for (int zeile = 1; zeile < prozentgitterzeilen; ++zeile) {
+        t.zeilesichtbarsetzen(zeile, Prozentseite::zeilesichtbar(zeile));
+        for (int spalte = 1; spalte <= 2; ++spalte)
+            t.textsetzen(zeile, spalte, seite.zelltext(zeile, spalte));
+    }
+    return t;
+}
+
+// Types the keys into the current cell: '\b' Backspace, '\r' Enter, '\x7f' Delete (a key down).
+void tippen(Prozentseite& seite, Zellenraster& raster, const std::string& tasten) {
+    for (const char c : tasten) {
+        if (c == '\x7f') {
+            int taste = 46;
+            seite.taste(raster, taste);
+            continue;
+        }
+        int zeichen = c == '\r' ? 13 : c == '\b' ? 8 : static_cast<unsigned char>(c);
+        seite.zeichen(raster, zeichen);
+    }
+}
+
 struct Eingabe {
     std::string name;
     int zeile;
     int spalte;
-    std::string text;
+    std::string tasten;
     std::string danach;
     std::vector<std::pair<int, std::int64_t>> werte; // relation and stored value in the cell's column
-    Zellort weiter;
+    int zeileweiter;
+    int spalteweiter;
 };
 
-TEST(Prozentseite, EnterPrüftSpeichertUndZieht) {
+TEST(Prozentseite, TastenPrüfenSpeichernUndZiehen) {
     const std::vector<Eingabe> fälle = {
         {"AVR Caritas gilt für 8 und 9",
          28,
          1,
-         "80",
+         "\x7f"
+         "80\r",
          "80,0000",
          {{8, prozent(80)}, {9, prozent(80)}},
-         {29, 1}},
-        {"5", 30, 2, "5", "5,0000", {{29, prozent(5)}}, {31, 2}},
-        {"12,5", 30, 1, "12,5", "12,5000", {{29, prozent(12.5)}}, {31, 1}},
-        {"83,5", 30, 1, "83,5", "83,5000", {{29, prozent(83.5)}}, {31, 1}},
-        {"101", 30, 1, "101", "101,0000", {{29, prozent(101)}}, {31, 1}},
-        {"leer gibt 0", 30, 1, "", "0,0000", {{29, 0}}, {31, 1}},
-        {"101,5", 30, 1, "101,5", "", {}, {30, 1}},
-        {"102", 30, 1, "102", "", {}, {30, 1}},
-        {"acht Zeichen", 30, 1, "83,50001", "", {}, {30, 1}},
-        {"acht Zeichen mit 100,", 30, 1, "100,00001", "100,0000", {{29, prozent(100)}}, {31, 1}},
-        {"unverändert wie gezeigt", 30, 1, "82,1400", "82,1400", {}, {31, 1}},
-        {"letzte Zeile West", 38, 1, "90", "90,0000", {{37, prozent(90)}}, {26, 2}},
-        {"letzte Zeile Ost", 38, 2, "90", "90,0000", {{37, prozent(90)}}, {26, 1}},
+         29,
+         1},
+        {"5",
+         30,
+         2,
+         "\x7f"
+         "5\r",
+         "5,0000",
+         {{29, prozent(5)}},
+         31,
+         2},
+        {"12,5",
+         30,
+         1,
+         "\x7f"
+         "12,5\r",
+         "12,5000",
+         {{29, prozent(12.5)}},
+         31,
+         1},
+        {"83,5 mit Punkt",
+         30,
+         1,
+         "\x7f"
+         "83.5\r",
+         "83,5000",
+         {{29, prozent(83.5)}},
+         31,
+         1},
+        {"101",
+         30,
+         1,
+         "\x7f"
+         "101\r",
+         "101,0000",
+         {{29, prozent(101)}},
+         31,
+         1},
+        {"leer gibt 0", 30, 1, "\x7f\r", "0,0000", {{29, 0}}, 31, 1},
+        {"101 und Komma leert",
+         30,
+         1,
+         "\x7f"
+         "101,",
+         "",
+         {},
+         30,
+         1},
+        {"1015",
+         30,
+         1,
+         "\x7f"
+         "1015\r",
+         "",
+         {},
+         30,
+         1},
+        {"102",
+         30,
+         1,
+         "\x7f"
+         "102\r",
+         "",
+         {},
+         30,
+         1},
+        {"Entfernen allein speichert nichts", 30, 1, "\x7f", "", {}, 30, 1},
+        {"achtes Zeichen", 30, 1, "1\r", "", {}, 30, 1},
+        {"unverändert wie gezeigt", 30, 1, "\r", "82,1400", {}, 31, 1},
+        {"letzte Zeile West",
+         38,
+         1,
+         "\x7f"
+         "90\r",
+         "90,0000",
+         {{37, prozent(90)}},
+         26,
+         2},
+        {"letzte Zeile Ost",
+         38,
+         2,
+         "\x7f"
+         "90\r",
+         "90,0000",
+         {{37, prozent(90)}},
+         26,
+         1},
+        {"unverändert in der letzten Zeile", 38, 2, "\r", "61,6000", {}, 26, 1},
     };
     for (const Eingabe& c : fälle) {
         SCOPED_TRACE(c.name);
         Parameterbereich b;
         Prozentseite seite(b.z);
+        Zellentabelle t = gitter(seite);
+        t.zellesetzen(c.zeile, c.spalte);
         const auto vorher = b.z.parameter.sonderzahlungsprozente;
         const std::string dateivorher = b.datei();
-        const Zellannahme a = seite.annehmen(c.zeile, c.spalte, c.text);
-        EXPECT_EQ(a.text, c.danach);
-        EXPECT_EQ(a.weiter, c.weiter);
-        EXPECT_EQ(a.gespeichert, !c.werte.empty());
+        tippen(seite, t, c.tasten);
+        EXPECT_EQ(t.text(c.zeile, c.spalte), c.danach);
+        EXPECT_EQ(t.zeile(), c.zeileweiter);
+        EXPECT_EQ(t.spalte(), c.spalteweiter);
         auto erwartet = vorher;
         for (const auto& [r, wert] : c.werte) {
             erwartet.at(static_cast<std::size_t>(r + 38 * (c.spalte - 1))) = Waehrung::vonroh(wert);
             EXPECT_EQ(b.gespeichert(2019, r, c.spalte - 1), wert);
         }
         EXPECT_EQ(b.z.parameter.sonderzahlungsprozente, erwartet);
-        if (c.werte.empty()) EXPECT_EQ(b.datei(), dateivorher);
+        if (c.werte.empty()) EXPECT_TRUE(b.datei() == dateivorher);
         EXPECT_EQ(b.gespeichert(2019, 27, c.spalte - 1), 0); // relation 27 has no row of its own
     }
+}
+
+TEST(Prozentseite, KlickWechseltGelbUndWeiß) {
+    const Farbwert gelb = rgbfarbe(255, 255, 0);
+    const Farbwert weiß = rgbfarbe(255, 255, 255);
+    EXPECT_EQ(Prozentseite::klickfarbe(weiß), gelb);
+    EXPECT_EQ(Prozentseite::klickfarbe(gelb), weiß);
+    EXPECT_EQ(Prozentseite::klickfarbe(rgbfarbe(240, 240, 240)), gelb);
 }
 
 // "Vorgabewerte" resets every value, the hidden relations too, and writes the working year alone.
@@ -137,7 +248,12 @@ TEST(Prozentseite, VorgabewerteSetzenAlle76Zurück) {
     const auto vorgaben = p;
     p[0] = Waehrung::vonganz(7);
     p[24 + 38] = Waehrung::vonganz(8);
-    ASSERT_TRUE(seite.annehmen(30, 1, "50").gespeichert);
+    Zellentabelle t = gitter(seite);
+    t.zellesetzen(30, 1);
+    tippen(seite, t,
+           "\x7f"
+           "50\r");
+    ASSERT_EQ(b.gespeichert(2019, 29, 0), prozent(50));
     ASSERT_EQ(b.gespeichert(2019, 0, 0), prozent(7));
     const std::string vorher = b.datei();
     seite.vorgabenschreiben();
@@ -147,7 +263,7 @@ TEST(Prozentseite, VorgabewerteSetzenAlle76Zurück) {
     EXPECT_EQ(b.gespeichert(2019, 29, 0), prozent(82.14));
     const std::string nachher = b.datei();
     const auto anfang = static_cast<std::size_t>(2019 - 2016) * Vorgabensatz::satzlaenge;
-    EXPECT_EQ(nachher.substr(0, anfang), vorher.substr(0, anfang));
+    EXPECT_TRUE(nachher.substr(0, anfang) == vorher.substr(0, anfang));
     EXPECT_EQ(nachher.substr(anfang + Vorgabensatz::satzlaenge),
               vorher.substr(anfang + Vorgabensatz::satzlaenge));
 }
