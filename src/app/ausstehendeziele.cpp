@@ -81,7 +81,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 83", altersteilzeit},
         {"Seite 199", altersteilzeit},
         {"Seite 200", altersteilzeit},
-        {"Seite 84", "Kindergeld"},
         {"Seite 85", "Kirchensteuer"},
         {"Seite 108", bezüge},
         {"Seite 230", bezüge},

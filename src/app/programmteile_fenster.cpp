@@ -175,12 +175,12 @@ void Programm::teileverbinden() {
         }});
     tabellenmultiplikatorseiteeintragen(seiten, *multiplikatoren);
 
-    // Pages 117 and 64: the annual special-payment percentages; the legal texts go to the link router.
+    // Pages 117, 64 and 84: the special-payment percentages and the child benefit; the legal texts go
+    // to the link router.
     sonderzahlungsseiten = std::make_unique<Sonderzahlungsseitenumgebung>(Sonderzahlungsseitenumgebung{
-        zustand, [this] { return bildschirm.zeilen().listen[4].einträge(); }, hilfe,
-        [this](const Linkanfrage& link) {
-            fenster.befehle().ausführen(Befehl::linköffnen(
-                link.linkcode, link.pfad, "Vorschrift zur Jahressonderzahlung", link.linknummer));
+        zustand, meldungen, [this] { return bildschirm.zeilen().listen[4].einträge(); }, hilfe,
+        [this](const Linkanfrage& link, const std::string& name) {
+            fenster.befehle().ausführen(Befehl::linköffnen(link.linkcode, link.pfad, name, link.linknummer));
         }});
     sonderzahlungsseiteneintragen(seiten, *sonderzahlungsseiten);
 

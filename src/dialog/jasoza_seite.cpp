@@ -142,7 +142,7 @@ void Jasozahessenseite::knopf(Tablett& t, int nummer) {
         gitterfüllen(t);
         break;
     case 4:
-        if (u_.link) u_.link(linkauswahlaufrufen(modell_->position()));
+        if (u_.link) u_.link(linkauswahlaufrufen(modell_->position()), jasozavorschrift);
         break;
     case 3:
         if (u_.hilfe) u_.hilfe("111", "127");

@@ -4,6 +4,7 @@
 #include "casefiles/jahresdateien.h"
 #include "casefiles/jasozavorgaben.h"
 #include "dialog/prozentzelle.h"
+#include "dialog/zellenuebernahme.h"
 
 #include <algorithm>
 #include <utility>
@@ -177,8 +178,8 @@ bool Jasozaseite::übernehmen(Zellenraster& raster, const Zellwert& wert) {
 }
 
 Eingabeergebnis Jasozaseite::zeichen(Zellenraster& raster, int& zeichen) {
-    return prozentzeichen(eingabe_, raster, zeichen,
-                          [this, &raster](const Zellwert& wert) { return übernehmen(raster, wert); });
+    return zeichenübernehmen(eingabe_, raster, zeichen,
+                             [this, &raster](const Zellwert& wert) { return übernehmen(raster, wert); });
 }
 
 void Jasozaseite::vorgabenschreiben() {

@@ -125,7 +125,7 @@ void Jasozaprozenteseite::knopf(Tablett& t, int nummer) {
         prozentgitterformatieren(t);
         break;
     case 4:
-        if (u_.link) u_.link({"134", "", u_.zustand.rechnung.ostgebiet == 0 ? 767 : 768});
+        if (u_.link) u_.link({"134", "", u_.zustand.rechnung.ostgebiet == 0 ? 767 : 768}, jasozavorschrift);
         break;
     case 3:
         if (u_.hilfe) u_.hilfe("111", "20510");
@@ -157,6 +157,7 @@ void Jasozaprozenteseite::gitterzeichen(Tablett& t, int& zeichen) {
 void sonderzahlungsseiteneintragen(Seitenregister& r, const Sonderzahlungsseitenumgebung& u) {
     r.eintragen(jasozaseitencode, [&u] { return std::make_unique<Jasozahessenseite>(u); });
     r.eintragen(prozentseitencode, [&u] { return std::make_unique<Jasozaprozenteseite>(u); });
+    r.eintragen(kindergeldseitencode, [&u] { return std::make_unique<Kindergeldseite>(u); });
 }
 
 } // namespace verdanto

@@ -6,6 +6,7 @@
 #include "casefiles/jahresvorgaben.h"
 #include "dialog/erlaeuterungsseite.h"
 #include "dialog/prozentzelle.h"
+#include "dialog/zellenuebernahme.h"
 
 #include <algorithm>
 #include <cctype>
@@ -116,8 +117,8 @@ bool Prozentseite::übernehmen(Zellenraster& raster, const Zellwert& wert) {
 }
 
 Eingabeergebnis Prozentseite::zeichen(Zellenraster& raster, int& zeichen) {
-    return prozentzeichen(eingabe_, raster, zeichen,
-                          [this, &raster](const Zellwert& wert) { return übernehmen(raster, wert); });
+    return zeichenübernehmen(eingabe_, raster, zeichen,
+                             [this, &raster](const Zellwert& wert) { return übernehmen(raster, wert); });
 }
 
 Eingabeergebnis Prozentseite::taste(Zellenraster& raster, int& taste) const {

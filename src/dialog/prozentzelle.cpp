@@ -4,8 +4,6 @@
 #include "basis/zahlformat.h"
 #include "basis/zahllesen.h"
 
-#include <exception>
-
 namespace verdanto {
 
 namespace {
@@ -49,21 +47,6 @@ Waehrung prozentzellwert(std::string_view text) {
     const std::string angenommen = prozenttextangenommen(std::string(text));
     if (trimmen(angenommen).empty()) return Waehrung{};
     return betraglesen(angenommen).value_or(Waehrung{});
-}
-
-Eingabeergebnis prozentzeichen(const Zelleneingabe& eingabe, Zellenraster& raster, int& zeichen,
-                               const Zellübernahme& übernehmen) {
-    std::exception_ptr fehler;
-    const Eingabeergebnis ergebnis = eingabe.zeichen(raster, zeichen, [&](const Zellwert& wert) {
-        try {
-            return übernehmen(wert);
-        } catch (...) {
-            fehler = std::current_exception();
-            return false;
-        }
-    });
-    if (fehler) std::rethrow_exception(fehler);
-    return ergebnis;
 }
 
 std::string prozentzelltext(Waehrung wert) {

@@ -25,12 +25,6 @@ std::string prozenttextangenommen(const std::string& text);
 // The value of an accepted text: an empty text is 0; more than four decimals are rounded half to even.
 Waehrung prozentzellwert(std::string_view text);
 
-// A typed character through the editor, with the page's storing of an accepted value. When storing
-// throws (a file error), the cell keeps the typed text, the current cell stays, and the error is
-// passed on to the caller.
-Eingabeergebnis prozentzeichen(const Zelleneingabe& eingabe, Zellenraster& raster, int& zeichen,
-                               const Zellübernahme& übernehmen);
-
 // A percentage as the page by pay group shows it: "##0,0000".
 std::string prozentzelltext(Waehrung wert);
 

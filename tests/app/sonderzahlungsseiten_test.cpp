@@ -6,6 +6,7 @@
 #include "app/befehle_fenster.h"
 #include "casefiles/jasozavorgaben.h"
 #include "dialog/jasozaseite.h"
+#include "dialog/kindergeldseite.h"
 #include "dialog/prozentseite.h"
 #include "dialog/tablett_fenster.h"
 #include "platform/ui/auswahlliste.h"
@@ -211,6 +212,43 @@ TEST_F(Sonderzahlungsseitentest, Seite64ProzenteJeDienstverhältnis) {
     t.befehl(4).klicken();
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
     EXPECT_NE(meldungen.aufrufe[0].text.find("Vorschrift zur Jahressonderzahlung"), std::string::npos);
+}
+
+TEST_F(Sonderzahlungsseitentest, Seite84Kindergeld) {
+    menü("Y28");
+    ASSERT_EQ(seitencode(), kindergeldseitencode);
+    Tablett& t = seite();
+    ui::Gitter& g = gitter();
+    EXPECT_EQ(t.zeile(2).beschriftung(), "im Jahr 2019 in EURO");
+    EXPECT_TRUE(t.zeile(4).isVisible()); // the July increase, in 2019 only
+    EXPECT_EQ(g.text(0, 1), "einzeln");
+    EXPECT_EQ(g.text(3, 0), "drittes Kind");
+    EXPECT_EQ(g.text(3, 1), "200");
+    EXPECT_EQ(g.text(6, 2), "1263");
+    t.grab().save("/tmp/h30e/seite84.png");
+
+    zelleklicken(3, 1);
+    EXPECT_EQ(g.text(3, 1), "");
+    tippen("250");
+    enter();
+    EXPECT_EQ(g.text(3, 2), "638");
+    EXPECT_EQ(g.text(6, 2), "1313");
+    EXPECT_EQ(programm->zustand.parameter.aktvorgabensatz.kindergeldsummen[2], 638);
+
+    zelleklicken(4, 1);
+    tippen("12345");
+    enter();
+    EXPECT_EQ(g.text(4, 1), "");
+    EXPECT_EQ(programm->zustand.parameter.kindergeldsummen[4], 863);
+
+    t.befehl(1).klicken(); // "Vorgabewerte"
+    EXPECT_EQ(g.text(3, 1), "200");
+    EXPECT_EQ(g.text(6, 2), "1263");
+
+    meldungen.aufrufe.clear();
+    t.befehl(4).klicken();
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_NE(meldungen.aufrufe[0].text.find("Bundeskindergeldgesetz"), std::string::npos);
 }
 
 } // namespace
