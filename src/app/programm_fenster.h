@@ -12,6 +12,7 @@
 #include "dialog/fallpflegeseiten.h"
 #include "dialog/infoseitenumgebung.h"
 #include "dialog/sonderzahlungsseite.h"
+#include "dialog/sonderzahlungsseiten.h"
 #include "dialog/stufenseiten.h"
 #include "dialog/tabellenmultiplikatorseite.h"
 #include "dialog/tarifuebersicht.h"
@@ -84,9 +85,10 @@ struct Programm {
     std::unique_ptr<Tarifübersichtumgebung> tarifübersicht;
     std::unique_ptr<Tabellenmultiplikatorumgebung> multiplikatoren;
     std::unique_ptr<Kirchensteuerumgebung> kirchensteuer;
+    std::unique_ptr<Sonderzahlungsseitenumgebung> sonderzahlungsseiten;
     std::unique_ptr<Zulagenassistentumgebung> zulagenassistent;
     std::unique_ptr<Infoseitenumgebung> infoseiten;
-    std::unique_ptr<Sonderzahlungsseitenumgebung> sonderzahlung;
+    std::unique_ptr<Beamtensonderzahlungsumgebung> sonderzahlung;
 };
 
 } // namespace verdanto

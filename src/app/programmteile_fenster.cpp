@@ -274,6 +274,14 @@ void Programm::teileverbinden() {
                               },
                               hilfe});
     kirchensteuerseiteeintragen(seiten, *kirchensteuer);
+    // Pages 117, 64 and 84: the special-payment percentages and the child benefit; the legal texts go
+    // to the link router.
+    sonderzahlungsseiten = std::make_unique<Sonderzahlungsseitenumgebung>(Sonderzahlungsseitenumgebung{
+        zustand, meldungen, [this] { return bildschirm.zeilen().listen[4].einträge(); }, hilfe,
+        [this](const Linkanfrage& link, const std::string& name) {
+            fenster.befehle().ausführen(Befehl::linköffnen(link.linkcode, link.pfad, name, link.linknummer));
+        }});
+    sonderzahlungsseiteneintragen(seiten, *sonderzahlungsseiten);
 
     // The allowance assistant of lines 12 to 14: a choice goes through the line input as a choice
     // in the option box does; the first entry of the first tab opens the amount field for typing.
@@ -313,7 +321,7 @@ void Programm::teileverbinden() {
     svfensterverbinden(*this);
     // Page 500: the civil servants' special-payment rules of a state; "Vorschrift" opens the law of
     // the case's state through the link router.
-    sonderzahlung = std::make_unique<Sonderzahlungsseitenumgebung>(Sonderzahlungsseitenumgebung{
+    sonderzahlung = std::make_unique<Beamtensonderzahlungsumgebung>(Beamtensonderzahlungsumgebung{
         zustand, meldungen, [this] { return gebietsnamen(bildschirm.zeilen()); },
         [this](int land) {
             fenster.befehle().ausführen(

@@ -102,23 +102,6 @@ Waehrung zelle(const Jahressonderzahlungssatz& t, int ost, int gruppe) {
     return Waehrung::vonroh(ost == 1 ? t.ostprozente[i] : t.westprozente[i]);
 }
 
-// The state-7 table of relation 11 knows only 60 and 90 percent: any other value of the case's cell
-// means a damaged record, which gets the defaults back (in the file as well).
-void gruppe15prüfen(Monatslauf& lauf, Jahressonderzahlungssatz& t, int ost) {
-    const int gruppe = lauf.wahl(5);
-    if (gruppe < 0 || gruppe >= static_cast<int>(t.westprozente.size())) return;
-    const double prozent = rundenhalbgerade(zelle(t, ost, gruppe).alsdouble());
-    if (prozent == 60.0 || prozent == 90.0) return;
-    jasozavorgabeschreiben(t);
-    auto& datei = lauf.zustand.dateien.jasozadatei;
-    if (!datei || !datei->schreibbar()) return;
-    try {
-        satzablegen(*datei, jasozasatznummer(lauf.arbeitsjahr(), 15), t);
-    } catch (const std::exception&) {
-        // The calculation goes on with the defaults in its buffer.
-    }
-}
-
 Waehrung* prozentzelle(Jasozastand& j, int dienstverhältnis) {
     if (dienstverhältnis < 0 || dienstverhältnis > 37) return nullptr;
     return &j.sonderzahlungsprozente.at(static_cast<std::size_t>(dienstverhältnis + 38 * j.jasozagebiet));
@@ -276,7 +259,10 @@ void jahressonderzahlungberechnen(Monatslauf& lauf) {
     j.sonderzahlungsprozente = lauf.parameter().sonderzahlungsprozente;
 
     Jahressonderzahlungssatz tabelle = jasozalesen(lauf, jasozagruppe(land, r));
-    if (land == 7 && r == 11) gruppe15prüfen(lauf, tabelle, ost);
+    if (land == 7 && r == 11) {
+        auto& datei = lauf.zustand.dateien.jasozadatei;
+        jasozagruppe15prüfen(tabelle, datei ? &*datei : nullptr, lauf.arbeitsjahr());
+    }
 
     lauf.zw(18) = 0;
     const std::int16_t letztegruppe = monatezählen(lauf);

@@ -1,8 +1,11 @@
 #include "casefiles/jasozavorgaben.h"
 
+#include "casefiles/jahresdateien.h"
 #include "casefiles/programmjahre.h"
 
+#include <algorithm>
 #include <array>
+#include <exception>
 #include <initializer_list>
 
 namespace verdanto {
@@ -195,6 +198,24 @@ bool jasozavorgabenerzeugen(Jahressonderzahlungssatz& puffer, int jahr, int grup
         jasozavorgabeschreiben(puffer);
     } else {
         gruppesetzen(puffer, jahr, gruppe);
+    }
+    return true;
+}
+
+bool jasozasatzleer(const Jahressonderzahlungssatz& satz) {
+    const auto null = [](std::int64_t wert) { return wert == 0; };
+    return std::all_of(satz.westprozente.begin(), satz.westprozente.end(), null) &&
+           std::all_of(satz.ostprozente.begin(), satz.ostprozente.end(), null);
+}
+
+bool jasozagruppe15prüfen(Jahressonderzahlungssatz& puffer, Satzdatei* datei, int jahr) {
+    if (!jasozasatzleer(puffer)) return false;
+    jasozavorgabeschreiben(puffer);
+    if (datei == nullptr || !datei->schreibbar() || !istprogrammjahr(jahr)) return true;
+    try {
+        satzablegen(*datei, jasozasatznummer(jahr, 15), puffer);
+    } catch (const std::exception&) {
+        // The reader goes on with the defaults in its buffer; the file stays as it was.
     }
     return true;
 }

@@ -8,6 +8,8 @@
 
 namespace verdanto {
 
+class Satzdatei;
+
 inline constexpr int jasozagruppen = 16;
 
 // Record number of relation group 1..16 in year 2016..2020.
@@ -20,5 +22,16 @@ bool jasozavorgabenerzeugen(Jahressonderzahlungssatz& puffer, int jahr, int grup
 
 // The defaults of group 15; they do not depend on the year.
 void jasozavorgabeschreiben(Jahressonderzahlungssatz& puffer);
+
+// Whether a record holds no value at all, as one that was never written (a record beyond the end of
+// the file reads as zeros).
+bool jasozasatzleer(const Jahressonderzahlungssatz& satz);
+
+// The check of a group-15 record that a reader has just fetched for a relation-11 case in state 7:
+// a record that was never written gets the defaults, in the buffer and (when it can be written) in
+// the file. A record that holds values is used as it stands, whatever they are: the East defaults,
+// single zero entries and the user's own percentages are all valid. True when the defaults were put
+// into the buffer.
+bool jasozagruppe15prüfen(Jahressonderzahlungssatz& puffer, Satzdatei* datei, int jahr);
 
 } // namespace verdanto

@@ -41,7 +41,7 @@ Farbwert zellfarbe(int zeile, int spalte) {
 
 class Sonderzahlungstablettseite : public Tablettseite {
 public:
-    explicit Sonderzahlungstablettseite(const Sonderzahlungsseitenumgebung& u) : u_(u) {}
+    explicit Sonderzahlungstablettseite(const Beamtensonderzahlungsumgebung& u) : u_(u) {}
 
     void aufbauen(Tablett& t) override;
     void liste(Tablett& t, int index) override;
@@ -56,7 +56,7 @@ private:
     void anzeigen(Tablett& t);
     void speichern(Tablett& t);
 
-    const Sonderzahlungsseitenumgebung& u_;
+    const Beamtensonderzahlungsumgebung& u_;
     Sonderzahlungsseite seite_;
 };
 
@@ -265,7 +265,7 @@ void Sonderzahlungstablettseite::gitterzeichen(Tablett& t, int& zeichen) {
 
 } // namespace
 
-void sonderzahlungsseiteeintragen(Seitenregister& r, const Sonderzahlungsseitenumgebung& u) {
+void sonderzahlungsseiteeintragen(Seitenregister& r, const Beamtensonderzahlungsumgebung& u) {
     r.eintragen(sonderzahlungsseitencode, [&u] { return std::make_unique<Sonderzahlungstablettseite>(u); });
 }
 

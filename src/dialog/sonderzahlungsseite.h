@@ -139,7 +139,7 @@ private:
 
 // What page 500 reads and does besides its record: the working year, the case's state, the file,
 // the state names of line 2's option list, and the special-payment law of a state.
-struct Sonderzahlungsseitenumgebung {
+struct Beamtensonderzahlungsumgebung {
     Programmzustand& zustand;
     Meldungen& meldungen;
     std::function<std::vector<std::string>()> ländernamen;
@@ -147,6 +147,6 @@ struct Sonderzahlungsseitenumgebung {
 };
 
 // Enters page 500 into the register; the umgebung must outlive it.
-void sonderzahlungsseiteeintragen(Seitenregister& register_, const Sonderzahlungsseitenumgebung& u);
+void sonderzahlungsseiteeintragen(Seitenregister& register_, const Beamtensonderzahlungsumgebung& u);
 
 } // namespace verdanto

@@ -53,7 +53,8 @@ public:
     // Brings every control that exists back to neutral: hidden, default font and colours, empty.
     void leeren();
 
-private:
+    // Runs an event of a control through the edge; pages route the events of controls they make
+    // themselves through it too.
     void seitenereignis(const std::function<void()>& ereignis) {
         if (ereignisgrenze)
             ereignisgrenze(ereignis);
@@ -61,6 +62,7 @@ private:
             ereignis();
     }
 
+private:
     int seitencode_;
     Tablettseite* seite_ = nullptr;
     QPointer<ui::Gitter> gitter1_;

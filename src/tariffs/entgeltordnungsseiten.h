@@ -26,6 +26,7 @@ std::vector<Vkaseiteneintrag> vkaseitentabelle();
 struct Linkanfrage {
     std::string linkcode;
     std::string pfad;
+    int linknummer = 0; // record of the link list; 0: the path word stands alone
     bool operator==(const Linkanfrage&) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -245,22 +246,65 @@ TEST(Jahressonderzahlung, SeptemberkinderWennZeile18OhneAngabe) {
     EXPECT_EQ(f.zw(18), 300000 + 3 * 2556);
 }
 
-TEST(Jahressonderzahlung, Land7Relation11SchreibtDieVorgabenZurück) {
-    Sonderzahlungsfall f;
-    Jahressonderzahlungssatz tabelle;
-    tabelle.westprozente.fill(jasozaprozent(75));
-    f.jasozasatz(15, tabelle);
-    for (int monat = 1; monat <= 11; ++monat)
-        f.monatspeichern(monat, Sonderzahlungsfall::gehalt(300000, 7, 11, 10));
-    f.wahl(2) = 7;
-    f.wahl(4) = 11;
-    f.wahl(5) = 10;
-    f.wahl(18) = 7;
-    f.monat(10);
-    f.zw(7) = 300000;
-    jahressonderzahlungberechnen(f.lauf);
-    EXPECT_EQ(f.zw(18), 270000); // the default: 90 % for pay group 10
-    EXPECT_EQ(f.jasozasatz(15).westprozente[10], jasozaprozent(90));
+struct Gruppe15 {
+    std::string name;
+    int dienstverhältnis;
+    int ost;
+    int gruppe;                                   // option of line 5
+    std::optional<Jahressonderzahlungssatz> satz; // stored group-15 record; none: never written
+    bool vorgabenerwartet;                        // the defaults are in the file afterwards
+    std::int32_t erwartet18;
+};
+
+Jahressonderzahlungssatz hessenvorgaben() {
+    Jahressonderzahlungssatz s;
+    jasozavorgabeschreiben(s);
+    return s;
+}
+
+Jahressonderzahlungssatz hessenmit75() {
+    Jahressonderzahlungssatz s = hessenvorgaben();
+    s.westprozente[10] = jasozaprozent(75);
+    return s;
+}
+
+// The group-15 record of relation 11 in state 7 gets its defaults only when it was never written;
+// whatever it holds otherwise (the East defaults 45 and 67.5, the user's 75) is used as it stands.
+// Relation 24 reads the same record without the check. 3.000,00 a month all year.
+TEST(Jahressonderzahlung, Gruppe15PrüfungErsetztNurUngeschriebeneSätze) {
+    const std::vector<Gruppe15> fälle = {
+        {"nie geschrieben: Vorgaben, 90 %", 11, 0, 10, std::nullopt, true, 270000},
+        {"nur Nullen: Vorgaben, 90 %", 11, 0, 10, Jahressonderzahlungssatz{}, true, 270000},
+        {"Ost 45 % bleibt", 11, 1, 0, hessenvorgaben(), false, 135000},
+        {"Ost 67,5 % bleibt", 11, 1, 10, hessenvorgaben(), false, 202500},
+        {"vom Anwender 75 % bleibt", 11, 0, 10, hessenmit75(), false, 225000},
+        {"Relation 24 prüft nicht", 24, 0, 10, std::nullopt, false, 0},
+    };
+    for (const Gruppe15& c : fälle) {
+        SCOPED_TRACE(c.name);
+        Sonderzahlungsfall f;
+        if (c.satz) f.jasozasatz(15, *c.satz);
+        const auto längevorher = f.zustand.dateien.jasoza().dateilaenge();
+        const Jahressonderzahlungssatz vorher = f.jasozasatz(15);
+        for (int monat = 1; monat <= 11; ++monat)
+            f.monatspeichern(monat, Sonderzahlungsfall::gehalt(300000, 7, c.dienstverhältnis, c.gruppe));
+        f.wahl(2) = 7;
+        f.wahl(4) = static_cast<std::int16_t>(c.dienstverhältnis);
+        f.wahl(5) = static_cast<std::int16_t>(c.gruppe);
+        f.wahl(18) = 7;
+        f.zustand.rechnung.ostgebiet = static_cast<std::int16_t>(c.ost);
+        f.monat(10);
+        f.zw(7) = 300000;
+        f.w({7});
+        jahressonderzahlungberechnen(f.lauf);
+        EXPECT_EQ(f.zw(18), c.erwartet18);
+        if (c.vorgabenerwartet) {
+            EXPECT_EQ(satzbilden(f.jasozasatz(15)), satzbilden(hessenvorgaben()));
+        } else {
+            EXPECT_EQ(satzbilden(f.jasozasatz(15)), satzbilden(vorher));
+            EXPECT_EQ(f.zustand.dateien.jasoza().dateilaenge(), längevorher);
+        }
+    }
 }
 
 TEST(Jahressonderzahlung, AuszubildendeAusNovemberOhneWMarken) {

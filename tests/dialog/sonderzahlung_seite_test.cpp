@@ -25,7 +25,7 @@ class Sonderzahlungsseitenfenstertest : public QtTest {
 protected:
     Rechenfall f;
     std::vector<int> gesetze;
-    Sonderzahlungsseitenumgebung umgebung{f.zustand, f.meldungen,
+    Beamtensonderzahlungsumgebung umgebung{f.zustand, f.meldungen,
                                           [] {
                                               std::vector<std::string> namen;
                                               for (int i = 0; i <= 17; ++i)
