@@ -183,9 +183,8 @@ const std::map<std::string, std::string>& hinweistabelle() {
         {"Y45",
          "y45  Der Prozentsatz der vom Dienstherrn aufzubringenden Pensionsumlage für Beamte kann vorgegeben "
          "werden."},
-        {"Y46",
-         "y46  Zeigt Lohnsteuer, Sozialversicherung und Zusatzversorgung bzw. Versorgungsumlage des "
-         "eingestellten Monats nebeneinander."},
+        {"Y46", "y46  Zeigt Lohnsteuer, Sozialversicherung und Zusatzversorgung bzw. Versorgungsumlage des "
+                "eingestellten Monats nebeneinander."},
         {"Y50", "y50  Startbefehl für den Ausdruck des Beitragsnachweises für den eingestellten Monat."},
         {"Y51", "y51  Startbefehl für den Ausdruck des Beitragsnachweises für geringfügig Beschäftigte."},
         {"Y52", "y52  Startbefehl für den Ausdruck des Lohnsteuernachweises für den eingestellten Monat."},

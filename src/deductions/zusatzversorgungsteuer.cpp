@@ -104,7 +104,8 @@ double zvksteuerfreimonat(float bbgrvwest, int arbeitsjahr) {
 }
 
 std::int64_t zvksteuerfreijahr(float bbgrvwest, int arbeitsjahr) {
-    return zvknächste(static_cast<double>(static_cast<float>(zvksteuerfreimonat(bbgrvwest, arbeitsjahr))) * 12);
+    return zvknächste(static_cast<double>(static_cast<float>(zvksteuerfreimonat(bbgrvwest, arbeitsjahr))) *
+                      12);
 }
 
 void umlageversteuern(Zvklauf& l) {

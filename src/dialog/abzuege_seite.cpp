@@ -90,12 +90,13 @@ void Abzugsseite::gitterzeigen(Tablett& t) {
     // The grid needs the whole window: the page lies exactly over it.
     if (u_.hauptfenster) {
         const Rechteck f = u_.hauptfenster().fenster;
-        if (f.breite > 0 && f.höhe > 0) t.setGeometry(t.eigenermassstab().rechteck(f.links, f.oben, f.breite, f.höhe));
+        if (f.breite > 0 && f.höhe > 0)
+            t.setGeometry(t.eigenermassstab().rechteck(f.links, f.oben, f.breite, f.höhe));
     }
     const Programmzustand& z = u_.erläuterung.zustand;
     const std::string titel = abzügetitel(beschriftungvon(u_, 0), beschriftungvon(u_, 20));
-    const Abzugsgitter a = abzügegitter(zeilenvon(u_), titel, z.stand.arbeitsebene, z.rechnung.zeilenauswahl[33],
-                                        t.breite(), t.höhe());
+    const Abzugsgitter a = abzügegitter(zeilenvon(u_), titel, z.stand.arbeitsebene,
+                                        z.rechnung.zeilenauswahl[33], t.breite(), t.höhe());
     for (int i = 0; i <= 34; ++i) {
         t.zeile(i).sichtbarsetzen(false);
         t.kasten(i).sichtbarsetzen(false);
@@ -110,7 +111,8 @@ void Abzugsseite::umlagezeigen(Tablett& t) {
     const Rechteck dialog = tablettplatzieren(abzugsseitencode, h);
     const Umlagedaten d =
         umlagedaten(u_.erläuterung.zustand, [this](int zeile) { return beschriftungvon(u_, zeile); });
-    const Erläuterungsseite seite = versorgungsumlageseite(d, h, {dialog.links, dialog.oben, t.breite(), t.höhe()});
+    const Erläuterungsseite seite =
+        versorgungsumlageseite(d, h, {dialog.links, dialog.oben, t.breite(), t.höhe()});
     if (t.hatgitter1()) t.gitter1().sichtbarsetzen(false);
     erläuterungeinsetzen(t, seite);
     for (std::size_t i = 0; i < seite.zeilen.size(); ++i) {

@@ -75,8 +75,10 @@ Abzugsgitter abzügegitter(const Druckzeilen& zeilen, const std::string& titel, 
     // Row r shows buffer row r - 1; the buffer's last rows (ATV line 32) stay out.
     for (int r = 1; r < abzugszeilen; ++r)
         for (int b = 0; b < druckspaltenzahl; ++b)
-            g.zellen[static_cast<std::size_t>(r)][static_cast<std::size_t>(gitterspalte[static_cast<std::size_t>(b)])]
-                .text = getrimmt(zeilen[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(b)]);
+            g.zellen[static_cast<std::size_t>(r)]
+                    [static_cast<std::size_t>(gitterspalte[static_cast<std::size_t>(b)])]
+                        .text =
+                getrimmt(zeilen[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(b)]);
     auto zelle = [&g](int r, int k) -> Gitterzelle& {
         return g.zellen[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
     };

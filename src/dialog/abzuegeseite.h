@@ -24,14 +24,15 @@ struct Abzugsgitter {
     std::vector<Erläuterungsknopf> knöpfe;
 };
 
-inline constexpr Farbwert qbblau = rgbfarbe(0, 0, 128);   // QuickBasic colour 1
-inline constexpr Farbwert qbgrün = rgbfarbe(0, 128, 0);   // 2
+inline constexpr Farbwert qbblau = rgbfarbe(0, 0, 128); // QuickBasic colour 1
+inline constexpr Farbwert qbgrün = rgbfarbe(0, 128, 0); // 2
 
 // The title of the page: case and month in capitals, trimmed, three blanks after.
 std::string abzügetitel(const std::string& fall, const std::string& monat);
 
-// The grid for a dialog of the given size (twips); the title in the colour of the editing layer. `zeile33wahl` 48 (a second employment) marks
-// the employer's capital contribution, which then enters the social insurance.
+// The grid for a dialog of the given size (twips); the title in the colour of the editing layer.
+// `zeile33wahl` 48 (a second employment) marks the employer's capital contribution, which then enters the
+// social insurance.
 Abzugsgitter abzügegitter(const Druckzeilen& zeilen, const std::string& titel, int ebene, int zeile33wahl,
                           int dialogbreite, int dialoghöhe);
 

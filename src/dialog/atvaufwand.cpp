@@ -38,7 +38,8 @@ Waehrung euro(Waehrung c) {
 // without taxable pay has none, and what depends on it stays 0.
 double steuerquote(const Atvaufwanddaten& d) {
     if (d.steuerpflichtig == 0) return 0;
-    return (static_cast<double>(d.soli) + static_cast<double>(d.lohnsteuer)) / static_cast<double>(d.steuerpflichtig);
+    return (static_cast<double>(d.soli) + static_cast<double>(d.lohnsteuer)) /
+           static_cast<double>(d.steuerpflichtig);
 }
 
 std::string geld(Waehrung cents) {
@@ -49,8 +50,10 @@ std::string kurz(Waehrung euros) {
     return zahlformatieren(euros, "##0.00");
 }
 
-const std::array<const char*, aufwandsspalten> kopf0{"", "GEHALT", "Kapital-", "Soz.Vers.-", "ATV-", "ATV-", "Lohn-", "Kirchen-"};
-const std::array<const char*, aufwandsspalten> kopf1{"", "", "beitrag", "Beiträge", "Umlage", "Sanierung", "steuer", "steuer"};
+const std::array<const char*, aufwandsspalten> kopf0{"",     "GEHALT", "Kapital-", "Soz.Vers.-",
+                                                     "ATV-", "ATV-",   "Lohn-",    "Kirchen-"};
+const std::array<const char*, aufwandsspalten> kopf1{"",       "",          "beitrag", "Beiträge",
+                                                     "Umlage", "Sanierung", "steuer",  "steuer"};
 
 constexpr const char* hilfe =
     "Wenn Sie diese Berechnung in der Umstellungsphase vom Umlageverfahren auf das Kapitaldeckungs- "
@@ -72,7 +75,8 @@ std::vector<std::string> zeilentexte(const Atvaufwanddaten& d, Waehrung s) {
     t[7] = "6. ATV-Bemessungsgrenze";
     t[8] = "7. ATV-pflichtiges Entgelt";
     t[9] = "8. Nr. 7 x 1,8 bei ATZ vereinbart n.d.1.1.03";
-    t[11] = "9.   " + allgemeintext(d.kasse.kapitalsatz - d.kasse.kapitalan) + " % Kapitalbeitrag des AG aus Nr. 8";
+    t[11] = "9.   " + allgemeintext(d.kasse.kapitalsatz - d.kasse.kapitalan) +
+            " % Kapitalbeitrag des AG aus Nr. 8";
     t[12] = "10. " + allgemeintext(d.kasse.kapitalan) + " % Kapitalbeitrag des AN aus Nr. 8";
     t[14] = "11. " + allgemeintext(d.kasse.aganteil) + " % Umlage des AG aus Nr. 8";
     t[15] = "12. 9-%ige Zusatzumlage des AG";
@@ -110,7 +114,8 @@ void färben(Atvaufwandseite& s) {
     }
     for (const auto& [r, k] : {std::pair{11, 2}, {19, 3}, {24, 3}, {16, 4}, {27, 5}, {17, 6}, {17, 7}})
         farbe(r, k, arbeitgeberfarbe);
-    for (const auto& [r, k] : {std::pair{12, 2}, {20, 3}, {25, 3}, {22, 4}, {18, 6}, {18, 7}, {23, 6}, {23, 7}})
+    for (const auto& [r, k] :
+         {std::pair{12, 2}, {20, 3}, {25, 3}, {22, 4}, {18, 6}, {18, 7}, {23, 6}, {23, 7}})
         farbe(r, k, arbeitnehmerfarbe);
 }
 

@@ -32,7 +32,7 @@ struct Atvaufwanddaten {
     std::int32_t anbeitrag = 0;       // zeilenwerte 41 (negative)
     std::int32_t sanierungsgeld = 0;  // monatsrechenwerte 25
     Zvkfallwerte kasse;
-    Waehrung kirchensteuerquote; // fraction
+    Waehrung kirchensteuerquote;     // fraction
     Waehrung pvsatz, rvsatz, avsatz; // employee halves, percent
     Waehrung kvsatz;                 // general health rate h, percent
     int monatsindex = 0;

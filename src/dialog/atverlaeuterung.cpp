@@ -81,7 +81,7 @@ std::array<std::string, zeilenab2019> zeilentexte(const Atverläuterungsdaten& d
         "21. davon sind 2,5 zu verbeitragen",
         "22. - Freibetrag",
         d.zeile33wahl == zweitbeschäftigungswahl ? "23. Insgesamt zu verbeitragen (18+29)"
-                                                : "23. Insgesamt zu verbeitragen (18+21-22)",
+                                                 : "23. Insgesamt zu verbeitragen (18+21-22)",
         "A U F W E N D U N G E N  des  A G",
         "24. Umlage lt. Nr. 13",
         "25. 20 % Lohnsteuer aus Nr. 16",

@@ -14,15 +14,15 @@
 namespace verdanto {
 
 struct Atverläuterungsdaten {
-    Zvkrechenwerte werte{};          // results of the month's levy run, cents
-    Zvkfallwerte kasse;              // the fund rates the run used
-    Waehrung kirchensteuersatz;      // percent, church tax on the flat wage tax
-    int zusatzumlagesatz = 0;        // 0, 8 or 9 percent
-    float zusatzumlageschwelle = 0;  // cents
-    float zusatzbeitragsatz = 0;     // employee's half of the insurer's additional rate, percent
-    float bbgrvwest = 0;             // monthly West pension ceiling, cents
+    Zvkrechenwerte werte{};         // results of the month's levy run, cents
+    Zvkfallwerte kasse;             // the fund rates the run used
+    Waehrung kirchensteuersatz;     // percent, church tax on the flat wage tax
+    int zusatzumlagesatz = 0;       // 0, 8 or 9 percent
+    float zusatzumlageschwelle = 0; // cents
+    float zusatzbeitragsatz = 0;    // employee's half of the insurer's additional rate, percent
+    float bbgrvwest = 0;            // monthly West pension ceiling, cents
     int arbeitsjahr = 2019;
-    int monatsindex = 0;             // 0..11
+    int monatsindex = 0; // 0..11
     int zeile33wahl = 0, zeile41wahl = 0;
     std::int32_t kapitalbeitrag = 0; // zeilenwerte 5, employer's capital contribution
     std::int32_t zeilenwert22 = 0, zeilenwert29 = 0;

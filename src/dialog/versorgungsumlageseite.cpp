@@ -51,7 +51,8 @@ std::int32_t umlageanteil(Waehrung basis, std::int32_t umlagesatz) {
     return static_cast<std::int32_t>(rundenhalbgerade(produkt.alsdouble() / 10000));
 }
 
-Erläuterungsseite versorgungsumlageseite(const Umlagedaten& d, const Hauptfenstermasse& h, const Rechteck& dialog) {
+Erläuterungsseite versorgungsumlageseite(const Umlagedaten& d, const Hauptfenstermasse& h,
+                                         const Rechteck& dialog) {
     Erläuterungsseite s;
     s.zeilen.resize(gesamtzeile + 1);
     s.zeilen[0] = titelzeile("U M L A G E   F Ü R   D I E", 0);
@@ -62,8 +63,9 @@ Erläuterungsseite versorgungsumlageseite(const Umlagedaten& d, const Hauptfenst
         const std::string text(trimmen(d.beschriftungen[k]));
         const std::int32_t anteil = d.zflag[k] ? umlageanteil(d.basis[k], d.umlagesatz) : 0;
         Erläuterungszeile& z = s.zeilen[k];
-        z.text = (d.zflag[k] ? allgemeintext(static_cast<double>(d.umlagesatz) / 10000) : std::string("0,000")) +
-                 " x " + text;
+        z.text =
+            (d.zflag[k] ? allgemeintext(static_cast<double>(d.umlagesatz) / 10000) : std::string("0,000")) +
+            " x " + text;
         const int oben = zeilenoben(h, dialog, i);
         z.zeilenlage = {150, oben, 4000, 300};
         z.kastenlage = {kastenlinks, oben, 1150, 300};

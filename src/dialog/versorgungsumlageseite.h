@@ -18,10 +18,10 @@ namespace verdanto {
 inline constexpr int umlageseitencode = 172; // page 8 while it shows the civil servants' levy
 
 struct Umlagedaten {
-    std::int32_t umlagesatz = 0; // zeilenwerte 25, hundredths of a percent
+    std::int32_t umlagesatz = 0;      // zeilenwerte 25, hundredths of a percent
     std::array<Waehrung, 20> basis{}; // pay line i at [i], 7..19
     std::array<bool, 20> zflag{};
-    std::int32_t gesamt = 0; // zeilenwerte 31
+    std::int32_t gesamt = 0;                      // zeilenwerte 31
     std::array<std::string, 20> beschriftungen{}; // captions of the lines' option buttons
 };
 
@@ -35,6 +35,7 @@ std::int32_t umlageanteil(Waehrung basis, std::int32_t umlagesatz);
 
 // Rows at the indices of the dialog's text lines (0, 1 titles, 7..19 the lines, 22 the total), each
 // at the height of its line on the main window; `dialog` is where the dialog lies on the screen.
-Erläuterungsseite versorgungsumlageseite(const Umlagedaten& d, const Hauptfenstermasse& h, const Rechteck& dialog);
+Erläuterungsseite versorgungsumlageseite(const Umlagedaten& d, const Hauptfenstermasse& h,
+                                         const Rechteck& dialog);
 
 } // namespace verdanto

@@ -89,7 +89,8 @@ TEST_F(Abzuegeimdetailtest, BeamtenumlageStehtNebenIhrenZeilen) {
     programm->tablett.seitezeigen(8);
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(dialog()->seitencode(), 172)
-        << z().rechnung.zeilenauswahl[4] << " " << z().rechnung.zeilenauswahl[25] << " " << meldungen.letztertext();
+        << z().rechnung.zeilenauswahl[4] << " " << z().rechnung.zeilenauswahl[25] << " "
+        << meldungen.letztertext();
     for (int i : {7, 11, 17}) {
         auto* zeile = dialog()->findChild<QLabel*>(QString("zeile%1").arg(i));
         QWidget& knopf = element<QWidget>("z" + std::to_string(i));

@@ -42,13 +42,13 @@ TEST(Atverlaeuterung, VblWest2019ZeigtDieWerteDerMonatsrechnung) {
     ASSERT_EQ(seite.zeilen.size(), 35u); // line 32 from 2019 on
     EXPECT_EQ(text(seite, 0), "A T V - B E T R I E B S R E N T E");
     // Row -> element of the levy run.
-    const std::pair<int, int> zuordnung[] = {{1, 1},   {2, 2},   {3, 29},  {4, 3},   {5, 4},   {6, 31},
-                                             {7, 5},   {8, 6},   {9, 28},  {10, 7},  {11, 8},  {13, 11},
-                                             {14, 12}, {15, 0},  {16, 13}, {17, 14}, {18, 15}, {19, 16},
-                                             {20, 19}, {21, 20}, {22, 26}, {23, 27}, {24, 18}, {26, 21},
-                                             {27, 22}, {28, 24}, {29, 23}, {32, 25}};
+    const std::pair<int, int> zuordnung[] = {
+        {1, 1},   {2, 2},   {3, 29},  {4, 3},   {5, 4},   {6, 31},  {7, 5},   {8, 6},   {9, 28},  {10, 7},
+        {11, 8},  {13, 11}, {14, 12}, {15, 0},  {16, 13}, {17, 14}, {18, 15}, {19, 16}, {20, 19}, {21, 20},
+        {22, 26}, {23, 27}, {24, 18}, {26, 21}, {27, 22}, {28, 24}, {29, 23}, {32, 25}};
     for (const auto& [zeile, element] : zuordnung)
-        EXPECT_EQ(betrag(seite, zeile), betragformatieren(s.zvkrechenwerte[static_cast<std::size_t>(element)]))
+        EXPECT_EQ(betrag(seite, zeile),
+                  betragformatieren(s.zvkrechenwerte[static_cast<std::size_t>(element)]))
             << "Zeile " << zeile;
     EXPECT_EQ(betrag(seite, 30), betragformatieren(f.zustand.rechnung.monatsrechenwerte[25]));
     EXPECT_EQ(betrag(seite, 31), betragformatieren(f.zustand.rechnung.zeilenwerte[5]));
@@ -76,14 +76,10 @@ TEST(Atverlaeuterung, ZeileEinunddreissigNachDemCodeDerZeile41) {
         int code, jahr, monat;
         const char* text;
     } fälle[] = {
-        {141, 2019, 0, "31. 1,41 % v.Nr.10 AN-Anteil"},
-        {0, 2019, 0, "31. 0 % v.Nr.10 AN-Anteil"},
-        {401, 2019, 0, "31. 0,00 % v.Nr.10 AN-Anteil"},
-        {402, 2019, 0, "31. 0,00 % v.Nr.10 AN-Anteil"},
-        {403, 2015, 8, "31. 1,25 % RG-Beitrag Hamburg"},
-        {403, 2015, 9, "31. 1,45 % RG-Beitrag Hamburg"},
-        {403, 2016, 0, "31. 1,55 % RG-Beitrag Hamburg"},
-        {403, 2017, 0, "31. 1,65 % RG-Beitrag Hamburg"},
+        {141, 2019, 0, "31. 1,41 % v.Nr.10 AN-Anteil"},   {0, 2019, 0, "31. 0 % v.Nr.10 AN-Anteil"},
+        {401, 2019, 0, "31. 0,00 % v.Nr.10 AN-Anteil"},   {402, 2019, 0, "31. 0,00 % v.Nr.10 AN-Anteil"},
+        {403, 2015, 8, "31. 1,25 % RG-Beitrag Hamburg"},  {403, 2015, 9, "31. 1,45 % RG-Beitrag Hamburg"},
+        {403, 2016, 0, "31. 1,55 % RG-Beitrag Hamburg"},  {403, 2017, 0, "31. 1,65 % RG-Beitrag Hamburg"},
         {403, 2020, 11, "31. 1,65 % RG-Beitrag Hamburg"},
     };
     for (const auto& fall : fälle) {
@@ -231,10 +227,19 @@ TEST(Abzugsgitter, FarbenBreitenUndHervorhebungen) {
     const struct {
         int zeile, spalte;
         Farbwert farbe;
-    } farben[] = {{1, 0, hellgelb},   {15, 2, hellgelb},  {16, 0, blasscyan}, {19, 1, blasscyan},
-                  {20, 0, blassgrün}, {24, 2, blassgrün}, {26, 0, rgbfarbe(255, 255, 255)},
-                  {33, 1, rgbfarbe(255, 255, 255)},       {34, 0, hellgelb},  {7, 3, blasscyan},
-                  {30, 5, blasscyan}, {9, 6, blassgrün},  {34, 8, blassgrün}};
+    } farben[] = {{1, 0, hellgelb},
+                  {15, 2, hellgelb},
+                  {16, 0, blasscyan},
+                  {19, 1, blasscyan},
+                  {20, 0, blassgrün},
+                  {24, 2, blassgrün},
+                  {26, 0, rgbfarbe(255, 255, 255)},
+                  {33, 1, rgbfarbe(255, 255, 255)},
+                  {34, 0, hellgelb},
+                  {7, 3, blasscyan},
+                  {30, 5, blasscyan},
+                  {9, 6, blassgrün},
+                  {34, 8, blassgrün}};
     for (const auto& f : farben)
         EXPECT_EQ(z(f.zeile, f.spalte).hintergrund, f.farbe) << f.zeile << "/" << f.spalte;
     // Row r shows buffer row r - 1: ATV in 0/1, tax in 3/4, social insurance in 6/7, trimmed.
@@ -529,8 +534,10 @@ TEST_F(Abzugsseitentest, AngestellteSehenDasGitterUeberDemHauptfenster) {
     for (int r = 0; r < 35; ++r)
         for (int k = 0; k < 9; ++k)
             EXPECT_EQ(g.text(r, k).find("Zusatzbeitrag KV AG"), std::string::npos) << r << "/" << k;
-    const std::vector<std::pair<const char*, const char*>> knöpfe{
-        {"SSCommand3", "Drucken"}, {"SSCommand1", "Hilfe"}, {"SSCommand2", "Schließen"}, {"SSCommand4", "ATV-Aufwand"}};
+    const std::vector<std::pair<const char*, const char*>> knöpfe{{"SSCommand3", "Drucken"},
+                                                                  {"SSCommand1", "Hilfe"},
+                                                                  {"SSCommand2", "Schließen"},
+                                                                  {"SSCommand4", "ATV-Aufwand"}};
     int links = -1;
     for (const auto& [name, beschriftung] : knöpfe) {
         auto* k = t().findChild<ui::Befehlsknopf*>(name);
@@ -620,7 +627,8 @@ TEST_F(Abzugsseitentest, BeamteSehenDieUmlageNebenIhrenZeilen) {
     const Rechteck dialog = tablettplatzieren(8, masse);
     auto* z7 = t().findChild<QLabel*>("zeile7");
     ASSERT_NE(z7, nullptr);
-    const int obenpixel = t().eigenermassstab().rechteck(0, masse.fenster.oben + 1300 - dialog.oben, 10, 10).y();
+    const int obenpixel =
+        t().eigenermassstab().rechteck(0, masse.fenster.oben + 1300 - dialog.oben, 10, 10).y();
     EXPECT_EQ(z7->y(), obenpixel);
     EXPECT_EQ(std::memcmp(&vorher, &zvk, sizeof zvk), 0); // the shares are the page's own
     t().grab().save("/tmp/h30f_umlage.png");
