@@ -27,10 +27,6 @@ Druckzeilen zeilenvon(const Abzugsumgebung& u) {
                        atverläuterung(atverläuterungsdaten(e.zustand, e.stand)));
 }
 
-void lagesetzen(ui::Steuerelement& s, const Rechteck& r) {
-    s.lagesetzen(r.links, r.oben, r.breite, r.höhe);
-}
-
 void gittereinsetzen(ui::Gitter& g, const Abzugsgitter& a) {
     g.zeilensetzen(abzugszeilen);
     g.spaltensetzen(abzugsspalten);
@@ -62,17 +58,6 @@ void gittereinsetzen(ui::Gitter& g, const Abzugsgitter& a) {
         }
     }
     g.sichtbarsetzen(true);
-}
-
-void knöpfeeinsetzen(Tablett& t, const std::vector<Erläuterungsknopf>& knöpfe, double größe) {
-    for (const Erläuterungsknopf& k : knöpfe) {
-        ui::Befehlsknopf& knopf = t.befehl(k.nummer);
-        lagesetzen(knopf, k.lage);
-        knopf.beschriftungsetzen(k.beschriftung);
-        knopf.schriftgrößesetzen(größe);
-        knopf.aktivsetzen(k.aktiv);
-        knopf.sichtbarsetzen(true);
-    }
 }
 
 } // namespace

@@ -1,14 +1,11 @@
 #include "dialog/abzugsseiten.h"
 #include "dialog/atvaufwand.h"
+#include "dialog/erlaeuterungsansicht.h"
 #include "dialog/tablett_fenster.h"
 
 namespace verdanto {
 
 namespace {
-
-void lagesetzen(ui::Steuerelement& s, const Rechteck& r) {
-    s.lagesetzen(r.links, r.oben, r.breite, r.höhe);
-}
 
 void gittereinsetzen(Tablett& t, const Atvaufwandseite& s) {
     ui::Gitter& g = t.gitter1();
@@ -54,14 +51,7 @@ void Aufwandsseite::aufbauen(Tablett& t) {
     hilfe.beschriftungsetzen(s.hilfetext);
     hilfe.sichtbarsetzen(true);
     gittereinsetzen(t, s);
-    for (const Erläuterungsknopf& k : s.knöpfe) {
-        ui::Befehlsknopf& knopf = t.befehl(k.nummer);
-        lagesetzen(knopf, k.lage);
-        knopf.beschriftungsetzen(k.beschriftung);
-        knopf.schriftgrößesetzen(12);
-        knopf.aktivsetzen(k.aktiv);
-        knopf.sichtbarsetzen(true);
-    }
+    knöpfeeinsetzen(t, s.knöpfe, 12);
 }
 
 void Aufwandsseite::knopf(Tablett& t, int nummer) {
