@@ -157,13 +157,13 @@ void Befehlszentrale::menübauen() {
 
 void Befehlszentrale::menüauswertung(const std::string& schlüssel) {
     const Menülage lage{z_.stand.arbeitsjahr, z_.stand.tarifdateifehlt, z_.stand.usernummer,
-                        z_.stand.schutzaktiv};
+                        z_.stand.schutzaktiv, z_.stand.aktmonat};
     ausführen(menübefehl(schlüssel, lage));
 }
 
 void Befehlszentrale::menüknopfklicken(int knopf) {
     const Menülage lage{z_.stand.arbeitsjahr, z_.stand.tarifdateifehlt, z_.stand.usernummer,
-                        z_.stand.schutzaktiv};
+                        z_.stand.schutzaktiv, z_.stand.aktmonat};
     ausführen(menüknopfbefehl(knopf, lage));
 }
 

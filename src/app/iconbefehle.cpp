@@ -240,6 +240,12 @@ std::optional<std::string> icontipp(int index, int r) {
     return it->second;
 }
 
+Befehl abzugsdetailnurmonatlich() {
+    return meldung("Die hier vorbereitete Übersicht ist nicht für das Jahresgehalt verfügbar sondern nur für "
+                   "Monatsgehälter",
+                   "Bitte stellen Sie ein Monatsgehalt ein");
+}
+
 Befehl iconbefehl(int index, const Iconlage& l) {
     const int r = l.dienstverhältnis;
     const bool jahr = l.monatsanzeige == jahresansicht;
@@ -314,11 +320,7 @@ Befehl iconbefehl(int index, const Iconlage& l) {
             return meldung("Nur funktionsfähig bei \"Tage von normal in Zeile 23\"", "Ohne Funktion");
         return Befehl::fensteröffnen("zahlenrechnen", "Teilzeitfaktor bei Änderung der Deputatstunden");
     case 25:
-        if (l.aktmonat == 13)
-            return meldung(
-                "Die hier vorbereitete Übersicht ist nicht für das Jahresgehalt verfügbar sondern nur für "
-                "Monatsgehälter",
-                "Bitte stellen Sie ein Monatsgehalt ein");
+        if (l.aktmonat == 13) return abzugsdetailnurmonatlich();
         if (l.wahl25 > 5 && l.zvkumlagefrei)
             return meldung("Bei einem Umlagesatz von 0 % erübrigen sich Erläuterungen zur ATV-Umlage.",
                            "Fehlanzeige ...");

@@ -33,6 +33,8 @@ struct Iconlage {
 std::optional<std::string> icontipp(int index, int dienstverhältnis);
 
 Befehl iconbefehl(int index, const Iconlage& lage);
+// The answer of the deductions detail in the annual view: it exists for single months only.
+Befehl abzugsdetailnurmonatlich();
 
 // Register names of the icons' procedures.
 inline constexpr const char* grundstellungziel = "grundstellung";       // icon 4

@@ -1,5 +1,6 @@
 #include "app/menuebefehle.h"
 
+#include "app/iconbefehle.h"
 #include "casefiles/programmjahre.h"
 
 #include <map>
@@ -79,6 +80,7 @@ const std::map<std::string, Auflösung>& befehlstabelle() {
         fest("Y43", seite(63));
         fest("Y44", seite(65));
         fest("Y45", seite(9));
+        t["Y46"] = [](const Menülage& l) { return l.aktmonat == 13 ? abzugsdetailnurmonatlich() : seite(8); };
         fest("Y50", Befehl::ablaufstarten("kassenfällezählen", "Beitragsnachweis, lfd. Monat, alle Kassen"));
         fest("Y51", Befehl::berichtzeigen("Bundesknappschaftvorspann",
                                           "Beitragsnachweis für geringfügig Beschäftigte", 0));
@@ -181,6 +183,8 @@ const std::map<std::string, std::string>& hinweistabelle() {
         {"Y45",
          "y45  Der Prozentsatz der vom Dienstherrn aufzubringenden Pensionsumlage für Beamte kann vorgegeben "
          "werden."},
+        {"Y46", "y46  Zeigt Lohnsteuer, Sozialversicherung und Zusatzversorgung bzw. Versorgungsumlage des "
+                "eingestellten Monats nebeneinander."},
         {"Y50", "y50  Startbefehl für den Ausdruck des Beitragsnachweises für den eingestellten Monat."},
         {"Y51", "y51  Startbefehl für den Ausdruck des Beitragsnachweises für geringfügig Beschäftigte."},
         {"Y52", "y52  Startbefehl für den Ausdruck des Lohnsteuernachweises für den eingestellten Monat."},
@@ -249,7 +253,8 @@ const std::vector<Menügruppe>& menügruppen() {
           {"Y42", "KV-Beiträge, Umlagen"},
           {"Y43", "Sozialversicherungsdaten"},
           {"Y44", "VBL, ZVK, ATV"},
-          {"Y45", "Pensionsumlage"}}},
+          {"Y45", "Pensionsumlage"},
+          {"Y46", "Abzüge des Monats im Detail"}}},
         {"  Nachweise",
          {{"Y50", "Beitragsnachweis, lfd. Monat, alle Kassen"},
           {"Y51", "Beitragsnachweis für die Bundesknappschaft2"},

@@ -39,6 +39,7 @@ struct Menülage {
     bool tarifdateifehlt = false;
     int usernummer = 1;
     bool schutzaktiv = false;
+    int aktmonat = 1; // 1..12, 13 the annual view
 };
 
 // The command of a key; an unknown key and Y99 give none. Compared exactly, with case.

@@ -23,10 +23,17 @@ Tablettanbindung::Tablettanbindung(Programmzustand& zustand, Monatsrechnungsdien
                                    [this](const std::string& code, const std::string& pfad) {
                                        fenster_.linköffnen(code, pfad);
                                    }},
+      abzüge_{umgebung_, [this](int zeile) { return zeilenbeschriftung(zeile); },
+              [this] { return hauptfenstermasse(fenster_); },
+              [this] {
+                  fenster_.befehle().ausführen(
+                      Befehl::berichtzeigen("anlagedrucken", "Anlage zur Gehaltsberechnung", 25));
+              }},
       anzeige_(
           seiten_, zustand.stand, tasten_, [this] { return hauptfenstermasse(fenster_); }, &fenster),
       nachführung_(anzeige_) {
     erläuterungsseiteneintragen(seiten_, umgebung_);
+    abzugsseiteneintragen(seiten_, abzüge_);
     wirkungsetzen();
     fenster_.tablettverbinden(this);
 }
@@ -43,6 +50,12 @@ void Tablettanbindung::seitezeigen(int seitencode) {
         (z_.rechnung.monatsanzeige >= jahresansicht || z_.rechnung.zeilenauswahl[20] > 11))
         fenster_.steuerung().monatklicken(0);
     anzeige_.seitezeigen(seitencodeauflösen(seitencode, z_.rechnung.zeilenauswahl[4]));
+}
+
+std::string Tablettanbindung::zeilenbeschriftung(int zeile) const {
+    const auto& beschriftung = bildschirm_.bild().beschriftung;
+    if (zeile < 0 || static_cast<std::size_t>(zeile) >= beschriftung.size()) return {};
+    return beschriftung[static_cast<std::size_t>(zeile)].value_or(std::string());
 }
 
 // The pages name the chosen entries of the insurance lines as the main window captions them.
@@ -99,6 +112,16 @@ Hauptfenstermasse hauptfenstermasse(const QMainWindow& f) {
     h.linksfeld = teil("SSPanel2");
     h.bereich1 = teil("Abereich1");
     h.flagknopf7 = teil("Wei7");
+    for (int k = 1; k <= 5; ++k)
+        h.bereichoben[static_cast<std::size_t>(k)] = teil(("Abereich" + std::to_string(k)).c_str()).oben;
+    // A line's button as the panel that holds it places it: its top in the window less the panel's.
+    for (int zeile = 7; zeile <= 21; ++zeile) {
+        if (zeile == 20) continue;
+        const Rechteck knopf = teil(("z" + std::to_string(zeile)).c_str());
+        if (knopf == Rechteck{}) continue;
+        h.zeilenknopfoben[static_cast<std::size_t>(zeile)] =
+            knopf.oben - h.bereichoben[static_cast<std::size_t>(zeilenbereich(zeile))];
+    }
     return h;
 }
 

@@ -6,6 +6,7 @@
 
 #include "calc/monatsrechner.h"
 #include "casefiles/programmzustand.h"
+#include "dialog/abzugsseiten.h"
 #include "dialog/erlaeuterungsumgebung.h"
 #include "dialog/seitenregister.h"
 #include "dialog/tablettanzeige_fenster.h"
@@ -35,6 +36,8 @@ public:
     Tablettanzeige& anzeige() { return anzeige_; }
     // What the pages read; a test may put another print preview in.
     Erläuterungsumgebung& umgebung() { return umgebung_; }
+    // What the deductions pages read besides; a test may put another printout in.
+    Abzugsumgebung& abzugsumgebung() { return abzüge_; }
     // The main window's keyboard command mode as the dialog ends it with Esc.
     Tastenmodus& tastenmodus() { return tasten_; }
     // The pages there are; other parts of the program enter theirs here.
@@ -42,6 +45,7 @@ public:
 
 private:
     Svzweigtexte svzweigtexte() const;
+    std::string zeilenbeschriftung(int zeile) const;
     void wirkungsetzen();
 
     Programmzustand& z_;
@@ -49,6 +53,7 @@ private:
     Bildschirm& bildschirm_;
     Hauptfenster& fenster_;
     Erläuterungsumgebung umgebung_;
+    Abzugsumgebung abzüge_;
     Seitenregister seiten_;
     Tastenmodus tasten_;
     Tablettanzeige anzeige_;

@@ -145,6 +145,9 @@ struct Monatsstand {
     std::array<std::int32_t, 33> zvkrechenwerte{};
     Waehrung zvkaganteil, zvkkapitalan;
     Zvkfallwerte zvkkasse;      // rates of the case's fund in the month
+    // What the levy run of the month reported (limits and rates the explanation names); empty when
+    // no levy ran.
+    Zvklaufbericht zvkbericht;
     Zvksatzgedächtnis zvksätze; // the fund rates set last for each month index
     Steuermerkmale merkmale;    // tax class, allowances, church tax of the case
     Schlüsselstand schlüssel;

@@ -36,6 +36,7 @@ void ergebnisseleeren(Monatslauf& lauf) {
     s.steuerrechenwerte = {};
     s.svrechenwerte = {};
     s.zvkrechenwerte = {};
+    s.zvkbericht = {};
 }
 
 // Steps of the inputs, the tariff pass, the special payments and the pay-line amounts.

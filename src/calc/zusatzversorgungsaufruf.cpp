@@ -46,9 +46,11 @@ void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatsangaben& vormonat
     } catch (...) {
         // A run that stopped half-way leaves no values of its own behind.
         s.zvkrechenwerte = {};
+        s.zvkbericht = {};
         throw;
     }
     s.zvkkasse = r.kasse;
+    s.zvkbericht = r;
     s.zvkaganteil = r.kasse.aganteil;
     s.zvkkapitalan = r.kasse.kapitalan;
 }

@@ -146,6 +146,10 @@ void zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge
 // Percentage of the West pension ceiling up to which the employer's levy is tax-free under § 3
 // no. 56 of the income-tax law: 1 % until 2013, 2 % 2014 to 2019, 3 % 2020 to 2024, 4 % from 2025.
 int steuerfreiprozent(int arbeitsjahr);
+// The tax-free amount in cents that the levy uses, from the monthly West pension ceiling (cents): per
+// month (monthly tax model) and for the year (annual model, before what earlier months used up).
+double zvksteuerfreimonat(float bbgrvwest, int arbeitsjahr);
+std::int64_t zvksteuerfreijahr(float bbgrvwest, int arbeitsjahr);
 
 // Rate of the Hamburg contribution in hundredths of a percent; 0 outside Hamburg.
 int rgbeitragsatzermitteln(int land, int arbeitsjahr, int monatsindex, bool hamburgbeitrag);

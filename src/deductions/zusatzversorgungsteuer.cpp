@@ -27,7 +27,7 @@ std::int64_t umwandlungendesmonats(Zvklauf& l) {
 // Tax-free amount of the month in cents: the percentage of the monthly West pension ceiling that
 // § 3 no. 56 of the income-tax law allows in the year.
 double steuerfreimonat(const Zvklauf& l) {
-    return static_cast<double>(l.p.bbgrv[0]) * steuerfreiprozent(l.e.arbeitsjahr) / 100;
+    return zvksteuerfreimonat(l.p.bbgrv[0], l.e.arbeitsjahr);
 }
 
 // Elements 13..15: the levy above the tax-free amount, its flat-taxed part and the rest.
@@ -80,8 +80,7 @@ void monatsmodellberechnen(Zvklauf& l) {
 void jahresmodellberechnen(Zvklauf& l) {
     std::int64_t verbraucht = l.e.vormonatsverbrauch + umwandlungendesmonats(l) - l.zw(5);
     const std::int64_t jahresbetrag =
-        l.nebenbeschäftigung() ? 0
-                               : zvknächste(static_cast<double>(static_cast<float>(steuerfreimonat(l))) * 12);
+        l.nebenbeschäftigung() ? 0 : zvksteuerfreijahr(l.p.bbgrv[0], l.e.arbeitsjahr);
     verbraucht = std::max(verbraucht, -jahresbetrag);
     l.setze(10, verbraucht);
     l.setze(0, std::max<std::int64_t>(jahresbetrag + verbraucht, 0));
@@ -99,6 +98,15 @@ void jahresmodellberechnen(Zvklauf& l) {
 }
 
 } // namespace
+
+double zvksteuerfreimonat(float bbgrvwest, int arbeitsjahr) {
+    return static_cast<double>(bbgrvwest) * steuerfreiprozent(arbeitsjahr) / 100;
+}
+
+std::int64_t zvksteuerfreijahr(float bbgrvwest, int arbeitsjahr) {
+    return zvknächste(static_cast<double>(static_cast<float>(zvksteuerfreimonat(bbgrvwest, arbeitsjahr))) *
+                      12);
+}
 
 void umlageversteuern(Zvklauf& l) {
     const int kasse = l.kassenwahl();

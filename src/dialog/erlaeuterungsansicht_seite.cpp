@@ -2,13 +2,20 @@
 
 namespace verdanto {
 
-namespace {
-
 void lagesetzen(ui::Steuerelement& s, const Rechteck& r) {
     s.lagesetzen(r.links, r.oben, r.breite, r.höhe);
 }
 
-} // namespace
+void knöpfeeinsetzen(Tablett& t, const std::vector<Erläuterungsknopf>& knöpfe, double schriftgröße) {
+    for (const Erläuterungsknopf& k : knöpfe) {
+        ui::Befehlsknopf& knopf = t.befehl(k.nummer);
+        lagesetzen(knopf, k.lage);
+        knopf.beschriftungsetzen(k.beschriftung);
+        knopf.schriftgrößesetzen(schriftgröße);
+        knopf.aktivsetzen(k.aktiv);
+        knopf.sichtbarsetzen(true);
+    }
+}
 
 void erläuterungeinsetzen(Tablett& t, const Erläuterungsseite& seite) {
     for (std::size_t r = 0; r < seite.zeilen.size(); ++r) {
@@ -37,13 +44,7 @@ void erläuterungeinsetzen(Tablett& t, const Erläuterungsseite& seite) {
         kasten.umrisssetzen(true);
         kasten.sichtbarsetzen(true);
     }
-    for (const Erläuterungsknopf& k : seite.knöpfe) {
-        ui::Befehlsknopf& knopf = t.befehl(k.nummer);
-        lagesetzen(knopf, k.lage);
-        knopf.beschriftungsetzen(k.beschriftung);
-        knopf.schriftgrößesetzen(10);
-        knopf.sichtbarsetzen(true);
-    }
+    knöpfeeinsetzen(t, seite.knöpfe);
 }
 
 } // namespace verdanto

@@ -37,6 +37,7 @@ struct Erläuterungsknopf {
     int nummer = 1; // command button 1..9 of the dialog
     std::string beschriftung;
     Rechteck lage;
+    bool aktiv = true; // false: shown, but it does nothing
 };
 
 struct Erläuterungsseite {

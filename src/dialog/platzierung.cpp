@@ -18,6 +18,18 @@ int unterdericonleiste(const Hauptfenstermasse& h) {
 
 } // namespace
 
+int zeilenbereich(int zeile) {
+    if (zeile == 10 || (zeile >= 12 && zeile <= 16)) return 3;
+    if (zeile >= 17 && zeile <= 19) return 4;
+    return zeile == 21 ? 5 : 2;
+}
+
+int zeilenknopfimfenster(const Hauptfenstermasse& h, int zeile) {
+    if (zeile < 0 || static_cast<std::size_t>(zeile) >= h.zeilenknopfoben.size()) return 0;
+    return h.bereichoben[static_cast<std::size_t>(zeilenbereich(zeile))] +
+           h.zeilenknopfoben[static_cast<std::size_t>(zeile)];
+}
+
 Rechteck tablettplatzieren(int seitencode, const Hauptfenstermasse& h) {
     Rechteck r = standard(h);
     switch (platzierungvon(seitencode)) {

@@ -9,7 +9,7 @@ namespace {
 
 using enum Platzierung;
 
-constexpr std::array<Seitencode, 53> tabelle{{
+constexpr std::array<Seitencode, 54> tabelle{{
     {6, E, "Berechnung der Lohnsteuer"},
     {8, P, "Abzüge des Monats"},
     {9, P, "Pensionsumlage / Versorgungsrücklage"},
@@ -47,6 +47,7 @@ constexpr std::array<Seitencode, 53> tabelle{{
     {149, D, "Export"},
     {150, D, "Fallnamen ordnen"},
     {179, P, "Besitzstände"},
+    {201, D, "Aufwendungen für die ATV-Betriebsrente"},
     {207, D, "Benutzerbereiche"},
     {210, D, "Personalfall löschen"},
     {221, D, "Übernahme aus dem Vorjahr"},

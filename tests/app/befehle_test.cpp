@@ -115,6 +115,7 @@ TEST(Menübefehle, JederSchluesselHatSeinenBefehl) {
         {"Y43", "Seite 63"},
         {"Y44", "Seite 65"},
         {"Y45", "Seite 9"},
+        {"Y46", "Seite 8"},
         {"Y50", "Ablauf kassenfällezählen"},
         {"Y51", "Bericht Bundesknappschaftvorspann 0"},
         {"Y52", "Bericht LStrNachweis 0"},
@@ -169,7 +170,23 @@ TEST(Menübefehle, JederSchluesselHatSeinenBefehl) {
         for (const Menüeintrag& e : g.einträge)
             EXPECT_NE(menübefehl(e.schlüssel, {}).art, Befehlsart::keine) << e.schlüssel;
     EXPECT_EQ(menügruppen().size(), 7u);
-    EXPECT_EQ(menüschlüssel().size(), 70u);
+    EXPECT_EQ(menüschlüssel().size(), 71u);
+}
+
+TEST(Menübefehle, AbzuegeImDetailNurFuerEinzelneMonate) {
+    Menülage jahr;
+    jahr.aktmonat = 13;
+    const Befehl b = menübefehl("Y46", jahr);
+    EXPECT_EQ(b, abzugsdetailnurmonatlich());
+    EXPECT_EQ(b.meldungstext.titel, "Bitte stellen Sie ein Monatsgehalt ein");
+    for (int monat : {1, 12}) {
+        Menülage l;
+        l.aktmonat = monat;
+        EXPECT_EQ(menübefehl("Y46", l), Befehl::seiteöffnen(8)) << monat;
+    }
+    EXPECT_EQ(menühinweis("Y46", 2019),
+              "y46  Zeigt Lohnsteuer, Sozialversicherung und Zusatzversorgung bzw. Versorgungsumlage des "
+              "eingestellten Monats nebeneinander.");
 }
 
 TEST(Menübefehle, BedingungenVonY08UndY20) {

@@ -124,6 +124,7 @@ TEST(Tastenbefehle, FolgenZuAktionenUndStand) {
         {"N13", {"umbenennen 12"}, ""},
         {"N02", {}, ""},
         {"Y07", {"menü Y07"}, ""},
+        {"Y46", {"menü Y46"}, ""},
         {"Y99", {"menü Y99"}, ""},
         {"YS", {"gruppe 1"}, ""},
         {"YI", {"gruppe 7"}, ""},
