@@ -45,6 +45,24 @@ Tablett::Tablett(int seitencode, QWidget* eltern)
                      });
                  };
              }),
+      combo(this,
+            [this](int i, ui::Auswahlliste& l) {
+                namegeben(l, "combo", i);
+                l.beiklick = [this, i] {
+                    seitenereignis([this, i] {
+                        if (seite_) seite_->liste(*this, i);
+                    });
+                };
+            }),
+      tdbnumber(this,
+                [this](int i, ui::Zahlenfeld& f) {
+                    namegeben(f, "tdbnumber", i);
+                    f.beiänderung = [this, i] {
+                        seitenereignis([this, i] {
+                            if (seite_) seite_->zahlgeändert(*this, i);
+                        });
+                    };
+                }),
       seitencode_(seitencode) {
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -65,6 +83,14 @@ ui::Gitter& Tablett::gitter1() {
         };
     }
     return *gitter1_;
+}
+
+ui::Gitter& Tablett::gitter2() {
+    if (!gitter2_) {
+        gitter2_ = new ui::Gitter(this);
+        gitter2_->setObjectName("MSFlexGrid2");
+    }
+    return *gitter2_;
 }
 
 ui::Bildknopf& Tablett::dyn() {
@@ -111,7 +137,16 @@ void Tablett::leeren() {
         k.breitesetzen(1100);
         k.sichtbarsetzen(false);
     });
+    combo.füralle([](int, ui::Auswahlliste& l) {
+        l.sichtbarsetzen(false);
+        l.aktivsetzen(true);
+    });
+    tdbnumber.füralle([](int, ui::Zahlenfeld& f) {
+        f.sichtbarsetzen(false);
+        f.aktivsetzen(true);
+    });
     if (gitter1_) gitter1_->sichtbarsetzen(false);
+    if (gitter2_) gitter2_->sichtbarsetzen(false);
     if (dyn_) dyn_->sichtbarsetzen(false);
 }
 
