@@ -16,6 +16,7 @@
 #include "dialog/tabellenmultiplikatorseite.h"
 #include "dialog/tarifuebersicht.h"
 #include "dialog/zulagenassistentseite.h"
+#include "dialog/zusatzversorgungsseite.h"
 #include "platform/dienste/qtordnerwahl.h"
 #include "platform/druck/druckerflaeche.h"
 #include "platform/netz/zipeinpacken.h"
@@ -81,6 +82,7 @@ struct Programm {
     std::unique_ptr<Tarifübersichtumgebung> tarifübersicht;
     std::unique_ptr<Tabellenmultiplikatorumgebung> multiplikatoren;
     std::unique_ptr<Zulagenassistentumgebung> zulagenassistent;
+    std::unique_ptr<Zusatzversorgungsumgebung> zusatzversorgung;
 };
 
 } // namespace verdanto

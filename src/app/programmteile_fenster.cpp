@@ -195,6 +195,19 @@ void Programm::teileverbinden() {
         hilfe});
     zulagenassistentseiteneintragen(seiten, *zulagenassistent);
 
+    // Page 65: the settings of the supplementary pension funds; storing them recalculates every case.
+    zusatzversorgung = std::make_unique<Zusatzversorgungsumgebung>(Zusatzversorgungsumgebung{
+        zustand, [this] { return rechner.stand().zvkkasse; },
+        [this] { return bildschirm.zeilen().listen[25].einträge(); }, meldungen,
+        [this](const Kassenlink& l) {
+            fenster.befehle().ausführen(Befehl::linköffnen(l.code, l.pfad, l.name, l.nummer));
+        },
+        [this] {
+            fenster.befehle().ausführen(
+                Befehl::ablaufstarten("allefälleneuberechnen", "Alle Fälle neu durchrechnen"));
+        }});
+    zusatzversorgungsseiteeintragen(seiten, *zusatzversorgung);
+
     r.eintragen("tablettschliessen", [this](const Befehl&) { tablett.anzeige().schliessen(); });
     r.eintragen("backupseiteöffnen", [this](const Befehl&) { tablett.seitezeigen(sicherungsseitencode); });
     r.eintragen("backupanlegen",
