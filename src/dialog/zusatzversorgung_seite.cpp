@@ -14,6 +14,7 @@ void beschriftung(ui::Bezeichnung& z, int oben, int links, int breite, int höhe
                   double größe, bool fett = false) {
     z.lagesetzen(links, oben, breite, höhe);
     z.beschriftungsetzen(text);
+    z.schriftartsetzen("Arial");
     z.schriftgrößesetzen(größe);
     z.fettsetzen(fett);
     z.sichtbarsetzen(true);
@@ -72,14 +73,16 @@ void Zusatzversorgungsseite::aufbauen(Tablett& t) {
 
     const Kassenlisten listen = atvoptionenfüllen(
         z.dateien.jahrestextdatei, jahr, u_.zeile25liste ? u_.zeile25liste() : std::vector<std::string>{});
-    beschriftung(t.zeile(1), 800, 200, 4700, 400, std::string(kassenseitentitel) + " " + std::to_string(jahr),
+    // Wider than the list below it, so that the year stays in the line.
+    beschriftung(t.zeile(1), 800, 200, 6300, 400, std::string(kassenseitentitel) + " " + std::to_string(jahr),
                  15, true);
     const char* bezeichnungen[] = {"Umlagesatz in %", "      davon Arbeitnehmeranteil in %",
                                    "Sanierungsgeld des AG in %", "Kapitalbeitrag in %",
                                    "      davon Arbeitnehmeranteil in %"};
+    // The labels of the shares need a little more room in this font than the table gives; the
+    // fields stand 200 twips further right.
     for (int i = 0; i < 5; ++i)
-        beschriftung(t.zeile(i + 2), 3300 + 400 * i, 200, i == 1 || i == 4 ? 3550 : 3200, 300,
-                     bezeichnungen[i], 12);
+        beschriftung(t.zeile(i + 2), 3300 + 400 * i, 200, 3750, 300, bezeichnungen[i], 12);
     listefüllen(t.combo(0), listen.kassen, 1600);
     listefüllen(t.combo(1), listen.grenzen, 2000);
     listefüllen(t.combo(2), listen.steuermodelle, 2400);
@@ -90,7 +93,8 @@ void Zusatzversorgungsseite::aufbauen(Tablett& t) {
         f.nachkommastellensetzen(2);
         // The page itself refuses what is out of range, with the reason; the field only keeps its form.
         f.grenzensetzen(0, 1e9);
-        f.lagesetzen(i == 6 ? 5000 : 3800, i == 6 ? 2000 : 3300 + 400 * (i - 1), 1100, 330);
+        f.lagesetzen(i == 6 ? 5000 : 4000, i == 6 ? 2000 : 3300 + 400 * (i - 1), 1100, 330);
+        f.schriftartsetzen("Arial");
         f.schriftgrößesetzen(12);
         f.sichtbarsetzen(i <= 5);
     }
@@ -115,9 +119,11 @@ void Zusatzversorgungsseite::aufbauen(Tablett& t) {
 
     ui::Bezeichnung& z20 = t.zeile(20);
     z20.lagesetzen(200, 5400, 6300, 300);
+    z20.schriftartsetzen("Arial");
     z20.schriftfarbesetzen(hinweisrot);
     ui::Bezeichnung& z16 = t.zeile(16);
     z16.lagesetzen(200, 5750, 6300, 300);
+    z16.schriftartsetzen("Arial");
     z16.schriftfarbesetzen(hinweisrot);
     z16.beschriftungsetzen(zeile16text);
     anzeigen(t);
