@@ -6,11 +6,12 @@
 #include "app/befehle_fenster.h"
 #include "dialog/benutzerseite.h"
 #include "dialog/fallpflegeseiten.h"
-#include "platform/ui/auswahlliste.h"
-#include "platform/ui/textfeld.h"
-#include "lines/auswahlkasten_ansicht.h"
 #include "dialog/tablett_fenster.h"
+#include "dialog/zusatzversorgungsseite.h"
+#include "lines/auswahlkasten_ansicht.h"
+#include "platform/ui/auswahlliste.h"
 #include "platform/ui/optionsknopf.h"
+#include "platform/ui/textfeld.h"
 #include "tariffs/tarifeditor_fenster.h"
 #include "tariffs/tarifkommentar.h"
 #include "tariffs/texteditor_fenster.h"
@@ -65,7 +66,8 @@ TEST_F(Programmteiletest, FallpflegeseitenUndAblaeufe) {
     menü("Y60");
     ASSERT_FALSE(meldungen.aufrufe.empty());
     EXPECT_EQ(meldungen.aufrufe[0].knoepfe, Knoepfe::okabbrechen);
-    EXPECT_NE(meldungen.aufrufe[0].text.find(std::to_string(programm->zustand.stand.arbeitsjahr)), std::string::npos);
+    EXPECT_NE(meldungen.aufrufe[0].text.find(std::to_string(programm->zustand.stand.arbeitsjahr)),
+              std::string::npos);
 }
 
 TEST_F(Programmteiletest, EinzelfallFortschreibungUndBenutzerseite) {
@@ -111,7 +113,8 @@ TEST_F(Programmteiletest, TarifuebersichtOeffnetDenEditorAufDemMonat) {
     for (QWidget* w : fenster().findChildren<QWidget*>())
         if (auto* e = dynamic_cast<Tarifeditorfenster*>(w)) editor = e;
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->beschriftung(), "Tarife ab MÄRZ " + std::to_string(jahr) + ":  ; Erhöhung um 3,09 %; ; ");
+    EXPECT_EQ(editor->beschriftung(),
+              "Tarife ab MÄRZ " + std::to_string(jahr) + ":  ; Erhöhung um 3,09 %; ; ");
     EXPECT_EQ(editor->editor().umgebung().monatsindex, 2);
     editor->grab().save("/tmp/tarifeditor_programm.png");
     editor->entladen();
@@ -125,6 +128,34 @@ TEST_F(Programmteiletest, AuswahlboxDerZeile22AusDemMenue) {
     ASSERT_NE(kasten, nullptr);
     ASSERT_TRUE(kasten->steuerung().offen());
     EXPECT_EQ(kasten->steuerung().aktzeile(), 22);
+}
+
+// Menu Y44: the settings of the supplementary pension funds with the shipped texts; "Schließen"
+// stores and offers the recalculation of every case.
+TEST_F(Programmteiletest, ZusatzversorgungskassenAusDemMenue) {
+    fenster().resize(1400, 900);
+    fenster().show();
+    test::ereignisseabarbeiten();
+    programm->zustand.rechnung.zeilenauswahl[25] = 5;
+    menü("Y44");
+    ASSERT_EQ(seite(), zusatzversorgungsseitencode);
+    Tablett* t = programm->tablett.anzeige().fenster();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->combo(0).listenindex(), 1);
+    EXPECT_EQ(t->combo(0).eintrag(1), programm->bildschirm.zeilen().listen[25][5]);
+    EXPECT_EQ(t->combo(1).eintrag(2), "AG versteuert Umlage bis 127,82 €");
+    EXPECT_EQ(t->combo(1).listenindex(), 1);
+    test::ereignisseabarbeiten();
+    t->grab().save(
+        QString::fromStdString((std::filesystem::temp_directory_path() / "seite65_programm.png").string()));
+    for (const auto& aufruf : meldungen.aufrufe)
+        EXPECT_EQ(aufruf.text.find("noch nicht verfügbar"), std::string::npos) << aufruf.text;
+    meldungen.antworten = {antwortabbrechen};
+    klicken(*t->findChild<QWidget*>("SSCommand1"));
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(seite(), 0);
+    ASSERT_FALSE(meldungen.aufrufe.empty());
+    EXPECT_EQ(meldungen.aufrufe.back().knoepfe, Knoepfe::okabbrechen); // all cases are offered
 }
 
 } // namespace
