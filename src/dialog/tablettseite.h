@@ -22,7 +22,8 @@ public:
     virtual void tafel(Tablett&, int /*index*/) {}          // panels
     virtual void kontrollkasten(Tablett&, int /*index*/) {} // check boxes
     virtual void gitterklick(Tablett&, int /*zeile*/, int /*spalte*/) {}
-    virtual void gittertaste(Tablett&, int& /*taste*/) {}
+    virtual void gittertaste(Tablett&, int& /*taste*/) {}     // key down (Delete 46)
+    virtual void gitterzeichen(Tablett&, int& /*zeichen*/) {} // typed character (Backspace 8, Enter 13)
     virtual void texttaste(Tablett&, int /*index*/, int& /*taste*/) {}
     virtual void zahlgeändert(Tablett&, int /*index*/) {}
     virtual void deaktiviert(Tablett&) {}
