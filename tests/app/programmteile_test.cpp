@@ -8,6 +8,8 @@
 #include "dialog/fallpflegeseiten.h"
 #include "dialog/tablett_fenster.h"
 #include "dialog/zusatzversorgungsseite.h"
+#include "insurance/kassensaetze_fenster.h"
+#include "insurance/umlagekassen_fenster.h"
 #include "lines/auswahlkasten_ansicht.h"
 #include "platform/ui/auswahlliste.h"
 #include "platform/ui/optionsknopf.h"
@@ -156,6 +158,68 @@ TEST_F(Programmteiletest, ZusatzversorgungskassenAusDemMenue) {
     EXPECT_EQ(seite(), 0);
     ASSERT_FALSE(meldungen.aufrufe.empty());
     EXPECT_EQ(meldungen.aufrufe.back().knoepfe, Knoepfe::okabbrechen); // all cases are offered
+}
+
+// The insurer rates: menu Y42 and line 53's button open them on the case's fund; a year switch after a
+// change closes the window and asks whether to recalculate the year that changed; the levy window
+// comes from icon 32.
+template <class F> F* offen(QWidget& fenster) {
+    F* gefunden = nullptr;
+    for (QWidget* w : fenster.findChildren<QWidget*>())
+        if (auto* f = dynamic_cast<F*>(w); f && !f->istentladen()) gefunden = f;
+    return gefunden;
+}
+
+TEST_F(Programmteiletest, KassensaetzeUndUmlagekassen) {
+    Programmzustand& z = programm->zustand;
+    z.rechnung.zeilenauswahl[46] = 5;
+    menü("Y42");
+    auto* kv = offen<Kassensätzefenster>(fenster());
+    ASSERT_NE(kv, nullptr);
+    EXPECT_EQ(kv->modell().kasse(), 5);
+    EXPECT_EQ(kv->modell().insolvenztext(), "0,060");
+    for (const auto& a : meldungen.aufrufe)
+        EXPECT_EQ(a.text.find("nicht verfügbar"), std::string::npos) << a.text;
+    kv->grab().save("/tmp/h30a_kv_programm.png");
+    kv->entladen();
+    test::ereignisseabarbeiten();
+
+    // Line 53's option button on a fund-5 case.
+    klicken("z53");
+    test::ereignisseabarbeiten();
+    kv = offen<Kassensätzefenster>(fenster());
+    ASSERT_NE(kv, nullptr);
+    EXPECT_EQ(kv->modell().kasse(), 5);
+
+    // A changed rate, then a year switch: the window closes first and asks about the old year.
+    const int jahr = z.stand.arbeitsjahr;
+    auto* u1 = kv->findChild<ui::Textfeld*>("u1zahl0");
+    ASSERT_NE(u1, nullptr);
+    u1->setFocus();
+    u1->inhaltsetzen("3");
+    test::tastesenden(*u1, Qt::Key_Return, "\r");
+    EXPECT_EQ(z.parameter.kassensatz(1, 0, 5), Waehrung::vonganz(300));
+    meldungen.aufrufe.clear();
+    meldungen.antworten = {antwortabbrechen};
+    fenster().steuerung().jahrklicken(jahr == 2019 ? 2 : 3);
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(offen<Kassensätzefenster>(fenster()), nullptr);
+    ASSERT_FALSE(meldungen.aufrufe.empty());
+    EXPECT_EQ(meldungen.aufrufe[0].titel, "Möchten Sie neu durchrechnen lassen?");
+    EXPECT_NE(meldungen.aufrufe[0].text.find("das Jahr" + std::to_string(jahr)), std::string::npos);
+    EXPECT_NE(z.stand.arbeitsjahr, jahr);
+
+    // Icon 32: the levy window of the case, in the new year.
+    klicken("extra32");
+    test::ereignisseabarbeiten();
+    auto* umlagen = offen<Umlagekassenfenster>(fenster());
+    ASSERT_NE(umlagen, nullptr);
+    EXPECT_EQ(umlagen->beschriftung(),
+              "Umlagen nach dem Aufwendungsausgleichsgesetz im Jahr " + std::to_string(z.stand.arbeitsjahr));
+    // A switch of the case closes it.
+    fenster().steuerung().fallnummergeändert("1");
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(offen<Umlagekassenfenster>(fenster()), nullptr);
 }
 
 } // namespace
