@@ -284,9 +284,7 @@ void Programm::teileverbinden() {
     zusatzversorgung = std::make_unique<Zusatzversorgungsumgebung>(Zusatzversorgungsumgebung{
         zustand, [this] { return rechner.stand().zvkkasse; },
         [this] { return bildschirm.zeilen().listen[25].einträge(); }, meldungen,
-        [this](const Kassenlink& l) {
-            fenster.befehle().ausführen(Befehl::linköffnen(l.code, l.pfad, l.name, l.nummer));
-        },
+        [this](const Kassenlink& l, const std::string& name) { linköffnen(fenster, l, name); },
         [this] {
             fenster.befehle().ausführen(
                 Befehl::ablaufstarten("allefälleneuberechnen", "Alle Fälle neu durchrechnen"));

@@ -195,16 +195,17 @@ void Zusatzversorgungsseite::knopf(Tablett& t, int nummer) {
         vorgabensetzen(t);
         break;
     case 3:
-        if (u_.link) u_.link(kassenhilfelink());
+        if (u_.link) u_.link(kassenhilfelink(), "Hilfe zur betrieblichen Altersvorsorge");
         break;
     case 5:
-        if (u_.link) u_.link(kassenseitenlink(t.combo(0).listenindex()));
+        if (u_.link)
+            u_.link(kassenseitenlink(t.combo(0).listenindex()), "Internetseite der Zusatzversorgungskasse");
         break;
     case 6:
-        if (u_.link) u_.link(atvlink(u_.zustand.rechnung.zeilenauswahl[4]));
+        if (u_.link) u_.link(atvlink(u_.zustand.rechnung.zeilenauswahl[4]), "ATV / ATV-K");
         break;
     case 7:
-        if (u_.link) u_.link(svevlink());
+        if (u_.link) u_.link(svevlink(), "SvEV");
         break;
     default:
         break;

@@ -101,9 +101,8 @@ Gittertexte umlagegrenzengitter(const std::array<std::int32_t, 2>& g) {
 
 Kassenlink kassenseitenlink(int eintrag) {
     const int code = eintrag + 4;
-    const std::string name = "Internetseite der Zusatzversorgungskasse";
-    if (code == 28) return {"000", "www.zvk-thueringen.de/index.php?id=73", 0, name};
-    if (eintrag < 0 || eintrag > 34) return {"000", "", 0, name};
+    if (code == 28) return {"000", "www.zvk-thueringen.de/index.php?id=73", 0};
+    if (eintrag < 0 || eintrag > 34) return {"000", "", 0};
     int nummer = 911;
     switch (code) {
     case 7:
@@ -176,19 +175,19 @@ Kassenlink kassenseitenlink(int eintrag) {
     default:
         break;
     }
-    return {"000", "", nummer, name};
+    return {"000", "", nummer};
 }
 
 Kassenlink atvlink(int dienstverhältnis) {
-    return {"130", "", dienstverhältnis < 12 ? 817 : 818, "ATV / ATV-K"};
+    return {"130", "", dienstverhältnis < 12 ? 817 : 818};
 }
 
 Kassenlink svevlink() {
-    return {"060", "", 820, "SvEV"};
+    return {"060", "", 820};
 }
 
 Kassenlink kassenhilfelink() {
-    return {"111", "20531", 0, "Hilfe zur betrieblichen Altersvorsorge"};
+    return {"111", "20531", 0};
 }
 
 std::int64_t hundertstelaus(double wert) {

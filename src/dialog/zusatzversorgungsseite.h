@@ -12,6 +12,7 @@
 #include "deductions/zusatzversorgung.h"
 #include "dialog/seitenregister.h"
 #include "dialog/tablettseite.h"
+#include "insurance/kassenlink.h"
 #include "tariffs/zvkgrenzen.h"
 
 #include <array>
@@ -44,13 +45,6 @@ using Gittertexte = std::vector<std::vector<std::string>>;
 Gittertexte zusatzumlagegitter(const Zvkgrenzen& grenzen);
 Gittertexte umlagegrenzengitter(const std::array<std::int32_t, 2>& grenzen);
 
-// A web page as the link router takes it; `name` is what a message names.
-struct Kassenlink {
-    std::string code;
-    std::string pfad;
-    int nummer = 0;
-    std::string name;
-};
 // "Im Internet" for the fund list's entry; "ATV / ATV-K" by employment relation; "SvEV"; "Hilfe".
 Kassenlink kassenseitenlink(int eintrag);
 Kassenlink atvlink(int dienstverhältnis);
@@ -128,7 +122,8 @@ struct Zusatzversorgungsumgebung {
     // The option list of line 25.
     std::function<std::vector<std::string>()> zeile25liste;
     Meldungen& meldungen;
-    std::function<void(const Kassenlink&)> link;
+    // Opens a web page through the link router; `name` is what a message about it names.
+    std::function<void(const Kassenlink&, const std::string& name)> link;
     // Every case of the year is calculated again (asks first).
     std::function<void()> allefälleneuberechnen;
 };
