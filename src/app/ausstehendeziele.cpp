@@ -72,7 +72,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 62", "Arbeitgeberdaten"},
         {"Seite 118", sonderzahlungen},
         {"Seite 555", sonderzahlungen},
-        {"Seite 65", "Zusatzversorgung"},
         {"Seite 66", "Zusatzversorgung"},
         {"Seite 83", altersteilzeit},
         {"Seite 199", altersteilzeit},

@@ -20,6 +20,7 @@
 #include "lines/bildschirmaktualisieren.h"
 #include "lines/zeilenhandler.h"
 #include "insurance/kirchensteuer_seite.h"
+#include "dialog/zusatzversorgungsseite.h"
 #include "platform/dienste/qtordnerwahl.h"
 #include "platform/druck/druckerflaeche.h"
 #include "platform/netz/zipeinpacken.h"
@@ -89,6 +90,7 @@ struct Programm {
     std::unique_ptr<Zulagenassistentumgebung> zulagenassistent;
     std::unique_ptr<Infoseitenumgebung> infoseiten;
     std::unique_ptr<Beamtensonderzahlungsumgebung> sonderzahlung;
+    std::unique_ptr<Zusatzversorgungsumgebung> zusatzversorgung;
 };
 
 } // namespace verdanto

@@ -328,6 +328,16 @@ void Programm::teileverbinden() {
                 Befehl::ablaufstarten(sonderzahlungsgesetzziel, "Sonderzahlungsgesetz des Landes", land));
         }});
     sonderzahlungsseiteeintragen(seiten, *sonderzahlung);
+    // Page 65: the settings of the supplementary pension funds; storing them recalculates every case.
+    zusatzversorgung = std::make_unique<Zusatzversorgungsumgebung>(Zusatzversorgungsumgebung{
+        zustand, [this] { return rechner.stand().zvkkasse; },
+        [this] { return bildschirm.zeilen().listen[25].einträge(); }, meldungen,
+        [this](const Kassenlink& l, const std::string& name) { linköffnen(fenster, l, name); },
+        [this] {
+            fenster.befehle().ausführen(
+                Befehl::ablaufstarten("allefälleneuberechnen", "Alle Fälle neu durchrechnen"));
+        }});
+    zusatzversorgungsseiteeintragen(seiten, *zusatzversorgung);
 
     r.eintragen("tablettschliessen", [this](const Befehl&) { tablett.anzeige().schliessen(); });
     r.eintragen("backupseiteöffnen", [this](const Befehl&) { tablett.seitezeigen(sicherungsseitencode); });

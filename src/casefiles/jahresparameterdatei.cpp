@@ -211,6 +211,7 @@ void jahresparameterladen(Arbeitsstand& stand, Jahresdateien& dateien, Jahrespar
     p.exportwert4 = v.exporttabelle4[18];
 
     p.zvkjahreswerte = v.zvkjahreswerte;
+    zvkfallvorgabensetzen(p, stand.arbeitsjahr);
     p.zvkschaltergeladen = v.zvkschalter;
     p.zvksanierungsgeldgeladen = Waehrung::vonroh(v.sanierungsgeld);
 

@@ -29,6 +29,9 @@ int jahresarbeitsentgeltgrenze(int jahr, bool bereitsversicherungsfrei);
 // ceilings and case parameters of a year.
 Kassensatz kassenvorgabe(int jahr, int code);
 void zvkjahresvorgabensetzen(Jahresparameter& p, int jahr);
+// Only the case parameters: levy rate and employee share of a case without a fund and the
+// choices that go with them. They are not kept in the year-parameter record, so every load sets them.
+void zvkfallvorgabensetzen(Jahresparameter& p, int jahr);
 
 // Church tax: the default values of record 1..5 (2016..2020) written into the buffer.
 void kirchensteuervorgabesetzen(Kirchensteuervorgabe& puffer, int satznummer);

@@ -95,6 +95,19 @@ Kassensatz kassenvorgabe(int jahr, int code) {
     return satz;
 }
 
+void zvkfallvorgabensetzen(Jahresparameter& p, int jahr) {
+    if (istprogrammjahr(jahr)) {
+        p.zvk.umlagesatz = *Waehrung::vontext("7.86");
+        p.zvk.grenzenwahl = 1;
+        p.zvk.ananteil = *Waehrung::vontext("5.04");
+        p.zvk.sanierungsgeld = Waehrung::vonganz(1);
+    }
+    p.zvk.eigengrenze = Waehrung{};
+    p.zvk.kirchensteuersatz = 8;
+    p.zvk.steuermodell = 0;
+    p.zvk.svevregel = 0;
+}
+
 void zvkjahresvorgabensetzen(Jahresparameter& p, int jahr) {
     if (istprogrammjahr(jahr)) {
         switch (jahr) {
@@ -111,15 +124,8 @@ void zvkjahresvorgabensetzen(Jahresparameter& p, int jahr) {
             p.zusatzumlagegrenzen = {1675000, 1549375};
             break;
         }
-        p.zvk.umlagesatz = *Waehrung::vontext("7.86");
-        p.zvk.grenzenwahl = 1;
-        p.zvk.ananteil = *Waehrung::vontext("5.04");
-        p.zvk.sanierungsgeld = Waehrung::vonganz(1);
     }
-    p.zvk.eigengrenze = Waehrung{};
-    p.zvk.kirchensteuersatz = 8;
-    p.zvk.steuermodell = 0;
-    p.zvk.svevregel = 0;
+    zvkfallvorgabensetzen(p, jahr);
 }
 
 } // namespace verdanto

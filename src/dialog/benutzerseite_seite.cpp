@@ -20,7 +20,7 @@ constexpr Farbwert weiß = rgbfarbe(255, 255, 255);
 constexpr Farbwert dialoggrund = rgbfarbe(240, 240, 240);
 
 ui::Auswahlliste& bereichsliste(Tablett& t, int k) {
-    return zusatzelement<ui::Auswahlliste>(t, ("combo" + std::to_string(k)).c_str());
+    return t.combo(k);
 }
 ui::Textfeld& text(Tablett& t, int i) {
     return zusatzelement<ui::Textfeld>(t, ("Text" + std::to_string(i)).c_str());

@@ -1,7 +1,7 @@
 #include "casefiles/fallumordnung.h"
 #include "casefiles/fallverwaltung.h"
 #include "dialog/fallpflegeseiten.h"
-#include "dialog/zusatzelemente_ansicht.h"
+#include "dialog/tablett_fenster.h"
 #include "platform/ui/auswahlliste.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@ namespace verdanto {
 namespace {
 
 ui::Auswahlliste& fallliste(Tablett& t) {
-    return zusatzelement<ui::Auswahlliste>(t, "combo1");
+    return t.combo(1);
 }
 
 } // namespace

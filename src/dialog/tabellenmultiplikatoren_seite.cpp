@@ -2,7 +2,6 @@
 
 #include "casefiles/jahresparameterdatei.h"
 #include "dialog/tablett_fenster.h"
-#include "dialog/zusatzelemente_ansicht.h"
 #include "platform/ui/auswahlliste.h"
 #include "platform/ui/zahlenfeld.h"
 #include "tariffs/tabellenmultiplikatoren.h"
@@ -14,11 +13,11 @@ namespace verdanto {
 namespace {
 
 ui::Zahlenfeld& prozentfeld(Tablett& t, int i) {
-    return zusatzelement<ui::Zahlenfeld>(t, i == 0 ? "tdbnumber0" : "tdbnumber1");
+    return t.tdbnumber(i == 0 ? 0 : 1);
 }
 
 ui::Auswahlliste& monatsliste(Tablett& t, int i) {
-    return zusatzelement<ui::Auswahlliste>(t, i == 1 ? "combo1" : "combo2");
+    return t.combo(i == 1 ? 1 : 2);
 }
 
 void beschriftung(ui::Bezeichnung& z, int oben, int breite, int höhe, const std::string& text, double größe,

@@ -72,6 +72,15 @@ Tablett::Tablett(int seitencode, QWidget* eltern)
                     });
                 };
             }),
+      tdbnumber(this,
+                [this](int i, ui::Zahlenfeld& f) {
+                    namegeben(f, "tdbnumber", i);
+                    f.beiänderung = [this, i] {
+                        seitenereignis([this, i] {
+                            if (seite_) seite_->zahlgeändert(*this, i);
+                        });
+                    };
+                }),
       seitencode_(seitencode) {
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -97,6 +106,14 @@ ui::Gitter& Tablett::gitter1() {
         };
     }
     return *gitter1_;
+}
+
+ui::Gitter& Tablett::gitter2() {
+    if (!gitter2_) {
+        gitter2_ = new ui::Gitter(this);
+        gitter2_->setObjectName("MSFlexGrid2");
+    }
+    return *gitter2_;
 }
 
 ui::Bildknopf& Tablett::dyn() {
@@ -149,10 +166,12 @@ void Tablett::leeren() {
         o.beschriftungsetzen("");
         o.schriftgrößesetzen(8.25);
         o.sichtbarsetzen(false);
+    });
     combo.füralle([](int, ui::Auswahlliste& l) {
         ui::Stumm still(l);
         l.leeren();
         l.sichtbarsetzen(false);
+        l.aktivsetzen(true);
     });
     check.füralle([](int, ui::Kontrollkasten& k) {
         ui::Stumm still(k);
@@ -160,7 +179,12 @@ void Tablett::leeren() {
         k.beschriftungsetzen("");
         k.sichtbarsetzen(false);
     });
+    tdbnumber.füralle([](int, ui::Zahlenfeld& f) {
+        f.sichtbarsetzen(false);
+        f.aktivsetzen(true);
+    });
     if (gitter1_) gitter1_->sichtbarsetzen(false);
+    if (gitter2_) gitter2_->sichtbarsetzen(false);
     if (dyn_) dyn_->sichtbarsetzen(false);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The multi-page dialog window: the stock of controls that the pages lay out (text lines, amount
-// boxes, command buttons, option buttons, selection lists, check boxes, a grid), created on first use
-// and addressed by index, and the routing of their events to the page that is shown. Every control
-// carries its name as objectName (zeile7, Kasten7, SSCommand1, Opt0, combo1, Check0, MSFlexGrid1).
+// boxes, command buttons, option buttons, selection lists, check boxes, number fields, two grids),
+// created on first use and addressed by index, and the routing of their events to the page that is
+// shown. Every control carries its name as objectName (zeile7, Kasten7, SSCommand1, Opt0, combo1,
+// Check0, tdbnumber1, MSFlexGrid1).
 
 #include "dialog/tablettseite.h"
 #include "platform/ui/auswahlliste.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/kontrollkasten.h"
 #include "platform/ui/reihe.h"
 #include "platform/ui/tafel.h"
+#include "platform/ui/zahlenfeld.h"
 
 #include <QPointer>
 
@@ -34,12 +36,16 @@ public:
 
     ui::Reihe<ui::Bezeichnung> zeile;
     ui::Reihe<ui::Tafel> kasten;
-    ui::Reihe<ui::Befehlsknopf> befehl; // 1..9
-    ui::Reihe<ui::Optionsknopf> opt;    // one group: choosing one deselects the others
-    ui::Reihe<ui::Auswahlliste> combo;  // a choice reaches the page's liste()
+    ui::Reihe<ui::Befehlsknopf> befehl;  // 1..9
+    ui::Reihe<ui::Optionsknopf> opt;     // one group: choosing one deselects the others
+    ui::Reihe<ui::Auswahlliste> combo;   // a choice reaches the page's liste()
     ui::Reihe<ui::Kontrollkasten> check; // a change of the value reaches kontrollkasten()
+    ui::Reihe<ui::Zahlenfeld> tdbnumber; // a change of the value reaches the page's zahlgeändert()
     ui::Gitter& gitter1();
     bool hatgitter1() const { return !gitter1_.isNull(); }
+    // The second grid only shows; its clicks and keys reach no page.
+    ui::Gitter& gitter2();
+    bool hatgitter2() const { return !gitter2_.isNull(); }
     // The picture button that leads from a page to the master data of the case.
     ui::Bildknopf& dyn();
     bool hatdyn() const { return !dyn_.isNull(); }
@@ -66,6 +72,7 @@ private:
     int seitencode_;
     Tablettseite* seite_ = nullptr;
     QPointer<ui::Gitter> gitter1_;
+    QPointer<ui::Gitter> gitter2_;
     QPointer<ui::Bildknopf> dyn_;
 };
 

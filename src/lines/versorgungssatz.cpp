@@ -1,8 +1,7 @@
 #include "lines/versorgungssatz.h"
 
-#include "basis/zahlrunden.h"
-
 #include <algorithm>
+#include <cstdint>
 
 namespace verdanto {
 
@@ -14,6 +13,10 @@ Waehrung prozentaushundertstel(std::int32_t wert) {
 }
 
 } // namespace
+
+std::int64_t halberanteilcode(std::int32_t umlagehundertstel, Waehrung ananteil) {
+    return ((prozentaushundertstel(umlagehundertstel) - ananteil) * 100 / 2).clng();
+}
 
 void versorgungssatzübernehmen(Monatslauf& l) {
     Zvkfallwerte& kasse = l.stand.zvkkasse;
@@ -44,8 +47,8 @@ void versorgungssatzübernehmen(Monatslauf& l) {
         teilt ? Waehrung::vonroh(kasse.ananteil.roh() + (kasse.umlagesatz.roh() - kasse.ananteil.roh()) / 2)
               : kasse.umlagesatz;
     kasse.kapitalsatz = kasse.kapitalan = Waehrung{};
-    const double anteil = (kasse.umlagesatz - kasse.aganteil).alsdouble() * 100.0;
-    l.wahl(41) = static_cast<std::int16_t>(std::min(400, static_cast<int>(clng(anteil))));
+    const std::int64_t anteil = teilt ? halberanteilcode(l.zw(25), kasse.ananteil) : 0;
+    l.wahl(41) = static_cast<std::int16_t>(std::min<std::int64_t>(400, anteil));
 }
 
 } // namespace verdanto

@@ -9,4 +9,9 @@ namespace verdanto {
 
 void versorgungssatzübernehmen(Monatslauf& lauf);
 
+// The employer carries half of what the employee's fixed share leaves of the levy; the employee's
+// code of line 41 is that other half: (levy - share) / 2 in hundredths of a percent, halves to even.
+// The levy is given in hundredths of a percent, the share in percent.
+std::int64_t halberanteilcode(std::int32_t umlagehundertstel, Waehrung ananteil);
+
 } // namespace verdanto

@@ -14,6 +14,7 @@
 #include "casefiles/fallverwaltung.h"
 #include "deductions/steuermerkmale.h"
 #include "deductions/zusatzversorgung.h"
+#include "lines/atvanteil.h"
 #include "lines/atzbruspalte.h"
 
 #include <algorithm>
@@ -779,7 +780,9 @@ void Programmzeilenhandler::altersteilzeitübernehmen(Monatslauf& l) {
 void Programmzeilenhandler::zusatzversorgungübernehmen(Monatslauf& l) {
     Monatsrechnung& m = l.rechnung();
     const int z = l.wahl(25);
-    if (zwischen(z, 1, 3)) {
+    if (z == 0) {
+        if (!atvanteilprüfen(l)) melden(atvanteilunrealistischtext, atvanteilunrealistischtitel);
+    } else if (zwischen(z, 1, 3)) {
         l.ew(25) = l.zw(25) = 0;
         setze(l, 41, 0);
         l.ew(41) = l.zw(41) = 0;

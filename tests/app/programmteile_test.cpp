@@ -8,6 +8,7 @@
 #include "dialog/fallpflegeseiten.h"
 #include "dialog/sonderzahlungsseite.h"
 #include "dialog/tablett_fenster.h"
+#include "dialog/zusatzversorgungsseite.h"
 #include "insurance/kassensaetze_fenster.h"
 #include "insurance/umlagekassen_fenster.h"
 #include "lines/auswahlkasten_ansicht.h"
@@ -165,6 +166,32 @@ TEST_F(Programmteiletest, SonderzahlungsvorgabenAusDerJahresansicht) {
     EXPECT_EQ(seite(), sonderzahlungsseitencode);
     EXPECT_EQ(programm->zustand.rechnung.monatsanzeige, 12);
     programm->tablett.anzeige().schliessen();
+// Menu Y44: the settings of the supplementary pension funds with the shipped texts; "Schließen"
+// stores and offers the recalculation of every case.
+TEST_F(Programmteiletest, ZusatzversorgungskassenAusDemMenue) {
+    fenster().resize(1400, 900);
+    fenster().show();
+    test::ereignisseabarbeiten();
+    programm->zustand.rechnung.zeilenauswahl[25] = 5;
+    menü("Y44");
+    ASSERT_EQ(seite(), zusatzversorgungsseitencode);
+    Tablett* t = programm->tablett.anzeige().fenster();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->combo(0).listenindex(), 1);
+    EXPECT_EQ(t->combo(0).eintrag(1), programm->bildschirm.zeilen().listen[25][5]);
+    EXPECT_EQ(t->combo(1).eintrag(2), "AG versteuert Umlage bis 127,82 €");
+    EXPECT_EQ(t->combo(1).listenindex(), 1);
+    test::ereignisseabarbeiten();
+    t->grab().save(
+        QString::fromStdString((std::filesystem::temp_directory_path() / "seite65_programm.png").string()));
+    for (const auto& aufruf : meldungen.aufrufe)
+        EXPECT_EQ(aufruf.text.find("noch nicht verfügbar"), std::string::npos) << aufruf.text;
+    meldungen.antworten = {antwortabbrechen};
+    klicken(*t->findChild<QWidget*>("SSCommand1"));
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(seite(), 0);
+    ASSERT_FALSE(meldungen.aufrufe.empty());
+    EXPECT_EQ(meldungen.aufrufe.back().knoepfe, Knoepfe::okabbrechen); // all cases are offered
 }
 
 // The insurer rates: menu Y42 and line 53's button open them on the case's fund; a year switch after a

@@ -159,6 +159,24 @@ TEST(Jahresparameter, KurzeDateiBehältIhreSätze) {
     EXPECT_GT(fs::file_size(u.datei("sonderzahlung.vee")), 0u);
 }
 
+// The case defaults of the supplementary pension are not on file: a load in a fresh program (the
+// file exists already) gives them as the first load did, and keeps the stored levy ceilings.
+TEST(Jahresparameter, ZvkFallvorgabenNachNeustart) {
+    Parameterumgebung u;
+    jahresparameterladen(u.z.stand, u.z.dateien, u.z.parameter);
+    u.z.parameter.zusatzumlagegrenzen = {1234500, 1111100};
+    jahresparameterspeichern(u.z.stand, u.z.dateien, u.z.parameter);
+    Programmzustand neu;
+    neu.stand = u.z.stand;
+    jahresdateienöffnen(neu.stand, neu.dateien);
+    jahresparameterladen(neu.stand, neu.dateien, neu.parameter);
+    EXPECT_EQ(neu.parameter.zvk.umlagesatz, *Waehrung::vontext("7.86"));
+    EXPECT_EQ(neu.parameter.zvk.ananteil, *Waehrung::vontext("5.04"));
+    EXPECT_EQ(neu.parameter.zvk.grenzenwahl, 1);
+    EXPECT_EQ(neu.parameter.zusatzumlagegrenzen[0], 1234500);
+    EXPECT_EQ(neu.parameter.zusatzumlagegrenzen[1], 1111100);
+}
+
 TEST(Kassendatei, VorgabenUndLaden) {
     Parameterumgebung u;
     u.z.stand.arbeitsjahr = 2018;

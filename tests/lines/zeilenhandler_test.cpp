@@ -407,6 +407,91 @@ TEST_F(Handlertest, SachsenAnhaltUeberleitungsstufeAusMonaten) {
     }
 }
 
+// Line 25 option 0: levy rate and employee share from the year's defaults, the employee's code of
+// line 41 from them; the year's defaults stay as they are.
+TEST_F(Handlertest, Zeile25OhneKasseNimmtDieJahresvorgaben) {
+    struct Fall {
+        int relation, land;
+        bool ost;
+        const char *umlagesatz, *ananteil; // year defaults, percent
+        int zeile25, zeile41;
+        bool zflag10, zflag15, meldung;
+        int grenzenwahl;
+    };
+    const Fall fälle[] = {
+        {12, 1, false, "7.86", "5.04", 786, 141, false, false, false, 1}, // (786 - 504) / 2
+        {12, 1, false, "7.86", "1.41", 786, 322, false, false, false, 1}, // 322,5 half to even
+        {12, 1, false, "9.00", "0.00", 900, 0, false, false, true, 1},    // 450 is refused
+        {12, 1, false, "1.00", "5.04", 100, 0, false, false, false, 1},   // negative: 0, no message
+        {12, 6, false, "7.86", "5.04", 0, 141, true, false, false, 1},    // state 6: Z of line 10, no amount
+        {28, 1, false, "9.00", "0.00", 786, 141, false, false, true, 1},  // relation 28 West: fixed rates
+        {28, 1, true, "7.86", "5.04", 100, 0, false, false, false, 0},    // East: 1,00 %
+        {29, 6, false, "7.86", "5.04", 0, 141, true, true, false, 1},     // state 6: both Z flags
+    };
+    for (const Fall& f : fälle) {
+        zustand.rechnung = Monatsrechnung{};
+        stand = Monatsstand{};
+        meldungen.aufrufe.clear();
+        L(4, f.relation);
+        L(2, f.land);
+        L(25, 0);
+        L(41, 7);
+        zustand.rechnung.ostgebiet = f.ost ? 1 : 0;
+        zustand.rechnung.zvkspalte.fill(-1);
+        zustand.parameter.zvk.umlagesatz = *Waehrung::vontext(f.umlagesatz);
+        zustand.parameter.zvk.ananteil = *Waehrung::vontext(f.ananteil);
+        zustand.parameter.zvk.grenzenwahl = 1;
+        const Zvkwerte vorher = zustand.parameter.zvk;
+        handler.meldungenfreigeben(true);
+        handler.zusatzversorgungübernehmen(lauf);
+        const std::string fall = std::to_string(f.relation) + "/" + f.umlagesatz + "/" + f.ananteil;
+        EXPECT_EQ(L(25), 0) << fall;
+        EXPECT_EQ(lauf.zw(25), f.zeile25) << fall;
+        EXPECT_EQ(lauf.ew(25), f.zeile25) << fall;
+        EXPECT_EQ(L(41), f.zeile41) << fall;
+        EXPECT_EQ(zustand.rechnung.zvkspalte[10 - 7], f.zflag10 ? -1 : 0) << fall;
+        EXPECT_EQ(zustand.rechnung.zvkspalte[15 - 7], f.relation >= 28 ? (f.zflag15 ? -1 : 0) : -1) << fall;
+        EXPECT_EQ(stand.zvkkasse.grenzenwahl, f.relation >= 28 ? f.grenzenwahl : 0) << fall;
+        ASSERT_EQ(meldungen.aufrufe.size(), f.meldung ? 1u : 0u) << fall;
+        if (f.meldung) {
+            EXPECT_EQ(meldungen.aufrufe[0].titel, "AN-Anteil zur ATV-Betriebsrente");
+            EXPECT_EQ(meldungen.aufrufe[0].text,
+                      "Der AN-Anteil zur ATV-Betriebsrente ist manuell einzustellen, weil die Einstellungen "
+                      "unter EINSTELLUNGEN / ATV unrealistisch sind. Überprüfen Sie diese Einstellungen.");
+        }
+        // A case's rule never changes the year's defaults.
+        EXPECT_EQ(zustand.parameter.zvk.umlagesatz, vorher.umlagesatz) << fall;
+        EXPECT_EQ(zustand.parameter.zvk.ananteil, vorher.ananteil) << fall;
+        EXPECT_EQ(zustand.parameter.zvk.grenzenwahl, vorher.grenzenwahl) << fall;
+        // Relations 28 and 29 end at fixed rates, whatever the defaults say: East 1,00 % of which the
+        // employee 1,00 %, West 7,86 % of which 5,04 %.
+        const Waehrung umlage = f.relation < 28 ? *Waehrung::vontext(f.umlagesatz)
+                                : f.ost         ? Waehrung::vonganz(1)
+                                                : *Waehrung::vontext("7.86");
+        const Waehrung anteil = f.relation < 28 ? *Waehrung::vontext(f.ananteil)
+                                : f.ost         ? Waehrung::vonganz(1)
+                                                : *Waehrung::vontext("5.04");
+        EXPECT_EQ(stand.zvkkasse.umlagesatz, umlage) << fall;
+        EXPECT_EQ(stand.zvkkasse.ananteil, anteil) << fall;
+    }
+}
+
+TEST_F(Handlertest, Zeile25OhneKasseLässtBeamteUnverändert) {
+    for (int relation : {0, 5, 7}) {
+        zustand.rechnung = Monatsrechnung{};
+        L(4, relation);
+        L(25, 0);
+        L(41, 7);
+        lauf.zw(25) = lauf.ew(25) = 123;
+        zustand.parameter.zvk.umlagesatz = *Waehrung::vontext("7.86");
+        const Monatsrechnung vorher = zustand.rechnung;
+        handler.meldungenfreigeben(true);
+        handler.zusatzversorgungübernehmen(lauf);
+        EXPECT_TRUE(gleich(vorher, zustand.rechnung)) << relation;
+        EXPECT_TRUE(meldungen.aufrufe.empty());
+    }
+}
+
 // The carry-forward repeats a change in months that may already hold it.
 TEST_F(Handlertest, JederHandlerZweimalGleichEinmal) {
     const std::vector<int> relationen = {0, 4, 7, 10, 12, 15, 20, 25, 26, 27};
