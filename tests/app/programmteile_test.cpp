@@ -166,6 +166,8 @@ TEST_F(Programmteiletest, SonderzahlungsvorgabenAusDerJahresansicht) {
     EXPECT_EQ(seite(), sonderzahlungsseitencode);
     EXPECT_EQ(programm->zustand.rechnung.monatsanzeige, 12);
     programm->tablett.anzeige().schliessen();
+}
+
 // Menu Y44: the settings of the supplementary pension funds with the shipped texts; "Schließen"
 // stores and offers the recalculation of every case.
 TEST_F(Programmteiletest, ZusatzversorgungskassenAusDemMenue) {
