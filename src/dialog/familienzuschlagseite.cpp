@@ -1,6 +1,6 @@
 #include "dialog/familienzuschlagseite.h"
 
-#include "calc/betragsformat.h"
+#include "dialog/erlaeuterungsseite.h"
 #include "tariffs/tarifdateien.h"
 
 #include <cmath>
@@ -47,9 +47,11 @@ void gelbmarkieren(Familienzuschlagbild& b, int stufe, int verheiratetenanteil) 
 } // namespace
 
 std::string familienzuschlagbetrag(std::int64_t cent) {
-    const std::string text = betragformatieren(static_cast<std::int32_t>(cent));
+    // A difference of damaged rows can leave the 32-bit range: the box amount is held inside it.
+    std::string text = kastenbetrag(cent, 0);
     // The formatter's last place is the sign: blank for 0 and above, kept for a negative amount.
-    return cent < 0 ? text : text.substr(0, text.size() - 1);
+    if (cent >= 0) text.pop_back();
+    return text;
 }
 
 Familienzuschlagbild familienzuschlagbilden(const Familienzuschlagfall& f) {

@@ -122,6 +122,16 @@ TEST(Familienzuschlagseite, ErhöhungsbeträgeJeKind) {
     EXPECT_EQ(b.zeilen[14].betrag, "10,00-");
     EXPECT_EQ(b.zeilen[15].betrag, "10,00");
 
+    // Rows of a damaged file: the difference leaves the 32-bit range and is shown at its limit with
+    // its sign, never wrapped round to the other sign.
+    f.referenz = allgemeinezeile2018();
+    f.fall = allgemeinezeile2018();
+    f.fall[17] = INT32_MAX;
+    f.referenz[17] = -1000;
+    b = familienzuschlagbilden(f);
+    EXPECT_EQ(b.zeilen[13].betrag, "21.474.836,47");
+    EXPECT_EQ(b.zeilen[14].betrag.back(), '-');
+
     // Without general child amounts there is nothing to compare with: the rows stay empty.
     f.referenz = {};
     f.fall = a4zeile2018();
