@@ -1,6 +1,5 @@
 #include "dialog/ueberweisungsliste.h"
 
-#include "basis/satzfelder.h"
 #include "basis/textfeld.h"
 #include "basis/zahlformat.h"
 #include "casefiles/monatssatz.h"
@@ -17,12 +16,6 @@ constexpr int auszahlungszeile = 45; // the payout of the month, line 45's value
 
 std::string betrag(std::int64_t cent) {
     return zahlformatieren(Waehrung::voncent(cent), "###,##0.00");
-}
-
-// Record `fall` of a file, read into its own buffer; nullopt beyond the end or without the file.
-template <class Satz> std::optional<Satz> satzholen(const std::optional<Satzdatei>& datei, int fall) {
-    if (!datei || fall < 1 || static_cast<std::uint64_t>(fall) > datei->satzanzahl()) return std::nullopt;
-    return satzlesen<Satz>(datei->lesen(static_cast<std::uint64_t>(fall)));
 }
 
 Überweisungszeile zeilebilden(const Überweisungsfall& f, bool beamte, int monat, int jahr,
@@ -64,15 +57,18 @@ std::vector<Überweisungsfall> überweisungsfälleholen(const Jahresdateien& dat
         Überweisungsfall f;
         if (static_cast<std::size_t>(k) <= fallnamen.size())
             f.name = fallnamen[static_cast<std::size_t>(k - 1)];
-        if (const auto m = satzholen<Monatssatz>(monatsdatei, k)) {
-            f.netto = m->werte[auszahlungszeile];
-            f.dienstverhältnis = m->auswahlelement(4);
+        // Records of their own; one beyond the end of a file reads as zeros (not paid, no account).
+        if (monatsdatei) {
+            const auto m = satzholen<Monatssatz>(*monatsdatei, k);
+            f.netto = m.werte[auszahlungszeile];
+            f.dienstverhältnis = m.auswahlelement(4);
         }
-        if (const auto s = satzholen<Stammsatz>(dateien.stammdatei, k)) {
-            f.iban = s->iban.str();
-            f.kontonummer = s->kontonummer.str();
-            f.bic = s->bic.str();
-            f.bankleitzahl = s->bankleitzahl.str();
+        if (dateien.stammdatei) {
+            const auto s = satzholen<Stammsatz>(*dateien.stammdatei, k);
+            f.iban = s.iban.str();
+            f.kontonummer = s.kontonummer.str();
+            f.bic = s.bic.str();
+            f.bankleitzahl = s.bankleitzahl.str();
         }
         fälle.push_back(std::move(f));
     }

@@ -294,6 +294,12 @@ TEST_F(Infoseitentest, UeberweisungslisteAllerFaelleDesMonats) {
     t().befehl(1).klicken();
     EXPECT_EQ(drucke, std::vector<std::string>{"Überweisungsliste für den Monat MÄRZ 2019 in EURO"});
 
+    // Cases beyond the end of the files are not paid: nothing more is listed.
+    st.fallanzahl = 5;
+    st.fallnamen.resize(5, "Ohne Satz");
+    anzeige->seitezeigen(überweisungslisteseitencode);
+    EXPECT_EQ(t().gitter1().zeilen(), 8);
+
     // One case only: it is listed too.
     st.fallanzahl = 1;
     anzeige->seitezeigen(überweisungslisteseitencode);
