@@ -8,14 +8,18 @@
 #include "calc/monatsrechner.h"
 #include "calc/rechendienstliste.h"
 #include "casefiles/programmzustand.h"
-#include "lines/bildschirmaktualisieren.h"
-#include "lines/zeilenhandler.h"
+#include "dialog/arbeitgeberseite.h"
 #include "dialog/benutzerseite.h"
 #include "dialog/fallpflegeseiten.h"
+#include "dialog/hotlineseite.h"
+#include "dialog/linkrouter.h"
+#include "dialog/linkseite.h"
 #include "dialog/stufenseiten.h"
 #include "dialog/tabellenmultiplikatorseite.h"
 #include "dialog/tarifuebersicht.h"
 #include "dialog/zulagenassistentseite.h"
+#include "lines/bildschirmaktualisieren.h"
+#include "lines/zeilenhandler.h"
 #include "platform/dienste/qtordnerwahl.h"
 #include "platform/druck/druckerflaeche.h"
 #include "platform/netz/zipeinpacken.h"
@@ -81,6 +85,13 @@ struct Programm {
     std::unique_ptr<Tarifübersichtumgebung> tarifübersicht;
     std::unique_ptr<Tabellenmultiplikatorumgebung> multiplikatoren;
     std::unique_ptr<Zulagenassistentumgebung> zulagenassistent;
+    std::unique_ptr<Arbeitgeberseitenumgebung> arbeitgeber;
+    std::unique_ptr<Linkseitenumgebung> linkseite;
+    std::unique_ptr<Hotlineseitenumgebung> hotline;
+    // Every link of the program goes through it; it keeps the alternation character of the help pages.
+    Linkrouter linkrouter;
+    // What the router reads of the settings and the case month shown.
+    Linkumfeld linkumfeld() const;
 };
 
 } // namespace verdanto

@@ -45,6 +45,38 @@ Tablett::Tablett(int seitencode, QWidget* eltern)
                      });
                  };
              }),
+      text(this,
+           [this](int i, ui::Textfeld& f) {
+               namegeben(f, "Text", i);
+               f.beiänderung = [this, i] {
+                   seitenereignis([this, i] {
+                       if (seite_) seite_->textgeändert(*this, i);
+                   });
+               };
+               f.beitaste = [this, i](int& zeichen) {
+                   seitenereignis([this, i, &zeichen] {
+                       if (seite_) seite_->texttaste(*this, i, zeichen);
+                   });
+               };
+           }),
+      check(this,
+            [this](int i, ui::Kontrollkasten& k) {
+                namegeben(k, "Check", i);
+                k.beiklick = [this, i] {
+                    seitenereignis([this, i] {
+                        if (seite_) seite_->kontrollkasten(*this, i);
+                    });
+                };
+            }),
+      combo(this,
+            [this](int i, ui::Auswahlliste& l) {
+                namegeben(l, "combo", i);
+                l.beiklick = [this, i] {
+                    seitenereignis([this, i] {
+                        if (seite_) seite_->liste(*this, i);
+                    });
+                };
+            }),
       seitencode_(seitencode) {
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -111,6 +143,9 @@ void Tablett::leeren() {
         k.breitesetzen(1100);
         k.sichtbarsetzen(false);
     });
+    text.füralle([](int, ui::Textfeld& f) { f.sichtbarsetzen(false); });
+    check.füralle([](int, ui::Kontrollkasten& k) { k.sichtbarsetzen(false); });
+    combo.füralle([](int, ui::Auswahlliste& l) { l.sichtbarsetzen(false); });
     if (gitter1_) gitter1_->sichtbarsetzen(false);
     if (dyn_) dyn_->sichtbarsetzen(false);
 }

@@ -5,13 +5,16 @@
 // Kasten7, SSCommand1, MSFlexGrid1).
 
 #include "dialog/tablettseite.h"
+#include "platform/ui/auswahlliste.h"
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/bildknopf.h"
 #include "platform/ui/fenster.h"
 #include "platform/ui/gitter.h"
+#include "platform/ui/kontrollkasten.h"
 #include "platform/ui/reihe.h"
 #include "platform/ui/tafel.h"
+#include "platform/ui/textfeld.h"
 
 #include <QPointer>
 
@@ -32,6 +35,9 @@ public:
     ui::Reihe<ui::Bezeichnung> zeile;
     ui::Reihe<ui::Tafel> kasten;
     ui::Reihe<ui::Befehlsknopf> befehl; // 1..9
+    ui::Reihe<ui::Textfeld> text;       // Text(i): change and typed characters reach the page
+    ui::Reihe<ui::Kontrollkasten> check;
+    ui::Reihe<ui::Auswahlliste> combo;
     ui::Gitter& gitter1();
     bool hatgitter1() const { return !gitter1_.isNull(); }
     // The picture button that leads from a page to the master data of the case.

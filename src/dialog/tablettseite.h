@@ -23,7 +23,8 @@ public:
     virtual void kontrollkasten(Tablett&, int /*index*/) {} // check boxes
     virtual void gitterklick(Tablett&, int /*zeile*/, int /*spalte*/) {}
     virtual void gittertaste(Tablett&, int& /*taste*/) {}
-    virtual void texttaste(Tablett&, int /*index*/, int& /*taste*/) {}
+    virtual void texttaste(Tablett&, int /*index*/, int& /*taste*/) {} // typed character; 0 refuses it
+    virtual void textgeändert(Tablett&, int /*index*/) {}
     virtual void zahlgeändert(Tablett&, int /*index*/) {}
     virtual void deaktiviert(Tablett&) {}
     // The dialog closes, whichever way (own button, Esc, close box, a click into another window).

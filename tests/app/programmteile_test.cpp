@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 
 namespace verdanto {
 namespace {
@@ -125,6 +126,49 @@ TEST_F(Programmteiletest, AuswahlboxDerZeile22AusDemMenue) {
     ASSERT_NE(kasten, nullptr);
     ASSERT_TRUE(kasten->steuerung().offen());
     EXPECT_EQ(kasten->steuerung().aktzeile(), 22);
+}
+
+// The employer page, the links and the hotline from the menu and the toolbar, their links through the
+// program's link router into the window's browser hook.
+TEST_F(Programmteiletest, ArbeitgeberLinksUndHotline) {
+    std::vector<std::string> adressen;
+    fenster().browser = [&adressen](const std::string& a) {
+        adressen.push_back(a);
+        return true;
+    };
+    const std::string z = element<QLabel>("Label4").text().toStdString();
+    const std::string w = element<QLabel>("Label5").text().toStdString();
+    menü("Y05");
+    ASSERT_EQ(seite(), 62);
+    Tablett& t = *programm->tablett.anzeige().fenster();
+    auto* dienstherr = t.findChild<ui::Textfeld*>("Text4");
+    ASSERT_NE(dienstherr, nullptr);
+    test::zeichentippen(*dienstherr, "X");
+    EXPECT_EQ(programm->zustand.stand.akteinstellungssatz.dienstherr, "Stadtverwaltung MusterstadtX");
+    // The flag headings of the main window stay what they are.
+    EXPECT_EQ(element<QLabel>("Label4").text().toStdString(), z);
+    EXPECT_EQ(element<QLabel>("Label5").text().toStdString(), w);
+
+    klicken(*t.findChild<QWidget*>("Check1"));
+    klicken(*t.findChild<QWidget*>("SSCommand2"));
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].titel, "Alle Hilfetexte und Vorschriften nur noch im Internet");
+    klicken(*t.findChild<QWidget*>("Check1"));
+    klicken(*t.findChild<QWidget*>("SSCommand1"));
+    EXPECT_EQ(seite(), 0);
+
+    fenster().befehle().werkzeugklicken(17);
+    ASSERT_EQ(seite(), 82);
+    EXPECT_EQ(fenster().befehle().offenesfenster(), 25);
+    klicken(*programm->tablett.anzeige().fenster()->findChild<QWidget*>("Kasten4"));
+    EXPECT_EQ(adressen, std::vector<std::string>{"https://www.gesetze-im-internet.de/estg/"});
+    programm->tablett.anzeige().schliessen();
+
+    menü("Y94");
+    EXPECT_EQ(seite(), 72);
+    programm->tablett.anzeige().schliessen();
+    for (const auto& aufruf : meldungen.aufrufe)
+        EXPECT_EQ(aufruf.text.find("noch nicht verfügbar"), std::string::npos) << aufruf.text;
 }
 
 } // namespace
