@@ -13,7 +13,6 @@ constexpr const char* sonderzahlungen = "Sonderzahlungen der Beamten und Tarifbe
 constexpr const char* teilzeit = "Teilzeitrechner und Gehaltsvergleich";
 constexpr const char* altersteilzeit = "Altersteilzeit";
 constexpr const char* jahreswerte = "Jahreseinstellungen in Tabellen";
-constexpr const char* kassen = "Krankenkassensätze und Umlagen";
 constexpr const char* bezüge = "Erläuterungen der Bezüge";
 constexpr const char* jahresentgelt = "Jahresarbeitsentgelt und Lohnsteuer-Jahresausgleich";
 
@@ -50,8 +49,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Höhergruppierung", assistenten},
         {"Form2", "Jahresübersicht und Arbeitgeberaufwand"},
         {"Form3", "Jahresübersicht und Arbeitgeberaufwand"},
-        {"KV", kassen},
-        {"Umlagekassen", kassen},
         {"SV", "Sozialversicherungsstatus"},
         {"Zuschläge", "Zuschläge und Sonderregelungen"},
         {"Sonderregelungen", "Zuschläge und Sonderregelungen"},

@@ -474,11 +474,25 @@ void Hauptfenster::aufbildschirmbringen() {
 }
 
 // The window manager may put its frame around the window after it was shown: the window is
-// placed again once, with the frame it now has.
-void Hauptfenster::moveEvent(QMoveEvent* ereignis) {
-    QMainWindow::moveEvent(ereignis);
+// placed again once, with the frame it now has. A frame that leaves the window where it was moves
+// nothing, so the check runs when the window is activated or painted as well; otherwise a title bar
+// above the screen's top edge could not be reached.
+void Hauptfenster::rahmenprüfen() {
     if (!isVisible() || !normalzustand()) return;
     if (frameGeometry().size() - geometry().size() != rahmenzusatz_) aufbildschirmbringen();
+}
+
+void Hauptfenster::moveEvent(QMoveEvent* ereignis) {
+    QMainWindow::moveEvent(ereignis);
+    rahmenprüfen();
+}
+
+bool Hauptfenster::event(QEvent* ereignis) {
+    const bool ergebnis = QMainWindow::event(ereignis);
+    if (ereignis->type() == QEvent::WindowActivate || ereignis->type() == QEvent::UpdateRequest ||
+        ereignis->type() == QEvent::Paint)
+        rahmenprüfen();
+    return ergebnis;
 }
 
 void Hauptfenster::titelsetzen(const std::string& titel) {

@@ -129,6 +129,8 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
     void moveEvent(QMoveEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
+    void rahmenprüfen();
 
 private:
     void streifenbauen(QWidget& mitte, class QVBoxLayout& spalte);

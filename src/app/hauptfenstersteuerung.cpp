@@ -105,6 +105,7 @@ void Hauptfenstersteuerung::jahrklicken(int index) {
 
 // The working year follows the year index: its files, parameters and cases, then the screen.
 void Hauptfenstersteuerung::jahrwechseln() {
+    if (vorwechsel) vorwechsel();
     einstellungenspeichern();
     z_.stand.arbeitsjahr = programmjahr1 + z_.stand.jahresindex;
     jahrneuanzeigen();
@@ -138,6 +139,7 @@ void Hauptfenstersteuerung::ebenemonatjahrmarkieren() {
 
 void Hauptfenstersteuerung::ebeneklicken(int ebene) {
     if (ebene < ebeneinfo || ebene > ebenereal) return;
+    if (vorwechsel) vorwechsel();
     ansicht_.kcomboverbergen();
     z_.stand.arbeitsebene = ebene;
     jahresdateienöffnen(z_.stand, z_.dateien);
@@ -190,6 +192,7 @@ void Hauptfenstersteuerung::fallnummergeändert(const std::string& text) {
     if (!wahl) return;
     if (wahl->begrenzt) ansicht_.fallboxtextsetzen(std::to_string(wahl->fallwahl));
     if (ereignissperre) return;
+    if (vorwechsel) vorwechsel();
     Falldienste d = dienste();
     fallwechseln(z_, d, wahl->fallwahl);
     einstellungenspeichern();
@@ -204,6 +207,7 @@ bool Hauptfenstersteuerung::fallboxtaste(int zeichen) {
     if (ansicht_.tastenmodus()) return false;
     if (zeichen != 8 && zeichen != 46) return false;
     ansicht_.fallboxtextsetzen("");
+    if (vorwechsel) vorwechsel();
     Falldienste d = dienste();
     fallwechseln(z_, d, 0);
     einstellungenspeichern();

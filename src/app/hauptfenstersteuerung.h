@@ -8,6 +8,7 @@
 #include "casefiles/programmzustand.h"
 #include "lines/bildschirmaktualisieren.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -72,6 +73,8 @@ public:
 
     // While the window is filled the case box's change does nothing.
     bool ereignissperre = false;
+    // Runs before the case, the year or the layer changes: the windows bound to them close first.
+    std::function<void()> vorwechsel;
     int ohnekürzung = 0;
 
     Programmzustand& zustand() { return z_; }

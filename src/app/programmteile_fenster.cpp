@@ -3,6 +3,7 @@
 // implementations.
 
 #include "app/befehle_fenster.h"
+#include "app/hauptfenstersteuerung.h"
 #include "app/jahresuebertrag.h"
 #include "app/programm_fenster.h"
 #include "app/werkzeugbefehle.h"
@@ -16,6 +17,8 @@
 #include "casefiles/jahresparameterdatei.h"
 #include "casefiles/sicherungen.h"
 #include "casefiles/userbereichwechsel.h"
+#include "insurance/kassensaetze_fenster.h"
+#include "insurance/umlagekassen_fenster.h"
 #include "lines/auswahlkasten_ansicht.h"
 #include "lines/fallneurechnung.h"
 #include "lines/fortschrittsdialog_fenster.h"
@@ -38,6 +41,82 @@ std::vector<std::string> gebietsnamen(const Programmzeilen& zeilen) {
     for (int a = 0; a < tarifbereiche; ++a)
         namen.push_back(zeilen.listen[2][a]);
     return namen;
+}
+
+void linköffnen(Hauptfenster& fenster, const Kassenlink& link, const std::string& name) {
+    fenster.befehle().ausführen(Befehl::linköffnen(link.linkcode, link.pfadwort, name, link.linknummer));
+}
+
+// The insurer-rates window and the levy window: one of each, bound to the case, year and user area
+// they were opened for; a switch of any of them closes them first (the rates window then offers the
+// recalculation of the year it changed).
+void kassenfensterverbinden(Programm& p) {
+    Befehlsregister& r = p.fenster.befehle().befehlsregister();
+    auto kassenfenster = std::make_shared<QPointer<Kassensätzefenster>>();
+    auto umlagefenster = std::make_shared<QPointer<Umlagekassenfenster>>();
+    const auto kassennamen = [&p] { return p.bildschirm.zeilen().listen[46].einträge(); };
+
+    const auto schließen = [kassenfenster, umlagefenster] {
+        if (*umlagefenster) (*umlagefenster)->entladen();
+        if (*kassenfenster) (*kassenfenster)->entladen();
+    };
+    p.fenster.steuerung().vorwechsel = schließen;
+
+    const auto kassensätzeöffnen = [&p, kassenfenster, kassennamen](int kasse) {
+        if (*kassenfenster) {
+            (*kassenfenster)->raise();
+            return;
+        }
+        Programmzustand& z = p.zustand;
+        Kassensatzumgebung u{z.parameter,
+                             p.meldungen,
+                             z.stand.arbeitsjahr,
+                             kassennamen(),
+                             [&z] { jahresparameterspeichern(z.stand, z.dateien, z.parameter); },
+                             [&p] {
+                                 p.fenster.befehle().ausführen(Befehl::ablaufstarten(
+                                     "allefälleneuberechnen", "Alle Fälle neu durchrechnen"));
+                             }};
+        auto* f = new Kassensätzefenster(
+            std::move(u), kasse, z.parameter.farbtabelle[0], kassensätzeplatz(hauptfenstermasse(p.fenster)),
+            [&p](const Kassenlink& l) { linköffnen(p.fenster, l, "Internetseite"); }, &p.fenster);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->beigeschlossen = [&p] { p.fenster.befehle().tastenmoduszurücksetzen(); };
+        *kassenfenster = f;
+        f->zeigen();
+    };
+    r.eintragen("KV", [&p, kassensätzeöffnen](const Befehl&) {
+        kassensätzeöffnen(p.zustand.rechnung.zeilenauswahl[46]);
+    });
+    if (auto* kasten = p.fenster.auswahlkasten())
+        kasten->steuerung().kassensätzeöffnen = [&p, kassensätzeöffnen] {
+            kassensätzeöffnen(p.zustand.rechnung.zeilenauswahl[46]);
+        };
+
+    r.eintragen("Umlagekassen", [&p, umlagefenster, kassennamen, kassensätzeöffnen](const Befehl&) {
+        if (*umlagefenster) (*umlagefenster)->entladen();
+        const Programmzustand& z = p.zustand;
+        const Monatsrechnung& m = z.rechnung;
+        Jahresdateien& dateien = p.zustand.dateien;
+        const Umlageübersicht übersicht = umlageübersichtbilden(
+            {dateien, z.stand.fallnummer, m.aktstammsatz, z.parameter, z.stand.arbeitsjahr,
+             m.zeilenauswahl[46], m.zeilenauswahl[20], kassennamen()});
+        const auto fall = static_cast<std::size_t>(m.zeilenauswahl[0]);
+        const Einstellungssatz& e = z.stand.akteinstellungssatz;
+        Umlagedruck druck = umlagedruckbilden(
+            übersicht, e.dienstherr, e.abrechnungsstelle, e.vorgabedatum, Systemuhr().heute(),
+            fall < z.stand.fallnamen.size() ? z.stand.fallnamen[fall] : "", z.stand.arbeitsjahr);
+        Umlagekassenfenster::Wege wege{
+            [&p](const Kassenlink& l) { linköffnen(p.fenster, l, "Rechtsvorschrift"); },
+            [&p] { p.fenster.tablettseitezeigen(23); },
+            [&p, kassensätzeöffnen] { kassensätzeöffnen(p.zustand.rechnung.zeilenauswahl[46]); },
+            [&p] { p.fenster.befehle().tastenmoduszurücksetzen(); }};
+        auto* f = new Umlagekassenfenster(std::move(druck), p.drucker(), z.parameter.farbtabelle[1],
+                                          hauptfenstermasse(p.fenster).fenster, std::move(wege), &p.fenster);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        *umlagefenster = f;
+        f->zeigen();
+    });
 }
 
 } // namespace
@@ -100,6 +179,7 @@ void Programm::teileverbinden() {
                            entpacken,
                            [this](int fall) { fenster.steuerung().fallnummergeändert(std::to_string(fall)); },
                            [this] {
+                               if (fenster.steuerung().vorwechsel) fenster.steuerung().vorwechsel();
                                bildschirm.listenverwerfen();
                                starten(zustand.stand.programmpfad);
                            },
@@ -110,7 +190,11 @@ void Programm::teileverbinden() {
     // The users page: the switch of the user area, and the folder choice of the administration
     // (the own data folder, or under 337 the takeover of the previous installation's users).
     benutzer = std::make_unique<Benutzerseitenumgebung>(Benutzerseitenumgebung{
-        zustand, meldungen, [this](int n) { return userbereichwechseln(zustand, falldienste, fenster, n); },
+        zustand, meldungen,
+        [this](int n) {
+            if (fenster.steuerung().vorwechsel) fenster.steuerung().vorwechsel();
+            return userbereichwechseln(zustand, falldienste, fenster, n);
+        },
         hilfe,
         [this, neuzeigen](int code) {
             if (code != 337) {
@@ -311,6 +395,8 @@ void Programm::teileverbinden() {
         *texteditor = f;
         f->zeigen();
     });
+
+    kassenfensterverbinden(*this);
 }
 
 } // namespace verdanto

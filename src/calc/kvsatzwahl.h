@@ -5,6 +5,7 @@
 
 #include "basis/waehrung.h"
 #include "casefiles/jahresparameter.h"
+#include "casefiles/monatsrechnung.h"
 
 #include <optional>
 
@@ -20,5 +21,12 @@ std::optional<int> kvsatzeintrag(Waehrung satz, bool zuschuss = false);
 // for the reduced rate); nullopt also for indices outside the table. The table is only read.
 std::optional<int> kvsatzeintrag(const Jahresparameter& parameter, int monat, int kasse, bool ermäßigt,
                                  bool zuschuss);
+
+// Line 37 after the case's insurer (line 46) in month `aktmonat` (1..12): the insurer's general rate,
+// or its reduced rate for the kinds of line 52 from 10 on, as contribution or subsidy as line 52 asks;
+// line 52's fixed kinds and the employment relation 26 (line 4) override it. A rate the list lacks,
+// insurers without rates (33, 35) and a month outside 1..12 (the annual view) keep line 37's option
+// for the rate. Saves and recalculates nothing.
+void kvsatzauswahlsetzen(Monatsrechnung& rechnung, const Jahresparameter& parameter, int aktmonat);
 
 } // namespace verdanto

@@ -21,9 +21,7 @@ void umlagenberechnen(Svlauf& l) {
     const Stammsatz& s = l.m.aktstammsatz;
     l.mw(29) = umlageberechnen(l, s.u1pflicht == -1, l.k.u1);
     l.mw(30) = umlageberechnen(l, s.u2pflicht == -1, l.k.u2);
-    // The insolvency levy rate is held in thousandths of a percent.
-    const Waehrung insolvenzsatz = Waehrung::vonroh(static_cast<std::int64_t>(l.j.insolvenzumlage) * 10);
-    l.mw(41) = s.insolvenzgeldpflicht == -1 ? anteilcent32(l.mw(34), insolvenzsatz) : 0;
+    l.mw(41) = s.insolvenzgeldpflicht == -1 ? auf32(insolvenzumlagebetrag(l.mw(34), l.j.insolvenzumlage)) : 0;
 }
 
 void arbeitgeberträgtalleberechnen(Svlauf& l) {

@@ -95,6 +95,11 @@ ui::Gitter& Tablett::gitter1() {
                 if (seite_) seite_->gittertaste(*this, taste);
             });
         };
+        gitter1_->beitaste = [this](int& zeichen) {
+            seitenereignis([this, &zeichen] {
+                if (seite_) seite_->gitterzeichen(*this, zeichen);
+            });
+        };
     }
     return *gitter1_;
 }

@@ -73,7 +73,10 @@ bool Auswahlkastensteuerung::klickverweigert(int zeile) {
     if ((zeile == 6 || zeile == 7) && dv == 19 && w[2] == 6 && w[5] > 4) return true;
     if (zeile == 11 && dv == 26) return true;
     if (zeile == 53 && kvfensterstattkasten(w[46])) {
-        nichtverfügbar(); // the insurer-rate window
+        if (kassensätzeöffnen)
+            kassensätzeöffnen();
+        else
+            nichtverfügbar(); // the insurer-rate window
         return true;
     }
     return false;

@@ -67,6 +67,8 @@ public:
     void umbenennungabbrechen();
 
     bool offen() const { return kasten_.has_value(); }
+    // Line 53's button with an insurer that has rates opens the insurer-rates window on it.
+    std::function<void()> kassensätzeöffnen;
     const std::optional<Auswahlkasten>& kasten() const { return kasten_; }
     const std::optional<Umbenennungskasten>& umbenennung() const { return umbenennung_; }
     int aktzeile() const { return aktzeile_; }

@@ -8,8 +8,10 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace verdanto {
 
@@ -17,6 +19,24 @@ namespace {
 
 constexpr Farbwert gelb = 0x00FFFF;
 constexpr int höhe = 17;
+
+// The share chart is 150 pixels high where the window has the room; on a short screen it gives up
+// to 60 of them, so that the controls below it stay visible without scrolling. Its bars follow
+// its height.
+class Diagrammtafel : public ui::Tafel {
+public:
+    using ui::Tafel::Tafel;
+    std::function<void()> beigröße;
+
+    QSize sizeHint() const override { return {120, 150}; }
+    QSize minimumSizeHint() const override { return {120, 90}; }
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override {
+        ui::Tafel::resizeEvent(ereignis);
+        ui::aufrufen(beigröße);
+    }
+};
 
 ui::Textfeld& zusatzfeld(QWidget* eltern, const std::string& name, Elementverzeichnis& v, int breite) {
     auto& t = elementanlegen<ui::Textfeld>(eltern, name, v);
@@ -81,8 +101,13 @@ Ergebnisbereich::Ergebnisbereich(Elementverzeichnis& v) : v_(v) {
     auto* spalte = rechts ? qobject_cast<QVBoxLayout*>(rechts->widget().layout()) : nullptr;
     if (spalte) {
         auto* fuß = new QHBoxLayout;
-        diagramm_ = &elementanlegen<ui::Tafel>(&rechts->widget(), "SSPanel3", v);
-        diagramm_->setFixedSize(120, 150);
+        auto& diagramm = elementanlegen<Diagrammtafel>(&rechts->widget(), "SSPanel3", v);
+        diagramm.setFixedWidth(120);
+        diagramm.setMinimumHeight(90);
+        diagramm.setMaximumHeight(150);
+        diagramm.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        diagramm.beigröße = [this] { anteilesetzen(anteile_); };
+        diagramm_ = &diagramm;
         diagramm_->aussenkantesetzen(ui::Kante::vertieft);
         const std::pair<const char*, Farbwert> anteile[] = {{"sspanel10", rgbfarbe(0xE0, 0x80, 0x80)},
                                                             {"SSPanel11", rgbfarbe(0xF0, 0xD0, 0x70)},
@@ -102,7 +127,7 @@ Ergebnisbereich::Ergebnisbereich(Elementverzeichnis& v) : v_(v) {
             a->zeilenumbruchsetzen(false);
             a->show();
         }
-        fuß->addWidget(diagramm_, 0, Qt::AlignTop);
+        fuß->addWidget(diagramm_);
         if (auto* erinnerung = v.finden("BW_SONDERZAHLUNG_03_2018")) {
             erinnerung->widget().setParent(&rechts->widget());
             erinnerung->fettsetzen(true);
@@ -207,6 +232,7 @@ QHBoxLayout* Ergebnisbereich::zusatzreihe(int zeile) {
 }
 
 void Ergebnisbereich::anteilesetzen(const Anteile& a) {
+    anteile_ = a;
     if (!diagramm_) return;
     // (height − 300 twips) × share each, stacked from 150 twips down.
     const int rand = 10;

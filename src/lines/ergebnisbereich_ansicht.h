@@ -54,6 +54,7 @@ private:
     Elementverzeichnis& v_;
     std::map<int, QHBoxLayout*> reihen_;
     ui::Tafel* diagramm_ = nullptr;
+    Anteile anteile_; // the shares last shown, drawn again when the chart changes its height
     ui::Tafel* tabellentafel_ = nullptr;
     ui::Gitter* gitter_ = nullptr;
 };

@@ -32,26 +32,6 @@ std::string ebenenwort(int ebene) {
     }
 }
 
-// The health-rate option of line 37 from the fund of line 46 in this month, then line 52's correction.
-void kvsatzauswahlsetzen(Programmzustand& z) {
-    Monatsrechnung& m = z.rechnung;
-    const int monat = m.zeilenauswahl[20];
-    const int kasse = m.zeilenauswahl[46];
-    if (kasse <= 32 || kasse == 34) {
-        if (const auto eintrag = kvsatzeintrag(z.parameter, monat, kasse, false, false))
-            m.zeilenauswahl[37] = static_cast<std::int16_t>(*eintrag);
-    }
-    if (m.zeilenauswahl[52] < 10) {
-        static constexpr std::array<std::int16_t, 10> festwerte = {0,   0,   128, 123, 122,
-                                                                   126, 127, 124, 125, 129};
-        const int art = m.zeilenauswahl[52];
-        if (art == 1)
-            m.zeilenauswahl[37] = static_cast<std::int16_t>(m.zeilenauswahl[37] + 1);
-        else if (art >= 2 && art <= 9)
-            m.zeilenauswahl[37] = festwerte[static_cast<std::size_t>(art)];
-    }
-}
-
 class Stillerfortschritt : public Fortschrittsanzeige {};
 
 // Each carried case's January recalculated in every layer, and carried on to December when
@@ -75,7 +55,7 @@ void übertragenefälleberechnen(Programmzustand& z, Falldienste& d, Monatsrechn
             const int teilmonat = m.aktmonatssatz.auswahlelement(22);
             if (teilmonat == 0) m.eingabewerte[2] = m.eingabewerte[3] = 3100000;
             if (teilmonat == 1) m.eingabewerte[2] = m.eingabewerte[3] = 10000000;
-            kvsatzauswahlsetzen(z);
+            kvsatzauswahlsetzen(z.rechnung, z.parameter, z.stand.aktmonat);
             m.änderung = Änderung{};
             rechner.monatberechnen(z);
             if (st.bisdezember) {
@@ -108,7 +88,7 @@ void fallmonatneuberechnen(Programmzustand& z, Monatsrechnungsdienst& rechner) {
     Monatslauf lauf = rechner.lauf(z);
     rechner.stand().stufenanzahl = 15;
     stufeermitteln(lauf);
-    kvsatzauswahlsetzen(z);
+    kvsatzauswahlsetzen(z.rechnung, z.parameter, z.stand.aktmonat);
     rechner.monatberechnen(z);
 }
 

@@ -445,6 +445,27 @@ TEST_F(Hauptfenstertest, ErsterStartZeigtJedesElementAufDemBildschirm) {
         EXPECT_TRUE(ganzsichtbar(*fenster, element<QWidget>(name))) << name;
 }
 
+// A 1366 x 768 screen less a title bar of 25 pixels: every control shows without scrolling, the
+// share chart giving up part of its height (the bars follow it).
+TEST_F(Hauptfenstertest, AufEinemFlachenBildschirmBleibtJedesElementOhneRollenSichtbar) {
+    startenodernichts();
+    fenster->resize(fenster->width(), 768 - 25);
+    QApplication::processEvents();
+    auto* fläche = fenster->findChild<QScrollArea*>("Zeilenfläche");
+    ASSERT_NE(fläche, nullptr);
+    EXPECT_EQ(fläche->verticalScrollBar()->maximum(), 0);
+    for (const char* name : {"SSPanel3", "extra48", "extra51", "z47", "t47", "Tip"})
+        EXPECT_TRUE(ganzsichtbar(*fenster, element<QWidget>(name))) << name;
+    auto& diagramm = element<QWidget>("SSPanel3");
+    EXPECT_GE(diagramm.height(), 90);
+    EXPECT_LE(diagramm.height(), 150);
+    const auto& netto = element<QWidget>("SSPanel12");
+    EXPECT_LE(netto.geometry().bottom(), diagramm.height()) << "the bars follow the chart's height";
+    fenster->resize(fenster->width(), 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(diagramm.height(), 150) << "with room the chart has its full height";
+}
+
 TEST_F(Hauptfenstertest, NachMaximiertemBeendenKommtDasFensterGanzAufDenBildschirm) {
     startenodernichts();
     const QRect normal = fenster->frameGeometry();

@@ -6,11 +6,13 @@
 #include "app/befehle_fenster.h"
 #include "dialog/benutzerseite.h"
 #include "dialog/fallpflegeseiten.h"
-#include "platform/ui/auswahlliste.h"
-#include "platform/ui/textfeld.h"
-#include "lines/auswahlkasten_ansicht.h"
 #include "dialog/tablett_fenster.h"
+#include "insurance/kassensaetze_fenster.h"
+#include "insurance/umlagekassen_fenster.h"
+#include "lines/auswahlkasten_ansicht.h"
+#include "platform/ui/auswahlliste.h"
 #include "platform/ui/optionsknopf.h"
+#include "platform/ui/textfeld.h"
 #include "tariffs/tarifeditor_fenster.h"
 #include "tariffs/tarifkommentar.h"
 #include "tariffs/texteditor_fenster.h"
@@ -66,7 +68,8 @@ TEST_F(Programmteiletest, FallpflegeseitenUndAblaeufe) {
     menü("Y60");
     ASSERT_FALSE(meldungen.aufrufe.empty());
     EXPECT_EQ(meldungen.aufrufe[0].knoepfe, Knoepfe::okabbrechen);
-    EXPECT_NE(meldungen.aufrufe[0].text.find(std::to_string(programm->zustand.stand.arbeitsjahr)), std::string::npos);
+    EXPECT_NE(meldungen.aufrufe[0].text.find(std::to_string(programm->zustand.stand.arbeitsjahr)),
+              std::string::npos);
 }
 
 TEST_F(Programmteiletest, EinzelfallFortschreibungUndBenutzerseite) {
@@ -112,7 +115,8 @@ TEST_F(Programmteiletest, TarifuebersichtOeffnetDenEditorAufDemMonat) {
     for (QWidget* w : fenster().findChildren<QWidget*>())
         if (auto* e = dynamic_cast<Tarifeditorfenster*>(w)) editor = e;
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->beschriftung(), "Tarife ab MÄRZ " + std::to_string(jahr) + ":  ; Erhöhung um 3,09 %; ; ");
+    EXPECT_EQ(editor->beschriftung(),
+              "Tarife ab MÄRZ " + std::to_string(jahr) + ":  ; Erhöhung um 3,09 %; ; ");
     EXPECT_EQ(editor->editor().umgebung().monatsindex, 2);
     editor->grab().save("/tmp/tarifeditor_programm.png");
     editor->entladen();
@@ -169,6 +173,68 @@ TEST_F(Programmteiletest, ArbeitgeberLinksUndHotline) {
     programm->tablett.anzeige().schliessen();
     for (const auto& aufruf : meldungen.aufrufe)
         EXPECT_EQ(aufruf.text.find("noch nicht verfügbar"), std::string::npos) << aufruf.text;
+}
+
+// The insurer rates: menu Y42 and line 53's button open them on the case's fund; a year switch after a
+// change closes the window and asks whether to recalculate the year that changed; the levy window
+// comes from icon 32.
+template <class F> F* offen(QWidget& fenster) {
+    F* gefunden = nullptr;
+    for (QWidget* w : fenster.findChildren<QWidget*>())
+        if (auto* f = dynamic_cast<F*>(w); f && !f->istentladen()) gefunden = f;
+    return gefunden;
+}
+
+TEST_F(Programmteiletest, KassensaetzeUndUmlagekassen) {
+    Programmzustand& z = programm->zustand;
+    z.rechnung.zeilenauswahl[46] = 5;
+    menü("Y42");
+    auto* kv = offen<Kassensätzefenster>(fenster());
+    ASSERT_NE(kv, nullptr);
+    EXPECT_EQ(kv->modell().kasse(), 5);
+    EXPECT_EQ(kv->modell().insolvenztext(), "0,060");
+    for (const auto& a : meldungen.aufrufe)
+        EXPECT_EQ(a.text.find("nicht verfügbar"), std::string::npos) << a.text;
+    kv->grab().save("/tmp/h30a_kv_programm.png");
+    kv->entladen();
+    test::ereignisseabarbeiten();
+
+    // Line 53's option button on a fund-5 case.
+    klicken("z53");
+    test::ereignisseabarbeiten();
+    kv = offen<Kassensätzefenster>(fenster());
+    ASSERT_NE(kv, nullptr);
+    EXPECT_EQ(kv->modell().kasse(), 5);
+
+    // A changed rate, then a year switch: the window closes first and asks about the old year.
+    const int jahr = z.stand.arbeitsjahr;
+    auto* u1 = kv->findChild<ui::Textfeld*>("u1zahl0");
+    ASSERT_NE(u1, nullptr);
+    u1->setFocus();
+    u1->inhaltsetzen("3");
+    test::tastesenden(*u1, Qt::Key_Return, "\r");
+    EXPECT_EQ(z.parameter.kassensatz(1, 0, 5), Waehrung::vonganz(300));
+    meldungen.aufrufe.clear();
+    meldungen.antworten = {antwortabbrechen};
+    fenster().steuerung().jahrklicken(jahr == 2019 ? 2 : 3);
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(offen<Kassensätzefenster>(fenster()), nullptr);
+    ASSERT_FALSE(meldungen.aufrufe.empty());
+    EXPECT_EQ(meldungen.aufrufe[0].titel, "Möchten Sie neu durchrechnen lassen?");
+    EXPECT_NE(meldungen.aufrufe[0].text.find("das Jahr" + std::to_string(jahr)), std::string::npos);
+    EXPECT_NE(z.stand.arbeitsjahr, jahr);
+
+    // Icon 32: the levy window of the case, in the new year.
+    klicken("extra32");
+    test::ereignisseabarbeiten();
+    auto* umlagen = offen<Umlagekassenfenster>(fenster());
+    ASSERT_NE(umlagen, nullptr);
+    EXPECT_EQ(umlagen->beschriftung(),
+              "Umlagen nach dem Aufwendungsausgleichsgesetz im Jahr " + std::to_string(z.stand.arbeitsjahr));
+    // A switch of the case closes it.
+    fenster().steuerung().fallnummergeändert("1");
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(offen<Umlagekassenfenster>(fenster()), nullptr);
 }
 
 } // namespace
