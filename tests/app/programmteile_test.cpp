@@ -147,6 +147,7 @@ TEST_F(Programmteiletest, ArbeitgeberLinksUndHotline) {
     Tablett& t = *programm->tablett.anzeige().fenster();
     auto* dienstherr = t.findChild<ui::Textfeld*>("Text4");
     ASSERT_NE(dienstherr, nullptr);
+    test::tastesenden(*dienstherr, Qt::Key_End);
     test::zeichentippen(*dienstherr, "X");
     EXPECT_EQ(programm->zustand.stand.akteinstellungssatz.dienstherr, "Stadtverwaltung MusterstadtX");
     // The flag headings of the main window stay what they are.
@@ -159,6 +160,7 @@ TEST_F(Programmteiletest, ArbeitgeberLinksUndHotline) {
     EXPECT_EQ(meldungen.aufrufe[0].titel, "Alle Hilfetexte und Vorschriften nur noch im Internet");
     klicken(*t.findChild<QWidget*>("Check1"));
     klicken(*t.findChild<QWidget*>("SSCommand1"));
+    test::ereignisseabarbeiten();
     EXPECT_EQ(seite(), 0);
 
     fenster().befehle().werkzeugklicken(17);
