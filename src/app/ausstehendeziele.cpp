@@ -7,7 +7,6 @@ namespace verdanto {
 namespace {
 
 constexpr const char* berichte = "Druckvorschau und Berichte";
-constexpr const char* links = "Internetverweise mit Linkverteiler und Linkliste";
 constexpr const char* zeilenknöpfe = "Hilfe-, Vorschriften- und Tabellenknöpfe der Programmzeilen";
 constexpr const char* assistenten = "Dienstalters-, Jubiläums- und Höhergruppierungsassistenten";
 constexpr const char* sonderzahlungen = "Sonderzahlungen der Beamten und Tarifbeschäftigten";
@@ -21,10 +20,6 @@ constexpr const char* jahresentgelt = "Jahresarbeitsentgelt und Lohnsteuer-Jahre
 
 const std::vector<Ausstehendesziel>& ausstehendeziele() {
     static const std::vector<Ausstehendesziel> liste = {
-        {"linköffnen", links},
-        {"sonderzahlungsgesetzöffnen", links},
-        {"Seite 72", links},
-        {"Seite 82", links},
         {"zeilenhilfeöffnen", zeilenknöpfe},
         {"vorschriftöffnen", zeilenknöpfe},
         {"Bundesknappschaftvorspann", berichte},
@@ -69,7 +64,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 9", jahreswerte},
         {"Seite 63", jahreswerte},
         {"Seite 222", jahreswerte},
-        {"Seite 62", "Arbeitgeberdaten"},
         {"Seite 118", sonderzahlungen},
         {"Seite 555", sonderzahlungen},
         {"Seite 66", "Zusatzversorgung"},

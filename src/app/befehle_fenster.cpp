@@ -108,6 +108,10 @@ void Befehlszentrale::webseitenverwenden(Webseiten& webseiten) {
     ausführer_.webseitenverwenden(webseiten);
 }
 
+Webseiten& Befehlszentrale::webseiten() const {
+    return ausführer_.webseiten();
+}
+
 void Befehlszentrale::ausführen(const Befehl& befehl) {
     letzter_ = befehl;
     ausführer_.ausführen(befehl);

@@ -13,6 +13,10 @@
 #include "dialog/infoseitenumgebung.h"
 #include "dialog/sonderzahlungsseite.h"
 #include "dialog/sonderzahlungsseiten.h"
+#include "dialog/arbeitgeberseite.h"
+#include "dialog/hotlineseite.h"
+#include "dialog/linkrouter.h"
+#include "dialog/linkseite.h"
 #include "dialog/stufenseiten.h"
 #include "dialog/tabellenmultiplikatorseite.h"
 #include "dialog/tarifuebersicht.h"
@@ -91,6 +95,13 @@ struct Programm {
     std::unique_ptr<Infoseitenumgebung> infoseiten;
     std::unique_ptr<Beamtensonderzahlungsumgebung> sonderzahlung;
     std::unique_ptr<Zusatzversorgungsumgebung> zusatzversorgung;
+    std::unique_ptr<Arbeitgeberseitenumgebung> arbeitgeber;
+    std::unique_ptr<Linkseitenumgebung> linkseite;
+    std::unique_ptr<Hotlineseitenumgebung> hotline;
+    // Every link of the program goes through it; it keeps the alternation character of the help pages.
+    Linkrouter linkrouter;
+    // What the router reads of the settings and the case month shown.
+    Linkumfeld linkumfeld() const;
 };
 
 } // namespace verdanto

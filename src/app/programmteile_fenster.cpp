@@ -14,6 +14,7 @@
 #include "basis/datum.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/datenorte.h"
+#include "casefiles/einstellungen.h"
 #include "casefiles/jahresdatenloeschen.h"
 #include "casefiles/jahresparameterdatei.h"
 #include "casefiles/sicherungen.h"
@@ -137,8 +138,34 @@ Vorschaustarter& Programm::vorschau() {
     return *vorschau_;
 }
 
+Linkumfeld Programm::linkumfeld() const {
+    const Arbeitsstand& st = zustand.stand;
+    Linkumfeld u;
+    u.internetgesperrt = st.akteinstellungssatz.internetgesperrt == 1;
+    u.herausgeberadresse = st.akteinstellungssatz.herausgeberadresse;
+    u.land = zustand.rechnung.zeilenauswahl[2];
+    u.arbeitsjahr = st.arbeitsjahr;
+    u.ländernamen = bildschirm.zeilen().listen[2].einträge();
+    u.programmpfad = st.programmpfad;
+    return u;
+}
+
 void Programm::teileverbinden() {
     Befehlsregister& r = fenster.befehle().befehlsregister();
+    const auto link = [this](const Linkanfrage& anfrage) {
+        linkrouter.öffnen(anfrage, linkumfeld(), fenster.befehle().webseiten(), meldungen);
+    };
+    r.eintragen(linkrouterziel, [link](const Befehl& b) { link(b.link); });
+
+    // The employer and print settings, the links and the hotline.
+    arbeitgeber = std::make_unique<Arbeitgeberseitenumgebung>(Arbeitgeberseitenumgebung{
+        zustand.stand, meldungen, [this] { einstellungenspeichern(zustand.stand, zustand.dateien); },
+        [this] { jahresparameterspeichern(zustand.stand, zustand.dateien, zustand.parameter); }, link});
+    arbeitgeberseiteeintragen(tablett.seiten(), *arbeitgeber);
+    linkseite = std::make_unique<Linkseitenumgebung>(Linkseitenumgebung{link});
+    linkseiteeintragen(tablett.seiten(), *linkseite);
+    hotline = std::make_unique<Hotlineseitenumgebung>(Hotlineseitenumgebung{link});
+    hotlineseiteeintragen(tablett.seiten(), *hotline);
     Seitenregister& seiten = tablett.seiten();
     const auto hilfe = [this](const std::string& code, const std::string& pfad) {
         fenster.linköffnen(code, pfad);

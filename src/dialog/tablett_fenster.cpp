@@ -45,6 +45,20 @@ Tablett::Tablett(int seitencode, QWidget* eltern)
                      });
                  };
              }),
+      text(this,
+           [this](int i, ui::Textfeld& f) {
+               namegeben(f, "Text", i);
+               f.beiänderung = [this, i] {
+                   seitenereignis([this, i] {
+                       if (seite_) seite_->textgeändert(*this, i);
+                   });
+               };
+               f.beitaste = [this, i](int& zeichen) {
+                   seitenereignis([this, i, &zeichen] {
+                       if (seite_) seite_->texttaste(*this, i, zeichen);
+                   });
+               };
+           }),
       opt(this,
           [this](int i, ui::Optionsknopf& o) {
               namegeben(o, "Opt", i);
@@ -183,6 +197,7 @@ void Tablett::leeren() {
         f.sichtbarsetzen(false);
         f.aktivsetzen(true);
     });
+    text.füralle([](int, ui::Textfeld& f) { f.sichtbarsetzen(false); });
     if (gitter1_) gitter1_->sichtbarsetzen(false);
     if (gitter2_) gitter2_->sichtbarsetzen(false);
     if (dyn_) dyn_->sichtbarsetzen(false);

@@ -17,6 +17,7 @@
 #include "platform/ui/reihe.h"
 #include "platform/ui/tafel.h"
 #include "platform/ui/zahlenfeld.h"
+#include "platform/ui/textfeld.h"
 
 #include <QPointer>
 
@@ -37,6 +38,7 @@ public:
     ui::Reihe<ui::Bezeichnung> zeile;
     ui::Reihe<ui::Tafel> kasten;
     ui::Reihe<ui::Befehlsknopf> befehl;  // 1..9
+    ui::Reihe<ui::Textfeld> text;        // Text(i): change and typed characters reach the page
     ui::Reihe<ui::Optionsknopf> opt;     // one group: choosing one deselects the others
     ui::Reihe<ui::Auswahlliste> combo;   // a choice reaches the page's liste()
     ui::Reihe<ui::Kontrollkasten> check; // a change of the value reaches kontrollkasten()
