@@ -330,7 +330,8 @@ namespace {
 
 // From the user's input to the stored month: a pay of 400 € in March 2019, no main job and a first
 // mini-job of 400 € a month decided as a mini-job; its transfer stores the flat-rate tax and the
-// mini-job options in March, and the employee pays no wage tax.
+// mini-job options in March, the employee pays no wage tax and the employer the 2 % flat tax of
+// § 40a Abs. 2 EStG on the pay liable to social insurance: 2 % of 400,00 € = 8,00 €.
 TEST_F(Svfenstertest, MiniJobDurchDieMonatsrechnung) {
     fenster().steuerung().monatklicken(2);
     auto& t16 = element<ui::Textfeld>("t16");
@@ -339,9 +340,12 @@ TEST_F(Svfenstertest, MiniJobDurchDieMonatsrechnung) {
     test::zeichentippen(t16, "400,00");
     test::tastesenden(t16, Qt::Key_Return);
     ASSERT_EQ(programm->zustand.rechnung.zeilenwerte[16], 40000) << meldungen.letztertext();
-    // The pay is liable to wage tax (its L flag set).
+    // The pay is liable to wage tax and to social insurance (its L and S flags set): the flat tax is
+    // levied on the pay for which the flat-rate pension contribution is owed.
     if (programm->zustand.rechnung.lstspalte[16 - 7] == 0) klicken("lst16");
     ASSERT_NE(programm->zustand.rechnung.lstspalte[16 - 7], 0);
+    if (programm->zustand.rechnung.sozspalte[16 - 7] == 0) klicken("soz16");
+    ASSERT_NE(programm->zustand.rechnung.sozspalte[16 - 7], 0);
 
     öffnen();
     svklicken("HBOpt12");
@@ -360,9 +364,16 @@ TEST_F(Svfenstertest, MiniJobDurchDieMonatsrechnung) {
     EXPECT_EQ(märz.auswahlelement(33), 53);
     for (int zeile = 37; zeile <= 40; ++zeile)
         EXPECT_EQ(märz.auswahlelement(zeile), v.zelle(2, zeile)) << zeile;
-    EXPECT_EQ(z.rechnung.zeilenwerte[33], 0);
-    // A taxable pay of 400 € and no wage tax for the employee.
+    // A taxable pay of 400 € and no wage tax, surcharge or church tax for the employee.
     EXPECT_EQ(z.rechnung.zeilenwerte[27], 40000);
+    for (const int zeile : {33, 35, 36}) {
+        EXPECT_EQ(z.rechnung.zeilenwerte[static_cast<std::size_t>(zeile)], 0) << zeile;
+        EXPECT_EQ(märz.werte[static_cast<std::size_t>(zeile)], 0) << zeile;
+    }
+    EXPECT_EQ(element<ui::Textfeld>("t33").inhalt(), "0,00");
+    // The employer's flat tax.
+    EXPECT_EQ(z.rechnung.monatsrechenwerte[4], 800);
+    EXPECT_EQ(märz.rechenwerte[4], 800);
 }
 
 } // namespace
