@@ -30,17 +30,21 @@ Svbindung bindungvon(const Programmzustand& z) {
 
 // The decided options of the column go into the month; then lines 33 to 40 and 26 run through the line
 // input as a choice of the user would, each recalculating the month and carrying it forward.
-void übertragausführen(Programm& p, const Svvorschlag& ergebnis, int spalte) {
+void übertragausführen(Programm& p, const Svzeileneingabe& zeileneingabe, const Svvorschlag& ergebnis,
+                       int spalte) {
     Programmzustand& z = p.zustand;
     Monatslauf lauf = p.rechner.lauf(z);
+    const Monatsrechnung vorher = z.rechnung;
     if (svübertragen(z.rechnung, ergebnis, spalte))
         kirchensteuersatzholen(z.rechnung, z.parameter, lauf.stand.schalter.atzrechenschritt,
                                lauf.stand.merkmale);
     Zeileneingabe eingabe{lauf, p.zeilenhandler, p.falldienste, p.fenster};
     eingabe.seitencode = lauf.stand.schalter.seitencode;
-    for (int zeile = 33; zeile <= 40; ++zeile)
-        zeileneingabeverarbeiten(eingabe, zeile, z.rechnung.zeilenauswahl[static_cast<std::size_t>(zeile)]);
-    zeileneingabeverarbeiten(eingabe, 26, z.rechnung.zeilenauswahl[26]);
+    for (const int zeile : svübertragszeilen) {
+        const int option = z.rechnung.zeilenauswahl[static_cast<std::size_t>(zeile)];
+        if (zeileneingabe(eingabe, zeile, option) == Eingabeende::abgewiesen)
+            svabgewiesenezeile(z.rechnung, vorher, zeile);
+    }
     p.bildschirm.bildschirmaktualisieren(z);
 
     if (!svmehrfachzone(z.rechnung)) return;
@@ -54,13 +58,17 @@ void übertragausführen(Programm& p, const Svvorschlag& ergebnis, int spalte) {
 
 } // namespace
 
-void svfensterverbinden(Programm& p) {
+void svfensterverbinden(Programm& p, Svzeileneingabe zeileneingabe) {
+    if (!zeileneingabe)
+        zeileneingabe = [](Zeileneingabe& e, int zeile, int option) {
+            return zeileneingabeverarbeiten(e, zeile, option);
+        };
     auto offen = std::make_shared<QPointer<Sozialversicherungsfenster>>();
     auto bindung = std::make_shared<Svbindung>();
     p.fenster.nachanzeige = [&p, offen, bindung] {
         if (*offen && !(bindungvon(p.zustand) == *bindung)) (*offen)->verwerfen();
     };
-    p.fenster.befehle().befehlsregister().eintragen("SV", [&p, offen, bindung](const Befehl&) {
+    p.fenster.befehle().befehlsregister().eintragen("SV", [&p, offen, bindung, zeileneingabe](const Befehl&) {
         if (*offen) {
             (*offen)->raise();
             return;
@@ -80,7 +88,9 @@ void svfensterverbinden(Programm& p) {
             p.fenster.linköffnen(code, pfad);
         };
         u.übertragverweigert = [&p] { return p.fenster.steuerung().eingabeverweigert(); };
-        u.übertragen = [&p](const Svvorschlag& e, int spalte) { übertragausführen(p, e, spalte); };
+        u.übertragen = [&p, zeileneingabe](const Svvorschlag& e, int spalte) {
+            übertragausführen(p, zeileneingabe, e, spalte);
+        };
         u.beigeschlossen = [&p] { p.fenster.befehle().tastenmoduszurücksetzen(); };
         auto* f = new Sozialversicherungsfenster(std::move(u), p.meldungen, &p.fenster);
         f->setAttribute(Qt::WA_DeleteOnClose);

@@ -3,6 +3,8 @@
 #include "casefiles/monatsrechnung.h"
 #include "lines/bildschirmtabellen.h"
 
+#include <array>
+
 namespace verdanto {
 
 bool svübertragen(Monatsrechnung& r, const Svvorschlag& e, int spalte) {
@@ -19,6 +21,25 @@ bool svübertragen(Monatsrechnung& r, const Svvorschlag& e, int spalte) {
         wahl[static_cast<std::size_t>(zeile)] = e.zelle(spalte, zeile);
     vorgaben = {0, wahl[33], wahl[35], wahl[36], wahl[37], wahl[38], wahl[39], wahl[40]};
     return !pauschal;
+}
+
+void svabgewiesenezeile(Monatsrechnung& r, const Monatsrechnung& vorher, int zeile) {
+    const auto zurück = [&](int k) {
+        const auto i = static_cast<std::size_t>(k);
+        r.zeilenauswahl[i] = vorher.zeilenauswahl[i];
+    };
+    zurück(zeile);
+    constexpr std::array<int, 8> vorgabezeilen{0, 33, 35, 36, 37, 38, 39, 40};
+    for (std::size_t i = 1; i < vorgabezeilen.size(); ++i)
+        if (vorgabezeilen[i] == zeile)
+            r.änderung.zeilenvorgaben[i] = r.zeilenauswahl[static_cast<std::size_t>(zeile)];
+    if (zeile == 33) {
+        zurück(50);
+        zurück(51);
+    } else if (zeile == 37) {
+        zurück(52);
+        zurück(53);
+    }
 }
 
 bool svmehrfachzone(const Monatsrechnung& r) {

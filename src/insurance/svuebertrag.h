@@ -4,6 +4,8 @@
 
 #include "insurance/svblatt.h"
 
+#include <array>
+
 namespace verdanto {
 
 struct Monatsrechnung;
@@ -13,6 +15,16 @@ struct Monatsrechnung;
 // tax (line 33 above 52) includes the solidarity surcharge and the church tax (options 3 and 8);
 // otherwise both are 0 and the result is true: the church-tax rate of the state is to be fetched anew.
 bool svübertragen(Monatsrechnung& rechnung, const Svvorschlag& ergebnis, int spalte);
+
+// The lines that go through the line input after the transfer, in this order: 33 to 40 (34 with its
+// own, unchanged option) as a choice of the user would, then the employee-only contributions of 26.
+inline constexpr std::array<int, 9> svübertragszeilen{33, 34, 35, 36, 37, 38, 39, 40, 26};
+
+// The line input refused the transferred option of `zeile`: the line, and the lines derived from it
+// (50 and 51 from 33, 52 and 53 from 37), keep the options they had before the transfer, and so does
+// its option for the carry-forward: the month is not calculated with an option the user was told to
+// choose anew.
+void svabgewiesenezeile(Monatsrechnung& rechnung, const Monatsrechnung& vorher, int zeile);
 
 // Whether the month holds a transition-zone option for several jobs (KV 129, PV 8, RV 9 or 10,
 // AV 4), for which the special calculation is offered.
