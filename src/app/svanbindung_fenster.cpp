@@ -2,7 +2,6 @@
 
 #include "app/befehle_fenster.h"
 #include "app/programm_fenster.h"
-#include "deductions/steuermerkmale.h"
 #include "insurance/sozialversicherung_fenster.h"
 #include "insurance/svuebertrag.h"
 #include "lines/zeileneingabe.h"
@@ -34,17 +33,9 @@ void übertragausführen(Programm& p, const Svzeileneingabe& zeileneingabe, cons
                        int spalte) {
     Programmzustand& z = p.zustand;
     Monatslauf lauf = p.rechner.lauf(z);
-    const Monatsrechnung vorher = z.rechnung;
-    if (svübertragen(z.rechnung, ergebnis, spalte))
-        kirchensteuersatzholen(z.rechnung, z.parameter, lauf.stand.schalter.atzrechenschritt,
-                               lauf.stand.merkmale);
     Zeileneingabe eingabe{lauf, p.zeilenhandler, p.falldienste, p.fenster};
     eingabe.seitencode = lauf.stand.schalter.seitencode;
-    for (const int zeile : svübertragszeilen) {
-        const int option = z.rechnung.zeilenauswahl[static_cast<std::size_t>(zeile)];
-        if (zeileneingabe(eingabe, zeile, option) == Eingabeende::abgewiesen)
-            svabgewiesenezeile(z.rechnung, vorher, zeile);
-    }
+    svübertragausführen(eingabe, zeileneingabe, ergebnis, spalte);
     p.bildschirm.bildschirmaktualisieren(z);
 
     if (!svmehrfachzone(z.rechnung)) return;

@@ -1,6 +1,7 @@
 #include "insurance/svuebertrag.h"
 
 #include "casefiles/monatsrechnung.h"
+#include "deductions/steuermerkmale.h"
 #include "lines/bildschirmtabellen.h"
 
 #include <array>
@@ -39,6 +40,21 @@ void svabgewiesenezeile(Monatsrechnung& r, const Monatsrechnung& vorher, int zei
     } else if (zeile == 37) {
         zurück(52);
         zurück(53);
+    }
+}
+
+void svübertragausführen(Zeileneingabe& eingabe, const Svzeileneingabe& zeileneingabe,
+                         const Svvorschlag& ergebnis, int spalte) {
+    Monatslauf& lauf = eingabe.lauf;
+    Monatsrechnung& r = lauf.rechnung();
+    const Monatsrechnung vorher = r;
+    if (svübertragen(r, ergebnis, spalte))
+        kirchensteuersatzholen(r, lauf.parameter(), lauf.stand.schalter.atzrechenschritt,
+                               lauf.stand.merkmale);
+    for (const int zeile : svübertragszeilen) {
+        const int option = r.zeilenauswahl[static_cast<std::size_t>(zeile)];
+        if (zeileneingabe(eingabe, zeile, option) == Eingabeende::abgewiesen)
+            svabgewiesenezeile(r, vorher, zeile);
     }
 }
 

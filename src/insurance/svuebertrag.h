@@ -3,8 +3,10 @@
 // 33 and 35 to 40 with the lines derived from them. The line input then applies them one by one.
 
 #include "insurance/svblatt.h"
+#include "lines/zeileneingabe.h"
 
 #include <array>
+#include <functional>
 
 namespace verdanto {
 
@@ -25,6 +27,16 @@ inline constexpr std::array<int, 9> svübertragszeilen{33, 34, 35, 36, 37, 38, 3
 // its option for the carry-forward: the month is not calculated with an option the user was told to
 // choose anew.
 void svabgewiesenezeile(Monatsrechnung& rechnung, const Monatsrechnung& vorher, int zeile);
+
+// One line input of the transfer (the program's own: zeileneingabeverarbeiten).
+using Svzeileneingabe = std::function<Eingabeende(Zeileneingabe& eingabe, int zeile, int option)>;
+
+// The transfer into the month of `eingabe`: column `spalte` into lines 33, 35..40 (svübertragen),
+// the church-tax rate fetched anew for a regular tax class, then the lines of svübertragszeilen
+// through `zeileneingabe`, each recalculating the month and carrying it forward; a refused line keeps
+// its earlier option.
+void svübertragausführen(Zeileneingabe& eingabe, const Svzeileneingabe& zeileneingabe,
+                         const Svvorschlag& ergebnis, int spalte);
 
 // Whether the month holds a transition-zone option for several jobs (KV 129, PV 8, RV 9 or 10,
 // AV 4), for which the special calculation is offered.
