@@ -110,6 +110,12 @@ void BM_SvÜbertrag(benchmark::State& state) {
     }
     if (u.rechner.stand().rechenfehler) state.SkipWithError("Rechenfehler");
     if (u.zustand.rechnung.zeilenauswahl[33] != v.zelle(spalte, 36)) state.SkipWithError("nicht übertragen");
+    // The change reached December.
+    u.zustand.stand.aktmonat = 12;
+    fallmonatholen(u.zustand, u.dienste);
+    if (u.zustand.rechnung.zeilenauswahl[33] != v.zelle(spalte, 36) ||
+        u.zustand.rechnung.zeilenauswahl[37] != v.zelle(spalte, 37))
+        state.SkipWithError("nicht bis Dezember fortgeschrieben");
 }
 BENCHMARK(BM_SvÜbertrag)->Unit(benchmark::kMillisecond);
 
