@@ -377,6 +377,46 @@ TEST_F(Svfenstermitdaten, UebertragDerHauptbeschaeftigungHoltDenKirchensteuersat
     EXPECT_EQ(m.zeilenwerte[36], -(-m.zeilenwerte[33] * satz / 100)) << m.zeilenwerte[33];
 }
 
+// A main job of 1.500 € and two mini-jobs of 300 and 200 € a month, on a main window of 1366 x 768:
+// every column decided and shown, every control inside the window.
+TEST_F(Svfenstermitdaten, HauptjobUndZweiMinijobsBei1366x768) {
+    fenster().setGeometry(0, 0, 1366, 768);
+    test::ereignisseabarbeiten();
+    öffnen();
+    svklicken("HBOpt0");
+    eintippen("HBEuro", "1500");
+    eintippen("loh1", "300");
+    eintippen("Mon1", "12");
+    eintippen("Url1", "0");
+    eintippen("Wei1", "0");
+    eintippen("loh2", "200");
+    eintippen("Mon2", "12");
+    eintippen("Url2", "0");
+    eintippen("Wei2", "0");
+    test::ereignisseabarbeiten();
+    sv()->grab().save(
+        QString::fromStdString((std::filesystem::temp_directory_path() / "sv_drei.png").string()));
+    EXPECT_EQ(sv()->size(), QSize(1366, 768));
+    // Every control shown lies inside the window, and the result labels hold their whole text.
+    for (QWidget* w : sv()->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->objectName().isEmpty()) continue;
+        const QRect r(w->mapTo(sv(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(sv()->rect().contains(r)) << w->objectName().toStdString();
+    }
+    for (const char* präfix : {"SVH", "SVK", "SV1", "SVW"})
+        for (int zeile = 36; zeile <= 40; ++zeile) {
+            auto& l = svelement<ui::Bezeichnung>(präfix + std::to_string(zeile));
+            EXPECT_GE(l.width(), l.fontMetrics().horizontalAdvance(QString::fromStdString(l.beschriftung())))
+                << präfix << zeile << " " << l.beschriftung();
+        }
+    // Without the main job the two mini-jobs together exceed the limit: the notice of column 3.
+    svklicken("HBOpt12");
+    test::ereignisseabarbeiten();
+    EXPECT_TRUE(svelement("GBGrenze2").isVisible());
+    sv()->grab().save(
+        QString::fromStdString((std::filesystem::temp_directory_path() / "sv_ohnehaupt.png").string()));
+}
+
 TEST_F(Svfenstertest, UebertragImJahresueberblickUndUnterRealsperreVerweigert) {
     fenster().steuerung().monatklicken(12);
     öffnen();
