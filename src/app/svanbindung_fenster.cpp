@@ -75,8 +75,9 @@ void svfensterverbinden(Programm& p, Svzeileneingabe zeileneingabe) {
         u.fallname = fall < z.stand.fallnamen.size() ? z.stand.fallnamen[fall] : std::string();
         u.fall = svfallbilden(m, z.parameter, z.stand.arbeitsjahr);
         u.optionstext = [&p](int zeile, int option) { return p.bildschirm.zeilen().listen[zeile][option]; };
-        u.hilfe = [&p](const std::string& code, const std::string& pfad) {
-            p.fenster.linköffnen(code, pfad);
+        // A record of the link list, not a path word: the link router reads the address there.
+        u.hilfe = [&p](const std::string& code, int linknummer) {
+            p.fenster.befehle().ausführen(Befehl::linköffnen(code, std::string(), "Hilfe", linknummer));
         };
         u.übertragverweigert = [&p] { return p.fenster.steuerung().eingabeverweigert(); };
         u.übertragen = [&p, zeileneingabe](const Svvorschlag& e, int spalte) {

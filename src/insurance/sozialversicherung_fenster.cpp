@@ -185,7 +185,7 @@ void Sozialversicherungsfenster::aufbauen() {
     schliessen.beiklick = [this] { entladen(); };
     auto& hilfe = anlegen<ui::Befehlsknopf>(this, "Hilfe");
     hilfe.beschriftungsetzen("Hilfe");
-    hilfe.beiklick = [this] { ui::aufrufen(u_.hilfe, std::string("000"), std::string("859")); };
+    hilfe.beiklick = [this] { ui::aufrufen(u_.hilfe, std::string("000"), 859); };
     for (auto* k : {&speichernknopf, &schliessen, &hilfe}) {
         k->setMinimumWidth(100);
         knöpfe->addWidget(k);

@@ -4,6 +4,7 @@
 #include "../casefiles/fallhilfen.h"
 #include "programmtest.h"
 
+#include "app/befehle_fenster.h"
 #include "app/svanbindung_fenster.h"
 #include "basis/satzdatei.h"
 #include "casefiles/dateipfade.h"
@@ -150,6 +151,11 @@ TEST_F(Svfenstertest, GepaarteWahlenSpiegelnSich) {
     svklicken("HR");
     EXPECT_FALSE(svelement<ui::Kontrollkasten>("GBCheck1").wert());
     EXPECT_EQ(sv()->blatt().rvverzicht, 0);
+    // And from the other side.
+    svklicken("GBCheck1");
+    EXPECT_TRUE(svelement<ui::Kontrollkasten>("HR").wert());
+    EXPECT_EQ(sv()->blatt().vollerrvbeitrag, -1);
+    EXPECT_EQ(sv()->blatt().rvverzicht, -1);
 }
 
 TEST_F(Svfenstertest, BerufsmaessigNurOhneRegelmaessig) {
@@ -213,6 +219,20 @@ TEST_F(Svfenstertest, InfobildJugendarbeitsschutz) {
     EXPECT_EQ(meldungen.aufrufe[0].titel, "Jugendarbeitsschutz");
     EXPECT_EQ(std::count(meldungen.aufrufe[0].text.begin(), meldungen.aufrufe[0].text.end(), '\r'), 14);
     EXPECT_EQ(meldungen.aufrufe[0].knoepfe, Knoepfe::ok);
+}
+
+// "Hilfe" asks the link router for record 859 of the link list under code "000", not for a path word.
+TEST_F(Svfenstertest, HilfeIstSatz859DerLinkliste) {
+    std::vector<Befehl> links;
+    fenster().befehle().befehlsregister().eintragen(linkrouterziel,
+                                                    [&links](const Befehl& b) { links.push_back(b); });
+    öffnen();
+    svklicken("Hilfe");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].linkcode, "000");
+    EXPECT_EQ(links[0].linknummer, 859);
+    EXPECT_EQ(links[0].pfadwort, "");
+    EXPECT_NE(sv(), nullptr) << "the window stays open";
 }
 
 TEST_F(Svfenstertest, SchliessenUndEscSpeichernNichtsSpeichernSchreibtDasBlatt) {
