@@ -8,6 +8,13 @@
 
 namespace verdanto {
 
+namespace {
+
+// The lines whose options the change record keeps for the carry-forward, at indexes 1 to 7.
+constexpr std::array<int, 8> vorgabezeilen{0, 33, 35, 36, 37, 38, 39, 40};
+
+} // namespace
+
 bool svübertragen(Monatsrechnung& r, const Svvorschlag& e, int spalte) {
     auto& wahl = r.zeilenauswahl;
     auto& vorgaben = r.änderung.zeilenvorgaben;
@@ -20,7 +27,9 @@ bool svübertragen(Monatsrechnung& r, const Svvorschlag& e, int spalte) {
     kvsatzaufteilen(r);
     for (int zeile = 38; zeile <= 40; ++zeile)
         wahl[static_cast<std::size_t>(zeile)] = e.zelle(spalte, zeile);
-    vorgaben = {0, wahl[33], wahl[35], wahl[36], wahl[37], wahl[38], wahl[39], wahl[40]};
+    vorgaben[0] = 0;
+    for (std::size_t i = 1; i < vorgabezeilen.size(); ++i)
+        vorgaben[i] = wahl[static_cast<std::size_t>(vorgabezeilen[i])];
     return !pauschal;
 }
 
@@ -30,7 +39,6 @@ void svabgewiesenezeile(Monatsrechnung& r, const Monatsrechnung& vorher, int zei
         r.zeilenauswahl[i] = vorher.zeilenauswahl[i];
     };
     zurück(zeile);
-    constexpr std::array<int, 8> vorgabezeilen{0, 33, 35, 36, 37, 38, 39, 40};
     for (std::size_t i = 1; i < vorgabezeilen.size(); ++i)
         if (vorgabezeilen[i] == zeile)
             r.änderung.zeilenvorgaben[i] = r.zeilenauswahl[static_cast<std::size_t>(zeile)];
