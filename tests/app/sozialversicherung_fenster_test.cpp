@@ -229,9 +229,7 @@ TEST_F(Svfenstertest, HilfeIstSatz859DerLinkliste) {
     öffnen();
     svklicken("Hilfe");
     ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(links[0].linkcode, "000");
-    EXPECT_EQ(links[0].linknummer, 859);
-    EXPECT_EQ(links[0].pfadwort, "");
+    EXPECT_EQ(befehlsbeschreibung(links[0]), "Link 000  #859");
     EXPECT_NE(sv(), nullptr) << "the window stays open";
 }
 
