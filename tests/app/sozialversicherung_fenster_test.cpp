@@ -102,6 +102,24 @@ protected:
                       programm->bildschirm.zeilen().listen[zeile][w[static_cast<std::size_t>(zeile)]])
                 << zeile;
     }
+    // Every control shown lies inside the window, and the result labels show their whole text.
+    void lesbarprüfen() {
+        test::ereignisseabarbeiten();
+        for (QWidget* w : sv()->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->objectName().isEmpty()) continue;
+            const QRect r(w->mapTo(sv(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(sv()->rect().contains(r)) << w->objectName().toStdString();
+        }
+        for (const char* präfix : {"SVH", "SVK", "SV1", "SVW"})
+            for (int zeile = 36; zeile <= 40; ++zeile) {
+                auto& l = svelement<ui::Bezeichnung>(präfix + std::to_string(zeile));
+                if (!l.isVisible() || l.text().isEmpty()) continue;
+                const QRect nötig =
+                    l.fontMetrics().boundingRect(QRect(0, 0, l.width(), 10000), Qt::TextWordWrap, l.text());
+                EXPECT_LE(nötig.width(), l.width()) << präfix << zeile << " " << l.beschriftung();
+                EXPECT_LE(nötig.height(), l.height()) << präfix << zeile << " " << l.beschriftung();
+            }
+    }
     Sozialversicherungssatz svsatz(int fall) {
         Satzdatei d(svdatei(), Sozialversicherungssatz::satzlaenge, Dateimodus::nurlesen);
         return satzlesen<Sozialversicherungssatz>(d.lesen(static_cast<std::uint64_t>(fall)));
@@ -296,7 +314,10 @@ TEST_F(Svfenstertest, UebertragenDesMiniJobsSetztDieZeilenUndMarktDieSpalte) {
     const auto gelb = rgbfarbe(255, 255, 0);
     EXPECT_EQ(svelement<ui::Befehlsknopf>("Übertrag2").hintergrundfarbe(), gelb);
     EXPECT_NE(svelement<ui::Befehlsknopf>("Übertrag0").hintergrundfarbe(), gelb);
-    sv()->grab().save("/tmp/sozialversicherung.png");
+    // Readable in the main window's own size too.
+    lesbarprüfen();
+    sv()->grab().save(
+        QString::fromStdString((std::filesystem::temp_directory_path() / "sozialversicherung.png").string()));
 }
 
 // Every transferred line goes through the line input as a choice of the user: 33 to 40 (34 with its
@@ -415,18 +436,7 @@ TEST_F(Svfenstermitdaten, HauptjobUndZweiMinijobsBei1366x768) {
     sv()->grab().save(
         QString::fromStdString((std::filesystem::temp_directory_path() / "sv_drei.png").string()));
     EXPECT_EQ(sv()->size(), QSize(1366, 768));
-    // Every control shown lies inside the window, and the result labels hold their whole text.
-    for (QWidget* w : sv()->findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->objectName().isEmpty()) continue;
-        const QRect r(w->mapTo(sv(), QPoint(0, 0)), w->size());
-        EXPECT_TRUE(sv()->rect().contains(r)) << w->objectName().toStdString();
-    }
-    for (const char* präfix : {"SVH", "SVK", "SV1", "SVW"})
-        for (int zeile = 36; zeile <= 40; ++zeile) {
-            auto& l = svelement<ui::Bezeichnung>(präfix + std::to_string(zeile));
-            EXPECT_GE(l.width(), l.fontMetrics().horizontalAdvance(QString::fromStdString(l.beschriftung())))
-                << präfix << zeile << " " << l.beschriftung();
-        }
+    lesbarprüfen();
     // Without the main job the two mini-jobs together exceed the limit: the notice of column 3.
     svklicken("HBOpt12");
     test::ereignisseabarbeiten();
