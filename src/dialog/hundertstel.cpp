@@ -38,8 +38,8 @@ std::optional<std::int64_t> hundertstellesen(std::string_view text) {
     if (rest.size() <= 2) return wert;
     // Half to even on the digits beyond the second decimal.
     const std::string_view übrig = rest.substr(2);
-    const bool mehralshalb = übrig[0] > '5' || (übrig[0] == '5' && übrig.find_first_not_of('0', 1) !=
-                                                                         std::string_view::npos);
+    const bool mehralshalb =
+        übrig[0] > '5' || (übrig[0] == '5' && übrig.find_first_not_of('0', 1) != std::string_view::npos);
     const bool halb = übrig[0] == '5' && !mehralshalb;
     if (mehralshalb || (halb && wert % 2 != 0)) ++wert;
     return wert;

@@ -75,8 +75,9 @@ bool Pensionsumlagetabelle::übernehmen(Zellenraster& raster, const Zellwert& we
 }
 
 Eingabeergebnis Pensionsumlagetabelle::zeichen(Zellenraster& raster, int& zeichen) {
-    const Eingabeergebnis e = zeichenübernehmen(
-        eingabe_, raster, zeichen, [this, &raster](const Zellwert& wert) { return übernehmen(raster, wert); });
+    const Eingabeergebnis e =
+        zeichenübernehmen(eingabe_, raster, zeichen,
+                          [this, &raster](const Zellwert& wert) { return übernehmen(raster, wert); });
     // A refused rate shows the rate in force, not a figure that was never stored.
     if (e.art == Eingabeart::ungültig) raster.textsetzen(e.zeile, e.spalte, zelltext(e.zeile));
     return e;

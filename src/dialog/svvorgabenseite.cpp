@@ -55,12 +55,13 @@ std::string svkopftext(int zeile, int spalte) {
         {" ", "AG und AN ", "AN", "West", "Ost"},
         {"", "je zur Hälfte", "zusätzlich", "", ""},
     }};
-    static constexpr std::array<const char*, 5> versicherungen = {"Krankenvers.", "Pflegevers.", "Rentenvers.",
-                                                                  "Arbeitsl.Vers.", "Geringverd."};
+    static constexpr std::array<const char*, 5> versicherungen = {
+        "Krankenvers.", "Pflegevers.", "Rentenvers.", "Arbeitsl.Vers.", "Geringverd."};
     if (spalte < 0 || spalte >= svgitterspalten) return {};
     if (zeile >= 0 && zeile < sverstezeile)
         return köpfe.at(static_cast<std::size_t>(zeile)).at(static_cast<std::size_t>(spalte));
-    if (spalte == 0 && zeile <= letztezeile) return versicherungen.at(static_cast<std::size_t>(zeile - sverstezeile));
+    if (spalte == 0 && zeile <= letztezeile)
+        return versicherungen.at(static_cast<std::size_t>(zeile - sverstezeile));
     return {};
 }
 

@@ -43,8 +43,8 @@ std::string fehlermeldung(const std::vector<Wochenstundenfehler>& fehler,
     for (const Wochenstundenfehler& f : fehler) {
         const auto i = static_cast<std::size_t>(f.zeile - 1);
         const std::string gebiet = i < zeilentexte.size() ? zeilentexte[i] : std::to_string(f.zeile - 1);
-        text += "\n" + gebiet + ", " + wochenstundengruppennamen().at(static_cast<std::size_t>(f.spalte - 1)) +
-                ": " + f.text;
+        text += "\n" + gebiet + ", " +
+                wochenstundengruppennamen().at(static_cast<std::size_t>(f.spalte - 1)) + ": " + f.text;
     }
     text += "\n\nHöchstens 327,67 Stunden lassen sich speichern. ";
     text += fehler.size() == 1 ? "Dieses Feld behält seine bisherigen Stunden"
@@ -57,7 +57,7 @@ std::string fehlermeldung(const std::vector<Wochenstundenfehler>& fehler,
 
 const std::array<const char*, wochenstundengruppen>& wochenstundengruppennamen() {
     static constexpr std::array<const char*, wochenstundengruppen> namen = {
-        "Beamte", "TVöD-Bund", "TV-L",     "TVöD-VKA", "TVöD-P",         "Krankenh.",
+        "Beamte", "TVöD-Bund", "TV-L",  "TVöD-VKA", "TVöD-P",         "Krankenh.",
         "SundE",  "UniÄrzte",  "Ärzte", "Betriebe", "Lehrer (L-EGO)", "Übrige"};
     return namen;
 }
@@ -79,11 +79,13 @@ Zellregeln Wochenstundentabelle::regeln() {
 }
 
 std::int16_t& Wochenstundentabelle::stunden(int zeile, int spalte) {
-    return z_.parameter.aktvorgabensatz.wochenstunden.at(Vorgabensatz::wochenstundenindex(zeile - 1, spalte - 1));
+    return z_.parameter.aktvorgabensatz.wochenstunden.at(
+        Vorgabensatz::wochenstundenindex(zeile - 1, spalte - 1));
 }
 
 std::int16_t Wochenstundentabelle::stunden(int zeile, int spalte) const {
-    return z_.parameter.aktvorgabensatz.wochenstunden.at(Vorgabensatz::wochenstundenindex(zeile - 1, spalte - 1));
+    return z_.parameter.aktvorgabensatz.wochenstunden.at(
+        Vorgabensatz::wochenstundenindex(zeile - 1, spalte - 1));
 }
 
 std::string Wochenstundentabelle::zelltext(int zeile, int spalte) const {
@@ -98,8 +100,8 @@ Eingabeergebnis Wochenstundentabelle::zeichen(Zellenraster& raster, int& zeichen
     return eingabe_.zeichen(raster, zeichen);
 }
 
-std::vector<Wochenstundenfehler> Wochenstundentabelle::übernehmen(Zellenraster& raster,
-                                                                  const std::vector<std::string>& zeilentexte) {
+std::vector<Wochenstundenfehler>
+Wochenstundentabelle::übernehmen(Zellenraster& raster, const std::vector<std::string>& zeilentexte) {
     Vorgabensatz& satz = z_.parameter.aktvorgabensatz;
     const auto vorher = satz.wochenstunden;
     std::vector<Wochenstundenfehler> fehler;
@@ -129,7 +131,8 @@ std::vector<Wochenstundenfehler> Wochenstundentabelle::übernehmen(Zellenraster&
         throw;
     }
     if (!fehler.empty())
-        meldungen_.meldung(fehlermeldung(fehler, zeilentexte), Knoepfe::ok, Symbol::ausruf, wochenstundentitel);
+        meldungen_.meldung(fehlermeldung(fehler, zeilentexte), Knoepfe::ok, Symbol::ausruf,
+                           wochenstundentitel);
     return fehler;
 }
 

@@ -51,7 +51,8 @@ public:
     // A value beyond the 16-bit field (327,675 hours and more) is refused with a message naming area
     // and group; that cell shows its stored hours again. Then the record of the working year is
     // written. The refused cells are returned; a failed write restores the table and throws.
-    std::vector<Wochenstundenfehler> übernehmen(Zellenraster& raster, const std::vector<std::string>& zeilentexte);
+    std::vector<Wochenstundenfehler> übernehmen(Zellenraster& raster,
+                                                const std::vector<std::string>& zeilentexte);
 
     // "Vorgabewerte": the default hours into the record in memory; nothing is written.
     void vorgabensetzen();

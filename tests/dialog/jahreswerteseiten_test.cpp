@@ -39,7 +39,8 @@ struct Jahresbereich {
     template <class T> T feld(int jahr, std::size_t offset) const {
         const std::string d = datei();
         T wert{};
-        std::memcpy(&wert, d.data() + static_cast<std::size_t>(jahr - 2016) * Vorgabensatz::satzlaenge + offset,
+        std::memcpy(&wert,
+                    d.data() + static_cast<std::size_t>(jahr - 2016) * Vorgabensatz::satzlaenge + offset,
                     sizeof wert);
         return wert;
     }
@@ -64,10 +65,25 @@ template <class Modell> void tippen(Modell& m, Zellentabelle& t, const std::stri
 
 TEST(Hundertstel, LiestDieFührendeZahlGenauHalbZurGeradenZahl) {
     const std::vector<std::pair<std::string, std::optional<std::int64_t>>> fälle = {
-        {"40", 4000},     {"38.50", 3850},   {"40.1234", 4012}, {"40.005", 4000},   {"40.015", 4002},
-        {"40.025", 4002}, {"40.0251", 4003}, {"327.67", 32767}, {"327.675", 32768}, {".5", 50},
-        {"12.5x", 1250},  {"1.2.3", 120},    {"5.", 500},       {" 7", 700},        {"", std::nullopt},
-        {".", std::nullopt}, {"abc", std::nullopt}, {"40,5", 4000}, {"99999999999999999999", std::nullopt},
+        {"40", 4000},
+        {"38.50", 3850},
+        {"40.1234", 4012},
+        {"40.005", 4000},
+        {"40.015", 4002},
+        {"40.025", 4002},
+        {"40.0251", 4003},
+        {"327.67", 32767},
+        {"327.675", 32768},
+        {".5", 50},
+        {"12.5x", 1250},
+        {"1.2.3", 120},
+        {"5.", 500},
+        {" 7", 700},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"abc", std::nullopt},
+        {"40,5", 4000},
+        {"99999999999999999999", std::nullopt},
     };
     for (const auto& [text, erwartet] : fälle)
         EXPECT_EQ(hundertstellesen(text), erwartet) << text;
@@ -79,8 +95,9 @@ Zellentabelle svgitter(const Svvorgabentabelle& s) {
     Zellentabelle t(svgitterzeilen, svgitterspalten);
     for (int zeile = 0; zeile < svgitterzeilen; ++zeile)
         for (int spalte = 0; spalte < svgitterspalten; ++spalte)
-            t.textsetzen(zeile, spalte, zeile < sverstezeile || spalte == 0 ? svkopftext(zeile, spalte)
-                                                                           : s.zelltext(zeile, spalte));
+            t.textsetzen(zeile, spalte,
+                         zeile < sverstezeile || spalte == 0 ? svkopftext(zeile, spalte)
+                                                             : s.zelltext(zeile, spalte));
     return t;
 }
 
@@ -97,8 +114,10 @@ TEST(Svvorgabenseite, ZeigtDieWerteDesJahres) {
     Svvorgabentabelle s(b.z);
     const Zellentabelle t = svgitter(s);
     const std::vector<std::vector<std::string>> erwartet = {
-        {"bes.Tab.", "bes.Tab.", "4537,5", "4537,5"}, {"3,05", "0,25", "4537,5", "4537,5"},
-        {"18,60", "", "6700", "6150"},                {"2,50", "", "6700", "6150"},
+        {"bes.Tab.", "bes.Tab.", "4537,5", "4537,5"},
+        {"3,05", "0,25", "4537,5", "4537,5"},
+        {"18,60", "", "6700", "6150"},
+        {"2,50", "", "6700", "6150"},
         {"     ---", "", "450", "450"},
     };
     for (int zeile = 3; zeile <= 7; ++zeile)
@@ -178,8 +197,8 @@ struct Svabgelehnt {
 // Refused texts empty the cell and write nothing; the current cell stays.
 TEST(Svvorgabenseite, AbgelehnteEingabenLeerenDieZelle) {
     const std::vector<Svabgelehnt> fälle = {
-        {5, 3, "399\r"},   {5, 3, "10001\r"}, {5, 3, "6700.5\r"}, {5, 1, "0.5\r"}, {5, 1, "26\r"},
-        {4, 2, "5.01\r"},  {4, 1, "3.4051\r"}, {3, 1, "\r"},        {3, 2, "\r"},
+        {5, 3, "399\r"},  {5, 3, "10001\r"},  {5, 3, "6700.5\r"}, {5, 1, "0.5\r"}, {5, 1, "26\r"},
+        {4, 2, "5.01\r"}, {4, 1, "3.4051\r"}, {3, 1, "\r"},       {3, 2, "\r"},
     };
     for (const Svabgelehnt& c : fälle) {
         SCOPED_TRACE(c.tasten + " in " + std::to_string(c.zeile) + "/" + std::to_string(c.spalte));
@@ -226,14 +245,20 @@ TEST(Svvorgabenseite, PunktNachZahlÜber100LeertDieZelle) {
 // 2,5 % in 2019 and 2,4 % in 2020 (Beitragssatzverordnung in der Arbeitsförderung).
 struct Svjahr {
     int jahr;
-    std::vector<std::string> satz;                  // care, pension, unemployment
-    std::vector<std::string> west, ost;             // health, care, pension, unemployment
+    std::vector<std::string> satz;      // care, pension, unemployment
+    std::vector<std::string> west, ost; // health, care, pension, unemployment
 };
 
 TEST(Svvorgabenseite, VorgabewerteDerJahre) {
     const std::vector<Svjahr> jahre = {
-        {2019, {"3,05", "18,60", "2,50"}, {"4537,5", "4537,5", "6700", "6700"}, {"4537,5", "4537,5", "6150", "6150"}},
-        {2020, {"3,05", "18,60", "2,40"}, {"4687,5", "4687,5", "6900", "6900"}, {"4687,5", "4687,5", "6450", "6450"}},
+        {2019,
+         {"3,05", "18,60", "2,50"},
+         {"4537,5", "4537,5", "6700", "6700"},
+         {"4537,5", "4537,5", "6150", "6150"}},
+        {2020,
+         {"3,05", "18,60", "2,40"},
+         {"4687,5", "4687,5", "6900", "6900"},
+         {"4687,5", "4687,5", "6450", "6450"}},
     };
     for (const Svjahr& j : jahre) {
         SCOPED_TRACE(j.jahr);
@@ -325,7 +350,8 @@ TEST(Pensionsumlageseite, Vorgabewerte) {
     p.vorgabenschreiben();
     for (int zeile = 1; zeile <= 18; ++zeile) {
         EXPECT_EQ(p.zelltext(zeile), zeile == 1 ? "37,00" : "30,00") << zeile;
-        EXPECT_EQ(b.feld<std::int16_t>(2019, 6454 + 2 * static_cast<std::size_t>(zeile - 1)), zeile == 1 ? 3700 : 3000);
+        EXPECT_EQ(b.feld<std::int16_t>(2019, 6454 + 2 * static_cast<std::size_t>(zeile - 1)),
+                  zeile == 1 ? 3700 : 3000);
     }
     EXPECT_EQ(b.z.parameter.pensionsumlagesätze[18], 1234);
     EXPECT_TRUE(b.andere(2019) == andere);
@@ -344,7 +370,8 @@ Zellentabelle wsgitter(const Wochenstundentabelle& w) {
     return t;
 }
 
-void wsklick(Wochenstundentabelle& w, Zellentabelle& t, int zeile, int spalte, const std::string& tasten = {}) {
+void wsklick(Wochenstundentabelle& w, Zellentabelle& t, int zeile, int spalte,
+             const std::string& tasten = {}) {
     t.zellesetzen(zeile, spalte);
     w.klick(t, zeile, spalte);
     tippen(w, t, tasten);
@@ -399,7 +426,7 @@ TEST(Wochenarbeitszeitseite, SchließenSpeichertDasGitter) {
     const std::string andere = b.andere(2019);
     Wochenstundentabelle w(b.z, b.meldungen);
     Zellentabelle t = wsgitter(w);
-    wsklick(w, t, 1, 1, "39,5\r");  // area 0, civil servants
+    wsklick(w, t, 1, 1, "39,5\r");    // area 0, civil servants
     wsklick(w, t, 2, 3, "40.1234\r"); // area 1, TV-L
     wsklick(w, t, 3, 9, "40.1234\r"); // area 2, physicians
     wsklick(w, t, 4, 2);              // clicked and left: stored hours stay
