@@ -7,6 +7,10 @@
 #include "dialog/wochenarbeitszeitseite.h"
 
 #include "../basis/testordner.h"
+#include "../calc/sonderzahlungsfall.h"
+#include "../deductions/sozialversicherungtestfall.h"
+#include "../tariffs/tarifhilfen.h"
+#include "calc/sonderzahlungen.h"
 #include "casefiles/jahresparameterdatei.h"
 #include "casefiles/vorgabensatz.h"
 #include "dialog/zellentabelle.h"
@@ -284,6 +288,22 @@ TEST(Svvorgabenseite, VorgabewerteDerJahre) {
     }
 }
 
+// The next contribution takes the new ceiling: 8.000 € a month with the pension ceiling West set to
+// 6.900 € pays the employee's 9,3 % of 6.900 € = 641,70 € (2019 rate 18,6 %, half each).
+TEST(Svvorgabenseite, NächsterBeitragNimmtDieNeueGrenze) {
+    Jahresbereich b(2019);
+    Svvorgabentabelle s(b.z);
+    Zellentabelle t = svgitter(s);
+    svleeren(s, t, 5, 3);
+    tippen(s, t, "6900\r");
+    Svtestfall fall(2019);
+    fall.j = svjahreswertelesen(b.z.parameter, 2019);
+    fall.brutto(800000);
+    const Svergebnis r = fall.rechnen();
+    EXPECT_EQ(r.bbgrvmonat, 690000);
+    EXPECT_EQ(fall.an(39), -64170);
+}
+
 // ---- page 9 ----
 
 Zellentabelle pugitter(const Pensionsumlagetabelle& p) {
@@ -358,6 +378,32 @@ TEST(Pensionsumlageseite, Vorgabewerte) {
     const auto texte = pensionsumlagezeilentexte(std::vector<std::string>(18, "x"));
     EXPECT_EQ(texte.size(), 18u);
     EXPECT_EQ(texte[17], "Bundesverwaltung");
+}
+
+// The employer's pension provision of a civil servant of area 0 takes the new rate: the July row
+// holds the final step 4.000 €, the family column 200 € and the post allowance 100 €; from 2008 on
+// area 0 counts the step and the post allowance at 98,4 %: (3.936 + 200 + 98,40) x 33,5 % = 1.418,52 €.
+TEST(Pensionsumlageseite, VersorgungsaufwandNimmtDenNeuenSatz) {
+    test::Sonderzahlungsfall f;
+    test::tarifmonatschreiben(f.ordner.pfad(), 2019, 1, test::zeilenbetrag, 10);
+    Tarifzeilenwerte werte{};
+    werte[10] = 400000;
+    werte[11] = 400000;
+    werte[16] = 20000;
+    werte[25] = 10000;
+    test::tarifzeileschreiben(f.ordner.pfad(), 2019, 7, 5, werte);
+    f.jahrsetzen(2019);
+    jahresparameterladen(f.zustand.stand, f.zustand.dateien, f.zustand.parameter);
+    Pensionsumlagetabelle p(f.zustand);
+    Zellentabelle t = pugitter(p);
+    puneu(p, t, 1, "33.5\r");
+    f.stand.tarif.tarifzeilennummer = 5;
+    f.stand.teilzeitfaktor = 1.0f;
+    f.wahl(2) = 0;
+    f.wahl(4) = 0;
+    f.wahl(5) = 10;
+    versorgungsaufwandberechnen(f.lauf);
+    EXPECT_EQ(f.ew(31), 141852);
 }
 
 // ---- page 222 ----
