@@ -4,6 +4,8 @@
 
 #include "programmtest.h"
 
+#include "../platform/gitterklick.h"
+
 #include "app/befehle_fenster.h"
 #include "casefiles/vorgabensatz.h"
 #include "dialog/jahreswerteseiten.h"
@@ -42,16 +44,7 @@ protected:
         return d;
     }
     void zelleklicken(int zeile, int spalte) {
-        ui::Gitter& g = gitter();
-        for (int y = 0; y < g.height(); ++y) {
-            if (g.zeilebeipixel(y) != zeile) continue;
-            for (int x = 0; x < g.width(); ++x) {
-                if (g.spaltebeipixel(x) != spalte) continue;
-                test::mausklick(g, QPoint(x + 5, y + 3));
-                return;
-            }
-        }
-        FAIL() << "Zelle " << zeile << "/" << spalte << " nicht zu sehen";
+        ASSERT_TRUE(test::zelleklicken(gitter(), zeile, spalte)) << "Zelle " << zeile << "/" << spalte;
     }
     void tippen(const QString& text) { test::zeichentippen(gitter(), text); }
     void enter() { test::tastesenden(gitter(), Qt::Key_Return, "\r"); }
