@@ -221,6 +221,17 @@ TEST_F(Jahreswertetest, Seite222WochenarbeitszeitUndIhreVerwendung) {
     lauf.ew(0) = 0;
     programm->zeilenhandler.regelarbeitszeitsetzen(lauf);
     EXPECT_EQ(lauf.ew(0), 3950000);
+
+    // "Vorgabewerte" shows the defaults at once but writes nothing.
+    menü("Y21");
+    ASSERT_EQ(seitencode(), wochenarbeitszeitseitencode);
+    const std::string gespeichert = datei();
+    seite().befehl(1).klicken();
+    EXPECT_EQ(gitter().text(6, 1), "40,00");
+    EXPECT_TRUE(datei() == gespeichert);
+    programm->tablett.anzeige().schliessen();
+    test::ereignisseabarbeiten();
+    ASSERT_EQ(seitencode(), 0);
 }
 
 } // namespace
