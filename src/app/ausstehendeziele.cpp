@@ -12,7 +12,6 @@ constexpr const char* assistenten = "Dienstalters-, Jubiläums- und Höhergruppi
 constexpr const char* sonderzahlungen = "Sonderzahlungen der Beamten und Tarifbeschäftigten";
 constexpr const char* teilzeit = "Teilzeitrechner und Gehaltsvergleich";
 constexpr const char* altersteilzeit = "Altersteilzeit";
-constexpr const char* jahreswerte = "Jahreseinstellungen in Tabellen";
 constexpr const char* bezüge = "Erläuterungen der Bezüge";
 constexpr const char* jahresentgelt = "Jahresarbeitsentgelt und Lohnsteuer-Jahresausgleich";
 
@@ -61,9 +60,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 300", teilzeit},
         {"schutzaufhebenfragen", "Schutz der Tariftabellen"},
         {"Seite 23", "Stammdaten eines Falles"},
-        {"Seite 9", jahreswerte},
-        {"Seite 63", jahreswerte},
-        {"Seite 222", jahreswerte},
         {"Seite 118", sonderzahlungen},
         {"Seite 555", sonderzahlungen},
         {"Seite 66", "Zusatzversorgung"},

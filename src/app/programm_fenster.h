@@ -11,6 +11,7 @@
 #include "dialog/benutzerseite.h"
 #include "dialog/fallpflegeseiten.h"
 #include "dialog/infoseitenumgebung.h"
+#include "dialog/jahreswerteseiten.h"
 #include "dialog/sonderzahlungsseite.h"
 #include "dialog/sonderzahlungsseiten.h"
 #include "dialog/arbeitgeberseite.h"
@@ -91,6 +92,7 @@ struct Programm {
     std::unique_ptr<Tabellenmultiplikatorumgebung> multiplikatoren;
     std::unique_ptr<Kirchensteuerumgebung> kirchensteuer;
     std::unique_ptr<Sonderzahlungsseitenumgebung> sonderzahlungsseiten;
+    std::unique_ptr<Jahreswerteumgebung> jahreswerte;
     std::unique_ptr<Zulagenassistentumgebung> zulagenassistent;
     std::unique_ptr<Infoseitenumgebung> infoseiten;
     std::unique_ptr<Beamtensonderzahlungsumgebung> sonderzahlung;

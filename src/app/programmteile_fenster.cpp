@@ -309,6 +309,13 @@ void Programm::teileverbinden() {
             fenster.befehle().ausführen(Befehl::linköffnen(link.linkcode, link.pfad, name, link.linknummer));
         }});
     sonderzahlungsseiteneintragen(seiten, *sonderzahlungsseiten);
+    // Pages 63, 9 and 222: the social-insurance values, pension levy rates and weekly hours of the year.
+    jahreswerte = std::make_unique<Jahreswerteumgebung>(Jahreswerteumgebung{
+        zustand, meldungen, [this] { return gebietsnamen(bildschirm.zeilen()); }, hilfe,
+        [this](const Linkanfrage& link, const std::string& name) {
+            fenster.befehle().ausführen(Befehl::linköffnen(link.linkcode, link.pfad, name, link.linknummer));
+        }});
+    jahreswerteseiteneintragen(seiten, *jahreswerte);
 
     // The allowance assistant of lines 12 to 14: a choice goes through the line input as a choice
     // in the option box does; the first entry of the first tab opens the amount field for typing.
