@@ -15,7 +15,6 @@ constexpr const char* teilzeit = "Teilzeitrechner und Gehaltsvergleich";
 constexpr const char* altersteilzeit = "Altersteilzeit";
 constexpr const char* jahreswerte = "Jahreseinstellungen in Tabellen";
 constexpr const char* bezüge = "Erläuterungen der Bezüge";
-constexpr const char* jahresentgelt = "Jahresarbeitsentgelt und Lohnsteuer-Jahresausgleich";
 
 } // namespace
 
@@ -43,6 +42,8 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"kassenfällezählen", berichte},
         {"druckereinrichtung", berichte},
         {"tablettlistedrucken", berichte},
+        {"kvpflichtbriefdrucken", berichte},
+        {"jahresausgleichdrucken", berichte},
         {"bildschirmdrucken", "Bildschirmdruck"},
         {"schwarzweißdrucken", "Bildschirmdruck"},
         {"Seriendruck", "Seriendruck"},
@@ -77,8 +78,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 199", altersteilzeit},
         {"Seite 200", altersteilzeit},
         {"Seite 230", bezüge},
-        {"Seite 130", jahresentgelt},
-        {"Seite 432", jahresentgelt},
         {"Seite 148", "Import und Export"},
         {"Seite 149", "Import und Export"},
     };

@@ -11,6 +11,7 @@
 #include "dialog/benutzerseite.h"
 #include "dialog/fallpflegeseiten.h"
 #include "dialog/infoseitenumgebung.h"
+#include "dialog/jahresentgeltseiten.h"
 #include "dialog/sonderzahlungsseite.h"
 #include "dialog/sonderzahlungsseiten.h"
 #include "dialog/stufenseiten.h"
@@ -63,6 +64,7 @@ struct Programm {
     // tables and the allowance assistant, and the commands of the menus that open windows and run
     // the maintenance procedures.
     void teileverbinden();
+    void jahresentgeltverbinden();
 
     Meldungen& meldungen;
     Programmzustand zustand;
@@ -91,6 +93,7 @@ struct Programm {
     std::unique_ptr<Infoseitenumgebung> infoseiten;
     std::unique_ptr<Beamtensonderzahlungsumgebung> sonderzahlung;
     std::unique_ptr<Zusatzversorgungsumgebung> zusatzversorgung;
+    std::unique_ptr<Jahresentgeltumgebung> jahresentgelt;
 };
 
 } // namespace verdanto

@@ -28,6 +28,7 @@
 #include "lines/fortschrittsdialog_fenster.h"
 #include "lines/zeileneingabe.h"
 #include "platform/ui/massstab.h"
+#include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
 #include "tariffs/tarifeditor_fenster.h"
 #include "tariffs/texteditor_fenster.h"
@@ -135,6 +136,40 @@ Vorschaustarter& Programm::vorschau() {
                               : 0;
             });
     return *vorschau_;
+}
+
+// Pages 432 and 130: the annual earnings test colours KVPflicht when its page opens, after every
+// amount of a line in a case of relation 10 and above and after every input on the page; the
+// printouts go through the commands.
+void Programm::jahresentgeltverbinden() {
+    const auto färben = [this](bool überschritten) {
+        ui::Steuerelement* kv = fenster.elemente().finden("KVPflicht");
+        const ui::Steuerelement* z38 = fenster.elemente().finden("z38");
+        if (!kv) return;
+        kv->hintergrundfarbesetzen(überschritten ? hellrot
+                                                 : (z38 ? z38->hintergrundfarbe() : kv->hintergrundfarbe()));
+    };
+    jahresentgelt = std::make_unique<Jahresentgeltumgebung>(Jahresentgeltumgebung{
+        zustand,
+        rechner.stand(),
+        [this](int zeile) {
+            const auto& beschriftung = bildschirm.bild().beschriftung;
+            if (zeile < 0 || static_cast<std::size_t>(zeile) >= beschriftung.size()) return std::string();
+            return beschriftung[static_cast<std::size_t>(zeile)].value_or(std::string());
+        },
+        [this](int monat) {
+            const auto* mon =
+                dynamic_cast<const ui::Tafel*>(fenster.elemente().finden("Mon" + std::to_string(monat)));
+            return mon ? mon->beschriftung() : std::string();
+        },
+        färben,
+        [this](const std::string& code, const std::string& pfad) { fenster.linköffnen(code, pfad); },
+        [this](const std::string& ziel, const std::string& name) {
+            fenster.befehle().ausführen(Befehl::ablaufstarten(ziel, name));
+        },
+        {}});
+    jahresentgeltseiteneintragen(tablett.seiten(), *jahresentgelt);
+    fenster.beikvpflicht = [this] { kvpflichtprüfen(*jahresentgelt); };
 }
 
 void Programm::teileverbinden() {
@@ -338,6 +373,7 @@ void Programm::teileverbinden() {
                 Befehl::ablaufstarten("allefälleneuberechnen", "Alle Fälle neu durchrechnen"));
         }});
     zusatzversorgungsseiteeintragen(seiten, *zusatzversorgung);
+    jahresentgeltverbinden();
 
     r.eintragen("tablettschliessen", [this](const Befehl&) { tablett.anzeige().schliessen(); });
     r.eintragen("backupseiteöffnen", [this](const Befehl&) { tablett.seitezeigen(sicherungsseitencode); });

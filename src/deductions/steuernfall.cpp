@@ -104,7 +104,7 @@ Falleingaben falleingabenermitteln(Monatsrechnung& m, const Steuereingaben& eing
     Steuerrechenwerte werte{};
     Lohnsteuereingabe monat;
     Lohnsteuereingabe jahr;
-    const Steuerlauf l{m,      zeilenbeträge, merkmale, eingaben, parameter, Steuerlaufart::probe,
+    const Steuerlauf l{m,       zeilenbeträge, merkmale, eingaben, parameter,   Steuerlaufart::probe,
                        bericht, werte,         monat,    jahr,     std::nullopt};
     Falleingaben f;
     falleingabesetzen(l, f.eingabe);

@@ -108,7 +108,8 @@ void grenzeermitteln(const Monatsrechnung& m, const Jaegrundlagen& g, const Jaee
         z[22].jahresbetrag = t.zeile29 ? euro(std::int64_t{zw(m, 29)} * 12) : Waehrung();
     }
     z[23].jahresbetrag = z[21].jahresbetrag + z[22].jahresbetrag;
-    z[24].jahresbetrag = Waehrung::vonganz(jahresarbeitsentgeltgrenze(g.arbeitsjahr, e.bereitsversicherungsfrei));
+    z[24].jahresbetrag =
+        Waehrung::vonganz(jahresarbeitsentgeltgrenze(g.arbeitsjahr, e.bereitsversicherungsfrei));
     z[25].jahresbetrag = z[23].jahresbetrag - z[24].jahresbetrag;
 }
 
@@ -131,7 +132,8 @@ Waehrung jaeumlageentgelt(const Monatsrechnung& m, const Jaetabelle& t) {
     return entgelt / 12;
 }
 
-Jaeumlage jaeumlageanteil(const Monatsrechnung& m, Waehrung monatsentgelt, int arbeitsjahr, const Jaezvkwerte& zvk) {
+Jaeumlage jaeumlageanteil(const Monatsrechnung& m, Waehrung monatsentgelt, int arbeitsjahr,
+                          const Jaezvkwerte& zvk) {
     Jaeumlage r;
     // Euros times a rate in percent give cents.
     r.u = gerade(static_cast<__int128>(monatsentgelt.roh()) * zvk.aganteil.roh(),
@@ -176,9 +178,9 @@ Jaegrundlagen jaegrundlagenlesen(const Programmzustand& z, const Monatsstand& st
     Jaegrundlagen g;
     g.arbeitsjahr = z.stand.arbeitsjahr;
     const auto& datei = z.dateien.jasozadatei;
-    g.sonderzahlungsprozent = jasozaprozentlesen(
-        datei ? &*datei : nullptr, g.arbeitsjahr,
-        Jasozamerkmale{wahl(m, 2), wahl(m, 4), wahl(m, 5), wahl(m, 7), m.ostgebiet});
+    g.sonderzahlungsprozent =
+        jasozaprozentlesen(datei ? &*datei : nullptr, g.arbeitsjahr,
+                           Jasozamerkmale{wahl(m, 2), wahl(m, 4), wahl(m, 5), wahl(m, 7), m.ostgebiet});
     g.zvk.aganteil = stand.zvkaganteil;
     g.zvk.bbgrvwest = z.parameter.bbgrv[0];
     g.zvk.pauschalgrenze = stand.zvkbericht.pauschalgrenze;

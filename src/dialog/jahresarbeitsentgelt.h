@@ -96,7 +96,8 @@ struct Jaeumlage {
 // The levy-liable pay of the table's rows 1..18 as a monthly average, euros.
 Waehrung jaeumlageentgelt(const Monatsrechnung& m, const Jaetabelle& t);
 // The part of the employer's levy on `monatsentgelt` (euros) that counts as pay.
-Jaeumlage jaeumlageanteil(const Monatsrechnung& m, Waehrung monatsentgelt, int arbeitsjahr, const Jaezvkwerte& zvk);
+Jaeumlage jaeumlageanteil(const Monatsrechnung& m, Waehrung monatsentgelt, int arbeitsjahr,
+                          const Jaezvkwerte& zvk);
 
 // The table row a grid row of the page shows (lines in the order of their numbers on the main
 // window: line 9 before 8, line 11 before 10), and the program line whose caption names it (0: a

@@ -117,14 +117,14 @@ void Jahresarbeitsentgeltseite::aufbauen(Tablett& t) {
     }
     g.verbindensetzen(true);
     const std::string dienstherr = u_.zustand.stand.akteinstellungssatz.dienstherr;
-    const std::string texte[] = {
-        "Zusätzlicher Jahresbetrag (+/-) lt. Eingabe",
-        "Jahresarbeitsentgelt (JAE) bei " + dienstherr,
-        u_.zustand.rechnung.zeilenwerte[29] > 0 ? "JAE bei anderen Arbeitgebern (Prog.Zeile 24 x 12)"
-                                                : "JAE bei anderen Arbeitgebern lt. Eingabe",
-        "Jahresarbeitsentgelt bezogen auf " + monat + " " + jahr,
-        "Jahresarbeitsentgeltgrenze " + jahr,
-        "Überschreitung"};
+    const std::string texte[] = {"Zusätzlicher Jahresbetrag (+/-) lt. Eingabe",
+                                 "Jahresarbeitsentgelt (JAE) bei " + dienstherr,
+                                 u_.zustand.rechnung.zeilenwerte[29] > 0
+                                     ? "JAE bei anderen Arbeitgebern (Prog.Zeile 24 x 12)"
+                                     : "JAE bei anderen Arbeitgebern lt. Eingabe",
+                                 "Jahresarbeitsentgelt bezogen auf " + monat + " " + jahr,
+                                 "Jahresarbeitsentgeltgrenze " + jahr,
+                                 "Überschreitung"};
     for (int z = 20; z <= 25; ++z) {
         g.zeileverbindensetzen(z, true);
         for (int s = 1; s <= 3; ++s)

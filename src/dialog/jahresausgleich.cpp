@@ -15,11 +15,11 @@ namespace verdanto {
 
 namespace {
 
-constexpr int dezember = 11;   // row of December's pay
-constexpr int summen = 12;     // row of the sums
-constexpr int jahr = 13;       // row of the annual taxes
+constexpr int dezember = 11; // row of December's pay
+constexpr int summen = 12;   // row of the sums
+constexpr int jahr = 13;     // row of the annual taxes
 constexpr int kappungszeile = 14;
-constexpr int ergebnis = 15;   // row of December's taxes
+constexpr int ergebnis = 15; // row of December's taxes
 
 Waehrung cent(std::int64_t wert) {
     return Waehrung::voncent(wert);
@@ -63,7 +63,8 @@ Monatsrechnung dezemberrechnung(const Jahresausgleichsfall& f) {
     Monatsrechnung m;
     for (std::size_t i = 1; i <= 53; ++i)
         m.zeilenauswahl[i] = static_cast<std::int16_t>(std::clamp(std::abs(int{d.auswahl[i - 1]}), 0, 32767));
-    m.zeilenauswahl[52] = static_cast<std::int16_t>(std::clamp(d.werte[monatswert::zeilenauswahl52], 0, 32767));
+    m.zeilenauswahl[52] =
+        static_cast<std::int16_t>(std::clamp(d.werte[monatswert::zeilenauswahl52], 0, 32767));
     m.zeilenauswahl[20] = dezember;
     m.zeilenwerte = d.werte;
     m.ostgebiet = static_cast<std::int16_t>(f.ostgebiet);
@@ -103,7 +104,8 @@ void jahressteuernsetzen(const Jahresausgleichsfall& f, const Jahresparameter& p
     a.jahreslauf = lohnsteuerberechnen(jahreseingabe(f, p, quote, re));
     a.zelle(jahr, 2) = cent(a.jahreslauf.LSTLZZ);
     a.zelle(jahr, 3) = cent(a.jahreslauf.SOLZLZZ);
-    a.zelle(jahr, 4) = cent(teilenabschneiden(static_cast<__int128>(a.jahreslauf.BK) * quote.roh(), Waehrung::einheit));
+    a.zelle(jahr, 4) =
+        cent(teilenabschneiden(static_cast<__int128>(a.jahreslauf.BK) * quote.roh(), Waehrung::einheit));
     for (int spalte = 2; spalte <= 4; ++spalte)
         a.zelle(ergebnis, spalte) = a.zelle(jahr, spalte) - a.zelle(summen, spalte);
 }
@@ -162,7 +164,8 @@ Jahresausgleich jahresausgleichberechnen(const Jahresausgleichsfall& f, const Ja
 
 Jahresausgleichsraster jahresausgleichraster(const Jahresausgleich& a) {
     Jahresausgleichsraster r{};
-    r[0] = {"Monat", "St.pfl. Entgelt", "+/- lt. Steuerkarte", "Lohnsteuer", "Soli.Zuschlag", "Kirchensteuer"};
+    r[0] = {"Monat",      "St.pfl. Entgelt", "+/- lt. Steuerkarte",
+            "Lohnsteuer", "Soli.Zuschlag",   "Kirchensteuer"};
     std::array<std::string, 13> namen;
     monatsnamenfüllen(namen);
     // Grid columns 1..5 show table columns 1, 5, 2, 3, 4.
@@ -174,7 +177,12 @@ Jahresausgleichsraster jahresausgleichraster(const Jahresausgleich& a) {
             zeile[s] = betrag(a.zelle(m, spalten[s]));
     }
     const Waehrung steuerkarte = a.zelle(summen, 5) + a.zelle(jahr, 5);
-    r[12] = {std::string(rechtstrimmen(namen[11])), betrag(a.zelle(dezember, 1)), betrag(a.zelle(jahr, 5)), "", "", ""};
+    r[12] = {std::string(rechtstrimmen(namen[11])),
+             betrag(a.zelle(dezember, 1)),
+             betrag(a.zelle(jahr, 5)),
+             "",
+             "",
+             ""};
     r[13] = {"Summe",
              betrag(a.zelle(summen, 1)),
              betrag(steuerkarte),
@@ -185,9 +193,13 @@ Jahresausgleichsraster jahresausgleichraster(const Jahresausgleich& a) {
     r[15] = {"Zu verst. Entgelt", betrag(a.zuversteuern), "", "", "", ""};
     r[16] = {"Jahressteuer lt. Tabelle", "", "", betrag(a.zelle(jahr, 2)), betrag(a.zelle(jahr, 3)),
              betrag(a.zelle(jahr, 4))};
-    r[17] = {"Ki-Steuerkappung bei " + prozenttext(a.kappung) + " %", "", "", "", "",
+    r[17] = {"Ki-Steuerkappung bei " + prozenttext(a.kappung) + " %",
+             "",
+             "",
+             "",
+             "",
              betrag(a.zelle(kappungszeile, 4))};
-    r[18] = {"also Steuern im Dezember", "", "", betrag(a.zelle(ergebnis, 2)), betrag(a.zelle(ergebnis, 3)),
+    r[18] = {"also Steuern im Dezember",  "", "", betrag(a.zelle(ergebnis, 2)), betrag(a.zelle(ergebnis, 3)),
              betrag(a.zelle(ergebnis, 4))};
     return r;
 }

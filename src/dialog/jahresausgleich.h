@@ -39,9 +39,9 @@ Jahresausgleichsfall jahresausgleichsfalllesen(Programmzustand& z);
 //   4), row 15 the taxes left for December.
 struct Jahresausgleich {
     std::array<std::array<Waehrung, 6>, 16> tabelle{};
-    Waehrung zuversteuern;      // the year's taxable pay with the tax-card amounts, cents
-    int kappung = 0;            // church-tax cap of the state, tenths of a percent; 0: no cap
-    bool kappungwirkt = false;  // the year's church tax was cut to the cap
+    Waehrung zuversteuern;         // the year's taxable pay with the tax-card amounts, cents
+    int kappung = 0;               // church-tax cap of the state, tenths of a percent; 0: no cap
+    bool kappungwirkt = false;     // the year's church tax was cut to the cap
     Lohnsteuerergebnis jahreslauf; // the annual run of the engine
 
     const Waehrung& zelle(int zeile, int spalte) const {
