@@ -21,8 +21,9 @@ constexpr int jahr = 13;     // row of the annual taxes
 constexpr int kappungszeile = 14;
 constexpr int ergebnis = 15; // row of December's taxes
 
+// The table holds cents.
 Waehrung cent(std::int64_t wert) {
-    return Waehrung::voncent(wert);
+    return Waehrung::vonganz(wert);
 }
 
 // The tax-card amount of a month: an allowance (option 0 of line 23) lowers, an addition (1) raises
@@ -100,7 +101,7 @@ Lohnsteuereingabe jahreseingabe(const Jahresausgleichsfall& f, const Jahresparam
 
 void jahressteuernsetzen(const Jahresausgleichsfall& f, const Jahresparameter& p, Jahresausgleich& a) {
     Waehrung quote;
-    const std::int64_t re = a.zuversteuern.cent();
+    const std::int64_t re = teilengerade(a.zuversteuern.roh(), Waehrung::einheit);
     a.jahreslauf = lohnsteuerberechnen(jahreseingabe(f, p, quote, re));
     a.zelle(jahr, 2) = cent(a.jahreslauf.LSTLZZ);
     a.zelle(jahr, 3) = cent(a.jahreslauf.SOLZLZZ);
