@@ -46,7 +46,8 @@ void knöpfesetzen(Tablett& t) {
 
 void zeilesetzen(Tablett& t, int i, int oben, double größe, bool fett, const std::string& text) {
     ui::Bezeichnung& z = t.zeile(i);
-    z.lagesetzen(100, oben, 5500, 250);
+    // The texts may use the whole width of the dialog: the title with a long month name needs it.
+    z.lagesetzen(100, oben, std::max(5500, t.breite() - 150), 250);
     z.schriftgrößesetzen(größe);
     z.fettsetzen(fett);
     z.beschriftungsetzen(text);
@@ -67,6 +68,7 @@ void gitteranlegen(Tablett& t) {
         g.spaltenbreitesetzen(s, breiten[s]);
         g.textsetzen(0, s, köpfe[s]);
         if (s >= 2) g.spaltenausrichtungsetzen(s, ui::Ausrichtung::rechts);
+        g.zellausrichtungsetzen(0, s, ui::Ausrichtung::links);
     }
     for (int z = 0; z < gitterzeilen; ++z) {
         g.zeilenhöhesetzen(z, 255);

@@ -22,6 +22,7 @@ void gitterfüllen(Tablett& t, const Jahresausgleich& a, int links) {
     for (int s = 0; s < 6; ++s) {
         g.spaltenbreitesetzen(s, static_cast<int>(gitterbreite * anteile[s]));
         if (s > 0) g.spaltenausrichtungsetzen(s, ui::Ausrichtung::rechts);
+        g.zellausrichtungsetzen(0, s, ui::Ausrichtung::links);
     }
     for (int z = 0; z < static_cast<int>(r.size()); ++z) {
         g.zeilenhöhesetzen(z, 285);
