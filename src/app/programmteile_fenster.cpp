@@ -20,6 +20,7 @@
 #include "casefiles/userbereichwechsel.h"
 #include "dialog/familienzuschlagseite.h"
 #include "dialog/krankenkassenseite.h"
+#include "dialog/schutzfrage.h"
 #include "dialog/ueberweisungsliste.h"
 #include "insurance/kassensaetze_fenster.h"
 #include "insurance/umlagekassen_fenster.h"
@@ -256,11 +257,15 @@ void Programm::teileverbinden() {
         }});
     stufenseiteneintragen(seiten, *stufen);
 
+    // The two editors, one window each; the protection prompt closes them.
+    auto tarifeditor = std::make_shared<QPointer<Tarifeditorfenster>>();
+    auto texteditor = std::make_shared<QPointer<Texteditorfenster>>();
+
     // Page 49 and the tariff editor it opens on a month; closing the editor opens the files of the
     // year again, so the next calculation reads what was stored.
     tarifübersicht = std::make_unique<Tarifübersichtumgebung>(Tarifübersichtumgebung{
         zustand.stand,
-        [this, neuzeigen](int monat) {
+        [this, neuzeigen, tarifeditor](int monat) {
             const Arbeitsstand& st = zustand.stand;
             const Programmzeilen& zeilen = bildschirm.zeilen();
             Tarifeditorumgebung u;
@@ -281,6 +286,7 @@ void Programm::teileverbinden() {
                 neuzeigen();
                 return false;
             };
+            *tarifeditor = f;
             f->zeigen();
         },
         hilfe});
@@ -442,7 +448,6 @@ void Programm::teileverbinden() {
         });
 
     // The text editor: one window over the main window; closing it reads the catalogue anew.
-    auto texteditor = std::make_shared<QPointer<Texteditorfenster>>();
     r.eintragen("Textedit", [this, texteditor, neuzeigen](const Befehl&) {
         if (*texteditor) {
             (*texteditor)->raise();
@@ -463,6 +468,17 @@ void Programm::teileverbinden() {
         };
         *texteditor = f;
         f->zeigen();
+    });
+
+    // Menu Y08 and Y20 and page 47 in protected user area 1: the question, the editors and the
+    // dialog closed whatever the answer, the users page on Yes.
+    r.eintragen(schutzfrageziel, [this, tarifeditor, texteditor](const Befehl&) {
+        const Schutzfolge folge = schutzaufhebenfragen(zustand.stand, meldungen);
+        if (folge == Schutzfolge::nichts) return;
+        if (*tarifeditor) (*tarifeditor)->entladen();
+        if (*texteditor) (*texteditor)->entladen();
+        tablett.anzeige().schliessen();
+        if (folge == Schutzfolge::benutzerseite) tablett.seitezeigen(benutzerseitencode);
     });
 
     kassenfensterverbinden(*this);
