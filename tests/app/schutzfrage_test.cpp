@@ -5,9 +5,12 @@
 #include "programmtest.h"
 
 #include "app/befehle_fenster.h"
+#include "casefiles/benutzerdatei.h"
 #include "dialog/benutzerseite.h"
 #include "dialog/schutzfrage.h"
 #include "dialog/tablett_fenster.h"
+#include "platform/ui/auswahlliste.h"
+#include "platform/ui/textfeld.h"
 #include "tariffs/texteditor_fenster.h"
 
 #include <QAction>
@@ -68,6 +71,41 @@ TEST_F(Schutzfragetest, FrageNurImGeschuetztenBereich1) {
                         if (auto* t = dynamic_cast<Texteditorfenster*>(w)) t->entladen();
                     test::ereignisseabarbeiten();
                 }
+}
+
+// The protection holds in user area 1 however it was entered: here back from area 2 through the
+// users page.
+TEST_F(Schutzfragetest, BereichEinsUeberDieBenutzerseite) {
+    const auto bereichwählen = [this](int index, const char* passwort) {
+        programm->tablett.seitezeigen(benutzerseitencode);
+        Tablett* t = programm->tablett.anzeige().fenster();
+        ASSERT_NE(t, nullptr);
+        auto* liste = t->findChild<ui::Auswahlliste*>("combo0");
+        // The public area is chosen by a change of the choice onto it.
+        if (index == 0) liste->listenindexsetzen(1);
+        liste->listenindexsetzen(index);
+        if (!passwort) return;
+        auto* feld = t->findChild<ui::Textfeld*>("Eingabe1");
+        ASSERT_NE(feld, nullptr);
+        feld->inhaltsetzen(passwort);
+        test::tastesenden(*feld, Qt::Key_Return, "\r");
+    };
+    bereichwählen(1, vorgabepasswort);
+    test::ereignisseabarbeiten();
+    ASSERT_EQ(programm->zustand.stand.usernummer, 2);
+    bereichwählen(0, nullptr);
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(programm->zustand.stand.usernummer, 1);
+    EXPECT_EQ(programm->zustand.stand.userverzeichnis, "User001");
+    EXPECT_TRUE(fenster().isVisible());
+
+    programm->zustand.stand.schutzaktiv = true;
+    meldungen.aufrufe.clear();
+    meldungen.antworten = {antwortnein};
+    menü("Y08");
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].titel, schutzfragetitel);
+    EXPECT_EQ(texteditoren(), 0u);
 }
 
 } // namespace
