@@ -13,7 +13,6 @@ constexpr const char* sonderzahlungen = "Sonderzahlungen der Beamten und Tarifbe
 constexpr const char* teilzeit = "Teilzeitrechner und Gehaltsvergleich";
 constexpr const char* altersteilzeit = "Altersteilzeit";
 constexpr const char* bezüge = "Erläuterungen der Bezüge";
-constexpr const char* jahresentgelt = "Jahresarbeitsentgelt und Lohnsteuer-Jahresausgleich";
 
 } // namespace
 
@@ -37,6 +36,8 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"kassenfällezählen", berichte},
         {"druckereinrichtung", berichte},
         {"tablettlistedrucken", berichte},
+        {"kvpflichtbriefdrucken", berichte},
+        {"jahresausgleichdrucken", berichte},
         {"bildschirmdrucken", "Bildschirmdruck"},
         {"schwarzweißdrucken", "Bildschirmdruck"},
         {"Seriendruck", "Seriendruck"},
@@ -58,7 +59,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 35", teilzeit},
         {"Seite 147", teilzeit},
         {"Seite 300", teilzeit},
-        {"schutzaufhebenfragen", "Schutz der Tariftabellen"},
         {"Seite 23", "Stammdaten eines Falles"},
         {"Seite 118", sonderzahlungen},
         {"Seite 555", sonderzahlungen},
@@ -67,8 +67,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 199", altersteilzeit},
         {"Seite 200", altersteilzeit},
         {"Seite 230", bezüge},
-        {"Seite 130", jahresentgelt},
-        {"Seite 432", jahresentgelt},
         {"Seite 148", "Import und Export"},
         {"Seite 149", "Import und Export"},
     };

@@ -12,6 +12,7 @@
 #include "dialog/fallpflegeseiten.h"
 #include "dialog/infoseitenumgebung.h"
 #include "dialog/jahreswerteseiten.h"
+#include "dialog/jahresentgeltseiten.h"
 #include "dialog/sonderzahlungsseite.h"
 #include "dialog/sonderzahlungsseiten.h"
 #include "dialog/arbeitgeberseite.h"
@@ -68,6 +69,7 @@ struct Programm {
     // tables and the allowance assistant, and the commands of the menus that open windows and run
     // the maintenance procedures.
     void teileverbinden();
+    void jahresentgeltverbinden();
 
     Meldungen& meldungen;
     Programmzustand zustand;
@@ -104,6 +106,7 @@ struct Programm {
     Linkrouter linkrouter;
     // What the router reads of the settings and the case month shown.
     Linkumfeld linkumfeld() const;
+    std::unique_ptr<Jahresentgeltumgebung> jahresentgelt;
 };
 
 } // namespace verdanto

@@ -21,6 +21,7 @@
 #include "casefiles/userbereichwechsel.h"
 #include "dialog/familienzuschlagseite.h"
 #include "dialog/krankenkassenseite.h"
+#include "dialog/schutzfrage.h"
 #include "dialog/ueberweisungsliste.h"
 #include "insurance/kassensaetze_fenster.h"
 #include "insurance/umlagekassen_fenster.h"
@@ -29,6 +30,7 @@
 #include "lines/fortschrittsdialog_fenster.h"
 #include "lines/zeileneingabe.h"
 #include "platform/ui/massstab.h"
+#include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
 #include "tariffs/tarifeditor_fenster.h"
 #include "tariffs/texteditor_fenster.h"
@@ -150,6 +152,40 @@ Linkumfeld Programm::linkumfeld() const {
     return u;
 }
 
+// Pages 432 and 130: the annual earnings test colours KVPflicht when its page opens, after every
+// amount of a line in a case of relation 10 and above and after every input on the page; the
+// printouts go through the commands.
+void Programm::jahresentgeltverbinden() {
+    const auto färben = [this](bool überschritten) {
+        ui::Steuerelement* kv = fenster.elemente().finden("KVPflicht");
+        const ui::Steuerelement* z38 = fenster.elemente().finden("z38");
+        if (!kv) return;
+        kv->hintergrundfarbesetzen(überschritten ? hellrot
+                                                 : (z38 ? z38->hintergrundfarbe() : kv->hintergrundfarbe()));
+    };
+    jahresentgelt = std::make_unique<Jahresentgeltumgebung>(Jahresentgeltumgebung{
+        zustand,
+        rechner.stand(),
+        [this](int zeile) {
+            const auto& beschriftung = bildschirm.bild().beschriftung;
+            if (zeile < 0 || static_cast<std::size_t>(zeile) >= beschriftung.size()) return std::string();
+            return beschriftung[static_cast<std::size_t>(zeile)].value_or(std::string());
+        },
+        [this](int monat) {
+            const auto* mon =
+                dynamic_cast<const ui::Tafel*>(fenster.elemente().finden("Mon" + std::to_string(monat)));
+            return mon ? mon->beschriftung() : std::string();
+        },
+        färben,
+        [this](const std::string& code, const std::string& pfad) { fenster.linköffnen(code, pfad); },
+        [this](const std::string& ziel, const std::string& name) {
+            fenster.befehle().ausführen(Befehl::ablaufstarten(ziel, name));
+        },
+        {}});
+    jahresentgeltseiteneintragen(tablett.seiten(), *jahresentgelt);
+    fenster.beikvpflicht = [this] { kvpflichtprüfen(*jahresentgelt); };
+}
+
 void Programm::teileverbinden() {
     Befehlsregister& r = fenster.befehle().befehlsregister();
     const auto link = [this](const Linkanfrage& anfrage) {
@@ -248,11 +284,15 @@ void Programm::teileverbinden() {
         }});
     stufenseiteneintragen(seiten, *stufen);
 
+    // The two editors, one window each; the protection prompt closes them.
+    auto tarifeditor = std::make_shared<QPointer<Tarifeditorfenster>>();
+    auto texteditor = std::make_shared<QPointer<Texteditorfenster>>();
+
     // Page 49 and the tariff editor it opens on a month; closing the editor opens the files of the
     // year again, so the next calculation reads what was stored.
     tarifübersicht = std::make_unique<Tarifübersichtumgebung>(Tarifübersichtumgebung{
         zustand.stand,
-        [this, neuzeigen](int monat) {
+        [this, neuzeigen, tarifeditor](int monat) {
             const Arbeitsstand& st = zustand.stand;
             const Programmzeilen& zeilen = bildschirm.zeilen();
             Tarifeditorumgebung u;
@@ -273,6 +313,7 @@ void Programm::teileverbinden() {
                 neuzeigen();
                 return false;
             };
+            *tarifeditor = f;
             f->zeigen();
         },
         hilfe});
@@ -372,6 +413,7 @@ void Programm::teileverbinden() {
                 Befehl::ablaufstarten("allefälleneuberechnen", "Alle Fälle neu durchrechnen"));
         }});
     zusatzversorgungsseiteeintragen(seiten, *zusatzversorgung);
+    jahresentgeltverbinden();
 
     r.eintragen("tablettschliessen", [this](const Befehl&) { tablett.anzeige().schliessen(); });
     r.eintragen("backupseiteöffnen", [this](const Befehl&) { tablett.seitezeigen(sicherungsseitencode); });
@@ -440,7 +482,6 @@ void Programm::teileverbinden() {
         });
 
     // The text editor: one window over the main window; closing it reads the catalogue anew.
-    auto texteditor = std::make_shared<QPointer<Texteditorfenster>>();
     r.eintragen("Textedit", [this, texteditor, neuzeigen](const Befehl&) {
         if (*texteditor) {
             (*texteditor)->raise();
@@ -461,6 +502,17 @@ void Programm::teileverbinden() {
         };
         *texteditor = f;
         f->zeigen();
+    });
+
+    // Menu Y08 and Y20 and page 47 in protected user area 1: the question, the editors and the
+    // dialog closed whatever the answer, the users page on Yes.
+    r.eintragen(schutzfrageziel, [this, tarifeditor, texteditor](const Befehl&) {
+        const Schutzfolge folge = schutzaufhebenfragen(zustand.stand, meldungen);
+        if (folge == Schutzfolge::nichts) return;
+        if (*tarifeditor) (*tarifeditor)->entladen();
+        if (*texteditor) (*texteditor)->entladen();
+        tablett.anzeige().schliessen();
+        if (folge == Schutzfolge::benutzerseite) tablett.seitezeigen(benutzerseitencode);
     });
 
     kassenfensterverbinden(*this);

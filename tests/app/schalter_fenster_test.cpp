@@ -51,7 +51,7 @@ TEST_F(Schalterfenstertest, KnoepfeOeffnenIhreSeiten) {
         int seite;
         std::string zeile1;
     } fälle[] = {{"inProzent", 47, "Einsatz der Tariftabellen im Jahr 2019"},
-                 {"KVPflicht", 432, nichtverfügbartext}};
+                 {"KVPflicht", 432, "Berechnung des Jahresarbeitsentgelts für Jan 2019"}};
     for (const auto& f : fälle) {
         klicken(f.knopf);
         EXPECT_EQ(offeneseite(), f.seite) << f.knopf;
