@@ -65,7 +65,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 147", teilzeit},
         {"Seite 300", teilzeit},
         {"schutzaufhebenfragen", "Schutz der Tariftabellen"},
-        {"Seite 23", "Stammdaten eines Falles"},
         {"Seite 9", jahreswerte},
         {"Seite 63", jahreswerte},
         {"Seite 222", jahreswerte},

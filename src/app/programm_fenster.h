@@ -21,6 +21,7 @@
 #include "lines/zeilenhandler.h"
 #include "insurance/kirchensteuer_seite.h"
 #include "dialog/zusatzversorgungsseite.h"
+#include "dialog/stammdatenseite.h"
 #include "platform/dienste/qtordnerwahl.h"
 #include "platform/druck/druckerflaeche.h"
 #include "platform/netz/zipeinpacken.h"
@@ -91,6 +92,7 @@ struct Programm {
     std::unique_ptr<Infoseitenumgebung> infoseiten;
     std::unique_ptr<Beamtensonderzahlungsumgebung> sonderzahlung;
     std::unique_ptr<Zusatzversorgungsumgebung> zusatzversorgung;
+    std::unique_ptr<Stammdatenumgebung> stammdaten;
 };
 
 } // namespace verdanto
