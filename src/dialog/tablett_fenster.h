@@ -43,8 +43,9 @@ public:
     ui::Reihe<ui::Auswahlliste> combo;   // a choice reaches the page's liste()
     ui::Reihe<ui::Kontrollkasten> check; // a change of the value reaches kontrollkasten()
     ui::Reihe<ui::Zahlenfeld> tdbnumber; // a change of the value reaches the page's zahlgeändert()
-    ui::Reihe<ui::Textfeld> text;        // typed characters reach texttaste(), changes textgeändert()
-    ui::Reihe<ui::Datumseingabe> datumsfeld; // typed characters reach datumtaste()
+    ui::Reihe<ui::Textfeld> text; // typed characters reach texttaste(), changes textgeändert()
+    // Typed characters reach datumtaste(); leaving runs the field's check, then datumverlassen().
+    ui::Reihe<ui::Datumseingabe> datumsfeld;
     ui::Gitter& gitter1();
     bool hatgitter1() const { return !gitter1_.isNull(); }
     // The second grid only shows; its clicks and keys reach no page.
