@@ -118,6 +118,14 @@ Tablett::Tablett(int seitencode, QWidget* eltern)
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
+Tablett::~Tablett() {
+    // The controls outlive this part while Qt deletes them; a focus moving between them then must
+    // not reach the page through a window that is half gone.
+    seite_ = nullptr;
+    tdbnumber.füralle([](int, ui::Zahlenfeld& f) { f.beifokusverlust = {}; });
+    datumsfeld.füralle([](int, ui::Datumseingabe& f) { f.beifokusverlust = {}; });
+}
+
 ui::Gitter& Tablett::gitter1() {
     if (!gitter1_) {
         gitter1_ = new ui::Gitter(this);

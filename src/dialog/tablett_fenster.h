@@ -29,6 +29,7 @@ namespace verdanto {
 class Tablett : public ui::Fenster {
 public:
     explicit Tablett(int seitencode, QWidget* eltern = nullptr);
+    ~Tablett() override;
 
     int seitencode() const { return seitencode_; }
     void seitencodesetzen(int code) { seitencode_ = code; }
