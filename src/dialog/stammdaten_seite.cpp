@@ -31,6 +31,9 @@ void bezeichnungsetzen(ui::Bezeichnung& z, const Rechteck& r, const std::string&
 void tafelsetzen(ui::Tafel& k, const Rechteck& r, const std::string& text) {
     lagesetzen(k, r);
     k.beschriftungsetzen(text);
+    k.schriftartsetzen("Arial");
+    k.schriftgrößesetzen(10);
+    k.zeilenumbruchsetzen(false);
     k.hintergrundfarbesetzen(fensterhintergrund);
     k.ausrichtungsetzen(ui::Ausrichtung::links);
     k.sichtbarsetzen(true);
@@ -39,6 +42,7 @@ void tafelsetzen(ui::Tafel& k, const Rechteck& r, const std::string& text) {
 void hakensetzen(ui::Kontrollkasten& k, const Rechteck& r, bool wert, const std::string& text = {}) {
     ui::Stumm still(k);
     lagesetzen(k, r);
+    k.schriftartsetzen("Arial");
     k.beschriftungsetzen(text);
     k.wertsetzen(wert);
     k.sichtbarsetzen(true);
