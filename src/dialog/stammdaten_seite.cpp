@@ -8,6 +8,7 @@ namespace verdanto {
 namespace {
 
 constexpr int knopfbreite = 5570;
+constexpr int seitenbreite = 11400; // the counters of the long lines end at 11200
 constexpr int anredezeile = 28;
 constexpr Farbwert titelgelb = rgbfarbe(255, 255, 0);
 constexpr Farbwert weiß = rgbfarbe(255, 255, 255);
@@ -86,6 +87,10 @@ void Stammdatenseite::aufbauen(Tablett& t) {
     Programmzustand& z = u_.zustand;
     const Arbeitsstand& st = z.stand;
     const Monatsrechnung& m = z.rechnung;
+
+    // The page needs the width of a main window; a narrower one would cut its right-hand column.
+    if (const int breite = t.eigenermassstab().pixel(seitenbreite); t.width() < breite)
+        t.resize(breite, t.height());
 
     ui::Befehlsknopf& schließen = t.befehl(1);
     schließen.beschriftungsetzen("S c h l i e ß e n");
@@ -223,6 +228,8 @@ void Stammdatenseite::aufbauen(Tablett& t) {
     t.kasten(2).unterstrichensetzen(true);
     tafelsetzen(t.kasten(3), {7300, 4300, 2400, 300}, "Individ. Erhöh. der Endstufe");
     tafelsetzen(t.kasten(4), {7300, 4600, 2400, 300}, "Vergütungsgruppenzulage");
+    t.kasten(3).schriftgrößesetzen(9);
+    t.kasten(4).schriftgrößesetzen(9);
     zahlfeldsetzen(t.tdbnumber(endstufenfeld), {9800, 4300, 1200, 320}, 10);
     zahlfeldsetzen(t.tdbnumber(vergütungszulagefeld), {9800, 4600, 1200, 320}, 10);
 
