@@ -193,15 +193,18 @@ void Stammdatenseite::aufbauen(Tablett& t) {
     // The January hint belongs to this page alone.
     auto* januar = new ui::Bezeichnung(&t);
     januar->setObjectName("Januar");
-    bezeichnungsetzen(*januar, {0, 0, 5800, 240}, januartext, ui::Ausrichtung::links);
+    bezeichnungsetzen(*januar, {0, 0, 6700, 480}, januartext, ui::Ausrichtung::rechts);
+    januar->zeilenumbruchsetzen(true);
     januar->schriftfarbesetzen(rgbfarbe(192, 0, 0));
     januar->sichtbarsetzen(false);
 
     tafelsetzen(t.kasten(0), {atz.kastenlinks, 2700, atz.kastenbreite, 250}, atz.beschriftung);
     t.kasten(0).sichtbarsetzen(!atz.beschriftung.empty());
+    t.kasten(0).schriftgrößesetzen(9);
     hakensetzen(t.check(0), {atz.hakenlinks, 2700, 180, 240}, angezeigt_.kästen[0]);
     if (atz.netto) {
         tafelsetzen(t.kasten(16), {8350, 2700, 1050, 250}, " Ø Nettobes.");
+        t.kasten(16).schriftgrößesetzen(8);
         zahlfeldsetzen(t.tdbnumber(nettofeld), {9400, 2600, 1500, 320}, 8);
     }
 
@@ -315,9 +318,11 @@ void Stammdatenseite::januarhinweis(Tablett& t, bool zeigen) {
     auto* januar = t.findChild<ui::Bezeichnung*>("Januar");
     if (!januar) return;
     if (zeigen) {
+        // Directly below the field, ending where the field ends, over what stands there meanwhile:
+        // to the right of the check box below it the hint would leave the page.
         const ui::Zahlenfeld& f = t.tdbnumber(rvgrenzenfeld);
-        const ui::Kontrollkasten& k = t.check(0);
-        januar->lagesetzen(k.links() + k.breite(), f.oben() + f.höhe(), januar->breite(), januar->höhe());
+        januar->lagesetzen(f.links() + f.breite() - januar->breite(), f.oben() + f.höhe(), januar->breite(),
+                           januar->höhe());
         januar->raise();
     }
     januar->sichtbarsetzen(zeigen);

@@ -436,7 +436,9 @@ TEST_F(Stammdatenseitetest, UngenutzteGrenzenNurImJanuar) {
     tippen(kv, "5");
     EXPECT_TRUE(januar->isVisibleTo(&t()));
     EXPECT_EQ(januar->beschriftung(), januartext);
-    EXPECT_EQ(januar->oben(), t().tdbnumber(rvgrenzenfeld).oben() + t().tdbnumber(rvgrenzenfeld).höhe());
+    const ui::Zahlenfeld& rvfeld = t().tdbnumber(rvgrenzenfeld);
+    EXPECT_EQ(januar->oben(), rvfeld.oben() + rvfeld.höhe());
+    EXPECT_LE(januar->links() + januar->breite(), t().eigenermassstab().twips(t().width()));
     EXPECT_EQ(kv.inhalt(), "1234,00");
     bild("seite23_januar.png");
     verlassen();
