@@ -59,7 +59,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 35", teilzeit},
         {"Seite 147", teilzeit},
         {"Seite 300", teilzeit},
-        {"Seite 23", "Stammdaten eines Falles"},
         {"Seite 118", sonderzahlungen},
         {"Seite 555", sonderzahlungen},
         {"Seite 66", "Zusatzversorgung"},

@@ -27,6 +27,7 @@
 #include "lines/zeilenhandler.h"
 #include "insurance/kirchensteuer_seite.h"
 #include "dialog/zusatzversorgungsseite.h"
+#include "dialog/stammdatenseite.h"
 #include "platform/dienste/qtordnerwahl.h"
 #include "platform/druck/druckerflaeche.h"
 #include "platform/netz/zipeinpacken.h"
@@ -107,6 +108,7 @@ struct Programm {
     // What the router reads of the settings and the case month shown.
     Linkumfeld linkumfeld() const;
     std::unique_ptr<Jahresentgeltumgebung> jahresentgelt;
+    std::unique_ptr<Stammdatenumgebung> stammdaten;
 };
 
 } // namespace verdanto

@@ -414,6 +414,19 @@ void Programm::teileverbinden() {
         }});
     zusatzversorgungsseiteeintragen(seiten, *zusatzversorgung);
     jahresentgeltverbinden();
+    // Page 23: the master data of the case. The birth date sets line 31 through the line input;
+    // closing recalculates the rest of the year month by month.
+    stammdaten = std::make_unique<Stammdatenumgebung>(
+        Stammdatenumgebung{zustand, meldungen,
+                           [this](int zeile, int option) {
+                               if (fenster.steuerung().eingabeverweigert()) return;
+                               Monatslauf lauf = rechner.lauf(zustand);
+                               Zeileneingabe eingabe{lauf, zeilenhandler, falldienste, fenster};
+                               eingabe.seitencode = rechner.stand().schalter.seitencode;
+                               zeileneingabeverarbeiten(eingabe, zeile, option);
+                           },
+                           [this] { bildschirm.folgemonateneuberechnen(zustand); }, hilfe});
+    stammdatenseiteeintragen(seiten, *stammdaten);
 
     r.eintragen("tablettschliessen", [this](const Befehl&) { tablett.anzeige().schliessen(); });
     r.eintragen("backupseiteöffnen", [this](const Befehl&) { tablett.seitezeigen(sicherungsseitencode); });
