@@ -71,7 +71,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 222", jahreswerte},
         {"Seite 62", "Arbeitgeberdaten"},
         {"Seite 118", sonderzahlungen},
-        {"Seite 555", sonderzahlungen},
         {"Seite 66", "Zusatzversorgung"},
         {"Seite 83", altersteilzeit},
         {"Seite 199", altersteilzeit},

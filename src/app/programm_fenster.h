@@ -11,6 +11,7 @@
 #include "dialog/benutzerseite.h"
 #include "dialog/fallpflegeseiten.h"
 #include "dialog/infoseitenumgebung.h"
+#include "dialog/sonderzahlungenumgebung.h"
 #include "dialog/sonderzahlungsseite.h"
 #include "dialog/sonderzahlungsseiten.h"
 #include "dialog/stufenseiten.h"
@@ -90,6 +91,7 @@ struct Programm {
     std::unique_ptr<Zulagenassistentumgebung> zulagenassistent;
     std::unique_ptr<Infoseitenumgebung> infoseiten;
     std::unique_ptr<Beamtensonderzahlungsumgebung> sonderzahlung;
+    std::unique_ptr<Sonderzahlungenumgebung> sonderzahlungen;
     std::unique_ptr<Zusatzversorgungsumgebung> zusatzversorgung;
 };
 
