@@ -110,7 +110,8 @@ Sonderzahlungssummen allemonatssummen(Monatslauf& lauf) {
         summen.x = einfach(summen.x + static_cast<double>(lauf.zw(8)));
     }
     if (lauf.wahl(18) >= 0 && lauf.wahl(18) < 7) summen.c = einfach(summen.c + lauf.wahl(18));
-    summen.s = einfach(summen.s + lauf.zw(17) + t.dezemberfest() * 100.0 + summen.c * t.dezemberkind() * 100.0);
+    summen.s =
+        einfach(summen.s + lauf.zw(17) + t.dezemberfest() * 100.0 + summen.c * t.dezemberkind() * 100.0);
     return summen;
 }
 
@@ -118,7 +119,8 @@ Sonderzahlungssummen allemonatssummen(Monatslauf& lauf) {
 // times the health-insurance ceiling of the case's region.
 float kürzungsbasis(Monatslauf& lauf, const Sonderzahlungssummen& summen) {
     const int gebiet = lauf.rechnung().ostgebiet == 1 ? 1 : 0;
-    const double grenze = 12.0 * static_cast<double>(lauf.parameter().bbgkv.at(static_cast<std::size_t>(gebiet)));
+    const double grenze =
+        12.0 * static_cast<double>(lauf.parameter().bbgkv.at(static_cast<std::size_t>(gebiet)));
     return einfach(std::min(static_cast<double>(summen.x) + summen.s, grenze));
 }
 
@@ -154,8 +156,9 @@ int merkstufe(const Stammsatz& stamm) {
 }
 
 std::string monatskennung(const Stammsatz& stamm, int monatsindex) {
-    return monatsindex >= 0 && monatsindex < 12 ? stamm.monatsmerker[static_cast<std::size_t>(monatsindex)].str()
-                                                : std::string{};
+    return monatsindex >= 0 && monatsindex < 12
+               ? stamm.monatsmerker[static_cast<std::size_t>(monatsindex)].str()
+               : std::string{};
 }
 
 float sonderzahlungskürzungsbasis(Monatslauf& lauf) {

@@ -10,6 +10,7 @@
 #include "dialog/sonderzahlungsseite.h"
 #include "dialog/tablett_fenster.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace verdanto {
@@ -46,7 +47,7 @@ public:
     void gitterklick(Tablett& t, int zeile, int spalte) override;
 
 private:
-    void gitteraufbauen(Tablett& t, int w, int h);
+    void gitteraufbauen(Tablett& t, int w, int h, int oben);
     void rechnen(Tablett& t, bool vollewerte);
     void gitterschreiben(Tablett& t);
     Sonderzahlungsdruck druck() const;
@@ -85,7 +86,8 @@ void Sonderzahlungenseite::aufbauen(Tablett& t) {
     titel.beschriftungsetzen(szübersichttitel(fallname(), u_.zustand.stand.arbeitsjahr));
     titel.sichtbarsetzen(true);
 
-    gitteraufbauen(t, w, h);
+    // The grid stands below the title (on a tall dialog the design's top would cover its lower half).
+    gitteraufbauen(t, w, h, std::max(listenoben + listenhöhe + 200, titel.oben() + titel.höhe() + 50));
 
     ui::Auswahlliste& basis = t.combo(2);
     {
@@ -110,7 +112,7 @@ void Sonderzahlungenseite::aufbauen(Tablett& t) {
     basis.listenindexsetzen(vollzeit);
 }
 
-void Sonderzahlungenseite::gitteraufbauen(Tablett& t, int w, int h) {
+void Sonderzahlungenseite::gitteraufbauen(Tablett& t, int w, int h, int oben) {
     ui::Gitter& g = t.gitter1();
     g.neuzeichnensetzen(false);
     g.zeilensetzen(szübersichtzeilen);
@@ -129,7 +131,8 @@ void Sonderzahlungenseite::gitteraufbauen(Tablett& t, int w, int h) {
     }
     for (int s = 0; s < szübersichtspalten; ++s)
         g.spaltenbreitesetzen(s, ganz(breite * szübersichtspaltenanteile[static_cast<std::size_t>(s)]));
-    g.lagesetzen(50, listenoben + listenhöhe + 200, breite, summe + 100);
+    g.lagesetzen(50, oben, breite, summe + 100);
+    g.leerfarbesetzen(szübersichtseitenfarbe);
     g.schriftgrößesetzen(8);
     for (int z = 0; z <= 4; ++z)
         g.zeileverbindensetzen(z, true);
@@ -153,8 +156,9 @@ void Sonderzahlungenseite::rechnen(Tablett& t, bool vollewerte) {
     vollewerte_ = vollewerte;
     const int land = t.combo(1).listenindex();
     const bool teilzeitbasis = t.combo(2).listenindex() == teilzeit;
-    const auto tabelle = sonderzahlungsübersichtberechnen(fall_, land < 0 ? fall_.fallland : land, vollewerte_,
-                                                          teilzeitbasis, sonderzahlungssatzquelle(u_.zustand));
+    const auto tabelle =
+        sonderzahlungsübersichtberechnen(fall_, land < 0 ? fall_.fallland : land, vollewerte_, teilzeitbasis,
+                                         sonderzahlungssatzquelle(u_.zustand));
     gitter_ = sonderzahlungsgitterbilden(tabelle, fall_.fallland);
     gitterschreiben(t);
 }

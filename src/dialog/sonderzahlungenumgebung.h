@@ -18,7 +18,7 @@ inline constexpr int sonderzahlungenseitencode = 555;
 
 struct Sonderzahlungenumgebung {
     const Programmzustand& zustand;
-    std::function<std::vector<std::string>()> ländernamen; // states 0..17 as line 2 lists them
+    std::function<std::vector<std::string>()> ländernamen;  // states 0..17 as line 2 lists them
     std::function<std::vector<std::string>()> gruppennamen; // pay groups as line 5 lists them
     std::function<void(int land)> gesetzöffnen;
     // Shows month index 0..11 of the case in the main window.

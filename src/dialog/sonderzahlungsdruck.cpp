@@ -21,15 +21,24 @@ constexpr int dezember = 11;
 // The table head; on a laser printer each line is moved up by the twips before it so that the
 // "|" of neighbouring lines join.
 constexpr std::array<const char*, 9> tabellenkopf = {
-    "|          |                                           |                                    |              |              |",
-    "| Monat    |         Maßgebliche Besoldung             |       Zusätzliche Anteile          |   Ergebnis   |  Auszahlung  |",
-    "|          |                                           |                                    |              |              |",
-    "|          |    Gehalt ohne      |     Familien-       | Kinderzuschläge     |  Sonstiger   |    aus den   |   im Monat   |",
-    "|          |                     |                     |                     |              |              |              |",
-    "|          |    Familienzuschlag |     zuschlag        | Festbetrag |        |  Festbetrag  | Spalten links|              |",
-    "|          |                     |                     |            |        |              |              |              |",
-    "|          |    Euro    |  zu %  |     Euro   |  zu %  |     Euro   | Anzahl |     Euro     |      Euro    |     Euro     |",
-    "|          |            |        |            |        |            |        |              |              |              |",
+    "|          |                                           |                                    |           "
+    "   |              |",
+    "| Monat    |         Maßgebliche Besoldung             |       Zusätzliche Anteile          |   "
+    "Ergebnis   |  Auszahlung  |",
+    "|          |                                           |                                    |           "
+    "   |              |",
+    "|          |    Gehalt ohne      |     Familien-       | Kinderzuschläge     |  Sonstiger   |    aus "
+    "den   |   im Monat   |",
+    "|          |                     |                     |                     |              |           "
+    "   |              |",
+    "|          |    Familienzuschlag |     zuschlag        | Festbetrag |        |  Festbetrag  | Spalten "
+    "links|              |",
+    "|          |                     |                     |            |        |              |           "
+    "   |              |",
+    "|          |    Euro    |  zu %  |     Euro   |  zu %  |     Euro   | Anzahl |     Euro     |      Euro "
+    "   |     Euro     |",
+    "|          |            |        |            |        |            |        |              |           "
+    "   |              |",
 };
 constexpr double erstekorrektur = 40;
 constexpr double kopfkorrektur = 100;
@@ -96,8 +105,9 @@ void zeiledrucken(Zeichenflaeche& f, const std::array<std::string, szübersichts
         const int länge = static_cast<int>(zeichenzahl(text));
         const int rechts = spalte + breite; // the column after the field
         const int anfang = std::max(frei, std::min(spalte, rechts - länge));
-        const std::string gedruckt = std::string(static_cast<std::size_t>(std::max(0, rechts - länge - anfang)), ' ') +
-                                     std::string(text);
+        const std::string gedruckt =
+            std::string(static_cast<std::size_t>(std::max(0, rechts - länge - anfang)), ' ') +
+            std::string(text);
         f.spaltesetzen(anfang);
         f.textdrucken(gedruckt);
         frei = anfang + static_cast<int>(zeichenzahl(gedruckt));

@@ -38,8 +38,8 @@ struct Sonderzahlungsdruckfeld {
     int spalte;
     int breite;
 };
-inline constexpr std::array<Sonderzahlungsdruckfeld, 9> sonderzahlungsdruckfelder{{
-    {22, 12}, {35, 8}, {44, 12}, {57, 8}, {66, 12}, {79, 5}, {88, 14}, {103, 14}, {118, 14}}};
+inline constexpr std::array<Sonderzahlungsdruckfeld, 9> sonderzahlungsdruckfelder{
+    {{22, 12}, {35, 8}, {44, 12}, {57, 8}, {66, 12}, {79, 5}, {88, 14}, {103, 14}, {118, 14}}};
 
 // Draws the printout on one page; the caller (the print preview) ends the document.
 void sonderzahlungendrucken(Zeichenflaeche& f, const Sonderzahlungsdruck& d);

@@ -34,8 +34,8 @@ Sonderzahlungsgitter hessengitter() {
     fall.monate.fill(m);
     fall.fallland = 7;
     fall.wahl18 = 1;
-    const auto tabelle = sonderzahlungsübersichtberechnen(fall, 7, true, false,
-                                                          [](int land) { return sonderzahlungvorgabe(2019, land); });
+    const auto tabelle = sonderzahlungsübersichtberechnen(
+        fall, 7, true, false, [](int land) { return sonderzahlungvorgabe(2019, land); });
     return sonderzahlungsgitterbilden(tabelle, 7);
 }
 
@@ -241,13 +241,17 @@ TEST(Sonderzahlungsdruck, PdfMitTextUndBild) {
         f.dokumentbeenden();
     }
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    ASSERT_EQ(std::system("pdftotext -layout /tmp/h31b_sonderzahlungen.pdf /tmp/h31b_sonderzahlungen.txt"), 0);
+    ASSERT_EQ(std::system("pdftotext -layout /tmp/h31b_sonderzahlungen.pdf /tmp/h31b_sonderzahlungen.txt"),
+              0);
     std::ifstream ein("/tmp/h31b_sonderzahlungen.txt");
     const std::string text{std::istreambuf_iterator<char>(ein), {}};
-    for (const char* teil : {"Sonderzahlungen für Muster, Erika im Jahr 2019", "Summe", "Maßgebliche Besoldung",
-                             "12.345.678,90", "1.776,73", "Landes Baden-Württemberg", "Bezügestelle Kassel"})
+    for (const char* teil :
+         {"Sonderzahlungen für Muster, Erika im Jahr 2019", "Summe", "Maßgebliche Besoldung", "12.345.678,90",
+          "1.776,73", "Landes Baden-Württemberg", "Bezügestelle Kassel"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
-    EXPECT_EQ(std::system("pdftoppm -png -r 70 -singlefile /tmp/h31b_sonderzahlungen.pdf /tmp/h31b_sonderzahlungen"), 0);
+    EXPECT_EQ(std::system(
+                  "pdftoppm -png -r 70 -singlefile /tmp/h31b_sonderzahlungen.pdf /tmp/h31b_sonderzahlungen"),
+              0);
 }
 
 } // namespace
