@@ -4,6 +4,7 @@
 // every text of the grid and of the printout.
 
 #include "dialog/seitencodes.h"
+#include "dialog/seitenknopf_ansicht.h"
 #include "dialog/sonderzahlungenumgebung.h"
 #include "dialog/sonderzahlungsdruck.h"
 #include "dialog/sonderzahlungsfall.h"
@@ -21,16 +22,6 @@ constexpr int listenoben = 240; // where the dialog's design puts the state list
 constexpr int listenhöhe = 285;
 constexpr int vollzeit = 0;
 constexpr int teilzeit = 1;
-
-int ganz(double wert) {
-    return static_cast<int>(std::nearbyint(wert));
-}
-
-void knopfsetzen(ui::Befehlsknopf& k, const char* text, int links, int breite, int höhe) {
-    k.beschriftungsetzen(text);
-    k.lagesetzen(links, 0, breite, höhe);
-    k.sichtbarsetzen(true);
-}
 
 template <class T> const T& eintrag(const std::vector<T>& liste, int i) {
     static const T leer{};
@@ -66,8 +57,8 @@ std::string Sonderzahlungenseite::fallname() const {
 void Sonderzahlungenseite::aufbauen(Tablett& t) {
     const int w = t.breite();
     const int h = t.höhe();
-    const int u = ganz((w - 100) / 7.0);
-    const int knopfhöhe = ganz(0.04 * h);
+    const int u = ganztwips((w - 100) / 7.0);
+    const int knopfhöhe = ganztwips(0.04 * h);
     t.hintergrundfarbesetzen(szübersichtseitenfarbe);
     fall_ = sonderzahlungsfalllesen(u_.zustand);
 
@@ -123,14 +114,14 @@ void Sonderzahlungenseite::gitteraufbauen(Tablett& t, int w, int h, int oben) {
     g.hintergrundfarbesetzen(szübersichtzellfarbe);
     g.linienfarbesetzen(szübersichtgrün);
     const int breite = w - 100;
-    const auto höhen = szübersichtzeilenhöhen(ganz(0.85 * h));
+    const auto höhen = szübersichtzeilenhöhen(ganztwips(0.85 * h));
     int summe = 0;
     for (int z = 0; z < szübersichtzeilen; ++z) {
         g.zeilenhöhesetzen(z, höhen[static_cast<std::size_t>(z)]);
         summe += höhen[static_cast<std::size_t>(z)];
     }
     for (int s = 0; s < szübersichtspalten; ++s)
-        g.spaltenbreitesetzen(s, ganz(breite * szübersichtspaltenanteile[static_cast<std::size_t>(s)]));
+        g.spaltenbreitesetzen(s, ganztwips(breite * szübersichtspaltenanteile[static_cast<std::size_t>(s)]));
     g.lagesetzen(50, oben, breite, summe + 100);
     g.leerfarbesetzen(szübersichtseitenfarbe);
     g.schriftgrößesetzen(8);

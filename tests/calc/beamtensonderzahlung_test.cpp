@@ -274,7 +274,7 @@ TEST(Beamtensonderzahlung, KuerzungsbasisDesGespeichertenFalls) {
     f.szsatz(3, s);
     for (int monat = 1; monat <= 12; ++monat) {
         Monatssatz m = Sonderzahlungsfall::gehalt(300000, 3, 0, monat <= 6 ? 9 : 10);
-        m.auswahlelement(18) = 1;
+        m.auswahlelement(18) = monat == 12 ? 1 : 0; // one child in December
         m.auswahlelement(21) = 3;
         f.monatspeichern(monat, m);
     }
