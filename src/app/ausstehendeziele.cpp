@@ -60,7 +60,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 147", teilzeit},
         {"Seite 300", teilzeit},
         {"Seite 118", sonderzahlungen},
-        {"Seite 555", sonderzahlungen},
         {"Seite 66", "Zusatzversorgung"},
         {"Seite 83", altersteilzeit},
         {"Seite 199", altersteilzeit},

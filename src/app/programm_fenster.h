@@ -13,6 +13,7 @@
 #include "dialog/infoseitenumgebung.h"
 #include "dialog/jahreswerteseiten.h"
 #include "dialog/jahresentgeltseiten.h"
+#include "dialog/sonderzahlungenumgebung.h"
 #include "dialog/sonderzahlungsseite.h"
 #include "dialog/sonderzahlungsseiten.h"
 #include "dialog/arbeitgeberseite.h"
@@ -99,6 +100,7 @@ struct Programm {
     std::unique_ptr<Zulagenassistentumgebung> zulagenassistent;
     std::unique_ptr<Infoseitenumgebung> infoseiten;
     std::unique_ptr<Beamtensonderzahlungsumgebung> sonderzahlung;
+    std::unique_ptr<Sonderzahlungenumgebung> sonderzahlungen;
     std::unique_ptr<Zusatzversorgungsumgebung> zusatzversorgung;
     std::unique_ptr<Arbeitgeberseitenumgebung> arbeitgeber;
     std::unique_ptr<Linkseitenumgebung> linkseite;

@@ -403,6 +403,17 @@ void Programm::teileverbinden() {
                 Befehl::ablaufstarten(sonderzahlungsgesetzziel, "Sonderzahlungsgesetz des Landes", land));
         }});
     sonderzahlungsseiteeintragen(seiten, *sonderzahlung);
+    // Page 555: the special payments of the case month by month; a month row shows that month in the
+    // main window, the printout goes to the print preview.
+    sonderzahlungen = std::make_unique<Sonderzahlungenumgebung>(Sonderzahlungenumgebung{
+        zustand, [this] { return gebietsnamen(bildschirm.zeilen()); },
+        [this] { return bildschirm.zeilen().listen[5].einträge(); }, sonderzahlung->gesetzöffnen,
+        [this](int monat) { fenster.steuerung().monatklicken(monat); },
+        [this](const std::string& titel, Bericht bericht) {
+            vorschau().starten("sonderzahlungendrucken", Berichtsauftrag{titel, std::move(bericht), {}, {}});
+        },
+        [] { return Systemuhr().heute(); }});
+    sonderzahlungenseiteeintragen(seiten, *sonderzahlungen);
     // Page 65: the settings of the supplementary pension funds; storing them recalculates every case.
     zusatzversorgung = std::make_unique<Zusatzversorgungsumgebung>(Zusatzversorgungsumgebung{
         zustand, [this] { return rechner.stand().zvkkasse; },

@@ -22,6 +22,20 @@ Waehrung septemberbasislesen(Monatslauf& lauf);
 
 // Civil servants' special payment (lines 17 and 18).
 void sonderzahlungssatzladen(Monatslauf& lauf);
+// The step remembered in March that makes the July payment the whole year's payment.
+inline constexpr int juliregelstufe = 22;
+// The master record's step remembered in March.
+int merkstufe(const Stammsatz& stamm);
+// The master record's mark of month index 0..11: "j" for a month under the federal special-payment
+// law; empty outside 0..11.
+std::string monatskennung(const Stammsatz& stamm, int monatsindex);
+// The year base of the federal pensioners' care share (0.85 %) that the December calculation of the
+// month in `lauf` forms (December marked "j", line 21 option 3, all monthly pays decisive, no July
+// rule): cents; 0 where the calculation forms none. The month's arrays serve as its scratch.
+float sonderzahlungskürzungsbasis(Monatslauf& lauf);
+// The same for the stored December of the current case of `zustand`, on arrays, files and a
+// calculation state of its own: nothing of `zustand` changes. 0 when a file cannot be read.
+float sonderzahlungskürzungsbasis(const Programmzustand& zustand);
 void sonderzahlungberechnen(Monatslauf& lauf);
 // December with all monthly pays decisive (and July under the remembered step 22): the earlier
 // months' share, months 1 to `bismonat`, added to the running sums.
