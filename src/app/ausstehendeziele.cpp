@@ -20,6 +20,7 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
     static const std::vector<Ausstehendesziel> liste = {
         {"zeilenhilfeöffnen", zeilenknöpfe},
         {"vorschriftöffnen", zeilenknöpfe},
+        {"sonderzahlungsgesetzöffnen", zeilenknöpfe},
         {"Bundesknappschaftvorspann", berichte},
         {"LStrNachweis", berichte},
         {"ZVKdruckenvorspann", berichte},

@@ -103,11 +103,13 @@ TEST_F(Jahreswertetest, Seite63Sozialversicherungswerte) {
     EXPECT_EQ(g.text(6, 4), "6150");
     EXPECT_EQ(feld<std::int64_t>(4208), 93000);
 
-    // The law buttons hand their request to the link router, which says that it is not built yet.
+    // The law buttons hand their request to the link router: the ordinance lies on the publisher's
+    // pages, whose address is not entered in this installation, and the router says so.
     meldungen.aufrufe.clear();
     t.befehl(6).klicken();
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
-    EXPECT_NE(meldungen.aufrufe[0].text.find("Rechengrößenverordnung 2019"), std::string::npos);
+    EXPECT_EQ(meldungen.aufrufe[0].titel, "Adresse des Herausgebers");
+    EXPECT_TRUE(geöffneteseiten.empty());
     t.befehl(2).klicken();
     test::ereignisseabarbeiten();
     EXPECT_EQ(seitencode(), 0);
