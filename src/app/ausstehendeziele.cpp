@@ -14,7 +14,6 @@ constexpr const char* sonderzahlungen = "Sonderzahlungen der Beamten und Tarifbe
 constexpr const char* teilzeit = "Teilzeitrechner und Gehaltsvergleich";
 constexpr const char* altersteilzeit = "Altersteilzeit";
 constexpr const char* jahreswerte = "Jahreseinstellungen in Tabellen";
-constexpr const char* bezüge = "Erläuterungen der Bezüge";
 constexpr const char* jahresentgelt = "Jahresarbeitsentgelt und Lohnsteuer-Jahresausgleich";
 
 } // namespace
@@ -43,6 +42,7 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"kassenfällezählen", berichte},
         {"druckereinrichtung", berichte},
         {"tablettlistedrucken", berichte},
+        {"monatsgehälterbriefdrucken", berichte},
         {"bildschirmdrucken", "Bildschirmdruck"},
         {"schwarzweißdrucken", "Bildschirmdruck"},
         {"Seriendruck", "Seriendruck"},
@@ -70,13 +70,11 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 63", jahreswerte},
         {"Seite 222", jahreswerte},
         {"Seite 62", "Arbeitgeberdaten"},
-        {"Seite 118", sonderzahlungen},
         {"Seite 555", sonderzahlungen},
         {"Seite 66", "Zusatzversorgung"},
         {"Seite 83", altersteilzeit},
         {"Seite 199", altersteilzeit},
         {"Seite 200", altersteilzeit},
-        {"Seite 230", bezüge},
         {"Seite 130", jahresentgelt},
         {"Seite 432", jahresentgelt},
         {"Seite 148", "Import und Export"},

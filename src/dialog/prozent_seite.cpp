@@ -158,6 +158,8 @@ void sonderzahlungsseiteneintragen(Seitenregister& r, const Sonderzahlungsseiten
     r.eintragen(jasozaseitencode, [&u] { return std::make_unique<Jasozahessenseite>(u); });
     r.eintragen(prozentseitencode, [&u] { return std::make_unique<Jasozaprozenteseite>(u); });
     r.eintragen(kindergeldseitencode, [&u] { return std::make_unique<Kindergeldseite>(u); });
+    r.eintragen(jahressonderzahlungseitencode, [&u] { return std::make_unique<Jahressonderzahlungseite>(u); });
+    r.eintragen(versorgungsfreibetragseitencode, [&u] { return std::make_unique<Versorgungsfreibetragseite>(u); });
 }
 
 } // namespace verdanto
