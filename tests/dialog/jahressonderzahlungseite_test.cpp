@@ -3,6 +3,7 @@
 #include "../calc/sonderzahlungsfall.h"
 
 #include "calc/sonderzahlungen.h"
+#include "casefiles/jahresparameterdatei.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +144,9 @@ TEST(Jahressonderzahlungseite, LeerenVorDerRechnung) {
     const Jahressonderzahlungsbild b = jahressonderzahlungsbild(s, fall(12));
     for (int zeile = 1; zeile <= 18; ++zeile)
         for (int spalte = 1; spalte <= 3; ++spalte)
-            if (zeile != 13) EXPECT_EQ(b.texte[zeile][spalte], "0,00") << zeile << "/" << spalte;
+            if (zeile != 13) {
+                EXPECT_EQ(b.texte[zeile][spalte], "0,00") << zeile << "/" << spalte;
+            }
     EXPECT_EQ(b.texte[13][1], "0");
     EXPECT_EQ(b.texte[4][4], "0");
     EXPECT_EQ(b.monatsfarben[3][0], monatsfarbe);
