@@ -1,9 +1,13 @@
 // Page 118: the annual special payment of the case as the calculation of its month left it.
 
+#include "dialog/einpassen_ansicht.h"
 #include "dialog/erlaeuterungsseite.h"
 #include "dialog/sonderzahlungsseiten.h"
 #include "dialog/tablett_fenster.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <cmath>
 
 namespace verdanto {
@@ -12,6 +16,30 @@ namespace {
 
 int anteil(int ganzes, double faktor) {
     return static_cast<int>(std::lround(ganzes * faktor));
+}
+
+// On a narrow panel the cells take a smaller font, down to 7 points, where a text would not fit its
+// column.
+void gitterschrifteinpassen(ui::Gitter& g, const Jahressonderzahlungsbild& bild) {
+    const auto passt = [&](double größe) {
+        QFont schrift = g.font();
+        schrift.setPointSizeF(größe);
+        const QFontMetrics m(schrift);
+        for (int spalte = 0; spalte < jahressonderzahlungspalten; ++spalte) {
+            const int breite = g.massstab().pixel(g.spaltenbreite(spalte)) - 6;
+            for (const auto& zeile : bild.texte)
+                if (m.horizontalAdvance(QString::fromStdString(zeile[static_cast<std::size_t>(spalte)])) >
+                    breite)
+                    return false;
+        }
+        return true;
+    };
+    double größe = 10;
+    while (größe > 7 && !passt(größe))
+        größe -= 0.5;
+    for (int zeile = 0; zeile < jahressonderzahlungzeilen; ++zeile)
+        for (int spalte = 0; spalte < jahressonderzahlungspalten; ++spalte)
+            g.zellschriftgrößesetzen(zeile, spalte, größe);
 }
 
 } // namespace
@@ -35,10 +63,11 @@ void Jahressonderzahlungseite::aufbauen(Tablett& t) {
     const int w = t.breite();
     const int h = t.höhe();
     ui::Bezeichnung& titel = t.zeile(0);
-    titel.lagesetzen(200, anteil(h, 0.06), 7000, 350);
+    titel.lagesetzen(200, anteil(h, 0.06), std::min(7000, w - 300), 350);
     titel.schriftgrößesetzen(12);
     titel.fettsetzen(true);
     titel.beschriftungsetzen(bild.titel);
+    schrifteinpassen(titel);
     titel.sichtbarsetzen(true);
 
     gitterfüllen(t, bild);
@@ -85,13 +114,13 @@ void Jahressonderzahlungseite::gitterfüllen(Tablett& t, const Jahressonderzahlu
         for (int spalte = 0; spalte < jahressonderzahlungspalten; ++spalte) {
             const auto z = static_cast<std::size_t>(zeile);
             const auto s = static_cast<std::size_t>(spalte);
-            g.zellschriftgrößesetzen(zeile, spalte, 10);
             if (zeile >= 1 && spalte >= 1) g.zellausrichtungsetzen(zeile, spalte, ui::Ausrichtung::rechts);
             g.textsetzen(zeile, spalte, bild.texte[z][s]);
             if (zeile >= 1 && zeile <= 11 && spalte >= 1 && spalte <= 3)
                 g.zellhintergrundsetzen(zeile, spalte, bild.monatsfarben[z - 1][s - 1]);
         }
     }
+    gitterschrifteinpassen(g, bild);
     g.sichtbarsetzen(true);
 }
 

@@ -62,7 +62,8 @@ std::string jahressonderzahlungsbetrag(Waehrung cent) {
     return zahlformatieren(cent.alsdouble() / 100.0, "###,##0.00");
 }
 
-Jahressonderzahlungsbild jahressonderzahlungsbild(const Monatsstand& stand, const Jahressonderzahlungsfall& fall) {
+Jahressonderzahlungsbild jahressonderzahlungsbild(const Monatsstand& stand,
+                                                  const Jahressonderzahlungsfall& fall) {
     const Jasozastand& j = stand.jasoza;
     const Jasozateilstand& t = stand.jasozateil;
     const int r = fall.dienstverhältnis;

@@ -49,6 +49,7 @@ inline constexpr Farbwert monatsfarbe = rgbfarbe(255, 255, 255);
 // "###,##0.00" of a calculation amount in cents.
 std::string jahressonderzahlungsbetrag(Waehrung cent);
 
-Jahressonderzahlungsbild jahressonderzahlungsbild(const Monatsstand& stand, const Jahressonderzahlungsfall& fall);
+Jahressonderzahlungsbild jahressonderzahlungsbild(const Monatsstand& stand,
+                                                  const Jahressonderzahlungsfall& fall);
 
 } // namespace verdanto

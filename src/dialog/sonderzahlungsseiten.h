@@ -6,8 +6,8 @@
 // take a change of the year's values when they are calculated again, the case takes its own at once.
 
 #include "basis/meldungen.h"
-#include "casefiles/programmzustand.h"
 #include "calc/monatsstand.h"
+#include "casefiles/programmzustand.h"
 #include "dialog/jahressonderzahlungseite.h"
 #include "dialog/jasozaseite.h"
 #include "dialog/kindergeldseite.h"

@@ -1,8 +1,10 @@
 // Page 230: the start year of the pension and the two amounts of the allowance for pension payments.
 
+#include "dialog/einpassen_ansicht.h"
 #include "dialog/sonderzahlungsseiten.h"
 #include "dialog/tablett_fenster.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace verdanto {
@@ -26,12 +28,19 @@ constexpr const char* information =
     "Versorgungs- freibetrag in Abhängigkeit vom Beginn und der ursprünglichen Höhe der Versorgung "
     "schrittweise bis 2040 abgebaut.";
 
-void bezeichnungsetzen(ui::Bezeichnung& z, int links, int oben, int breite, int höhe, double größe, bool fett) {
+void bezeichnungsetzen(ui::Bezeichnung& z, int links, int oben, int breite, int höhe, double größe,
+                       bool fett) {
     z.lagesetzen(links, oben, breite, höhe);
     z.schriftgrößesetzen(größe);
     z.fettsetzen(fett);
-    z.zeilenumbruchsetzen(true);
     z.sichtbarsetzen(true);
+}
+
+// A text of the page, in a smaller font where the dialog is too narrow for it.
+void textsetzen(ui::Bezeichnung& z, const std::string& text, double größe) {
+    z.schriftgrößesetzen(größe);
+    z.beschriftungsetzen(text);
+    schrifteinpassen(z);
 }
 
 } // namespace
@@ -42,9 +51,9 @@ void Versorgungsfreibetragseite::aufbauen(Tablett& t) {
     const int jahr = u_.zustand.stand.arbeitsjahr;
 
     bezeichnungsetzen(t.zeile(1), links, 100, anteil(w, 0.85), 400, 14, true);
-    t.zeile(1).beschriftungsetzen("Zusätzliche Angaben zur ");
+    textsetzen(t.zeile(1), "Zusätzliche Angaben zur ", 14);
     bezeichnungsetzen(t.zeile(2), links, 500, anteil(w, 0.85), 400, 14, true);
-    t.zeile(2).beschriftungsetzen("Berechnung des Versorgungsfreibetrags");
+    textsetzen(t.zeile(2), "Berechnung des Versorgungsfreibetrags", 14);
 
     ui::Auswahlliste& liste = t.combo(0);
     {
@@ -58,6 +67,8 @@ void Versorgungsfreibetragseite::aufbauen(Tablett& t) {
 
     bezeichnungsetzen(t.zeile(3), links, 1500, anteil(w, 0.5), 600, 10, false);
     bezeichnungsetzen(t.zeile(4), links, 2100, anteil(w, 0.63), 600, 10, false);
+    t.zeile(3).zeilenumbruchsetzen(true);
+    t.zeile(4).zeilenumbruchsetzen(true);
     const int oben[] = {1600, 2200};
     for (int i = 1; i <= 2; ++i) {
         ui::Zahlenfeld& feld = t.tdbnumber(i);
@@ -82,14 +93,16 @@ void Versorgungsfreibetragseite::aufbauen(Tablett& t) {
         knopf.sichtbarsetzen(true);
     }
 
-    bezeichnungsetzen(t.zeile(5), links, 3200, anteil(w, 0.85), 5000, 10, false);
+    // The information reaches down to the foot of the dialog where that is lower.
+    bezeichnungsetzen(t.zeile(5), links, 3200, anteil(w, 0.85), std::max(5000, t.höhe() - 3300), 10, false);
+    t.zeile(5).zeilenumbruchsetzen(true);
     t.zeile(5).setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    t.zeile(5).beschriftungsetzen(information);
+    textsetzen(t.zeile(5), information, 10);
 }
 
 void Versorgungsfreibetragseite::erklärungensetzen(Tablett& t, int jahr) {
-    t.zeile(3).beschriftungsetzen(versorgungsmonatstext(jahr));
-    t.zeile(4).beschriftungsetzen(versorgungssonderzahlungstext(jahr, u_.zustand.stand.arbeitsjahr));
+    textsetzen(t.zeile(3), versorgungsmonatstext(jahr), 10);
+    textsetzen(t.zeile(4), versorgungssonderzahlungstext(jahr, u_.zustand.stand.arbeitsjahr), 10);
 }
 
 void Versorgungsfreibetragseite::gespeichertzeigen(Tablett& t) {

@@ -94,6 +94,13 @@ protected:
         test::tastesenden(f, Qt::Key_Delete);
         test::zeichentippen(f, text);
     }
+    // Pasted over the whole field: one change.
+    void feldeinfügen(int i, const QString& text) {
+        ui::Zahlenfeld& f = zahlfeld(i);
+        f.setFocus();
+        f.selectAll();
+        f.insert(text);
+    }
 };
 
 struct Vorwahl {
@@ -326,7 +333,11 @@ TEST_F(Sonderzahlungsseitentest, Seite118MonatTitelUndWerteDerRechnung) {
         SCOPED_TRACE(f.dienstverhältnis);
         fenster().steuerung().monatklicken(2);
         verhältnis(1, f.dienstverhältnis);
-        klicken("extra18");
+        // Icon 18 asks relation 7 for page 555; a request for page 118 gets the civil servants' page.
+        if (f.dienstverhältnis == 7)
+            programm->tablett.seitezeigen(118);
+        else
+            klicken("extra18");
         ASSERT_EQ(seitencode(), f.seitencode);
         if (f.seitencode != 118) {
             schliessen();
@@ -368,14 +379,18 @@ TEST_F(Sonderzahlungsseitentest, Seite118Handfall) {
         s.auswahlelement(18) = 0;
         s.werte[7] = 300000;
         s.werte[21] = s.werte[22] = 300000;
+        s.teilzeitbeträge[0] = s.zusatzleistungen[0] = 300000; // full time: part-time and base amounts alike
         s.weimarken[0] = -1;
     });
     klicken("extra18");
     ASSERT_EQ(seitencode(), 118);
     ui::Gitter& g = gitter();
     EXPECT_EQ(g.text(7, 1), "3.000,00");
-    EXPECT_EQ(g.zellhintergrund(8, 1), basismonatsfarbe);
-    EXPECT_EQ(g.zellhintergrund(4, 1), monatsfarbe);
+    for (int spalte = 1; spalte <= 3; ++spalte) {
+        EXPECT_EQ(g.zellhintergrund(8, spalte), basismonatsfarbe) << spalte; // July to September
+        EXPECT_EQ(g.zellhintergrund(4, spalte), monatsfarbe) << spalte;
+        EXPECT_EQ(g.text(8, spalte), "3.000,00") << spalte;
+    }
     EXPECT_EQ(g.text(13, 1), "12");
     EXPECT_EQ(g.text(14, 1), "3.000,00");
     EXPECT_EQ(g.text(15, 1), "3.000,00");
@@ -452,16 +467,22 @@ TEST_F(Sonderzahlungsseitentest, Seite230Versorgungsfreibetrag) {
     t.grab().save("/tmp/h31c/seite230_betrag.png");
 
     // -5 and 30.000.000: refused with the message; the record stays.
-    for (const QString& text : {QString("-5"), QString("30000000")}) {
+    for (const QString& text : {QString("-5"), QString("30000000"), QString("30.000.000,00")}) {
         SCOPED_TRACE(text.toStdString());
         meldungen.aufrufe.clear();
         const std::string davor = stammdatei();
-        feldtippen(2, text);
+        feldeinfügen(2, text);
         EXPECT_TRUE(stammdatei() == davor);
         EXPECT_EQ(z().rechnung.aktstammsatz.versorgungssonderzahlungswert, 0);
         ASSERT_FALSE(meldungen.aufrufe.empty());
         EXPECT_EQ(meldungen.aufrufe.back().text, versorgungsbetragungültig());
+        EXPECT_EQ(zahlfeld(2).wert(), 0.0);
     }
+    // Typed key by key, "-" and "5": the minus alone is no amount yet, -5 is refused.
+    meldungen.aufrufe.clear();
+    feldtippen(2, "-5");
+    EXPECT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(z().rechnung.aktstammsatz.versorgungssonderzahlungswert, 0);
 
     // Under the REAL lock the inputs are refused.
     schliessen();
@@ -492,7 +513,8 @@ TEST_F(Sonderzahlungsseitentest, Seite230SpäteresBeginnjahr) {
     klicken("extra23");
     ASSERT_EQ(seitencode(), 230);
     EXPECT_EQ(liste().listenindex(), -1);
-    EXPECT_EQ(seite().zeile(3).beschriftung(), "Im Jahr 2020 betrug der erste volle Monatsbetrag der Versorgung:");
+    EXPECT_EQ(seite().zeile(3).beschriftung(),
+              "Im Jahr 2020 betrug der erste volle Monatsbetrag der Versorgung:");
     EXPECT_TRUE(stammdatei() == vorher);
     EXPECT_EQ(z().rechnung.aktstammsatz.versorgungsbeginn, 2020);
 }

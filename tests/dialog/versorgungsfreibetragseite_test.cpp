@@ -26,14 +26,16 @@ TEST(Versorgungsfreibetragseite, ListeReichtBisZumArbeitsjahr) {
 TEST(Versorgungsfreibetragseite, PositionDesGespeichertenJahres) {
     const struct {
         int beginn, arbeitsjahr, position;
-    } fälle[] = {{1990, 2019, 0}, {2005, 2019, 0}, {2006, 2019, 1}, {2019, 2019, 14},
+    } fälle[] = {{1990, 2019, 0},  {2005, 2019, 0},  {2006, 2019, 1}, {2019, 2019, 14},
                  {2020, 2019, -1}, {2019, 2016, -1}, {2016, 2016, 11}};
     for (const auto& f : fälle)
-        EXPECT_EQ(versorgungsbeginnposition(f.beginn, f.arbeitsjahr), f.position) << f.beginn << "/" << f.arbeitsjahr;
+        EXPECT_EQ(versorgungsbeginnposition(f.beginn, f.arbeitsjahr), f.position)
+            << f.beginn << "/" << f.arbeitsjahr;
 }
 
 TEST(Versorgungsfreibetragseite, Erklärungstexte) {
-    EXPECT_EQ(versorgungsmonatstext(2005), "Im Jahr 2005 betrug der erste volle Monatsbetrag der Versorgung:");
+    EXPECT_EQ(versorgungsmonatstext(2005),
+              "Im Jahr 2005 betrug der erste volle Monatsbetrag der Versorgung:");
     // Two blanks between the verb and "ein", as the pieces are joined.
     EXPECT_EQ(versorgungssonderzahlungstext(2005, 2019),
               "Im Jahr 2005 bestand  ein Rechtsanspruch auf eine Sonderzahlung zur Versorgung von:");
@@ -46,10 +48,14 @@ TEST(Versorgungsfreibetragseite, BeträgeInCent) {
     const struct {
         double euro;
         std::optional<std::int32_t> cent;
-    } fälle[] = {{2345.67, 234567},          {0.0, 0},
-                 {0.01, 1},                  {21474836.47, std::numeric_limits<std::int32_t>::max()},
-                 {21474836.48, std::nullopt}, {30000000.0, std::nullopt},
-                 {-5.0, std::nullopt},       {-0.01, std::nullopt},
+    } fälle[] = {{2345.67, 234567},
+                 {0.0, 0},
+                 {0.01, 1},
+                 {21474836.47, std::numeric_limits<std::int32_t>::max()},
+                 {21474836.48, std::nullopt},
+                 {30000000.0, std::nullopt},
+                 {-5.0, std::nullopt},
+                 {-0.01, std::nullopt},
                  {std::numeric_limits<double>::quiet_NaN(), std::nullopt}};
     for (const auto& f : fälle)
         EXPECT_EQ(versorgungscent(f.euro), f.cent) << f.euro;
