@@ -38,10 +38,8 @@ Befehl Befehl::ablaufstarten(std::string ziel, std::string name, int wert) {
 Befehl Befehl::linköffnen(std::string linkcode, std::string pfadwort, std::string name, int linknummer) {
     Befehl b;
     b.art = Befehlsart::link;
-    b.linkcode = std::move(linkcode);
-    b.pfadwort = std::move(pfadwort);
+    b.link = {std::move(linkcode), std::move(pfadwort), linknummer};
     b.name = std::move(name);
-    b.linknummer = linknummer;
     return b;
 }
 
@@ -61,8 +59,8 @@ std::string befehlsbeschreibung(const Befehl& b) {
     case Befehlsart::fenster:
         return "Fenster " + b.ziel + (b.wert ? " " + std::to_string(b.wert) : "");
     case Befehlsart::link:
-        return "Link " + b.linkcode + " " + b.pfadwort +
-               (b.linknummer ? " #" + std::to_string(b.linknummer) : "");
+        return "Link " + b.link.linkcode + " " + b.link.pfad +
+               (b.link.linknummer ? " #" + std::to_string(b.link.linknummer) : "");
     case Befehlsart::bericht:
         return "Bericht " + b.ziel + " " + std::to_string(b.wert);
     case Befehlsart::ablauf:
@@ -80,12 +78,6 @@ std::string befehlnichtverfügbar(const std::string& name) {
 const Befehlsregister::Ausführung* Befehlsregister::finden(const std::string& ziel) const {
     const auto it = einträge_.find(ziel);
     return it == einträge_.end() ? nullptr : &it->second;
-}
-
-std::optional<std::string> direktadresse(const Befehl& link) {
-    if (link.art != Befehlsart::link || link.linkcode != "000" || link.linknummer != 0) return std::nullopt;
-    if (link.pfadwort.empty()) return std::nullopt;
-    return "https://" + link.pfadwort;
 }
 
 void Befehlsausführer::nichtverfügbar(const Befehl& b) {
@@ -109,8 +101,6 @@ void Befehlsausführer::ausführen(const Befehl& b) {
     case Befehlsart::link:
         if (const auto* router = register_.finden(linkrouterziel)) {
             (*router)(b);
-        } else if (const auto adresse = direktadresse(b)) {
-            webseiten_.get().öffnen(*adresse);
         } else {
             nichtverfügbar(b);
         }

@@ -6,6 +6,7 @@
 // gets a German message naming it.
 
 #include "basis/dienste.h"
+#include "basis/linkanfrage.h"
 #include "basis/meldungen.h"
 
 #include <functional>
@@ -39,9 +40,7 @@ struct Befehl {
     std::string ziel;     // fenster, bericht, ablauf: the name the register knows it by
     std::string name;     // how the user knows the target (for the "not available" message)
     int wert = 0;         // fenster/ablauf: the mode or line; bericht: the report code
-    std::string linkcode; // link: three characters
-    std::string pfadwort;
-    int linknummer = 0;          // link: record of the link file, 0 = the path word
+    Linkanfrage link;     // link
     Befehlsmeldung meldungstext; // meldung
     // Shown before the command itself (e.g. "enter the birthday" before the master-data page).
     std::optional<Befehlsmeldung> vorher;
@@ -84,7 +83,8 @@ private:
     std::map<std::string, Ausführung> einträge_;
 };
 
-// Register name of the link router: when it is there, every link goes to it.
+// Register name of the link router: every link goes to it; until it is registered a link says
+// that it is not available.
 inline constexpr const char* linkrouterziel = "linköffnen";
 // The router's page of the special-payment law of the state code in `wert`.
 inline constexpr const char* sonderzahlungsgesetzziel = "sonderzahlungsgesetzöffnen";
@@ -98,10 +98,6 @@ public:
     virtual void offenesfenstersetzen(int code) = 0;
 };
 
-// Web address of a link the program can form without the link router: with link code "000" the
-// path word is the host name (and path). nullopt for every other link.
-std::optional<std::string> direktadresse(const Befehl& link);
-
 class Befehlsausführer {
 public:
     Befehlsausführer(const Befehlsregister& register_, Meldungen& meldungen, Webseiten& webseiten,
@@ -110,6 +106,8 @@ public:
 
     void ausführen(const Befehl& befehl);
     void webseitenverwenden(Webseiten& webseiten) { webseiten_ = webseiten; }
+    // Where the link router opens its pages (tests put a recording stand-in there).
+    Webseiten& webseiten() const { return webseiten_.get(); }
 
 private:
     void nichtverfügbar(const Befehl& befehl);

@@ -108,6 +108,10 @@ void Befehlszentrale::webseitenverwenden(Webseiten& webseiten) {
     ausführer_.webseitenverwenden(webseiten);
 }
 
+Webseiten& Befehlszentrale::webseiten() const {
+    return ausführer_.webseiten();
+}
+
 void Befehlszentrale::ausführen(const Befehl& befehl) {
     letzter_ = befehl;
     ausführer_.ausführen(befehl);
@@ -580,6 +584,12 @@ void Befehlszentrale::rechnerschliessen() {
 }
 
 void Befehlszentrale::markierungklicken(int i) {
+    // The euro marker of line 25 leads to the pension levy rates while the line is not on the
+    // supplementary pension.
+    if (i == 25 && z_.rechnung.zeilenauswahl[25] < 5) {
+        ausführen(Befehl::seiteöffnen(9));
+        return;
+    }
     for (int aus : {4, 5, 6, 25, 27, 28, 30, 31, 32, 46})
         if (i == aus) return;
     if (i > 47) return;

@@ -48,6 +48,7 @@ public:
     void eingabeverbinden(Monatsrechnungsdienst& rechner, Programmzeilenhandler& handler);
     // Tests hand in a recording browser.
     void webseitenverwenden(Webseiten& webseiten);
+    Webseiten& webseiten() const;
 
     // Parts built later enter their windows, reports and procedures here under the names the command
     // models use ("Zuschläge", "KV", "backupanlegen", linkrouterziel ...); besides those: "auswahlkasten"

@@ -161,6 +161,8 @@ Hauptfenster::Hauptfenster(Programmzustand& zustand, Bildschirm& bildschirm, Mon
     timer2_.aktivsetzen(false);
     timer2_.beiablauf = [this] { zeitgebertakt(); };
     befehle_ = std::make_unique<Befehlszentrale>(*this, z_, bildschirm_, meldungen_, elemente_);
+    // Every page opens through the window's browser hook (tests record the addresses there).
+    befehle_->webseitenverwenden(webseiten_);
 }
 
 Hauptfenster::~Hauptfenster() {
@@ -279,11 +281,8 @@ void Hauptfenster::schalterbauen(QVBoxLayout& links, QVBoxLayout& rechts) {
     elemente_.finden("inProzent")->beiklick = [this] { tablettseitezeigen(multiplikatorenseite); };
     elemente_.finden("Höher")->beiklick = [this] { befehle_->ausführen(höhergruppierungbefehl()); };
     elemente_.finden("BBGLBG")->beiklick = [this] {
-        const Gesetzeslink link = beamtengesetzlink(z_.rechnung.zeilenauswahl[2]);
-        if (!link.adresse.empty())
-            webseiten_.öffnen(link.adresse);
-        else
-            linköffnen(link.linkcode, link.pfadwort);
+        const Linkanfrage link = beamtengesetzlink(z_.rechnung.zeilenauswahl[2]);
+        linköffnen(link.linkcode, link.pfad);
     };
     linksunten->addStretch(1);
     links.addLayout(linksunten);

@@ -86,6 +86,9 @@ public:
     void beitragsnachweiszeigen(int kasse) override;
     void rückwärtsrechnen() override;
     void tastenmodusbeenden() override;
+    void kvpflichtprüfen() override {
+        if (beikvpflicht) beikvpflicht();
+    }
 
     // Menu bar, toolbar, line icons, keyboard mode, pocket calculator and net-to-gross search.
     Befehlszentrale& befehle() { return *befehle_; }
@@ -126,6 +129,8 @@ public:
     std::function<bool(const std::string&)> browser;
     // After the window showed a month or the year view (windows bound to the month follow it).
     std::function<void()> nachanzeige;
+    // The annual earnings test of the case shown colours the button KVPflicht.
+    std::function<void()> beikvpflicht;
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;

@@ -11,8 +11,15 @@
 #include "dialog/benutzerseite.h"
 #include "dialog/fallpflegeseiten.h"
 #include "dialog/infoseitenumgebung.h"
+#include "dialog/jahreswerteseiten.h"
+#include "dialog/jahresentgeltseiten.h"
+#include "dialog/sonderzahlungenumgebung.h"
 #include "dialog/sonderzahlungsseite.h"
 #include "dialog/sonderzahlungsseiten.h"
+#include "dialog/arbeitgeberseite.h"
+#include "dialog/hotlineseite.h"
+#include "dialog/linkrouter.h"
+#include "dialog/linkseite.h"
 #include "dialog/stufenseiten.h"
 #include "dialog/tabellenmultiplikatorseite.h"
 #include "dialog/tarifuebersicht.h"
@@ -21,6 +28,7 @@
 #include "lines/zeilenhandler.h"
 #include "insurance/kirchensteuer_seite.h"
 #include "dialog/zusatzversorgungsseite.h"
+#include "dialog/stammdatenseite.h"
 #include "platform/dienste/qtordnerwahl.h"
 #include "platform/druck/druckerflaeche.h"
 #include "platform/netz/zipeinpacken.h"
@@ -63,6 +71,7 @@ struct Programm {
     // tables and the allowance assistant, and the commands of the menus that open windows and run
     // the maintenance procedures.
     void teileverbinden();
+    void jahresentgeltverbinden();
 
     Meldungen& meldungen;
     Programmzustand zustand;
@@ -87,10 +96,21 @@ struct Programm {
     std::unique_ptr<Tabellenmultiplikatorumgebung> multiplikatoren;
     std::unique_ptr<Kirchensteuerumgebung> kirchensteuer;
     std::unique_ptr<Sonderzahlungsseitenumgebung> sonderzahlungsseiten;
+    std::unique_ptr<Jahreswerteumgebung> jahreswerte;
     std::unique_ptr<Zulagenassistentumgebung> zulagenassistent;
     std::unique_ptr<Infoseitenumgebung> infoseiten;
     std::unique_ptr<Beamtensonderzahlungsumgebung> sonderzahlung;
+    std::unique_ptr<Sonderzahlungenumgebung> sonderzahlungen;
     std::unique_ptr<Zusatzversorgungsumgebung> zusatzversorgung;
+    std::unique_ptr<Arbeitgeberseitenumgebung> arbeitgeber;
+    std::unique_ptr<Linkseitenumgebung> linkseite;
+    std::unique_ptr<Hotlineseitenumgebung> hotline;
+    // Every link of the program goes through it; it keeps the alternation character of the help pages.
+    Linkrouter linkrouter;
+    // What the router reads of the settings and the case month shown.
+    Linkumfeld linkumfeld() const;
+    std::unique_ptr<Jahresentgeltumgebung> jahresentgelt;
+    std::unique_ptr<Stammdatenumgebung> stammdaten;
 };
 
 } // namespace verdanto

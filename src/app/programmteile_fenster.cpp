@@ -14,12 +14,14 @@
 #include "basis/datum.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/datenorte.h"
+#include "casefiles/einstellungen.h"
 #include "casefiles/jahresdatenloeschen.h"
 #include "casefiles/jahresparameterdatei.h"
 #include "casefiles/sicherungen.h"
 #include "casefiles/userbereichwechsel.h"
 #include "dialog/familienzuschlagseite.h"
 #include "dialog/krankenkassenseite.h"
+#include "dialog/schutzfrage.h"
 #include "dialog/ueberweisungsliste.h"
 #include "insurance/kassensaetze_fenster.h"
 #include "insurance/umlagekassen_fenster.h"
@@ -28,6 +30,7 @@
 #include "lines/fortschrittsdialog_fenster.h"
 #include "lines/zeileneingabe.h"
 #include "platform/ui/massstab.h"
+#include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
 #include "tariffs/tarifeditor_fenster.h"
 #include "tariffs/texteditor_fenster.h"
@@ -137,8 +140,68 @@ Vorschaustarter& Programm::vorschau() {
     return *vorschau_;
 }
 
+Linkumfeld Programm::linkumfeld() const {
+    const Arbeitsstand& st = zustand.stand;
+    Linkumfeld u;
+    u.internetgesperrt = st.akteinstellungssatz.internetgesperrt == 1;
+    u.herausgeberadresse = st.akteinstellungssatz.herausgeberadresse;
+    u.land = zustand.rechnung.zeilenauswahl[2];
+    u.arbeitsjahr = st.arbeitsjahr;
+    u.ländernamen = bildschirm.zeilen().listen[2].einträge();
+    u.programmpfad = st.programmpfad;
+    return u;
+}
+
+// Pages 432 and 130: the annual earnings test colours KVPflicht when its page opens, after every
+// amount of a line in a case of relation 10 and above and after every input on the page; the
+// printouts go through the commands.
+void Programm::jahresentgeltverbinden() {
+    const auto färben = [this](bool überschritten) {
+        ui::Steuerelement* kv = fenster.elemente().finden("KVPflicht");
+        const ui::Steuerelement* z38 = fenster.elemente().finden("z38");
+        if (!kv) return;
+        kv->hintergrundfarbesetzen(überschritten ? hellrot
+                                                 : (z38 ? z38->hintergrundfarbe() : kv->hintergrundfarbe()));
+    };
+    jahresentgelt = std::make_unique<Jahresentgeltumgebung>(Jahresentgeltumgebung{
+        zustand,
+        rechner.stand(),
+        [this](int zeile) {
+            const auto& beschriftung = bildschirm.bild().beschriftung;
+            if (zeile < 0 || static_cast<std::size_t>(zeile) >= beschriftung.size()) return std::string();
+            return beschriftung[static_cast<std::size_t>(zeile)].value_or(std::string());
+        },
+        [this](int monat) {
+            const auto* mon =
+                dynamic_cast<const ui::Tafel*>(fenster.elemente().finden("Mon" + std::to_string(monat)));
+            return mon ? mon->beschriftung() : std::string();
+        },
+        färben,
+        [this](const std::string& code, const std::string& pfad) { fenster.linköffnen(code, pfad); },
+        [this](const std::string& ziel, const std::string& name) {
+            fenster.befehle().ausführen(Befehl::ablaufstarten(ziel, name));
+        },
+        {}});
+    jahresentgeltseiteneintragen(tablett.seiten(), *jahresentgelt);
+    fenster.beikvpflicht = [this] { kvpflichtprüfen(*jahresentgelt); };
+}
+
 void Programm::teileverbinden() {
     Befehlsregister& r = fenster.befehle().befehlsregister();
+    const auto link = [this](const Linkanfrage& anfrage) {
+        linkrouter.öffnen(anfrage, linkumfeld(), fenster.befehle().webseiten(), meldungen);
+    };
+    r.eintragen(linkrouterziel, [link](const Befehl& b) { link(b.link); });
+
+    // The employer and print settings, the links and the hotline.
+    arbeitgeber = std::make_unique<Arbeitgeberseitenumgebung>(Arbeitgeberseitenumgebung{
+        zustand.stand, meldungen, [this] { einstellungenspeichern(zustand.stand, zustand.dateien); },
+        [this] { jahresparameterspeichern(zustand.stand, zustand.dateien, zustand.parameter); }, link});
+    arbeitgeberseiteeintragen(tablett.seiten(), *arbeitgeber);
+    linkseite = std::make_unique<Linkseitenumgebung>(Linkseitenumgebung{link});
+    linkseiteeintragen(tablett.seiten(), *linkseite);
+    hotline = std::make_unique<Hotlineseitenumgebung>(Hotlineseitenumgebung{link});
+    hotlineseiteeintragen(tablett.seiten(), *hotline);
     Seitenregister& seiten = tablett.seiten();
     const auto hilfe = [this](const std::string& code, const std::string& pfad) {
         fenster.linköffnen(code, pfad);
@@ -221,11 +284,15 @@ void Programm::teileverbinden() {
         }});
     stufenseiteneintragen(seiten, *stufen);
 
+    // The two editors, one window each; the protection prompt closes them.
+    auto tarifeditor = std::make_shared<QPointer<Tarifeditorfenster>>();
+    auto texteditor = std::make_shared<QPointer<Texteditorfenster>>();
+
     // Page 49 and the tariff editor it opens on a month; closing the editor opens the files of the
     // year again, so the next calculation reads what was stored.
     tarifübersicht = std::make_unique<Tarifübersichtumgebung>(Tarifübersichtumgebung{
         zustand.stand,
-        [this, neuzeigen](int monat) {
+        [this, neuzeigen, tarifeditor](int monat) {
             const Arbeitsstand& st = zustand.stand;
             const Programmzeilen& zeilen = bildschirm.zeilen();
             Tarifeditorumgebung u;
@@ -246,6 +313,7 @@ void Programm::teileverbinden() {
                 neuzeigen();
                 return false;
             };
+            *tarifeditor = f;
             f->zeigen();
         },
         hilfe});
@@ -289,6 +357,13 @@ void Programm::teileverbinden() {
         [this] { return fenster.steuerung().eingabeverweigert(); },
         [this] { fenster.steuerung().fallwertneuberechnen(); }});
     sonderzahlungsseiteneintragen(seiten, *sonderzahlungsseiten);
+    // Pages 63, 9 and 222: the social-insurance values, pension levy rates and weekly hours of the year.
+    jahreswerte = std::make_unique<Jahreswerteumgebung>(Jahreswerteumgebung{
+        zustand, meldungen, [this] { return gebietsnamen(bildschirm.zeilen()); }, hilfe,
+        [this](const Linkanfrage& link, const std::string& name) {
+            fenster.befehle().ausführen(Befehl::linköffnen(link.linkcode, link.pfad, name, link.linknummer));
+        }});
+    jahreswerteseiteneintragen(seiten, *jahreswerte);
 
     // The allowance assistant of lines 12 to 14: a choice goes through the line input as a choice
     // in the option box does; the first entry of the first tab opens the amount field for typing.
@@ -335,6 +410,17 @@ void Programm::teileverbinden() {
                 Befehl::ablaufstarten(sonderzahlungsgesetzziel, "Sonderzahlungsgesetz des Landes", land));
         }});
     sonderzahlungsseiteeintragen(seiten, *sonderzahlung);
+    // Page 555: the special payments of the case month by month; a month row shows that month in the
+    // main window, the printout goes to the print preview.
+    sonderzahlungen = std::make_unique<Sonderzahlungenumgebung>(Sonderzahlungenumgebung{
+        zustand, [this] { return gebietsnamen(bildschirm.zeilen()); },
+        [this] { return bildschirm.zeilen().listen[5].einträge(); }, sonderzahlung->gesetzöffnen,
+        [this](int monat) { fenster.steuerung().monatklicken(monat); },
+        [this](const std::string& titel, Bericht bericht) {
+            vorschau().starten("sonderzahlungendrucken", Berichtsauftrag{titel, std::move(bericht), {}, {}});
+        },
+        [] { return Systemuhr().heute(); }});
+    sonderzahlungenseiteeintragen(seiten, *sonderzahlungen);
     // Page 65: the settings of the supplementary pension funds; storing them recalculates every case.
     zusatzversorgung = std::make_unique<Zusatzversorgungsumgebung>(Zusatzversorgungsumgebung{
         zustand, [this] { return rechner.stand().zvkkasse; },
@@ -345,6 +431,20 @@ void Programm::teileverbinden() {
                 Befehl::ablaufstarten("allefälleneuberechnen", "Alle Fälle neu durchrechnen"));
         }});
     zusatzversorgungsseiteeintragen(seiten, *zusatzversorgung);
+    jahresentgeltverbinden();
+    // Page 23: the master data of the case. The birth date sets line 31 through the line input;
+    // closing recalculates the rest of the year month by month.
+    stammdaten = std::make_unique<Stammdatenumgebung>(
+        Stammdatenumgebung{zustand, meldungen,
+                           [this](int zeile, int option) {
+                               if (fenster.steuerung().eingabeverweigert()) return;
+                               Monatslauf lauf = rechner.lauf(zustand);
+                               Zeileneingabe eingabe{lauf, zeilenhandler, falldienste, fenster};
+                               eingabe.seitencode = rechner.stand().schalter.seitencode;
+                               zeileneingabeverarbeiten(eingabe, zeile, option);
+                           },
+                           [this] { bildschirm.folgemonateneuberechnen(zustand); }, hilfe});
+    stammdatenseiteeintragen(seiten, *stammdaten);
 
     r.eintragen("tablettschliessen", [this](const Befehl&) { tablett.anzeige().schliessen(); });
     r.eintragen("backupseiteöffnen", [this](const Befehl&) { tablett.seitezeigen(sicherungsseitencode); });
@@ -413,7 +513,6 @@ void Programm::teileverbinden() {
         });
 
     // The text editor: one window over the main window; closing it reads the catalogue anew.
-    auto texteditor = std::make_shared<QPointer<Texteditorfenster>>();
     r.eintragen("Textedit", [this, texteditor, neuzeigen](const Befehl&) {
         if (*texteditor) {
             (*texteditor)->raise();
@@ -434,6 +533,17 @@ void Programm::teileverbinden() {
         };
         *texteditor = f;
         f->zeigen();
+    });
+
+    // Menu Y08 and Y20 and page 47 in protected user area 1: the question, the editors and the
+    // dialog closed whatever the answer, the users page on Yes.
+    r.eintragen(schutzfrageziel, [this, tarifeditor, texteditor](const Befehl&) {
+        const Schutzfolge folge = schutzaufhebenfragen(zustand.stand, meldungen);
+        if (folge == Schutzfolge::nichts) return;
+        if (*tarifeditor) (*tarifeditor)->entladen();
+        if (*texteditor) (*texteditor)->entladen();
+        tablett.anzeige().schliessen();
+        if (folge == Schutzfolge::benutzerseite) tablett.seitezeigen(benutzerseitencode);
     });
 
     kassenfensterverbinden(*this);

@@ -23,9 +23,9 @@ Sonderregelwahl sonderregelwahl(const Arbeitsstand& stand, const Monatsrechnung&
     return Sonderregelwahl::öffnen;
 }
 
-Gesetzeslink beamtengesetzlink(int land) {
-    if (land == bund) return {"https://www.gesetze-im-internet.de/bbg_2009/", "", ""};
-    return {"", "560", "Landesbeamtengesetze"};
+Linkanfrage beamtengesetzlink(int land) {
+    if (land == bund) return {"015", "Inhalt"};
+    return {"560", "Landesbeamtengesetze"};
 }
 
 } // namespace verdanto

@@ -2,6 +2,7 @@
 // The small buttons of the main window beside the program lines, as decisions: the special-rule
 // buttons SR(i) of the keyed payment lines and the link to the civil-service law.
 
+#include "basis/linkanfrage.h"
 #include "casefiles/arbeitsstand.h"
 #include "casefiles/monatsrechnung.h"
 
@@ -22,13 +23,8 @@ enum class Sonderregelwahl {
 };
 Sonderregelwahl sonderregelwahl(const Arbeitsstand& stand, const Monatsrechnung& rechnung);
 
-// Where the law button BBGLBG leads: the federal civil-service act directly for the federal
-// service (state 3 of line 2), the state laws through the link list otherwise.
-struct Gesetzeslink {
-    std::string adresse; // a web address, or empty
-    std::string linkcode;
-    std::string pfadwort;
-};
-Gesetzeslink beamtengesetzlink(int land);
+// What the law button BBGLBG asks the link router for: the federal civil-service act for the
+// federal service (state 3 of line 2), the publisher's page of the state laws otherwise.
+Linkanfrage beamtengesetzlink(int land);
 
 } // namespace verdanto

@@ -2,7 +2,6 @@
 
 #include "app/befehle_fenster.h"
 #include "app/programm_fenster.h"
-#include "deductions/steuermerkmale.h"
 #include "insurance/sozialversicherung_fenster.h"
 #include "insurance/svuebertrag.h"
 #include "lines/zeileneingabe.h"
@@ -30,17 +29,13 @@ Svbindung bindungvon(const Programmzustand& z) {
 
 // The decided options of the column go into the month; then lines 33 to 40 and 26 run through the line
 // input as a choice of the user would, each recalculating the month and carrying it forward.
-void übertragausführen(Programm& p, const Svvorschlag& ergebnis, int spalte) {
+void übertragausführen(Programm& p, const Svzeileneingabe& zeileneingabe, const Svvorschlag& ergebnis,
+                       int spalte) {
     Programmzustand& z = p.zustand;
     Monatslauf lauf = p.rechner.lauf(z);
-    if (svübertragen(z.rechnung, ergebnis, spalte))
-        kirchensteuersatzholen(z.rechnung, z.parameter, lauf.stand.schalter.atzrechenschritt,
-                               lauf.stand.merkmale);
     Zeileneingabe eingabe{lauf, p.zeilenhandler, p.falldienste, p.fenster};
     eingabe.seitencode = lauf.stand.schalter.seitencode;
-    for (int zeile = 33; zeile <= 40; ++zeile)
-        zeileneingabeverarbeiten(eingabe, zeile, z.rechnung.zeilenauswahl[static_cast<std::size_t>(zeile)]);
-    zeileneingabeverarbeiten(eingabe, 26, z.rechnung.zeilenauswahl[26]);
+    svübertragausführen(eingabe, zeileneingabe, ergebnis, spalte);
     p.bildschirm.bildschirmaktualisieren(z);
 
     if (!svmehrfachzone(z.rechnung)) return;
@@ -54,13 +49,17 @@ void übertragausführen(Programm& p, const Svvorschlag& ergebnis, int spalte) {
 
 } // namespace
 
-void svfensterverbinden(Programm& p) {
+void svfensterverbinden(Programm& p, Svzeileneingabe zeileneingabe) {
+    if (!zeileneingabe)
+        zeileneingabe = [](Zeileneingabe& e, int zeile, int option) {
+            return zeileneingabeverarbeiten(e, zeile, option);
+        };
     auto offen = std::make_shared<QPointer<Sozialversicherungsfenster>>();
     auto bindung = std::make_shared<Svbindung>();
     p.fenster.nachanzeige = [&p, offen, bindung] {
         if (*offen && !(bindungvon(p.zustand) == *bindung)) (*offen)->verwerfen();
     };
-    p.fenster.befehle().befehlsregister().eintragen("SV", [&p, offen, bindung](const Befehl&) {
+    p.fenster.befehle().befehlsregister().eintragen("SV", [&p, offen, bindung, zeileneingabe](const Befehl&) {
         if (*offen) {
             (*offen)->raise();
             return;
@@ -76,11 +75,14 @@ void svfensterverbinden(Programm& p) {
         u.fallname = fall < z.stand.fallnamen.size() ? z.stand.fallnamen[fall] : std::string();
         u.fall = svfallbilden(m, z.parameter, z.stand.arbeitsjahr);
         u.optionstext = [&p](int zeile, int option) { return p.bildschirm.zeilen().listen[zeile][option]; };
-        u.hilfe = [&p](const std::string& code, const std::string& pfad) {
-            p.fenster.linköffnen(code, pfad);
+        // A record of the link list, not a path word: the link router reads the address there.
+        u.hilfe = [&p](const std::string& code, int linknummer) {
+            p.fenster.befehle().ausführen(Befehl::linköffnen(code, std::string(), "Hilfe", linknummer));
         };
         u.übertragverweigert = [&p] { return p.fenster.steuerung().eingabeverweigert(); };
-        u.übertragen = [&p](const Svvorschlag& e, int spalte) { übertragausführen(p, e, spalte); };
+        u.übertragen = [&p, zeileneingabe](const Svvorschlag& e, int spalte) {
+            übertragausführen(p, zeileneingabe, e, spalte);
+        };
         u.beigeschlossen = [&p] { p.fenster.befehle().tastenmoduszurücksetzen(); };
         auto* f = new Sozialversicherungsfenster(std::move(u), p.meldungen, &p.fenster);
         f->setAttribute(Qt::WA_DeleteOnClose);

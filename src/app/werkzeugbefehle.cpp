@@ -136,7 +136,7 @@ Befehl werkzeugbefehl(int index, const Werkzeuglage& l) {
     case 15:
         return Befehl::seiteöffnen(300);
     case 17:
-        return Befehl::seiteöffnen(82);
+        return mitfenster(Befehl::seiteöffnen(82), 25); // the links page is the open side window
     case 18:
         return mitfenster(Befehl::fensteröffnen("SV", "SV-Pflicht bei geringfügiger Beschäftigung"), 14);
     case 21:

@@ -77,4 +77,10 @@ std::string zeichenkuerzen(std::string_view utf8, std::size_t anzahl) {
     return utf8bilden(std::u32string_view(zeichen).substr(0, anzahl));
 }
 
+std::string zeichenfeld(std::string_view utf8, std::size_t anzahl) {
+    std::string feld = zeichenkuerzen(utf8, anzahl);
+    feld.append(anzahl - zeichenzahl(feld), ' ');
+    return feld;
+}
+
 } // namespace verdanto

@@ -70,5 +70,7 @@ std::size_t zeichenzahl(std::string_view utf8);
 // The first `anzahl` characters of a UTF-8 text, cut between characters (a malformed sequence in the
 // input counts as one character and comes back as U+FFFD).
 std::string zeichenkuerzen(std::string_view utf8, std::size_t anzahl);
+// Exactly `anzahl` characters: cut, or padded with blanks (a text field as stored, in UTF-8).
+std::string zeichenfeld(std::string_view utf8, std::size_t anzahl);
 
 } // namespace verdanto

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int juli = 6;
 constexpr int dezember = 11;
-// The step remembered in March that makes the July payment the whole year's payment.
-constexpr int juliregelstufe = 22;
 
 struct Satzwerte {
     const Sonderzahlungssatz& sz;
@@ -43,14 +41,16 @@ bool w(Monatslauf& lauf, int zeile) {
 }
 
 int merkstufe(Monatslauf& lauf) {
-    return lauf.rechnung().aktstammsatz.märzstufe;
+    return merkstufe(lauf.rechnung().aktstammsatz);
 }
 
-// The month mark of the master record: "j" for a month under the federal special-payment law.
 std::string monatskennung(Monatslauf& lauf, int monatsindex) {
-    const auto& merker = lauf.rechnung().aktstammsatz.monatsmerker;
-    return monatsindex >= 0 && monatsindex < 12 ? merker[static_cast<std::size_t>(monatsindex)].str()
-                                                : std::string{};
+    return monatskennung(lauf.rechnung().aktstammsatz, monatsindex);
+}
+
+// Federal pensioners pay the care share of 0.85 % on the year's pay up to the ceiling.
+bool bundeskürzunggilt(Monatslauf& lauf) {
+    return monatskennung(lauf, dezember) == "j" && lauf.wahl(21) == 3;
 }
 
 // Children of an entry 0..6 of line 17 or 18; typed amounts (7 and above) and damaged options none.
@@ -87,35 +87,48 @@ void dezemberbezüge(Monatslauf& lauf, const Satzwerte& t) {
     lauf.zw(17) = 0;
 }
 
-void allemonatsbezüge(Monatslauf& lauf) {
+// December's share of all monthly pays of the year before the federal care share: the payment in
+// `s`, December's pay flagged W in `x`; the family part stands in line 17.
+Sonderzahlungssummen allemonatssummen(Monatslauf& lauf) {
     lauf.zw(18) = 0;
     lauf.zw(17) = 0;
     Sonderzahlungssummen summen;
     // The months before are read from their stored records; December itself is the month in the
     // working arrays (nothing is stored in the middle of the calculation).
     sonderzahlungvormonate(lauf, summen, 11);
-    if (merkstufe(lauf) != juliregelstufe) {
-        gruppenspaltesetzen(lauf);
-        const Satzwerte t{lauf.zustand.parameter.aktsonderzahlungssatz, lauf.stand.gruppenspalte};
-        for (int k : {9, 10, 11, 12, 13, 14, 15, 16, 7}) {
-            if (!w(lauf, k)) continue;
-            lauf.zw(18) = centsicher(lauf.zw(k) * t.dezemberprozent() / 100.0 + lauf.zw(18));
-            summen.x = einfach(summen.x + static_cast<double>(lauf.zw(k)));
-        }
-        summen.s = einfach(summen.s + static_cast<double>(lauf.zw(18)));
-        if (w(lauf, 8)) {
-            lauf.zw(17) = centsicher(lauf.zw(8) * t.dezemberfamilienprozent() / 100.0 + lauf.zw(17));
-            summen.x = einfach(summen.x + static_cast<double>(lauf.zw(8)));
-        }
-        if (lauf.wahl(18) >= 0 && lauf.wahl(18) < 7) summen.c = einfach(summen.c + lauf.wahl(18));
-        summen.s = einfach(summen.s + lauf.zw(17) + t.dezemberfest() * 100.0 + summen.c * t.dezemberkind() * 100.0);
-        // Federal pensioners pay the care share of 0.85 % on the year's pay up to the ceiling.
-        if (monatskennung(lauf, dezember) == "j" && lauf.wahl(21) == 3) {
-            const int gebiet = lauf.rechnung().ostgebiet == 1 ? 1 : 0;
-            const double grenze = 12.0 * static_cast<double>(lauf.parameter().bbgkv.at(static_cast<std::size_t>(gebiet)));
-            summen.x = einfach(std::min(static_cast<double>(summen.x) + summen.s, grenze));
-            summen.s = einfach(summen.s - summen.x * 0.0085);
-        }
+    if (merkstufe(lauf) == juliregelstufe) return summen;
+    gruppenspaltesetzen(lauf);
+    const Satzwerte t{lauf.zustand.parameter.aktsonderzahlungssatz, lauf.stand.gruppenspalte};
+    for (int k : {9, 10, 11, 12, 13, 14, 15, 16, 7}) {
+        if (!w(lauf, k)) continue;
+        lauf.zw(18) = centsicher(lauf.zw(k) * t.dezemberprozent() / 100.0 + lauf.zw(18));
+        summen.x = einfach(summen.x + static_cast<double>(lauf.zw(k)));
+    }
+    summen.s = einfach(summen.s + static_cast<double>(lauf.zw(18)));
+    if (w(lauf, 8)) {
+        lauf.zw(17) = centsicher(lauf.zw(8) * t.dezemberfamilienprozent() / 100.0 + lauf.zw(17));
+        summen.x = einfach(summen.x + static_cast<double>(lauf.zw(8)));
+    }
+    if (lauf.wahl(18) >= 0 && lauf.wahl(18) < 7) summen.c = einfach(summen.c + lauf.wahl(18));
+    summen.s =
+        einfach(summen.s + lauf.zw(17) + t.dezemberfest() * 100.0 + summen.c * t.dezemberkind() * 100.0);
+    return summen;
+}
+
+// The year base of the care share: December's pay flagged W and the year's payment, at most twelve
+// times the health-insurance ceiling of the case's region.
+float kürzungsbasis(Monatslauf& lauf, const Sonderzahlungssummen& summen) {
+    const int gebiet = lauf.rechnung().ostgebiet == 1 ? 1 : 0;
+    const double grenze =
+        12.0 * static_cast<double>(lauf.parameter().bbgkv.at(static_cast<std::size_t>(gebiet)));
+    return einfach(std::min(static_cast<double>(summen.x) + summen.s, grenze));
+}
+
+void allemonatsbezüge(Monatslauf& lauf) {
+    Sonderzahlungssummen summen = allemonatssummen(lauf);
+    if (merkstufe(lauf) != juliregelstufe && bundeskürzunggilt(lauf)) {
+        summen.x = kürzungsbasis(lauf, summen);
+        summen.s = einfach(summen.s - summen.x * 0.0085);
     }
     lauf.zw(18) = centsicher(summen.s);
     lauf.zw(17) = 0;
@@ -137,6 +150,23 @@ void festbetragnachmonaten(Monatslauf& lauf, const Satzwerte& t) {
 }
 
 } // namespace
+
+int merkstufe(const Stammsatz& stamm) {
+    return stamm.märzstufe;
+}
+
+std::string monatskennung(const Stammsatz& stamm, int monatsindex) {
+    return monatsindex >= 0 && monatsindex < 12
+               ? stamm.monatsmerker[static_cast<std::size_t>(monatsindex)].str()
+               : std::string{};
+}
+
+float sonderzahlungskürzungsbasis(Monatslauf& lauf) {
+    if (!allemonatsbezügemaßgeblich(lauf.zustand.parameter.aktsonderzahlungssatz) ||
+        merkstufe(lauf) == juliregelstufe || !bundeskürzunggilt(lauf))
+        return 0;
+    return kürzungsbasis(lauf, allemonatssummen(lauf));
+}
 
 void sonderzahlungssatzladen(Monatslauf& lauf) {
     lauf.zustand.parameter.aktsonderzahlungssatz = sonderzahlungssatzlesen(lauf, lauf.land());

@@ -84,15 +84,23 @@ int jasozagruppe(int land, int dienstverhältnis) {
     return dienstverhältnis - 9;
 }
 
-Jahressonderzahlungssatz jasozalesen(Monatslauf& lauf, int gruppe) {
-    const int jahr = lauf.arbeitsjahr();
-    const auto& datei = lauf.zustand.dateien.jasozadatei;
+Jahressonderzahlungssatz jasozatabellelesen(const Satzdatei* datei, int jahr, int gruppe) {
     if (gruppe < 1 || gruppe > jasozagruppen || !istprogrammjahr(jahr) || !datei) return {};
     try {
         return satzholen<Jahressonderzahlungssatz>(*datei, jasozasatznummer(jahr, gruppe));
     } catch (const std::exception&) {
         return {};
     }
+}
+
+Jahressonderzahlungssatz jasozalesen(Monatslauf& lauf, int gruppe) {
+    const auto& datei = lauf.zustand.dateien.jasozadatei;
+    return jasozatabellelesen(datei ? &*datei : nullptr, lauf.arbeitsjahr(), gruppe);
+}
+
+// Pay group 17 of relation 11 above step 2 takes the percentage of group 16.
+int jasozazellengruppe(int dienstverhältnis, int gruppe, int stufe) {
+    return dienstverhältnis == 11 && gruppe == 17 && stufe > 2 ? 16 : gruppe;
 }
 
 // Cell of the annual table: percent, West (0) or East (1), pay group 0..24; 0 outside.
@@ -168,8 +176,7 @@ std::int16_t allgemeineregel(Monatslauf& lauf, const Jahressonderzahlungssatz& t
         const bool neu = monat == 9 || (monat >= 10 && !vorhergrundgehalt);
         const int rr = s.auswahlelement(4);
         if (neu && rr >= 10 && rr <= 24) {
-            int gruppe = s.auswahlelement(5);
-            if (rr == 11 && gruppe == 17 && s.auswahlelement(7) > 2) gruppe = 16;
+            const int gruppe = jasozazellengruppe(rr, s.auswahlelement(5), s.auswahlelement(7));
             if (Waehrung* p = prozentzelle(j, r)) *p = zelle(tabelle, ost, gruppe);
         }
         if (monat == 9 || monat == 10) vorhergrundgehalt = s.werte[7] != 0;
@@ -245,6 +252,16 @@ bool allgemein(int r) {
 }
 
 } // namespace
+
+Waehrung jasozaprozentlesen(const Satzdatei* datei, int jahr, const Jasozamerkmale& m) {
+    const int r = m.dienstverhältnis;
+    if (r != 6 && (r < 10 || r > 24)) return Waehrung{};
+    const int gruppe = jasozagruppe(m.land, r);
+    Jahressonderzahlungssatz tabelle = jasozatabellelesen(datei, jahr, gruppe);
+    // Only read: an unwritten group-15 record counts with its defaults, the file stays as it is.
+    if (gruppe == 15 && m.land == 7 && r == 11) jasozagruppe15prüfen(tabelle, nullptr, jahr);
+    return zelle(tabelle, m.ost == 1 ? 1 : 0, jasozazellengruppe(r, m.gruppe, m.stufe));
+}
 
 void belegtemonatezählen(Monatslauf& lauf) {
     monatezählen(lauf);

@@ -22,6 +22,20 @@ Waehrung septemberbasislesen(Monatslauf& lauf);
 
 // Civil servants' special payment (lines 17 and 18).
 void sonderzahlungssatzladen(Monatslauf& lauf);
+// The step remembered in March that makes the July payment the whole year's payment.
+inline constexpr int juliregelstufe = 22;
+// The master record's step remembered in March.
+int merkstufe(const Stammsatz& stamm);
+// The master record's mark of month index 0..11: "j" for a month under the federal special-payment
+// law; empty outside 0..11.
+std::string monatskennung(const Stammsatz& stamm, int monatsindex);
+// The year base of the federal pensioners' care share (0.85 %) that the December calculation of the
+// month in `lauf` forms (December marked "j", line 21 option 3, all monthly pays decisive, no July
+// rule): cents; 0 where the calculation forms none. The month's arrays serve as its scratch.
+float sonderzahlungskürzungsbasis(Monatslauf& lauf);
+// The same for the stored December of the current case of `zustand`, on arrays, files and a
+// calculation state of its own: nothing of `zustand` changes. 0 when a file cannot be read.
+float sonderzahlungskürzungsbasis(const Programmzustand& zustand);
 void sonderzahlungberechnen(Monatslauf& lauf);
 // December with all monthly pays decisive (and July under the remembered step 22): the earlier
 // months' share, months 1 to `bismonat`, added to the running sums.
@@ -31,6 +45,21 @@ struct Sonderzahlungssummen {
     float x = 0; // pensionable pay of the pensioners' rule, cents
 };
 void sonderzahlungvormonate(Monatslauf& lauf, Sonderzahlungssummen& summen, int bismonat);
+
+// What picks the percentage of the annual special payment in the year's table: state (line 2),
+// relation (line 4), pay group (line 5), step (line 7) and the East column.
+struct Jasozamerkmale {
+    int land = 0;
+    int dienstverhältnis = 0;
+    int gruppe = 0;
+    int stufe = 0;
+    int ost = 0;
+};
+// The percentage of the annual special payment as November takes it from the year's table in `datei`
+// (nullptr: none): the relation's group, the cell of the pay group (group 17 of relation 11 above
+// step 2 takes that of 16), West or East. The file is only read; an unwritten group-15 record counts
+// with its defaults. 0 for relations that have no group (below 10 but 6, above 24).
+Waehrung jasozaprozentlesen(const Satzdatei* datei, int jahr, const Jasozamerkmale& merkmale);
 
 // Employees' annual special payment in November (lines 17 and 18).
 void jahressonderzahlungberechnen(Monatslauf& lauf);

@@ -34,8 +34,11 @@ const Monatssatz& fallmonatlesen(Monatslauf& lauf, int monat) {
 }
 
 Sonderzahlungssatz sonderzahlungssatzlesen(Monatslauf& lauf, int land) {
-    const int jahr = lauf.arbeitsjahr();
-    const auto& datei = lauf.zustand.dateien.sonderzahlungsdatei;
+    return sonderzahlungssatzlesen(lauf.zustand.dateien, lauf.arbeitsjahr(), land);
+}
+
+Sonderzahlungssatz sonderzahlungssatzlesen(const Jahresdateien& dateien, int jahr, int land) {
+    const auto& datei = dateien.sonderzahlungsdatei;
     if (land < 0 || land > 17 || !istprogrammjahr(jahr) || !datei) return Sonderzahlungssatz{};
     try {
         return satzholen<Sonderzahlungssatz>(*datei, sonderzahlungssatznummer(jahr, land));

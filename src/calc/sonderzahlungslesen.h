@@ -24,6 +24,8 @@ const Monatssatz& fallmonatlesen(Monatslauf& lauf, int monat);
 // The civil servants' special-payment record of state 0..17 in the working year (the federal record
 // for states 3 and 17). Another state, or a file that is not open, gives an all-zero record.
 Sonderzahlungssatz sonderzahlungssatzlesen(Monatslauf& lauf, int land);
+// The same from the special-payment file of a file set, for year `jahr`.
+Sonderzahlungssatz sonderzahlungssatzlesen(const Jahresdateien& dateien, int jahr, int land);
 
 // Value of a 34-row column at pay-grade column 1..34; 0 outside it or when it is not finite.
 double szwert(const Sonderzahlungssatz::Spalte& spalte, int gruppenspalte);

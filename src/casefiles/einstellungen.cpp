@@ -52,7 +52,7 @@ Einstellungssatz einstellungsvorgaben(const Einstellungssatz& puffer, int arbeit
     s.abrechnungszusatz = "Die Berechnung dient der Information und ergeht ohne Gewähr.";
     s.arbeitgeberanschrift1 = "Rathausplatz 1";
     s.arbeitgeberanschrift2 = "12345 Musterstadt";
-    s.frei410 = leerbytes<25>();
+    s.herausgeberadresse = "";
     s.reserviert450 = {0, 0};
     s.internetgesperrt = 0;
     s.arbeitsjahr = static_cast<std::int16_t>(arbeitsjahr != 0 ? arbeitsjahr : programmjahr4);

@@ -21,8 +21,8 @@ struct Einstellungssatz {
     std::string abrechnungszusatz = std::string(150, ' ');
     std::string arbeitgeberanschrift1 = std::string(20, ' ');
     std::string arbeitgeberanschrift2 = std::string(20, ' ');
-    Bytefeld<40> frei370 = leerbytes<40>();
-    Bytefeld<25> frei410 = leerbytes<25>();
+    // Base of the publisher's web pages (http or https), blank when none is entered.
+    std::string herausgeberadresse = std::string(65, ' ');
     std::string steuernummer = std::string(15, ' ');
     std::array<std::int16_t, 2> reserviert450{};
     std::int16_t frei454 = 0;
@@ -72,8 +72,7 @@ struct Einstellungssatz {
         z.text("abrechnungszusatz", 180, 150, s.abrechnungszusatz);
         z.text("arbeitgeberanschrift1", 330, 20, s.arbeitgeberanschrift1);
         z.text("arbeitgeberanschrift2", 350, 20, s.arbeitgeberanschrift2);
-        z.feld("frei370", 370, s.frei370);
-        z.feld("frei410", 410, s.frei410);
+        z.text("herausgeberadresse", 370, 65, s.herausgeberadresse);
         z.text("steuernummer", 435, 15, s.steuernummer);
         z.feld("reserviert450", 450, s.reserviert450);
         z.feld("frei454", 454, s.frei454);

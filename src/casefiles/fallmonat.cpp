@@ -172,10 +172,15 @@ void steuerkorrekturenübernehmen(Monatsrechnung& r) {
     }
 }
 
+// Options of lines 1..53 from [0..52].
+void optionenübernehmen(Monatsrechnung& r) {
+    for (std::size_t i = 1; i <= 53; ++i)
+        r.zeilenauswahl[i] = sechzehn(std::abs(int{r.aktmonatssatz.auswahl[i - 1]}));
+}
+
 // Copies the loaded month record into the working arrays, repairing what the calculation could
 // not work with.
-void monatübernehmen(Programmzustand& z) {
-    Monatsrechnung& r = z.rechnung;
+void monatübernehmen(Monatsrechnung& r, int aktmonat) {
     Monatssatz& s = r.aktmonatssatz;
     auto& a = r.zeilenauswahl;
 
@@ -190,7 +195,7 @@ void monatübernehmen(Programmzustand& z) {
     aufnull(a[15], 3);
     aufnull(a[16], 1);
     aufnull(a[18], 8);
-    a[20] = static_cast<std::int16_t>(z.stand.aktmonat - 1);
+    a[20] = static_cast<std::int16_t>(aktmonat - 1);
     if (a[25] > 40) a[25] = 3;
     aufnull(a[35], 3);
     if (a[48] < 0) a[48] = 0;
@@ -287,6 +292,14 @@ std::optional<int> auswahlhöchstwert(int zeile) {
     return höchstwerte[static_cast<std::size_t>(zeile)];
 }
 
+bool monatssatzübernehmen(const Monatssatz& satz, int monat, Monatsrechnung& rechnung) {
+    rechnung.aktmonatssatz = satz;
+    optionenübernehmen(rechnung);
+    if (auswahlprüfen(rechnung) != 0) return false;
+    monatübernehmen(rechnung, monat);
+    return true;
+}
+
 void fallmonatholen(Programmzustand& z, Falldienste& d) {
     Arbeitsstand& st = z.stand;
     Monatsrechnung& r = z.rechnung;
@@ -310,9 +323,7 @@ void fallmonatholen(Programmzustand& z, Falldienste& d) {
     for (int versuch = 0; versuch < 2; ++versuch) {
         z.dateien.monatsabbild.holen(z.dateien.monat(st.aktmonat), static_cast<std::uint64_t>(st.fallnummer),
                                      r.aktmonatssatz);
-        // Options of lines 1..53 from [0..52].
-        for (std::size_t i = 1; i <= 53; ++i)
-            r.zeilenauswahl[i] = sechzehn(std::abs(int{r.aktmonatssatz.auswahl[i - 1]}));
+        optionenübernehmen(r);
         if (const int nummer = auswahlprüfen(r); nummer != 0) {
             Satzdatei& monat = z.dateien.monat(st.aktmonat);
             d.meldungen.meldung(
@@ -326,7 +337,7 @@ void fallmonatholen(Programmzustand& z, Falldienste& d) {
             satzablegen(monat, st.fallnummer, r.aktmonatssatz);
             continue;
         }
-        monatübernehmen(z);
+        monatübernehmen(r, st.aktmonat);
         stammübernehmen(z, d);
         return;
     }

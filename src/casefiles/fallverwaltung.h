@@ -26,6 +26,9 @@ std::int32_t gespeicherterzeilenwert(const Monatssatz& satz, int zeile);
 // template, with a message. The month records are never reset for a fault of the master record.
 // Smaller faults are repaired silently.
 void fallmonatholen(Programmzustand& z, Falldienste& d);
+// A stored record of month 1..12 into working arrays of the caller's own, as loading the case month
+// fills them (with the same repairs). False when an option lies outside what the calculation takes.
+bool monatssatzübernehmen(const Monatssatz& satz, int monat, Monatsrechnung& rechnung);
 
 // Writes the working state of the current month into its month file and the master record into
 // the master file, both under the current case. Nothing is written in the annual view.

@@ -167,6 +167,17 @@ void steuernberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, Steuerm
                       const Steuereingaben& eingaben, const Jahresparameter& parameter, Steuerlaufart lauf,
                       const Steuerablage& ablage);
 
+// The case's engine inputs of the month in `m` (tax class, child allowances, church membership,
+// insurances, old-age relief, pension data) as the month's run sets them, with the pay and the
+// allowance or addition of the period at 0, and the month's church-tax rate as a fraction. Read as a
+// trial run reads them: the entries of `m` stay as they are.
+struct Falleingaben {
+    Lohnsteuereingabe eingabe;
+    Waehrung kirchensteuerquote;
+};
+Falleingaben falleingabenermitteln(Monatsrechnung& m, const Steuereingaben& eingaben,
+                                   const Jahresparameter& parameter);
+
 // Largest plausible pay from an earlier employment, cents (100,000.00 euros).
 inline constexpr std::int32_t vorentgelthöchstbetrag = 10'000'000;
 

@@ -93,4 +93,23 @@ void falleingabesetzen(const Steuerlauf& l, Lohnsteuereingabe& e) {
     e.VBEZS = geld(l.e.VBEZS);
 }
 
+Falleingaben falleingabenermitteln(Monatsrechnung& m, const Steuereingaben& eingaben,
+                                   const Jahresparameter& parameter) {
+    Steuermerkmale merkmale;
+    steuerklassesetzen(m, merkmale, Steuerlaufart::probe);
+    kinderfreibeträgesetzen(m, merkmale, Steuerlaufart::probe);
+    // A run of its own that computes nothing: only the case's inputs are read from it.
+    Zeilenbeträge zeilenbeträge{};
+    Steuerlaufbericht bericht;
+    Steuerrechenwerte werte{};
+    Lohnsteuereingabe monat;
+    Lohnsteuereingabe jahr;
+    const Steuerlauf l{m,       zeilenbeträge, merkmale, eingaben, parameter,   Steuerlaufart::probe,
+                       bericht, werte,         monat,    jahr,     std::nullopt};
+    Falleingaben f;
+    falleingabesetzen(l, f.eingabe);
+    f.kirchensteuerquote = merkmale.kirchensteuerquote;
+    return f;
+}
+
 } // namespace verdanto

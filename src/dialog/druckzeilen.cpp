@@ -9,9 +9,7 @@ namespace {
 
 // Cut to 40 characters, padded with blanks.
 std::string feld(const std::string& text) {
-    std::string f = zeichenkuerzen(text, druckzeilenbreite);
-    f.append(druckzeilenbreite - zeichenzahl(f), ' ');
-    return f;
+    return zeichenfeld(text, druckzeilenbreite);
 }
 
 struct Spaltenpaar {

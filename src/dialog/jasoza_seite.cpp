@@ -3,7 +3,7 @@
 
 #include "dialog/erlaeuterungsseite.h"
 #include "dialog/gitterraster_ansicht.h"
-#include "dialog/linkauswahl.h"
+#include "dialog/linkseite.h"
 #include "dialog/sonderzahlungsseiten.h"
 #include "dialog/tablett_fenster.h"
 #include "dialog/zusatzelemente_ansicht.h"

@@ -1,6 +1,7 @@
 // Page 500: the civil servants' special-payment rules of one state for the working year, laid out by
 // fractions of the dialog's width W and height H.
 
+#include "dialog/seitenknopf_ansicht.h"
 #include "dialog/sonderzahlungsseite.h"
 #include "dialog/tablett_fenster.h"
 #include "dialog/zusatzelemente_ansicht.h"
@@ -24,11 +25,6 @@ constexpr double spaltenanteile[szgitterspalten] = {0.09, 0.1,   0.09, 0.09, 0.0
 
 constexpr const char* gespeichert = "Änderungen wurden gespeichert.";
 constexpr const char* fehlertitel = "Sonderzahlung Beamte";
-
-// VB rounds a half to the even number.
-int ganz(double wert) {
-    return static_cast<int>(std::nearbyint(wert));
-}
 
 // The banding of the value rows: every second row from row 6, by the column's group.
 Farbwert zellfarbe(int zeile, int spalte) {
@@ -60,17 +56,11 @@ private:
     Sonderzahlungsseite seite_;
 };
 
-void knopfsetzen(ui::Befehlsknopf& k, const char* text, int links, int breite, int höhe) {
-    k.beschriftungsetzen(text);
-    k.lagesetzen(links, 0, breite, höhe);
-    k.sichtbarsetzen(true);
-}
-
 void Sonderzahlungstablettseite::aufbauen(Tablett& t) {
     const int w = t.breite();
     const int h = t.höhe();
-    const int u = ganz((w - 100) / 11.0);
-    const int knopfhöhe = ganz(0.04 * h);
+    const int u = ganztwips((w - 100) / 11.0);
+    const int knopfhöhe = ganztwips(0.04 * h);
     t.hintergrundfarbesetzen(seitenfarbe);
 
     knopfsetzen(t.befehl(1), "Vorschrift", 3 * u + 50, u, knopfhöhe);
@@ -81,7 +71,7 @@ void Sonderzahlungstablettseite::aufbauen(Tablett& t) {
     knopfsetzen(t.befehl(5), "Schließen", 10 * u + 50, u, knopfhöhe);
 
     ui::Bezeichnung& titel = t.zeile(0);
-    titel.lagesetzen(0, ganz(1.1 * knopfhöhe), ganz(0.7 * w), ganz(1.2 * knopfhöhe));
+    titel.lagesetzen(0, ganztwips(1.1 * knopfhöhe), ganztwips(0.7 * w), ganztwips(1.2 * knopfhöhe));
     titel.ausrichtungsetzen(ui::Ausrichtung::mitte);
     titel.schriftgrößesetzen(16);
     titel.fettsetzen(true);
@@ -99,7 +89,8 @@ void Sonderzahlungstablettseite::aufbauen(Tablett& t) {
         ui::Kontrollkasten& k = t.check(i);
         ui::Stumm still(k);
         k.beschriftungsetzen(schalter[i]);
-        k.lagesetzen(ganz(0.71 * w), ganz((i == 0 ? 1.1 : 1.8) * knopfhöhe), ganz(0.3 * w), 200);
+        k.lagesetzen(ganztwips(0.71 * w), ganztwips((i == 0 ? 1.1 : 1.8) * knopfhöhe), ganztwips(0.3 * w),
+                     200);
         k.hintergrundfarbesetzen(seitenfarbe);
         k.schriftgrößesetzen(8);
         while (k.schriftgröße() > 6 && k.sizeHint().width() > k.width())
@@ -107,13 +98,13 @@ void Sonderzahlungstablettseite::aufbauen(Tablett& t) {
         k.sichtbarsetzen(true);
     }
 
-    gitteraufbauen(t, ganz(2.5 * knopfhöhe));
+    gitteraufbauen(t, ganztwips(2.5 * knopfhöhe));
 
     const ui::Gitter& g = t.gitter1();
     const int unten = g.oben() + g.höhe();
-    const int v = ganz(w / 11.0);
+    const int v = ganztwips(w / 11.0);
     ui::Bezeichnung& kürzung = zusatzelement<ui::Bezeichnung>(t, "Label1");
-    kürzung.lagesetzen(0, unten, ganz(1.5 * v), 250);
+    kürzung.lagesetzen(0, unten, ganztwips(1.5 * v), 250);
     kürzung.beschriftungsetzen("Kürzung b.Teilzeit");
     kürzung.schriftgrößesetzen(8);
     kürzung.hintergrundfarbesetzen(seitenfarbe);
@@ -150,11 +141,11 @@ void Sonderzahlungstablettseite::gitteraufbauen(Tablett& t, int oben) {
     g.festzeilensetzen(szkopfzeilen);
     g.festspaltensetzen(1);
     const int breite = w - 100;
-    const int zeilenhöhe = ganz(0.85 * t.höhe() / szgitterzeilen);
+    const int zeilenhöhe = ganztwips(0.85 * t.höhe() / szgitterzeilen);
     for (int z = 0; z < szgitterzeilen; ++z)
         g.zeilenhöhesetzen(z, zeilenhöhe);
     for (int s = 0; s < szgitterspalten; ++s)
-        g.spaltenbreitesetzen(s, ganz(breite * spaltenanteile[s]));
+        g.spaltenbreitesetzen(s, ganztwips(breite * spaltenanteile[s]));
     g.lagesetzen(50, oben, breite, zeilenhöhe * szgitterzeilen + 100);
     g.schriftgrößesetzen(8);
     g.festhintergrundsetzen(festfarbe);

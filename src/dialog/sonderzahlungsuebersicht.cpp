@@ -1,5 +1,6 @@
 #include "dialog/sonderzahlungsuebersicht.h"
 
+#include "basis/textfeld.h"
 #include "basis/zahlformat.h"
 #include "calc/gruppenspalte.h"
 
@@ -335,6 +336,49 @@ Sonderzahlungsgitter sonderzahlungsgitterbilden(const Sonderzahlungstabelle& t, 
     for (int s : {10, 11, 12})
         if (t(summe, s) > null) summen[static_cast<std::size_t>(s - 3)] = euro(t(summe, s));
     return g;
+}
+
+std::optional<Farbwert> szübersichtbandfarbe(int zeile, int spalte) {
+    const bool kopf = zeile >= 1 && zeile <= 5;
+    const bool band = zeile >= 7 && zeile <= 17 && zeile % 2 == 1;
+    if (!kopf && !band) return std::nullopt;
+    switch (spalte) {
+    case 1:
+    case 2:
+        return 0xDDFFFF;
+    case 3:
+    case 4:
+        return 0xDDFFEE;
+    case 5:
+    case 6:
+        return 0xDDFFDD;
+    case 7:
+        return 0xDDFFCC;
+    case 8:
+        return 0xDDFFBB;
+    case 9:
+        return 0xDDFFAA;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::array<int, szübersichtzeilen> szübersichtzeilenhöhen(int höhe) {
+    std::array<int, szübersichtzeilen> h{};
+    for (int z = 0; z < szübersichtzeilen; ++z) {
+        const double anteil = z <= 17 ? höhe / 20.0 : z == 20 ? höhe / 15.0 : 10.0;
+        h[static_cast<std::size_t>(z)] = static_cast<int>(std::nearbyint(anteil));
+    }
+    return h;
+}
+
+std::optional<int> szübersichtmonat(int zeile) {
+    if (zeile < 6 || zeile > 17) return std::nullopt;
+    return zeile - 6;
+}
+
+std::string szübersichttitel(std::string_view fallname, int jahr) {
+    return "Sonderzahlungen für " + std::string(trimmen(fallname)) + " im Jahr " + std::to_string(jahr);
 }
 
 } // namespace verdanto

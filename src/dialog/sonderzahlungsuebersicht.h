@@ -5,12 +5,14 @@
 // chosen state. Computed from the case's twelve stored months and the state's special-payment
 // records into a table of its own; nothing of the case is read from or written to the working arrays.
 
+#include "basis/dienste.h"
 #include "basis/waehrung.h"
 #include "casefiles/monatssatz.h"
 #include "casefiles/sonderzahlungssatz.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace verdanto {
@@ -72,5 +74,24 @@ std::string szübersichtbetrag(Waehrung wert);
 // whose value is 0 shows an empty cell, not "0,00"). The sum row stays empty for a case of state 9
 // or 14. December's column 7 shows the federal reduction as a negative amount where it applies.
 Sonderzahlungsgitter sonderzahlungsgitterbilden(const Sonderzahlungstabelle& tabelle, int fallland);
+
+// The page's look (colours as &HBBGGRR): the page, its fixed cells and the title's background in a
+// pale green, the other cells near white, grid lines and title text green.
+inline constexpr Farbwert szübersichtseitenfarbe = 0xEFFFEF;
+inline constexpr Farbwert szübersichtzellfarbe = 0xFEFEFE;
+inline constexpr Farbwert szübersichtgrün = 0x88CC66;
+// The cells of the head rows 1..5 and of every second month (February first) take the colour of
+// their column group; other cells nullopt (they keep the grid's colour).
+std::optional<Farbwert> szübersichtbandfarbe(int zeile, int spalte);
+// Column widths as fractions of the grid's width.
+inline constexpr std::array<double, szübersichtspalten> szübersichtspaltenanteile = {
+    0.10, 0.11, 0.06, 0.09, 0.06, 0.10, 0.07, 0.12, 0.14, 0.14};
+// Row heights in twips for a grid of height `höhe` (0.85 of the dialog's height): rows 0..17 a
+// twentieth each, rows 18 and 19 a thin separator, row 20 a fifteenth.
+std::array<int, szübersichtzeilen> szübersichtzeilenhöhen(int höhe);
+// The month index 0..11 of a grid row; nullopt for the head, the separator and the sum row.
+std::optional<int> szübersichtmonat(int zeile);
+// The page's title.
+std::string szübersichttitel(std::string_view fallname, int jahr);
 
 } // namespace verdanto

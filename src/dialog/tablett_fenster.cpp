@@ -45,6 +45,20 @@ Tablett::Tablett(int seitencode, QWidget* eltern)
                      });
                  };
              }),
+      text(this,
+           [this](int i, ui::Textfeld& f) {
+               namegeben(f, "Text", i);
+               f.beiänderung = [this, i] {
+                   seitenereignis([this, i] {
+                       if (seite_) seite_->textgeändert(*this, i);
+                   });
+               };
+               f.beitaste = [this, i](int& zeichen) {
+                   seitenereignis([this, i, &zeichen] {
+                       if (seite_) seite_->texttaste(*this, i, zeichen);
+                   });
+               };
+           }),
       opt(this,
           [this](int i, ui::Optionsknopf& o) {
               namegeben(o, "Opt", i);
@@ -80,9 +94,36 @@ Tablett::Tablett(int seitencode, QWidget* eltern)
                             if (seite_) seite_->zahlgeändert(*this, i);
                         });
                     };
+                    f.beifokusverlust = [this, i](ui::Fokusgrund) {
+                        seitenereignis([this, i] {
+                            if (seite_) seite_->zahlverlassen(*this, i);
+                        });
+                    };
                 }),
+      datumsfeld(this,
+                 [this](int i, ui::Datumseingabe& f) {
+                     namegeben(f, "Datumsfeld", i);
+                     f.beitaste = [this, i](int& zeichen) {
+                         seitenereignis([this, i, &zeichen] {
+                             if (seite_) seite_->datumtaste(*this, i, zeichen);
+                         });
+                     };
+                     f.beifokusverlust = [this, i](ui::Fokusgrund) {
+                         seitenereignis([this, i] {
+                             if (seite_) seite_->datumverlassen(*this, i);
+                         });
+                     };
+                 }),
       seitencode_(seitencode) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Tablett::~Tablett() {
+    // The controls outlive this part while Qt deletes them; a focus moving between them then must
+    // not reach the page through a window that is half gone.
+    seite_ = nullptr;
+    tdbnumber.füralle([](int, ui::Zahlenfeld& f) { f.beifokusverlust = {}; });
+    datumsfeld.füralle([](int, ui::Datumseingabe& f) { f.beifokusverlust = {}; });
 }
 
 ui::Gitter& Tablett::gitter1() {
@@ -182,6 +223,19 @@ void Tablett::leeren() {
     tdbnumber.füralle([](int, ui::Zahlenfeld& f) {
         f.sichtbarsetzen(false);
         f.aktivsetzen(true);
+    });
+    text.füralle([](int, ui::Textfeld& f) {
+        ui::Stumm still(f);
+        f.inhaltsetzen("");
+        f.maxlängesetzen(0);
+        f.gesperrtsetzen(false);
+        f.sichtbarsetzen(false);
+    });
+    datumsfeld.füralle([](int, ui::Datumseingabe& f) {
+        ui::Stumm still(f);
+        f.inhaltsetzen("");
+        f.prüfung = {};
+        f.sichtbarsetzen(false);
     });
     if (gitter1_) gitter1_->sichtbarsetzen(false);
     if (gitter2_) gitter2_->sichtbarsetzen(false);

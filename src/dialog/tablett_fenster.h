@@ -3,19 +3,21 @@
 // boxes, command buttons, option buttons, selection lists, check boxes, number fields, two grids),
 // created on first use and addressed by index, and the routing of their events to the page that is
 // shown. Every control carries its name as objectName (zeile7, Kasten7, SSCommand1, Opt0, combo1,
-// Check0, tdbnumber1, MSFlexGrid1).
+// Check0, tdbnumber1, Text1, Datumsfeld0, MSFlexGrid1).
 
 #include "dialog/tablettseite.h"
 #include "platform/ui/auswahlliste.h"
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/bildknopf.h"
+#include "platform/ui/datumseingabe.h"
 #include "platform/ui/fenster.h"
 #include "platform/ui/gitter.h"
 #include "platform/ui/optionsknopf.h"
 #include "platform/ui/kontrollkasten.h"
 #include "platform/ui/reihe.h"
 #include "platform/ui/tafel.h"
+#include "platform/ui/textfeld.h"
 #include "platform/ui/zahlenfeld.h"
 
 #include <QPointer>
@@ -27,6 +29,7 @@ namespace verdanto {
 class Tablett : public ui::Fenster {
 public:
     explicit Tablett(int seitencode, QWidget* eltern = nullptr);
+    ~Tablett() override;
 
     int seitencode() const { return seitencode_; }
     void seitencodesetzen(int code) { seitencode_ = code; }
@@ -37,10 +40,13 @@ public:
     ui::Reihe<ui::Bezeichnung> zeile;
     ui::Reihe<ui::Tafel> kasten;
     ui::Reihe<ui::Befehlsknopf> befehl;  // 1..9
+    ui::Reihe<ui::Textfeld> text;        // Text(i): change and typed characters reach the page
     ui::Reihe<ui::Optionsknopf> opt;     // one group: choosing one deselects the others
     ui::Reihe<ui::Auswahlliste> combo;   // a choice reaches the page's liste()
     ui::Reihe<ui::Kontrollkasten> check; // a change of the value reaches kontrollkasten()
     ui::Reihe<ui::Zahlenfeld> tdbnumber; // a change of the value reaches the page's zahlgeändert()
+    // Typed characters reach datumtaste(); leaving runs the field's check, then datumverlassen().
+    ui::Reihe<ui::Datumseingabe> datumsfeld;
     ui::Gitter& gitter1();
     bool hatgitter1() const { return !gitter1_.isNull(); }
     // The second grid only shows; its clicks and keys reach no page.

@@ -24,7 +24,11 @@ public:
     virtual void gitterklick(Tablett&, int /*zeile*/, int /*spalte*/) {}
     virtual void gittertaste(Tablett&, int& /*taste*/) {}     // key down (Delete 46)
     virtual void gitterzeichen(Tablett&, int& /*zeichen*/) {} // typed character (Backspace 8, Enter 13)
-    virtual void texttaste(Tablett&, int /*index*/, int& /*taste*/) {}
+    virtual void texttaste(Tablett&, int /*index*/, int& /*taste*/) {}  // typed character; 0 refuses it
+    virtual void textgeändert(Tablett&, int /*index*/) {}               // text boxes, typed or set
+    virtual void datumtaste(Tablett&, int /*index*/, int& /*taste*/) {} // typed character of a date field
+    virtual void datumverlassen(Tablett&, int /*index*/) {}             // after the date check
+    virtual void zahlverlassen(Tablett&, int /*index*/) {}
     virtual void zahlgeändert(Tablett&, int /*index*/) {}
     virtual void deaktiviert(Tablett&) {}
     // The dialog closes, whichever way (own button, Esc, close box, a click into another window).

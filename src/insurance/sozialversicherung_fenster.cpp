@@ -185,7 +185,7 @@ void Sozialversicherungsfenster::aufbauen() {
     schliessen.beiklick = [this] { entladen(); };
     auto& hilfe = anlegen<ui::Befehlsknopf>(this, "Hilfe");
     hilfe.beschriftungsetzen("Hilfe");
-    hilfe.beiklick = [this] { ui::aufrufen(u_.hilfe, std::string("000"), std::string("859")); };
+    hilfe.beiklick = [this] { ui::aufrufen(u_.hilfe, std::string("000"), 859); };
     for (auto* k : {&speichernknopf, &schliessen, &hilfe}) {
         k->setMinimumWidth(100);
         knöpfe->addWidget(k);
@@ -400,9 +400,11 @@ QWidget* Sozialversicherungsfenster::ergebnisspaltebauen(int spalte) {
     raster->setVerticalSpacing(1);
     for (int zeile = 36; zeile <= 40; ++zeile) {
         const std::size_t z = static_cast<std::size_t>(zeile - 36);
-        raster->addWidget(textlabel(felder, zeilennamen[z]), static_cast<int>(z), 0);
+        raster->addWidget(textlabel(felder, zeilennamen[z]), static_cast<int>(z), 0, Qt::AlignTop);
         auto& label = anlegen<ui::Bezeichnung>(felder, präfixe[s] + std::to_string(zeile));
         label.setMinimumWidth(160);
+        // A long option text wraps rather than being cut off in a narrow window.
+        label.zeilenumbruchsetzen(true);
         ergebnis_[s][z] = &label;
         raster->addWidget(&label, static_cast<int>(z), 1);
     }

@@ -36,7 +36,8 @@ struct Svfensterumgebung {
     Svfall fall; // the facts of the month the window was opened for
     // The text of option `option` of program line `zeile` (33, 37..40).
     std::function<std::string(int zeile, int option)> optionstext;
-    std::function<void(const std::string& code, const std::string& pfad)> hilfe;
+    // The help of the window: record `linknummer` of the link list under link code `code`.
+    std::function<void(const std::string& code, int linknummer)> hilfe;
     // True (after its own message) when the case takes no input now.
     std::function<bool()> übertragverweigert;
     // After the sheet was saved and the window closed: column `spalte` goes into the case.

@@ -1,9 +1,19 @@
 #include "insurance/svuebertrag.h"
 
 #include "casefiles/monatsrechnung.h"
+#include "deductions/steuermerkmale.h"
 #include "lines/bildschirmtabellen.h"
 
+#include <array>
+
 namespace verdanto {
+
+namespace {
+
+// The lines whose options the change record keeps for the carry-forward, at indexes 1 to 7.
+constexpr std::array<int, 8> vorgabezeilen{0, 33, 35, 36, 37, 38, 39, 40};
+
+} // namespace
 
 bool svübertragen(Monatsrechnung& r, const Svvorschlag& e, int spalte) {
     auto& wahl = r.zeilenauswahl;
@@ -17,8 +27,43 @@ bool svübertragen(Monatsrechnung& r, const Svvorschlag& e, int spalte) {
     kvsatzaufteilen(r);
     for (int zeile = 38; zeile <= 40; ++zeile)
         wahl[static_cast<std::size_t>(zeile)] = e.zelle(spalte, zeile);
-    vorgaben = {0, wahl[33], wahl[35], wahl[36], wahl[37], wahl[38], wahl[39], wahl[40]};
+    vorgaben[0] = 0;
+    for (std::size_t i = 1; i < vorgabezeilen.size(); ++i)
+        vorgaben[i] = wahl[static_cast<std::size_t>(vorgabezeilen[i])];
     return !pauschal;
+}
+
+void svabgewiesenezeile(Monatsrechnung& r, const Monatsrechnung& vorher, int zeile) {
+    const auto zurück = [&](int k) {
+        const auto i = static_cast<std::size_t>(k);
+        r.zeilenauswahl[i] = vorher.zeilenauswahl[i];
+    };
+    zurück(zeile);
+    for (std::size_t i = 1; i < vorgabezeilen.size(); ++i)
+        if (vorgabezeilen[i] == zeile)
+            r.änderung.zeilenvorgaben[i] = r.zeilenauswahl[static_cast<std::size_t>(zeile)];
+    if (zeile == 33) {
+        zurück(50);
+        zurück(51);
+    } else if (zeile == 37) {
+        zurück(52);
+        zurück(53);
+    }
+}
+
+void svübertragausführen(Zeileneingabe& eingabe, const Svzeileneingabe& zeileneingabe,
+                         const Svvorschlag& ergebnis, int spalte) {
+    Monatslauf& lauf = eingabe.lauf;
+    Monatsrechnung& r = lauf.rechnung();
+    const Monatsrechnung vorher = r;
+    if (svübertragen(r, ergebnis, spalte))
+        kirchensteuersatzholen(r, lauf.parameter(), lauf.stand.schalter.atzrechenschritt,
+                               lauf.stand.merkmale);
+    for (const int zeile : svübertragszeilen) {
+        const int option = r.zeilenauswahl[static_cast<std::size_t>(zeile)];
+        if (zeileneingabe(eingabe, zeile, option) == Eingabeende::abgewiesen)
+            svabgewiesenezeile(r, vorher, zeile);
+    }
 }
 
 bool svmehrfachzone(const Monatsrechnung& r) {

@@ -49,9 +49,9 @@ Auswahlkastenfenster::Auswahlkastenfenster(QWidget& fenster, Elementverzeichnis&
                                            Monatsrechnungsdienst& rechner, Programmzeilenhandler& handler,
                                            Meldungen& meldungen, Zeilenansicht& zeilenansicht,
                                            std::function<void()> realtiptext)
-    : fenster_(fenster), elemente_(elemente), meldungen_(meldungen), webseiten_(meldungen) {
+    : fenster_(fenster), elemente_(elemente), meldungen_(meldungen) {
     steuerung_ = std::make_unique<Auswahlkastensteuerung>(
-        Auswahlkastendienste{zustand, bildschirm, rechner, handler, meldungen, zeilenansicht, webseiten_,
+        Auswahlkastendienste{zustand, bildschirm, rechner, handler, meldungen, zeilenansicht,
                              std::move(realtiptext)},
         *this);
     QWidget* links = widgetvon("SSPanel2");

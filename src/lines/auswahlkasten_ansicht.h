@@ -6,7 +6,6 @@
 
 #include "lines/auswahlkastensteuerung.h"
 #include "lines/zeilenbereich_ansicht.h"
-#include "platform/dienste/qtwebseiten.h"
 
 #include <memory>
 
@@ -49,7 +48,6 @@ private:
     Elementverzeichnis& elemente_;
     Meldungen& meldungen_;
     QWidget* körper_ = nullptr;
-    QtWebseiten webseiten_;
     std::unique_ptr<Auswahlkastensteuerung> steuerung_;
     ui::Tafel* kcombo_ = nullptr;
     ui::Gitter* zgrid_ = nullptr;

@@ -128,7 +128,9 @@ void Auswahlkastensteuerung::webknopfklicken(int knopf) {
                "Hinweis");
         return;
     }
-    d_.webseiten.öffnen(adresse);
+    // Through the link router like every link, so that the web lock holds here too.
+    const std::size_t schema = adresse.find("://");
+    d_.zeilenansicht.linköffnen("n00", schema == std::string::npos ? adresse : adresse.substr(schema + 3));
 }
 
 Eingabeende Auswahlkastensteuerung::anwenden(int zeile, int option) {

@@ -35,8 +35,7 @@ struct Auswahlkastendienste {
     Monatsrechnungsdienst& rechner;
     Programmzeilenhandler& handler;
     Meldungen& meldungen;
-    Zeilenansicht& zeilenansicht;
-    Webseiten& webseiten;
+    Zeilenansicht& zeilenansicht;      // also opens the web buttons' pages through the link router
     std::function<void()> realtiptext; // the REAL-lock hint of the main window
 };
 

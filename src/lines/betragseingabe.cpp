@@ -241,6 +241,7 @@ Betragsumwandlung betragsfeldbestätigen(Monatslauf& l, int feld, std::string_vi
         u.feldtext = feldwerttext(l, feld);
     }
     ansicht.zeilenanzeigen();
+    if (l.dienstverhältnis() >= 10) ansicht.kvpflichtprüfen();
     return u;
 }
 

@@ -31,6 +31,9 @@ public:
     virtual void rückwärtsrechnen() {}
     // A line input ends the keyboard command mode, whichever way it ends.
     virtual void tastenmodusbeenden() {}
+    // An amount was taken in a case of relation 10 and above: the button of the annual earnings
+    // test shows whether they exceed the limit.
+    virtual void kvpflichtprüfen() {}
 };
 
 // Holds the redraw lock for one dispatch and releases it on every way out, exceptions included.

@@ -3,6 +3,8 @@
 // group stands, and the link requests of the key button and the panel's buttons (link code of the
 // router and the path behind its base address).
 
+#include "basis/linkanfrage.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,13 +24,6 @@ struct Vkaseiteneintrag {
     int seite;
 };
 std::vector<Vkaseiteneintrag> vkaseitentabelle();
-
-struct Linkanfrage {
-    std::string linkcode;
-    std::string pfad;
-    int linknummer = 0; // record of the link list; 0: the path word stands alone
-    bool operator==(const Linkanfrage&) const = default;
-};
 
 // The key button: the document at the key of its caption, for the relation of line 4. None when the
 // caption (trimmed) is not 13 characters long or the relation has no list.

@@ -54,19 +54,21 @@ TEST_F(Ausführertest, EingetragenesZielLaeuftOhneDenVerteilerZuAendern) {
     EXPECT_TRUE(meldungen.aufrufe.empty());
 }
 
-TEST_F(Ausführertest, LinksOhneRouterNurMitHostImPfadwort) {
+TEST_F(Ausführertest, JederLinkGehtDurchDenRouter) {
+    // Without the router no link opens by itself, not even one with a whole host.
     ausführer.ausführen(Befehl::linköffnen("000", "www.bmf-steuerrechner.de", "BMF"));
-    EXPECT_EQ(web.geöffnet, std::vector<std::string>{"https://www.bmf-steuerrechner.de"});
-    ausführer.ausführen(Befehl::linköffnen("111", "manual", "Bedienungsanleitung"));
-    EXPECT_EQ(web.geöffnet.size(), 1u);
+    EXPECT_TRUE(web.geöffnet.empty());
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
-    EXPECT_NE(meldungen.aufrufe[0].text.find("Bedienungsanleitung"), std::string::npos);
+    EXPECT_EQ(meldungen.aufrufe[0].text, befehlnichtverfügbar("BMF"));
 
-    std::vector<std::string> geroutet;
-    reg.eintragen(linkrouterziel, [&](const Befehl& b) { geroutet.push_back(b.linkcode + b.pfadwort); });
+    std::vector<Linkanfrage> geroutet;
+    reg.eintragen(linkrouterziel, [&](const Befehl& b) { geroutet.push_back(b.link); });
     ausführer.ausführen(Befehl::linköffnen("111", "manual", "Bedienungsanleitung"));
     ausführer.ausführen(Befehl::linköffnen("000", "www.bmf-steuerrechner.de", "BMF"));
-    EXPECT_EQ(geroutet, (std::vector<std::string>{"111manual", "000www.bmf-steuerrechner.de"}));
+    ausführer.ausführen(Befehl::linköffnen("110", "", "Programmbeschreibung", 853));
+    EXPECT_EQ(geroutet, (std::vector<Linkanfrage>{
+                            {"111", "manual", 0}, {"000", "www.bmf-steuerrechner.de", 0}, {"110", "", 853}}));
+    EXPECT_TRUE(web.geöffnet.empty());
 }
 
 TEST_F(Ausführertest, VorabmeldungUndHinweisVorDemBefehl) {

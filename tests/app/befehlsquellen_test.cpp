@@ -34,7 +34,7 @@ protected:
         case Befehlsart::seite:
             return seitenziel(seitencodeauflösen(b.seitencode, dienstverhältnis));
         case Befehlsart::link:
-            return direktadresse(b) ? std::string() : linkrouterziel;
+            return linkrouterziel;
         default:
             return b.ziel;
         }

@@ -149,14 +149,17 @@ TEST_F(Kirchensteuerfenstertest, VorgabenUndVerweise) {
     EXPECT_TRUE(teil<ui::Optionsknopf>("Opt0").wert());
     EXPECT_EQ(wert(0, 2), 55);
 
-    // Help and information go to the link router, which names what it cannot open yet.
-    for (const auto& [knopf, seite] : {std::pair{"SSCommand1", "Internetseite 20290"},
-                                       std::pair{"SSCommand4", "Internetseite kirchensteuer.de"}}) {
-        meldungen.aufrufe.clear();
-        klicken(teil(knopf));
-        ASSERT_EQ(meldungen.aufrufe.size(), 1u) << knopf;
-        EXPECT_EQ(meldungen.aufrufe[0].text, befehlnichtverfügbar(seite));
-    }
+    // Help lies on the publisher's pages, whose address is not entered yet: the router says where to
+    // enter it. The information button opens the church-tax site.
+    meldungen.aufrufe.clear();
+    klicken(teil("SSCommand1"));
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].titel, "Adresse des Herausgebers");
+    EXPECT_TRUE(geöffneteseiten.empty());
+    meldungen.aufrufe.clear();
+    klicken(teil("SSCommand4"));
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+    EXPECT_EQ(geöffneteseiten, std::vector<std::string>{"https://www.kirchensteuer.de/index.htm"});
     programm->tablett.anzeige().schliessen();
 }
 

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 
 namespace verdanto {
 namespace {
@@ -194,6 +195,51 @@ TEST_F(Programmteiletest, ZusatzversorgungskassenAusDemMenue) {
     EXPECT_EQ(seite(), 0);
     ASSERT_FALSE(meldungen.aufrufe.empty());
     EXPECT_EQ(meldungen.aufrufe.back().knoepfe, Knoepfe::okabbrechen); // all cases are offered
+}
+
+// The employer page, the links and the hotline from the menu and the toolbar, their links through the
+// program's link router into the window's browser hook.
+TEST_F(Programmteiletest, ArbeitgeberLinksUndHotline) {
+    std::vector<std::string> adressen;
+    fenster().browser = [&adressen](const std::string& a) {
+        adressen.push_back(a);
+        return true;
+    };
+    const std::string z = element<QLabel>("Label4").text().toStdString();
+    const std::string w = element<QLabel>("Label5").text().toStdString();
+    menü("Y05");
+    ASSERT_EQ(seite(), 62);
+    Tablett& t = *programm->tablett.anzeige().fenster();
+    auto* dienstherr = t.findChild<ui::Textfeld*>("Text4");
+    ASSERT_NE(dienstherr, nullptr);
+    test::tastesenden(*dienstherr, Qt::Key_End);
+    test::zeichentippen(*dienstherr, "X");
+    EXPECT_EQ(programm->zustand.stand.akteinstellungssatz.dienstherr, "Stadtverwaltung MusterstadtX");
+    // The flag headings of the main window stay what they are.
+    EXPECT_EQ(element<QLabel>("Label4").text().toStdString(), z);
+    EXPECT_EQ(element<QLabel>("Label5").text().toStdString(), w);
+
+    klicken(*t.findChild<QWidget*>("Check1"));
+    klicken(*t.findChild<QWidget*>("SSCommand2"));
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].titel, "Alle Hilfetexte und Vorschriften nur noch im Internet");
+    klicken(*t.findChild<QWidget*>("Check1"));
+    klicken(*t.findChild<QWidget*>("SSCommand1"));
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(seite(), 0);
+
+    fenster().befehle().werkzeugklicken(17);
+    ASSERT_EQ(seite(), 82);
+    EXPECT_EQ(fenster().befehle().offenesfenster(), 25);
+    klicken(*programm->tablett.anzeige().fenster()->findChild<QWidget*>("Kasten4"));
+    EXPECT_EQ(adressen, std::vector<std::string>{"https://www.gesetze-im-internet.de/estg/"});
+    programm->tablett.anzeige().schliessen();
+
+    menü("Y94");
+    EXPECT_EQ(seite(), 72);
+    programm->tablett.anzeige().schliessen();
+    for (const auto& aufruf : meldungen.aufrufe)
+        EXPECT_EQ(aufruf.text.find("noch nicht verfügbar"), std::string::npos) << aufruf.text;
 }
 
 // The insurer rates: menu Y42 and line 53's button open them on the case's fund; a year switch after a

@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace verdanto::test {
 
@@ -20,6 +21,8 @@ protected:
     Testordner ordner;
     SkriptMeldungen meldungen;
     std::unique_ptr<Programm> programm;
+    // The web addresses the program handed to the browser; no test starts a real one.
+    std::vector<std::string> geöffneteseiten;
 
     // Starts on empty Texte and Tarife folders, or with the texts and tables the program ships.
     void starten(bool ausgeliefertedaten = false) {
@@ -32,6 +35,10 @@ protected:
         }
         programm = std::make_unique<Programm>(meldungen);
         ASSERT_TRUE(programm->starten(ordner.pfad())) << meldungen.letztertext();
+        programm->fenster.browser = [this](const std::string& adresse) {
+            geöffneteseiten.push_back(adresse);
+            return true;
+        };
         meldungen.aufrufe.clear();
     }
     void TearDown() override {

@@ -51,7 +51,7 @@ TEST_F(Schalterfenstertest, KnoepfeOeffnenIhreSeiten) {
         int seite;
         std::string zeile1;
     } fälle[] = {{"inProzent", 47, "Einsatz der Tariftabellen im Jahr 2019"},
-                 {"KVPflicht", 432, nichtverfügbartext}};
+                 {"KVPflicht", 432, "Berechnung des Jahresarbeitsentgelts für Jan 2019"}};
     for (const auto& f : fälle) {
         klicken(f.knopf);
         EXPECT_EQ(offeneseite(), f.seite) << f.knopf;
@@ -78,12 +78,15 @@ TEST_F(Schalterfenstertest, BeamtengesetzNachDemLand) {
     klicken("BBGLBG");
     EXPECT_EQ(adressen, std::vector<std::string>{"https://www.gesetze-im-internet.de/bbg_2009/"});
     EXPECT_TRUE(meldungen.aufrufe.empty());
-    // The state laws go through the list of links, which this version does not have yet.
+    // The state laws are a page of the publisher, whose address is not entered.
     programm->zustand.rechnung.zeilenauswahl[2] = 8;
     klicken("BBGLBG");
     EXPECT_EQ(adressen.size(), 1u);
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
-    EXPECT_NE(meldungen.aufrufe[0].text.find("nicht verfügbar"), std::string::npos);
+    EXPECT_EQ(meldungen.aufrufe[0].titel, "Adresse des Herausgebers");
+    programm->zustand.stand.akteinstellungssatz.herausgeberadresse = "https://h.example";
+    klicken("BBGLBG");
+    EXPECT_EQ(adressen.back(), "https://h.example/Gesetze/Landesbeamtengesetze/index.htm");
 
     klicken("Höher");
     ASSERT_EQ(meldungen.aufrufe.size(), 2u) << "the promotion assistant is not there yet";

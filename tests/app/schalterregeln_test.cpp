@@ -50,15 +50,10 @@ TEST(Schalterregeln, SchluesselzeilenUndIhrePlaetze) {
     }
 }
 
-TEST(Schalterregeln, BeamtengesetzDesBundesDirektDerLaenderUeberDieLinkliste) {
-    const Gesetzeslink bund = beamtengesetzlink(3);
-    EXPECT_EQ(bund.adresse, "https://www.gesetze-im-internet.de/bbg_2009/");
-    for (int land : {0, 1, 2, 4, 17}) {
-        const Gesetzeslink l = beamtengesetzlink(land);
-        EXPECT_EQ(l.adresse, "") << land;
-        EXPECT_EQ(l.linkcode, "560") << land;
-        EXPECT_EQ(l.pfadwort, "Landesbeamtengesetze") << land;
-    }
+TEST(Schalterregeln, BeamtengesetzDesBundesUndDerLaender) {
+    EXPECT_EQ(beamtengesetzlink(3), (Linkanfrage{"015", "Inhalt"}));
+    for (int land : {0, 1, 2, 4, 17})
+        EXPECT_EQ(beamtengesetzlink(land), (Linkanfrage{"560", "Landesbeamtengesetze"})) << land;
 }
 
 } // namespace

@@ -189,11 +189,13 @@ TEST_F(Sonderzahlungsseitentest, Seite117TippenSpeichernUndVorgabewerte) {
     // The page writes no list of the main window.
     EXPECT_EQ(programm->bildschirm.zeilen().listen[5].einträge(), zeile5);
 
-    // "Vorschrift" hands the request to the link router, which is not built yet and says so.
+    // "Vorschrift" hands the link-list record of the group to the link router; without an address in
+    // that record the router says that the page is not there and opens nothing.
     meldungen.aufrufe.clear();
     t.befehl(4).klicken();
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
-    EXPECT_NE(meldungen.aufrufe[0].text.find("Vorschrift zur Jahressonderzahlung"), std::string::npos);
+    EXPECT_EQ(meldungen.aufrufe[0].titel, "Bitte noch etwas Geduld.");
+    EXPECT_TRUE(geöffneteseiten.empty());
     t.befehl(2).klicken();
     test::ereignisseabarbeiten();
     EXPECT_EQ(seitencode(), 0);
@@ -255,8 +257,9 @@ TEST_F(Sonderzahlungsseitentest, Seite64ProzenteJeDienstverhältnis) {
 
     meldungen.aufrufe.clear();
     t.befehl(4).klicken();
-    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
-    EXPECT_NE(meldungen.aufrufe[0].text.find("Vorschrift zur Jahressonderzahlung"), std::string::npos);
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u); // the link-list record holds no address here
+    EXPECT_EQ(meldungen.aufrufe[0].titel, "Bitte noch etwas Geduld.");
+    EXPECT_TRUE(geöffneteseiten.empty());
 }
 
 TEST_F(Sonderzahlungsseitentest, Seite84Kindergeld) {
@@ -301,8 +304,9 @@ TEST_F(Sonderzahlungsseitentest, Seite84Kindergeld) {
 
     meldungen.aufrufe.clear();
     seite().befehl(4).klicken();
-    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
-    EXPECT_NE(meldungen.aufrufe[0].text.find("Bundeskindergeldgesetz"), std::string::npos);
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u); // the link-list record holds no address here
+    EXPECT_EQ(meldungen.aufrufe[0].titel, "Bitte noch etwas Geduld.");
+    EXPECT_TRUE(geöffneteseiten.empty());
     schliessen();
 
     // 2016: no note on July 2019; the defaults of 2016.

@@ -222,6 +222,10 @@ TEST(Textfeld, ZeichenZaehlenUndKuerzen) {
     EXPECT_EQ(zeichenkuerzen("Straße", 5), "Straß");
     EXPECT_EQ(zeichenkuerzen("Straße", 50), "Straße");
     EXPECT_EQ(zeichenkuerzen("€€€", 2), "€€");
+    // A field of characters: cut or padded, umlauts counting once.
+    EXPECT_EQ(zeichenfeld("Thüringen", 11), "Thüringen  ");
+    EXPECT_EQ(zeichenfeld("Straße", 4), "Stra");
+    EXPECT_EQ(zeichenfeld("", 2), "  ");
     EXPECT_EQ(zeichenkuerzen("abc", 0), "");
 }
 

@@ -258,6 +258,45 @@ TEST(Beamtensonderzahlung, DezemberAusAllenMonatsbezügen) {
     }
 }
 
+// The year base of the federal care share as the December calculation forms it, for the case's
+// stored December, without touching the case: 3,000.00 euros December pay and 2,845.56 euros payment
+// (the rates of the case above) = 5,845.56 euros. A December under state law, and another case
+// without stored months, form none.
+TEST(Beamtensonderzahlung, KuerzungsbasisDesGespeichertenFalls) {
+    Sonderzahlungsfall f;
+    Sonderzahlungssatz s;
+    Sonderzahlungsfall::spalte(s.szlaufendprozent, 4.17f);
+    s.szdezemberprozent[8] = 10;
+    s.szdezemberprozent[9] = 5;
+    Sonderzahlungsfall::spalte(s.szdezemberfestbetrag, 10);
+    Sonderzahlungsfall::spalte(s.szdezemberkinderbetrag, 25.56f);
+    s.szbemessung[1] = 1;
+    f.szsatz(3, s);
+    for (int monat = 1; monat <= 12; ++monat) {
+        Monatssatz m = Sonderzahlungsfall::gehalt(300000, 3, 0, monat <= 6 ? 9 : 10);
+        m.auswahlelement(18) = monat == 12 ? 1 : 0; // one child in December
+        m.auswahlelement(21) = 3;
+        f.monatspeichern(monat, m);
+    }
+    f.zustand.parameter.bbgkv = {450000, 450000};
+    // The case shows March; the working arrays hold another month's facts.
+    beamter(f, 3, 2, 123456);
+    const Monatsrechnung vorher = f.zustand.rechnung;
+    EXPECT_FLOAT_EQ(sonderzahlungskürzungsbasis(f.zustand), 0.0f); // marked "n"
+    for (auto& merker : f.zustand.rechnung.aktstammsatz.monatsmerker)
+        merker = "j";
+    EXPECT_FLOAT_EQ(sonderzahlungskürzungsbasis(f.zustand), 584556.0f);
+    EXPECT_FLOAT_EQ(sonderzahlungskürzungsbasis(f.zustand), 584556.0f); // again the same
+    EXPECT_EQ(f.zustand.rechnung.zeilenwerte, vorher.zeilenwerte);
+    EXPECT_EQ(f.zustand.rechnung.zeilenauswahl, vorher.zeilenauswahl);
+    EXPECT_EQ(f.zustand.rechnung.eingabewerte, vorher.eingabewerte);
+    EXPECT_EQ(f.zustand.rechnung.weispalte, vorher.weispalte);
+    EXPECT_EQ(f.stand.gruppenspalte, 0);
+
+    f.fall(2); // a case with no months stored
+    EXPECT_FLOAT_EQ(sonderzahlungskürzungsbasis(f.zustand), 0.0f);
+}
+
 struct Einzelschritte {
     std::string name;
     float prozent;

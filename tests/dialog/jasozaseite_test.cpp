@@ -5,7 +5,7 @@
 #include "casefiles/jahresparameterdatei.h"
 #include "casefiles/jasozavorgaben.h"
 #include "casefiles/programmzustand.h"
-#include "dialog/linkauswahl.h"
+#include "dialog/linkseite.h"
 #include "dialog/zellentabelle.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace verdanto;
 
@@ -81,6 +82,34 @@ TEST(Svuebertrag, RegularClassFetchesTheChurchTaxRate) {
     EXPECT_EQ(r.zeilenauswahl[35], 0);
     EXPECT_EQ(r.zeilenauswahl[36], 0);
     EXPECT_EQ(r.zeilenauswahl[37], 92);
+}
+
+TEST(Svuebertrag, RefusedLineKeepsItsOptionBeforeTheTransfer) {
+    struct Fall {
+        int zeile;
+        std::vector<int> zurück; // lines back at their earlier option
+        int vorgabe;             // index of the line's option for the carry-forward, -1: none
+    };
+    const Fall fälle[] = {{38, {38}, 5},         {39, {39}, 6},  {40, {40}, 7}, {33, {33, 50, 51}, 1},
+                          {37, {37, 52, 53}, 4}, {34, {34}, -1}, {26, {26}, -1}};
+    for (const Fall& f : fälle) {
+        Monatsrechnung vorher;
+        for (std::size_t k = 0; k < vorher.zeilenauswahl.size(); ++k)
+            vorher.zeilenauswahl[k] = 1;
+        Monatsrechnung r = vorher;
+        for (std::size_t k = 0; k < r.zeilenauswahl.size(); ++k)
+            r.zeilenauswahl[k] = 2;
+        r.änderung.zeilenvorgaben.fill(2);
+        svabgewiesenezeile(r, vorher, f.zeile);
+        for (std::size_t k = 0; k < r.zeilenauswahl.size(); ++k) {
+            const bool zurück =
+                std::find(f.zurück.begin(), f.zurück.end(), static_cast<int>(k)) != f.zurück.end();
+            EXPECT_EQ(r.zeilenauswahl[k], zurück ? 1 : 2) << f.zeile << " line " << k;
+        }
+        for (std::size_t i = 0; i < r.änderung.zeilenvorgaben.size(); ++i)
+            EXPECT_EQ(r.änderung.zeilenvorgaben[i], static_cast<int>(i) == f.vorgabe ? 1 : 2)
+                << f.zeile << " " << i;
+    }
 }
 
 TEST(Svuebertrag, SeveralJobsInTheZoneAsk) {

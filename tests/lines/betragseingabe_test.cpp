@@ -172,6 +172,19 @@ TEST_F(Betragsfeldtest, EnterUndVerlassenRechnenEinmal) {
     EXPECT_EQ(ansicht.gesperrt, ansicht.freigegeben);
 }
 
+// The button of the annual earnings test follows every amount taken in a case of relation 10 and
+// above; a refused text and a civil servant's case leave it alone.
+TEST_F(Betragsfeldtest, AngestelltenbetragPrueftDieKvPflicht) {
+    L(4, 10);
+    betragsfeldbestätigen(lauf, 7, "3.500,00", handler, fall.dienste, ansicht);
+    EXPECT_EQ(ansicht.kvpflicht, 1);
+    betragsfeldbestätigen(lauf, 7, "abc", handler, fall.dienste, ansicht);
+    EXPECT_EQ(ansicht.kvpflicht, 1);
+    L(4, 3);
+    betragsfeldbestätigen(lauf, 7, "3.600,00", handler, fall.dienste, ansicht);
+    EXPECT_EQ(ansicht.kvpflicht, 1);
+}
+
 TEST_F(Betragsfeldtest, PrivatanteilAufBeidenWegenGleich) {
     L(52, 2);
     betragsfeldbestätigen(lauf, 58, "120", handler, fall.dienste, ansicht);

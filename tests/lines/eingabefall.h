@@ -31,6 +31,7 @@ public:
     int kinderfenster = 0;
     std::vector<int> nachweise;
     bool kinderfensterwirft = false;
+    int kvpflicht = 0;
 
     void neuzeichnensperren() override { ++gesperrt; }
     void neuzeichnenfreigeben() override { ++freigegeben; }
@@ -41,6 +42,7 @@ public:
         if (kinderfensterwirft) throw std::runtime_error("Fenster");
     }
     void beitragsnachweiszeigen(int kasse) override { nachweise.push_back(kasse); }
+    void kvpflichtprüfen() override { ++kvpflicht; }
 };
 
 // Records the step determinations instead of running them.

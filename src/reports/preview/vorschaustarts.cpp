@@ -13,7 +13,7 @@ constexpr auto fest = Vorschauhöhe::fest;
 constexpr auto haupt = Vorschauhöhe::hauptfenster;
 constexpr auto schirm = Vorschauhöhe::bildschirm;
 
-constexpr std::array<Vorschaustart, 14> starts{{
+constexpr std::array<Vorschaustart, 15> starts{{
     {"beitragsjahr", "beitragsjahresnachweis", 57, quer, {}, 16500, fest, 10800, 1400, 300},
     {"Bundesknappschaftvorspann", "bundesknappschaft", 51, quer, {}, 15800, fest, 10800, 500, 400},
     {"jahreslohnsteuer", "jahreslohnsteuernachweis", 44, quer, {}, 16500, fest, 12000, 800, 400},
@@ -30,6 +30,8 @@ constexpr std::array<Vorschaustart, 14> starts{{
     {"anlagedrucken", "ZVKlstsoz", 13, quer, {}, 16500, fest, 12000, 800, 400},
     // The printouts of the wage-tax and social-insurance explanation pages.
     {"erläuterungdrucken", "erläuterungdrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
+    // The printout of the civil servants' special payments of the case, month by month.
+    {"sonderzahlungendrucken", "sonderzahlungendrucken", 0, quer, {}, 16500, fest, 10800, 500, 300},
 }};
 
 constexpr std::array<Berichtscode, 24> codes{{
