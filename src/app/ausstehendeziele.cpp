@@ -9,10 +9,8 @@ namespace {
 constexpr const char* berichte = "Druckvorschau und Berichte";
 constexpr const char* zeilenknöpfe = "Hilfe-, Vorschriften- und Tabellenknöpfe der Programmzeilen";
 constexpr const char* assistenten = "Dienstalters-, Jubiläums- und Höhergruppierungsassistenten";
-constexpr const char* sonderzahlungen = "Sonderzahlungen der Beamten und Tarifbeschäftigten";
 constexpr const char* teilzeit = "Teilzeitrechner und Gehaltsvergleich";
 constexpr const char* altersteilzeit = "Altersteilzeit";
-constexpr const char* bezüge = "Erläuterungen der Bezüge";
 
 } // namespace
 
@@ -39,6 +37,7 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"tablettlistedrucken", berichte},
         {"kvpflichtbriefdrucken", berichte},
         {"jahresausgleichdrucken", berichte},
+        {"monatsgehälterbriefdrucken", berichte},
         {"bildschirmdrucken", "Bildschirmdruck"},
         {"schwarzweißdrucken", "Bildschirmdruck"},
         {"Seriendruck", "Seriendruck"},
@@ -60,12 +59,10 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 35", teilzeit},
         {"Seite 147", teilzeit},
         {"Seite 300", teilzeit},
-        {"Seite 118", sonderzahlungen},
         {"Seite 66", "Zusatzversorgung"},
         {"Seite 83", altersteilzeit},
         {"Seite 199", altersteilzeit},
         {"Seite 200", altersteilzeit},
-        {"Seite 230", bezüge},
         {"Seite 148", "Import und Export"},
         {"Seite 149", "Import und Export"},
     };

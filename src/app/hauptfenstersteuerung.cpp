@@ -266,8 +266,11 @@ void Hauptfenstersteuerung::kürzungumschalten() {
     if (eingabeverweigert()) return;
     ohnekürzung = ohnekürzung == 1000 ? 0 : 1000;
     bildschirm_.ohnekürzungsetzen(ohnekürzung);
-    // Not a value of the case: the later months are only calculated again with it, and no earlier
-    // input is repeated in them.
+    // Not a value of the case: the later months are only calculated again with it.
+    fallwertneuberechnen();
+}
+
+void Hauptfenstersteuerung::fallwertneuberechnen() {
     z_.rechnung.änderung = Änderung{};
     rechner_.monatneuberechnen(z_);
     bildschirm_.zeilenbildsetzen(z_);

@@ -63,6 +63,11 @@ public:
     void soldatsetzen(bool soldat);
     void kürzungumschalten();
 
+    // A value of the case outside the program lines changed (the master record): the month is
+    // calculated again and shown, and the later months are calculated again with it; no earlier
+    // input is repeated in them.
+    void fallwertneuberechnen();
+
     // The REAL-lock hint; the year-view warning (nothing outside the year view).
     void realtiptext();
     void jahrfix();

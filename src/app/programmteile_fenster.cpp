@@ -343,12 +343,19 @@ void Programm::teileverbinden() {
                               hilfe});
     kirchensteuerseiteeintragen(seiten, *kirchensteuer);
     // Pages 117, 64 and 84: the special-payment percentages and the child benefit; the legal texts go
-    // to the link router.
+    // to the link router. Page 118 shows the month calculation of the main window after its month
+    // switch; page 230 stores into the case like an input of the main window and recalculates.
     sonderzahlungsseiten = std::make_unique<Sonderzahlungsseitenumgebung>(Sonderzahlungsseitenumgebung{
         zustand, meldungen, [this] { return bildschirm.zeilen().listen[4].einträge(); }, hilfe,
         [this](const Linkanfrage& link, const std::string& name) {
             fenster.befehle().ausführen(Befehl::linköffnen(link.linkcode, link.pfad, name, link.linknummer));
-        }});
+        },
+        &rechner.stand(), [this](int monat) { fenster.steuerung().monatklicken(monat); },
+        [this](const std::string& ziel, const std::string& name) {
+            fenster.befehle().ausführen(Befehl::ablaufstarten(ziel, name));
+        },
+        [this] { return fenster.steuerung().eingabeverweigert(); },
+        [this] { fenster.steuerung().fallwertneuberechnen(); }});
     sonderzahlungsseiteneintragen(seiten, *sonderzahlungsseiten);
     // Pages 63, 9 and 222: the social-insurance values, pension levy rates and weekly hours of the year.
     jahreswerte = std::make_unique<Jahreswerteumgebung>(Jahreswerteumgebung{

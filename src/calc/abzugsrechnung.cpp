@@ -85,7 +85,7 @@ Steuereingaben steuereingabenbilden(Monatslauf& lauf, const Vormonatsangaben& vo
         // pension's special payments of the year (the second amount lies right after the first).
         .VJAHR = stamm.versorgungsbeginn < 2005 ? 2005 : stamm.versorgungsbeginn,
         .VBEZM = stamm.versorgungsbezugswert,
-        .VBEZS = stamm.frei1768,
+        .VBEZS = stamm.versorgungssonderzahlungswert,
         .VMT = s.schlüssel.mehrjährigevergütung,
         .VKAPA = s.schlüssel.kapitalauszahlung,
         .vormonate = vormonate.steuer,

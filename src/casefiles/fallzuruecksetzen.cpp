@@ -144,7 +144,7 @@ void stammsatzzurücksetzen(Stammsatz& s, int fallanzahl) {
     s.versorgungsbeginn = 2005;
     s.versorgungsmonat = 12;
     s.versorgungsbezugswert = 0;
-    s.frei1768 = 0;
+    s.versorgungssonderzahlungswert = 0;
     s.strukturcode = "";
     s.frei1778 = 0;
     s.zuschlagwahl1.fill(0);

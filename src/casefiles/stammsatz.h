@@ -33,8 +33,10 @@ struct Stammsatz {
     std::int32_t frei1509 = 0;
     std::int32_t frei1513 = 0;
     std::int32_t frei1519 = 0;
+    // Pension allowance base: the monthly pension of the first full month and the pension's special
+    // payments expected for the year (cents).
     std::int32_t versorgungsbezugswert = 0;
-    std::int32_t frei1768 = 0;
+    std::int32_t versorgungssonderzahlungswert = 0;
     std::array<std::int32_t, 3> zuschlagwert1{};
     std::array<std::int32_t, 3> zuschlagwert2{};
     std::int32_t zuschlagstunden = 0;
@@ -189,7 +191,7 @@ struct Stammsatz {
         z.feld("versorgungsbeginn", 1760, s.versorgungsbeginn);
         z.feld("versorgungsmonat", 1762, s.versorgungsmonat);
         z.feld("versorgungsbezugswert", 1764, s.versorgungsbezugswert);
-        z.feld("frei1768", 1768, s.frei1768);
+        z.feld("versorgungssonderzahlungswert", 1768, s.versorgungssonderzahlungswert);
         z.text("strukturcode", 1772, 6, s.strukturcode);
         z.feld("frei1778", 1778, s.frei1778);
         z.feld("zuschlagwahl1", 1780, s.zuschlagwahl1);

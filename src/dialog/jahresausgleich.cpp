@@ -82,7 +82,7 @@ Lohnsteuereingabe jahreseingabe(const Jahresausgleichsfall& f, const Jahresparam
     e.arbeitsebene = f.arbeitsebene;
     e.VJAHR = f.stamm.versorgungsbeginn < 2005 ? 2005 : f.stamm.versorgungsbeginn;
     e.VBEZM = f.stamm.versorgungsbezugswert;
-    e.VBEZS = f.stamm.frei1768;
+    e.VBEZS = f.stamm.versorgungssonderzahlungswert;
     const Falleingaben fall = falleingabenermitteln(m, e, p);
     quote = fall.kirchensteuerquote;
     Lohnsteuereingabe j = fall.eingabe;

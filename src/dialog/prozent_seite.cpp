@@ -1,13 +1,12 @@
 // Page 64: the annual special-payment percentages per employment relation, West and East, of the
 // relations whose percentage does not come from a pay-group table.
 
+#include "dialog/einpassen_ansicht.h"
 #include "dialog/erlaeuterungsseite.h"
 #include "dialog/gitterraster_ansicht.h"
 #include "dialog/sonderzahlungsseiten.h"
 #include "dialog/tablett_fenster.h"
 #include "tariffs/textkatalog.h"
-
-#include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
@@ -26,12 +25,7 @@ int anteil(int ganzes, double faktor) {
 // the grid and takes a smaller font where its text would not fit there.
 void titeleinpassen(ui::Bezeichnung& titel, int rechterrand) {
     titel.breitesetzen(std::min(titel.breite(), rechterrand - titel.links()));
-    const int verfügbar = titel.massstab().pixel(titel.breite());
-    double größe = titel.schriftgröße();
-    while (größe > 8 && QFontMetrics(titel.font()).horizontalAdvance(titel.text()) > verfügbar) {
-        größe -= 0.5;
-        titel.schriftgrößesetzen(größe);
-    }
+    schrifteinpassen(titel);
 }
 
 } // namespace
@@ -158,6 +152,10 @@ void sonderzahlungsseiteneintragen(Seitenregister& r, const Sonderzahlungsseiten
     r.eintragen(jasozaseitencode, [&u] { return std::make_unique<Jasozahessenseite>(u); });
     r.eintragen(prozentseitencode, [&u] { return std::make_unique<Jasozaprozenteseite>(u); });
     r.eintragen(kindergeldseitencode, [&u] { return std::make_unique<Kindergeldseite>(u); });
+    r.eintragen(jahressonderzahlungseitencode,
+                [&u] { return std::make_unique<Jahressonderzahlungseite>(u); });
+    r.eintragen(versorgungsfreibetragseitencode,
+                [&u] { return std::make_unique<Versorgungsfreibetragseite>(u); });
 }
 
 } // namespace verdanto

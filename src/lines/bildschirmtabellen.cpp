@@ -88,7 +88,7 @@ bool stammsatzreparieren(Stammsatz& s) {
     s.versorgungsmonat = 12;
     s.versorgungsbeginn = 2005;
     s.versorgungsbezugswert = 0;
-    s.frei1768 = 0; // the pension's special payments, right after the monthly pension
+    s.versorgungssonderzahlungswert = 0;
     return true;
 }
 

@@ -1,15 +1,21 @@
-// The special-payment percentage pages as the program opens them from the menu, driven with real
-// widgets: page 117 (by pay group, menu Y23) and page 64 (per employment relation, menu Y24).
+// The special-payment pages as the program opens them, driven with real widgets: page 117 (by pay
+// group, menu Y23), page 64 (per employment relation, menu Y24), page 84 (child benefit, menu Y28),
+// page 118 (the annual special payment of the case, icon 18) and page 230 (the pension-allowance
+// data of the case, icon 23 and the line input).
 
 #include "programmtest.h"
 
 #include "app/befehle_fenster.h"
+#include "app/hauptfenstersteuerung.h"
+#include "casefiles/dateipfade.h"
 #include "casefiles/jasozavorgaben.h"
+#include "dialog/jahressonderzahlungseite.h"
 #include "dialog/jasozaseite.h"
 #include "dialog/kindergeldseite.h"
 #include "dialog/prozentseite.h"
 #include "dialog/tablett_fenster.h"
 #include "platform/ui/auswahlliste.h"
+#include "platform/ui/zahlenfeld.h"
 
 #include <QAction>
 
@@ -55,6 +61,45 @@ protected:
     void rücktaste(int mal) {
         for (int i = 0; i < mal; ++i)
             test::tastesenden(gitter(), Qt::Key_Backspace, "\b");
+    }
+    Programmzustand& z() { return programm->zustand; }
+    // Every stored month of the case changed as given; the month shown is read and calculated anew.
+    void monatsätze(const std::function<void(Monatssatz&)>& ändern) {
+        const auto fall = static_cast<std::int64_t>(z().stand.fallnummer);
+        for (int monat = 1; monat <= 12; ++monat) {
+            Satzdatei& datei = z().dateien.monat(monat);
+            Monatssatz s = satzholen<Monatssatz>(datei, fall);
+            ändern(s);
+            satzablegen(datei, fall, s);
+        }
+        fenster().steuerung().monatklicken(z().rechnung.monatsanzeige);
+    }
+    void verhältnis(int land, int dienstverhältnis) {
+        monatsätze([=](Monatssatz& s) {
+            s.auswahlelement(2) = static_cast<std::int16_t>(land);
+            s.auswahlelement(4) = static_cast<std::int16_t>(dienstverhältnis);
+        });
+    }
+    std::string stammdatei() const {
+        const Arbeitsstand& st = programm->zustand.stand;
+        return test::Testordner::inhalt(st.userpfad() / falldateiname(st.arbeitsjahr, st.arbeitsebene, 13));
+    }
+    ui::Zahlenfeld& zahlfeld(int i) {
+        return *seite().findChild<ui::Zahlenfeld*>(QString("tdbnumber%1").arg(i));
+    }
+    void feldtippen(int i, const QString& text) {
+        ui::Zahlenfeld& f = zahlfeld(i);
+        f.setFocus();
+        f.selectAll();
+        test::tastesenden(f, Qt::Key_Delete);
+        test::zeichentippen(f, text);
+    }
+    // Pasted over the whole field: one change.
+    void feldeinfügen(int i, const QString& text) {
+        ui::Zahlenfeld& f = zahlfeld(i);
+        f.setFocus();
+        f.selectAll();
+        f.insert(text);
     }
 };
 
@@ -244,15 +289,238 @@ TEST_F(Sonderzahlungsseitentest, Seite84Kindergeld) {
     EXPECT_EQ(g.text(4, 1), "");
     EXPECT_EQ(programm->zustand.parameter.kindergeldsummen[4], 863);
 
-    t.befehl(1).klicken(); // "Vorgabewerte"
-    EXPECT_EQ(g.text(3, 1), "200");
-    EXPECT_EQ(g.text(6, 2), "1263");
+    // The year loaded anew still has the amount.
+    schliessen();
+    fenster().steuerung().jahrneuanzeigen();
+    menü("Y28");
+    ASSERT_EQ(seitencode(), kindergeldseitencode);
+    EXPECT_EQ(gitter().text(3, 1), "250");
+    EXPECT_EQ(gitter().text(6, 2), "1313");
+    seite().grab().save("/tmp/h31c/seite84.png");
+
+    seite().befehl(1).klicken(); // "Vorgabewerte"
+    EXPECT_EQ(gitter().text(3, 1), "200");
+    EXPECT_EQ(gitter().text(6, 2), "1263");
 
     meldungen.aufrufe.clear();
-    t.befehl(4).klicken();
+    seite().befehl(4).klicken();
     ASSERT_EQ(meldungen.aufrufe.size(), 1u); // the link-list record holds no address here
     EXPECT_EQ(meldungen.aufrufe[0].titel, "Bitte noch etwas Geduld.");
     EXPECT_TRUE(geöffneteseiten.empty());
+    schliessen();
+
+    // 2016: no note on July 2019; the defaults of 2016.
+    fenster().steuerung().jahrklicken(0);
+    ASSERT_EQ(z().stand.arbeitsjahr, 2016);
+    menü("Y28");
+    ASSERT_EQ(seitencode(), kindergeldseitencode);
+    EXPECT_FALSE(seite().zeile(4).isVisible());
+    seite().befehl(1).klicken();
+    const int erwartet[] = {190, 380, 576, 797, 1018, 1239};
+    for (int kind = 1; kind <= 6; ++kind)
+        EXPECT_EQ(gitter().text(kind, 2), std::to_string(erwartet[kind - 1])) << kind;
+}
+
+// Icon 18: relation 7 gets the civil servants' page 500; relation 6 shows December, the others
+// November; the page shows what the calculation of that month left.
+TEST_F(Sonderzahlungsseitentest, Seite118MonatTitelUndWerteDerRechnung) {
+    const struct {
+        int dienstverhältnis, seitencode, monat;
+        const char* titel;
+        bool fußnoten;
+    } fälle[] = {{7, 500, -1, "", false},
+                 {6, 118, 11, "Jährliche Sonderzuwendung 2019 für ", false},
+                 {9, 118, 10, "Jährliche Sonderzuwendung 2019 für ", false},
+                 {12, 118, 10, "Jahressonderzahlung 2019 für ", true},
+                 {27, 118, 10, "Jahressonderzahlung 2019 für ", false}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.dienstverhältnis);
+        fenster().steuerung().monatklicken(2);
+        verhältnis(1, f.dienstverhältnis);
+        // Icon 18 asks relation 7 for page 555; a request for page 118 gets the civil servants' page.
+        if (f.dienstverhältnis == 7)
+            programm->tablett.seitezeigen(118);
+        else
+            klicken("extra18");
+        ASSERT_EQ(seitencode(), f.seitencode);
+        if (f.seitencode != 118) {
+            schliessen();
+            continue;
+        }
+        EXPECT_EQ(z().rechnung.monatsanzeige, f.monat);
+        EXPECT_EQ(z().rechnung.zeilenauswahl[20], f.monat);
+        Tablett& t = seite();
+        EXPECT_EQ(t.zeile(0).beschriftung().rfind(f.titel, 0), 0u) << t.zeile(0).beschriftung();
+        EXPECT_EQ(t.zeile(3).beschriftung().empty(), !f.fußnoten);
+        ui::Gitter& g = gitter();
+        const Monatsstand& st = programm->rechner.stand();
+        EXPECT_EQ(g.text(7, 1), jahressonderzahlungsbetrag(st.jasoza.jasozamonatsbasis[6]));
+        EXPECT_EQ(g.text(14, 1), jahressonderzahlungsbetrag(st.jasoza.jasozabasis));
+        EXPECT_EQ(g.text(15, 1), jahressonderzahlungsbetrag(st.jasoza.jasozajahresbasis));
+        EXPECT_EQ(g.text(16, 1), jahressonderzahlungsbetrag(st.jasoza.jasozabetrag));
+        EXPECT_EQ(g.text(14, 2), jahressonderzahlungsbetrag(st.jasozateil.jasozateilzeitmonatswert));
+        EXPECT_EQ(g.text(16, 2), jahressonderzahlungsbetrag(st.jasozateil.jasozateilzeitbetrag));
+        EXPECT_EQ(g.text(14, 3), jahressonderzahlungsbetrag(st.jasozateil.jasozabasismonatswert));
+        EXPECT_EQ(g.text(16, 3), jahressonderzahlungsbetrag(st.jasozateil.jasozabasisbetrag));
+        EXPECT_EQ(g.text(13, 1), std::to_string(st.jasoza.belegtemonate));
+        for (int spalte = 1; spalte <= 3; ++spalte)
+            EXPECT_EQ(g.text(12, spalte), g.text(11, spalte)) << spalte; // December repeats November
+        EXPECT_EQ(g.text(0, 3), "Tatsächlich");
+        schliessen();
+        EXPECT_EQ(z().rechnung.monatsanzeige, f.monat); // the month stays chosen
+    }
+}
+
+// Relation 12 in Bayern, pay group entry 9, 3.000,00 € typed pay on line 7 (W-flagged) in every month
+// of 2019. § 20 Abs. 2 TVöD (VKA), 2019, West, E 1 to E 8: 79,51 %.
+// Hand arithmetic: base 3.000,00 €; share 3.000,00 ÷ 12 × 12 = 3.000,00 €; × 79,51 % = 2.385,30 €.
+TEST_F(Sonderzahlungsseitentest, Seite118Handfall) {
+    monatsätze([](Monatssatz& s) {
+        s.auswahlelement(2) = 1;
+        s.auswahlelement(4) = 12;
+        s.auswahlelement(5) = 9;
+        s.auswahlelement(7) = 6; // "Entgelt lt. Eingabe"
+        s.auswahlelement(18) = 0;
+        s.werte[7] = 300000;
+        s.werte[21] = s.werte[22] = 300000;
+        s.teilzeitbeträge[0] = s.zusatzleistungen[0] = 300000; // full time: part-time and base amounts alike
+        s.weimarken[0] = -1;
+    });
+    klicken("extra18");
+    ASSERT_EQ(seitencode(), 118);
+    ui::Gitter& g = gitter();
+    EXPECT_EQ(g.text(7, 1), "3.000,00");
+    for (int spalte = 1; spalte <= 3; ++spalte) {
+        EXPECT_EQ(g.zellhintergrund(8, spalte), basismonatsfarbe) << spalte; // July to September
+        EXPECT_EQ(g.zellhintergrund(4, spalte), monatsfarbe) << spalte;
+        EXPECT_EQ(g.text(8, spalte), "3.000,00") << spalte;
+    }
+    EXPECT_EQ(g.text(13, 1), "12");
+    EXPECT_EQ(g.text(14, 1), "3.000,00");
+    EXPECT_EQ(g.text(15, 1), "3.000,00");
+    EXPECT_EQ(g.text(16, 0), "davon 79,51 %");
+    EXPECT_EQ(g.text(16, 1), "2.385,30");
+    EXPECT_EQ(g.text(17, 1), "0,00"); // relation 12 counts no children
+    EXPECT_EQ(g.text(18, 1), "2.385,30");
+    seite().grab().save("/tmp/h31c/seite118.png");
+
+    // "Drucken": the letter is not built yet and says so by name.
+    meldungen.aufrufe.clear();
+    seite().befehl(3).klicken();
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_NE(meldungen.aufrufe[0].text.find("Monatsgehältern"), std::string::npos);
+    seite().befehl(2).klicken();
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(seitencode(), 0);
+}
+
+// Relation 8, two children on line 18 and half the regular hours: 2 × 25,56 € and half of it.
+TEST_F(Sonderzahlungsseitentest, Seite118KinderzuschlagUndAltersteilzeit) {
+    monatsätze([](Monatssatz& s) {
+        s.auswahlelement(4) = 8;
+        s.auswahlelement(18) = 2;
+        s.werte[0] = 390000;
+        s.werte[1] = 195000;
+    });
+    klicken("extra18");
+    ASSERT_EQ(seitencode(), 118);
+    EXPECT_FLOAT_EQ(programm->rechner.stand().teilzeitfaktor, 0.5f);
+    EXPECT_EQ(gitter().text(17, 0), " + 2 Kinderzuschl.");
+    EXPECT_EQ(gitter().text(17, 1), "51,12");
+    EXPECT_EQ(gitter().text(17, 2), "25,56");
+    schliessen();
+
+    monatsätze([](Monatssatz& s) { s.auswahlelement(22) = 2; });
+    klicken("extra18");
+    ASSERT_EQ(seitencode(), 118);
+    EXPECT_EQ(gitter().text(0, 3), "A T Z");
+}
+
+// Page 230 from icon 23: the list to the working year, texts, amounts into the master record and
+// into the next wage-tax run; opening writes nothing; bad amounts and the REAL lock are refused.
+TEST_F(Sonderzahlungsseitentest, Seite230Versorgungsfreibetrag) {
+    const std::string vorher = stammdatei();
+    klicken("extra23");
+    ASSERT_EQ(seitencode(), 230);
+    EXPECT_TRUE(stammdatei() == vorher); // opening the page writes nothing
+    Tablett& t = seite();
+    ASSERT_EQ(liste().anzahl(), 15);
+    EXPECT_EQ(liste().eintrag(14), "Beginn der Versorgung im Jahr 2019");
+    EXPECT_EQ(liste().listenindex(), 0);
+    EXPECT_EQ(t.zeile(1).beschriftung(), "Zusätzliche Angaben zur ");
+    t.grab().save("/tmp/h31c/seite230.png");
+
+    liste().listenindexsetzen(14);
+    EXPECT_EQ(t.zeile(4).beschriftung(),
+              "Im Jahr 2019 besteht  ein Rechtsanspruch auf eine Sonderzahlung zur Versorgung von:");
+    EXPECT_EQ(z().rechnung.aktstammsatz.versorgungsbeginn, 2019);
+    liste().listenindexsetzen(0);
+    EXPECT_EQ(t.zeile(3).beschriftung(), "Im Jahr 2005 betrug der erste volle Monatsbetrag der Versorgung:");
+    EXPECT_EQ(t.zeile(4).beschriftung(),
+              "Im Jahr 2005 bestand  ein Rechtsanspruch auf eine Sonderzahlung zur Versorgung von:");
+    EXPECT_EQ(z().rechnung.aktstammsatz.versorgungsbeginn, 2005);
+
+    feldtippen(1, "2345,67");
+    EXPECT_EQ(z().rechnung.aktstammsatz.versorgungsbezugswert, 234567);
+    EXPECT_EQ(programm->rechner.stand().steuermonatseingabe.VBEZM, 234567);
+    const std::string gespeichert = stammdatei();
+    const auto satz = static_cast<std::size_t>(z().stand.fallnummer - 1) * Stammsatz::satzlaenge;
+    EXPECT_EQ(static_cast<unsigned char>(gespeichert.at(satz + 1764)), 234567 & 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>(gespeichert.at(satz + 1765)), (234567 >> 8) & 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>(gespeichert.at(satz + 1766)), (234567 >> 16) & 0xFF);
+    t.grab().save("/tmp/h31c/seite230_betrag.png");
+
+    // -5 and 30.000.000: refused with the message; the record stays.
+    for (const QString& text : {QString("-5"), QString("30000000"), QString("30.000.000,00")}) {
+        SCOPED_TRACE(text.toStdString());
+        meldungen.aufrufe.clear();
+        const std::string davor = stammdatei();
+        feldeinfügen(2, text);
+        EXPECT_TRUE(stammdatei() == davor);
+        EXPECT_EQ(z().rechnung.aktstammsatz.versorgungssonderzahlungswert, 0);
+        ASSERT_FALSE(meldungen.aufrufe.empty());
+        EXPECT_EQ(meldungen.aufrufe.back().text, versorgungsbetragungültig());
+        EXPECT_EQ(zahlfeld(2).wert(), 0.0);
+    }
+    // Typed key by key, "-" and "5": the minus alone is no amount yet, -5 is refused.
+    meldungen.aufrufe.clear();
+    feldtippen(2, "-5");
+    EXPECT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(z().rechnung.aktstammsatz.versorgungssonderzahlungswert, 0);
+
+    // Under the REAL lock the inputs are refused.
+    schliessen();
+    fenster().steuerung().ebeneklicken(2);
+    z().stand.akteinstellungssatz.realgesperrt = 1;
+    klicken("extra23");
+    ASSERT_EQ(seitencode(), 230);
+    const std::string real = stammdatei();
+    const Stammsatz stamm = z().rechnung.aktstammsatz;
+    liste().listenindexsetzen(3);
+    feldtippen(1, "100");
+    EXPECT_TRUE(stammdatei() == real);
+    EXPECT_TRUE(z().rechnung.aktstammsatz == stamm);
+    EXPECT_EQ(liste().listenindex(), versorgungsbeginnposition(stamm.versorgungsbeginn, 2019));
+
+    // A click on the free area of the page closes it.
+    test::mausklick(seite(), QPoint(seite().width() - 3, seite().height() - 3));
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(seitencode(), 0);
+}
+
+// A start year after the working year (stored in a later year) has no entry: none is chosen and
+// the record stays until the user chooses.
+TEST_F(Sonderzahlungsseitentest, Seite230SpäteresBeginnjahr) {
+    z().rechnung.aktstammsatz.versorgungsbeginn = 2020;
+    satzablegen(z().dateien.stamm(), z().stand.fallnummer, z().rechnung.aktstammsatz);
+    const std::string vorher = stammdatei();
+    klicken("extra23");
+    ASSERT_EQ(seitencode(), 230);
+    EXPECT_EQ(liste().listenindex(), -1);
+    EXPECT_EQ(seite().zeile(3).beschriftung(),
+              "Im Jahr 2020 betrug der erste volle Monatsbetrag der Versorgung:");
+    EXPECT_TRUE(stammdatei() == vorher);
+    EXPECT_EQ(z().rechnung.aktstammsatz.versorgungsbeginn, 2020);
 }
 
 } // namespace

@@ -122,7 +122,7 @@ TEST_F(Abzugsrechnung, SteuereingabenAusStammsatzUndSchluesselzeilen) {
     for (const Fall f : {Fall{0, 2005}, Fall{1999, 2005}, Fall{2010, 2010}}) {
         stamm.versorgungsbeginn = f.beginn;
         stamm.versorgungsbezugswert = 234567;
-        stamm.frei1768 = 100000;
+        stamm.versorgungssonderzahlungswert = 100000;
         const Steuereingaben e = steuereingabenbilden(lauf, vormonatelesen(lauf));
         EXPECT_EQ(e.VJAHR, f.vjahr);
         EXPECT_EQ(e.VBEZM, 234567);

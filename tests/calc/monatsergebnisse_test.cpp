@@ -210,6 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Kindergeldfall{"DreiKinderAugust2019", 2019, 7, 3, 0, 0, 61800, 0},
                     Kindergeldfall{"SechsKinderJuni2019", 2019, 5, 6, 0, 0, 126300, 0},
                     Kindergeldfall{"SechsKinderJuli2019", 2019, 6, 6, 0, 0, 132300, 0},
+                    // § 66 Abs. 1 EStG as of July 2019: 204 € for the first child.
+                    Kindergeldfall{"EinKindJuli2019", 2019, 6, 1, 0, 0, 20400, 0},
                     Kindergeldfall{"JahresparameterAndererJahre", 2018, 7, 3, 0, 0, 30000, 0},
                     Kindergeldfall{"Eingabe7", 2019, 0, 7, 0, 12345, 12345, 0},
                     Kindergeldfall{"Eingabe10", 2019, 0, 10, 0, 54321, 54321, 0},

@@ -157,7 +157,7 @@ TEST(Satzaufbau, Stammsatz) {
         {"versorgungsbeginn", 1760, 2},
         {"versorgungsmonat", 1762, 2},
         {"versorgungsbezugswert", 1764, 4},
-        {"frei1768", 1768, 4},
+        {"versorgungssonderzahlungswert", 1768, 4},
         {"strukturcode", 1772, 6},
         {"frei1778", 1778, 2},
         {"zuschlagwahl1", 1780, 6},

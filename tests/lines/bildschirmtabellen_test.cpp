@@ -153,12 +153,12 @@ TEST(Stammsatzreparieren, VersorgungsmonateAusserhalbWerdenZwoelf) {
         s.versorgungsmonat = static_cast<std::int16_t>(monate);
         s.versorgungsbeginn = 2010;
         s.versorgungsbezugswert = 150000;
-        s.frei1768 = 300000;
+        s.versorgungssonderzahlungswert = 300000;
         EXPECT_TRUE(stammsatzreparieren(s));
         EXPECT_EQ(s.versorgungsmonat, 12);
         EXPECT_EQ(s.versorgungsbeginn, 2005);
         EXPECT_EQ(s.versorgungsbezugswert, 0);
-        EXPECT_EQ(s.frei1768, 0);
+        EXPECT_EQ(s.versorgungssonderzahlungswert, 0);
     }
     Stammsatz gut;
     gut.versorgungsmonat = 7;
