@@ -50,8 +50,8 @@ std::vector<std::string> gebietsnamen(const Programmzeilen& zeilen) {
     return namen;
 }
 
-void linköffnen(Hauptfenster& fenster, const Kassenlink& link, const std::string& name) {
-    fenster.befehle().ausführen(Befehl::linköffnen(link.linkcode, link.pfadwort, name, link.linknummer));
+void linköffnen(Hauptfenster& fenster, const Linkanfrage& link, const std::string& name) {
+    fenster.befehle().ausführen(Befehl::linköffnen(link.linkcode, link.pfad, name, link.linknummer));
 }
 
 // The insurer-rates window and the levy window: one of each, bound to the case, year and user area
@@ -86,7 +86,7 @@ void kassenfensterverbinden(Programm& p) {
                              }};
         auto* f = new Kassensätzefenster(
             std::move(u), kasse, z.parameter.farbtabelle[0], kassensätzeplatz(hauptfenstermasse(p.fenster)),
-            [&p](const Kassenlink& l) { linköffnen(p.fenster, l, "Internetseite"); }, &p.fenster);
+            [&p](const Linkanfrage& l) { linköffnen(p.fenster, l, "Internetseite"); }, &p.fenster);
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->beigeschlossen = [&p] { p.fenster.befehle().tastenmoduszurücksetzen(); };
         *kassenfenster = f;
@@ -114,7 +114,7 @@ void kassenfensterverbinden(Programm& p) {
             übersicht, e.dienstherr, e.abrechnungsstelle, e.vorgabedatum, Systemuhr().heute(),
             fall < z.stand.fallnamen.size() ? z.stand.fallnamen[fall] : "", z.stand.arbeitsjahr);
         Umlagekassenfenster::Wege wege{
-            [&p](const Kassenlink& l) { linköffnen(p.fenster, l, "Rechtsvorschrift"); },
+            [&p](const Linkanfrage& l) { linköffnen(p.fenster, l, "Rechtsvorschrift"); },
             [&p] { p.fenster.tablettseitezeigen(23); },
             [&p, kassensätzeöffnen] { kassensätzeöffnen(p.zustand.rechnung.zeilenauswahl[46]); },
             [&p] { p.fenster.befehle().tastenmoduszurücksetzen(); }};
@@ -425,7 +425,7 @@ void Programm::teileverbinden() {
     zusatzversorgung = std::make_unique<Zusatzversorgungsumgebung>(Zusatzversorgungsumgebung{
         zustand, [this] { return rechner.stand().zvkkasse; },
         [this] { return bildschirm.zeilen().listen[25].einträge(); }, meldungen,
-        [this](const Kassenlink& l, const std::string& name) { linköffnen(fenster, l, name); },
+        [this](const Linkanfrage& l, const std::string& name) { linköffnen(fenster, l, name); },
         [this] {
             fenster.befehle().ausführen(
                 Befehl::ablaufstarten("allefälleneuberechnen", "Alle Fälle neu durchrechnen"));

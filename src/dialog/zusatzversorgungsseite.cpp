@@ -99,7 +99,7 @@ Gittertexte umlagegrenzengitter(const std::array<std::int32_t, 2>& g) {
             {"O S T", betrag(Waehrung::vonganz(g[1]))}};
 }
 
-Kassenlink kassenseitenlink(int eintrag) {
+Linkanfrage kassenseitenlink(int eintrag) {
     const int code = eintrag + 4;
     if (code == 28) return {"000", "www.zvk-thueringen.de/index.php?id=73", 0};
     if (eintrag < 0 || eintrag > 34) return {"000", "", 0};
@@ -178,15 +178,15 @@ Kassenlink kassenseitenlink(int eintrag) {
     return {"000", "", nummer};
 }
 
-Kassenlink atvlink(int dienstverhältnis) {
+Linkanfrage atvlink(int dienstverhältnis) {
     return {"130", "", dienstverhältnis < 12 ? 817 : 818};
 }
 
-Kassenlink svevlink() {
+Linkanfrage svevlink() {
     return {"060", "", 820};
 }
 
-Kassenlink kassenhilfelink() {
+Linkanfrage kassenhilfelink() {
     return {"111", "20531", 0};
 }
 

@@ -7,12 +7,12 @@
 // recalculates all cases. Every other way of closing after an edit asks whether to store; without
 // storing, the tables are read again from the file, so calculations and file never disagree.
 
+#include "basis/linkanfrage.h"
 #include "basis/meldungen.h"
 #include "casefiles/programmzustand.h"
 #include "deductions/zusatzversorgung.h"
 #include "dialog/seitenregister.h"
 #include "dialog/tablettseite.h"
-#include "insurance/kassenlink.h"
 #include "tariffs/zvkgrenzen.h"
 
 #include <array>
@@ -46,10 +46,10 @@ Gittertexte zusatzumlagegitter(const Zvkgrenzen& grenzen);
 Gittertexte umlagegrenzengitter(const std::array<std::int32_t, 2>& grenzen);
 
 // "Im Internet" for the fund list's entry; "ATV / ATV-K" by employment relation; "SvEV"; "Hilfe".
-Kassenlink kassenseitenlink(int eintrag);
-Kassenlink atvlink(int dienstverhältnis);
-Kassenlink svevlink();
-Kassenlink kassenhilfelink();
+Linkanfrage kassenseitenlink(int eintrag);
+Linkanfrage atvlink(int dienstverhältnis);
+Linkanfrage svevlink();
+Linkanfrage kassenhilfelink();
 
 inline constexpr const char* zeile20ohnevorgaben =
     "Für diese Kasse sind noch keine Vorgaben angelegt worden.";
@@ -123,7 +123,7 @@ struct Zusatzversorgungsumgebung {
     std::function<std::vector<std::string>()> zeile25liste;
     Meldungen& meldungen;
     // Opens a web page through the link router; `name` is what a message about it names.
-    std::function<void(const Kassenlink&, const std::string& name)> link;
+    std::function<void(const Linkanfrage&, const std::string& name)> link;
     // Every case of the year is calculated again (asks first).
     std::function<void()> allefälleneuberechnen;
 };

@@ -41,7 +41,7 @@ Rechteck kassensätzeplatz(const Hauptfenstermasse& h) {
 }
 
 Kassensätzefenster::Kassensätzefenster(Kassensatzumgebung umgebung, int fallkasse, Farbwert hintergrund,
-                                       const Rechteck& platz, std::function<void(const Kassenlink&)> link,
+                                       const Rechteck& platz, std::function<void(const Linkanfrage&)> link,
                                        QWidget* eltern)
     : ui::Fenster(eltern), modell_(std::move(umgebung), fallkasse), link_(std::move(link)) {
     setObjectName("KV");

@@ -21,7 +21,7 @@ class Kassensätzefenster : public ui::Fenster {
 public:
     // `platz`: the window in screen twips; `link` opens a web page through the link router.
     Kassensätzefenster(Kassensatzumgebung umgebung, int fallkasse, Farbwert hintergrund,
-                       const Rechteck& platz, std::function<void(const Kassenlink&)> link,
+                       const Rechteck& platz, std::function<void(const Linkanfrage&)> link,
                        QWidget* eltern = nullptr);
     ~Kassensätzefenster() override;
 
@@ -36,7 +36,7 @@ private:
     void taste(Satzspalte spalte, int monat, int& zeichen);
 
     Kassensatzfenster modell_;
-    std::function<void(const Kassenlink&)> link_;
+    std::function<void(const Linkanfrage&)> link_;
     ui::Auswahlliste* kassen_ = nullptr;
     std::array<std::array<ui::Textfeld*, 12>, satzspalten> felder_{};
 };

@@ -191,7 +191,7 @@ void Kassensatzfenster::schließen() {
     if (u_.allefälleneuberechnen) u_.allefälleneuberechnen();
 }
 
-Kassenlink Kassensatzfenster::internetlink() const {
+Linkanfrage Kassensatzfenster::internetlink() const {
     int satz = 680;
     switch (kasse_) {
     case 18:
@@ -215,11 +215,11 @@ Kassenlink Kassensatzfenster::internetlink() const {
     return {"000", "", satz};
 }
 
-Kassenlink Kassensatzfenster::infolink() {
+Linkanfrage Kassensatzfenster::infolink() {
     return {"310", "I/Insolvenzgeldumlage", 0};
 }
 
-Kassenlink Kassensatzfenster::hilfelink() {
+Linkanfrage Kassensatzfenster::hilfelink() {
     return {"111", "50", 0};
 }
 

@@ -4,9 +4,9 @@
 // to December (table and year record at once), the defaults of the year and the change flag that
 // makes closing offer the recalculation of all cases. The window works on the year it was opened for.
 
+#include "basis/linkanfrage.h"
 #include "basis/meldungen.h"
 #include "casefiles/jahresparameter.h"
-#include "insurance/kassenlink.h"
 
 #include <array>
 #include <functional>
@@ -60,9 +60,9 @@ public:
     // Every way of closing: after a change the recalculation of all cases is offered (once).
     void schließen();
 
-    Kassenlink internetlink() const;
-    static Kassenlink infolink();
-    static Kassenlink hilfelink();
+    Linkanfrage internetlink() const;
+    static Linkanfrage infolink();
+    static Linkanfrage hilfelink();
 
 private:
     void anzeigen();

@@ -15,7 +15,7 @@ namespace verdanto {
 class Umlagekassenfenster : public ui::Fenster {
 public:
     struct Wege {
-        std::function<void(const Kassenlink&)> link;
+        std::function<void(const Linkanfrage&)> link;
         std::function<void()> stammdaten;  // page 23, where the liabilities are set
         std::function<void()> kassensätze; // the insurer-rates window
         std::function<void()> beigeschlossen;

@@ -112,16 +112,16 @@ std::optional<Farbwert> umlagezellfarbe(const Umlageübersicht& u, int zeile, bo
     return std::nullopt;
 }
 
-Kassenlink umlagevorschriftlink() {
+Linkanfrage umlagevorschriftlink() {
     return {"000", "", 642};
 }
 
-Kassenlink insolvenzvorschriftlink() {
+Linkanfrage insolvenzvorschriftlink() {
     // The text of the levy's law at the federal ministry of justice.
     return {"000", "www.gesetze-im-internet.de/sgb_3/__358.html", 0};
 }
 
-Kassenlink umlagehilfelink() {
+Linkanfrage umlagehilfelink() {
     return {"111", "20497", 0};
 }
 

@@ -5,10 +5,10 @@
 // case's working arrays, buffers and files are only read.
 
 #include "basis/dienste.h"
+#include "basis/linkanfrage.h"
 #include "casefiles/jahresdateien.h"
 #include "casefiles/jahresparameter.h"
 #include "casefiles/stammsatz.h"
-#include "insurance/kassenlink.h"
 
 #include <array>
 #include <cstdint>
@@ -70,8 +70,8 @@ Umlageübersicht umlageübersichtbilden(const Umlagequelle& quelle);
 std::optional<Farbwert> umlagezellfarbe(const Umlageübersicht& übersicht, int zeile, bool monatsspalte);
 
 // The buttons' web pages: the law of U1 and U2, the law of the insolvency levy, the help page.
-Kassenlink umlagevorschriftlink();
-Kassenlink insolvenzvorschriftlink();
-Kassenlink umlagehilfelink();
+Linkanfrage umlagevorschriftlink();
+Linkanfrage insolvenzvorschriftlink();
+Linkanfrage umlagehilfelink();
 
 } // namespace verdanto

@@ -94,9 +94,9 @@ TEST(Kassenlinks, NachListeneintrag) {
         {24, "000", "www.zvk-thueringen.de/index.php?id=73", 0}, // through the router like the others
     };
     for (const Fall& f : fälle) {
-        const Kassenlink l = kassenseitenlink(f.eintrag);
+        const Linkanfrage l = kassenseitenlink(f.eintrag);
         EXPECT_EQ(l.linkcode, f.code) << f.eintrag;
-        EXPECT_EQ(l.pfadwort, f.pfad) << f.eintrag;
+        EXPECT_EQ(l.pfad, f.pfad) << f.eintrag;
         EXPECT_EQ(l.linknummer, f.nummer) << f.eintrag;
     }
     EXPECT_EQ(atvlink(11).linknummer, 817);
@@ -105,7 +105,7 @@ TEST(Kassenlinks, NachListeneintrag) {
     EXPECT_EQ(svevlink().linkcode, "060");
     EXPECT_EQ(svevlink().linknummer, 820);
     EXPECT_EQ(kassenhilfelink().linkcode, "111");
-    EXPECT_EQ(kassenhilfelink().pfadwort, "20531");
+    EXPECT_EQ(kassenhilfelink().pfad, "20531");
 }
 
 // Fund 5 of the year with 7,86 % of which 1,41 % employee share; fund 33 with a capital contribution.
@@ -232,14 +232,14 @@ class Kassenseitentest : public test::QtTest {
 protected:
     test::Rechenfall f;
     SkriptMeldungen meldungen;
-    std::vector<Kassenlink> links;
+    std::vector<Linkanfrage> links;
     int neuberechnungen = 0;
     Zusatzversorgungsumgebung umgebung{
         f.zustand,
         [this] { return f.rechner.stand().zvkkasse; },
         [] { return zeile25liste(); },
         meldungen,
-        [this](const Kassenlink& l, const std::string&) { links.push_back(l); },
+        [this](const Linkanfrage& l, const std::string&) { links.push_back(l); },
         [this] { ++neuberechnungen; }};
     Seitenregister seiten;
     Tastenmodus tasten;
@@ -466,11 +466,11 @@ TEST_F(Kassenseitentest, LinksUeberDenRouter) {
     klicken("SSCommand7");
     klicken("SSCommand3");
     ASSERT_EQ(links.size(), 4u);
-    EXPECT_EQ(links[0].pfadwort, "www.zvk-thueringen.de/index.php?id=73");
+    EXPECT_EQ(links[0].pfad, "www.zvk-thueringen.de/index.php?id=73");
     EXPECT_EQ(links[0].linkcode, "000");
     EXPECT_EQ(links[1].linknummer, 817);
     EXPECT_EQ(links[2].linknummer, 820);
-    EXPECT_EQ(links[3].pfadwort, "20531");
+    EXPECT_EQ(links[3].pfad, "20531");
     anzeige->schliessen();
 }
 

@@ -42,7 +42,7 @@ protected:
              },
              [this] { ++neuberechnungen; }},
             kasse, rgbfarbe(192, 192, 192), Rechteck{0, 0, 20490, 9000},
-            [this](const Kassenlink& l) { links.push_back(l); });
+            [this](const Linkanfrage& l) { links.push_back(l); });
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->beigeschlossen = [this] { ++geschlossen; };
         fenster = f;
@@ -84,7 +84,7 @@ protected:
 
     test::Rechenfall fall;
     QPointer<Kassensätzefenster> fenster;
-    std::vector<Kassenlink> links;
+    std::vector<Linkanfrage> links;
     int neuberechnungen = 0;
     int geschlossen = 0;
 };
@@ -131,10 +131,10 @@ TEST_F(Kassensaetzefenstertest, AprilBisDezemberUndDieAnzeige) {
     klicken("SSCommand3");
     klicken("SSCommand4");
     ASSERT_EQ(links.size(), 4u);
-    EXPECT_EQ(links[0], (Kassenlink{"000", "", 680}));
-    EXPECT_EQ(links[1], (Kassenlink{"000", "", 720}));
-    EXPECT_EQ(links[2], (Kassenlink{"310", "I/Insolvenzgeldumlage", 0}));
-    EXPECT_EQ(links[3], (Kassenlink{"111", "50", 0}));
+    EXPECT_EQ(links[0], (Linkanfrage{"000", "", 680}));
+    EXPECT_EQ(links[1], (Linkanfrage{"000", "", 720}));
+    EXPECT_EQ(links[2], (Linkanfrage{"310", "I/Insolvenzgeldumlage", 0}));
+    EXPECT_EQ(links[3], (Linkanfrage{"111", "50", 0}));
 
     f.resize(1366, 600);
     f.grab().save("/tmp/h30a_kassensaetze.png");

@@ -228,12 +228,12 @@ TEST_F(Kassensatzfenstertest, KassenlisteLinksUndInsolvenzgeldumlage) {
                                          {21, 723}, {22, 680}, {33, 680}, {34, 728}};
     for (const auto& [kasse, satz] : links) {
         k.kassewählen(kasse);
-        EXPECT_EQ(k.internetlink(), (Kassenlink{"000", "", satz})) << kasse;
+        EXPECT_EQ(k.internetlink(), (Linkanfrage{"000", "", satz})) << kasse;
     }
     k.kassewählen(35); // not a fund of the list
     EXPECT_EQ(k.kasse(), 34);
-    EXPECT_EQ(Kassensatzfenster::infolink(), (Kassenlink{"310", "I/Insolvenzgeldumlage", 0}));
-    EXPECT_EQ(Kassensatzfenster::hilfelink(), (Kassenlink{"111", "50", 0}));
+    EXPECT_EQ(Kassensatzfenster::infolink(), (Linkanfrage{"310", "I/Insolvenzgeldumlage", 0}));
+    EXPECT_EQ(Kassensatzfenster::hilfelink(), (Linkanfrage{"111", "50", 0}));
 }
 
 TEST(Kassensatztasten, FilterDerRatenfelder) {

@@ -48,7 +48,7 @@ protected:
     Umlagekassenfenster& öffnen() {
         auto* f = new Umlagekassenfenster(
             druck(), drucker, rgbfarbe(192, 192, 192), Rechteck{0, 0, 20490, 11520},
-            {[this](const Kassenlink& l) { links.push_back(l); }, [this] { wege.push_back("Seite 23"); },
+            {[this](const Linkanfrage& l) { links.push_back(l); }, [this] { wege.push_back("Seite 23"); },
              [this] { wege.push_back("KV"); }, [this] { ++geschlossen; }});
         f->setAttribute(Qt::WA_DeleteOnClose);
         fenster = f;
@@ -70,7 +70,7 @@ protected:
     test::Rechenfall fall;
     Aufzeichnungsflaeche drucker;
     QPointer<Umlagekassenfenster> fenster;
-    std::vector<Kassenlink> links;
+    std::vector<Linkanfrage> links;
     std::vector<std::string> wege;
     int geschlossen = 0;
 };
@@ -107,8 +107,8 @@ TEST_F(Umlagekassenfenstertest, TabellenMarkenUndKnoepfe) {
     klicken("SSCommand3");
     klicken("Hilfe");
     ASSERT_EQ(links.size(), 3u);
-    EXPECT_EQ(links[0], (Kassenlink{"000", "", 642}));
-    EXPECT_EQ(links[2], (Kassenlink{"111", "20497", 0}));
+    EXPECT_EQ(links[0], (Linkanfrage{"000", "", 642}));
+    EXPECT_EQ(links[2], (Linkanfrage{"111", "20497", 0}));
     klicken("Drucken"); // the window stays open
     ASSERT_EQ(drucker.dokumente().size(), 1u);
     EXPECT_TRUE(drucker.textfinden("Umlage U2 Mutterschutz"));

@@ -193,10 +193,10 @@ TEST(Insolvenzgeldumlage, BetraegeAusDerGespeichertenBasis) {
 }
 
 TEST(Umlagelinks, VorschriftenUndHilfe) {
-    EXPECT_EQ(umlagevorschriftlink(), (Kassenlink{"000", "", 642}));
-    EXPECT_EQ(umlagehilfelink(), (Kassenlink{"111", "20497", 0}));
+    EXPECT_EQ(umlagevorschriftlink(), (Linkanfrage{"000", "", 642}));
+    EXPECT_EQ(umlagehilfelink(), (Linkanfrage{"111", "20497", 0}));
     EXPECT_EQ(insolvenzvorschriftlink().linkcode, "000");
-    EXPECT_NE(insolvenzvorschriftlink().pfadwort.find("358"), std::string::npos);
+    EXPECT_NE(insolvenzvorschriftlink().pfad.find("358"), std::string::npos);
 }
 
 } // namespace
