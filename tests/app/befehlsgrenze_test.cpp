@@ -34,7 +34,6 @@ protected:
     void SetUp() override { starten(true); }
     Programmzustand& z() { return programm->zustand; }
     fs::path user() { return ordner / "User001"; }
-    void menü(const char* schlüssel) { element<QAction>(schlüssel).trigger(); }
     int seite() { return programm->tablett.anzeige().seitencode(); }
     Tablett& dialog() {
         Tablett* t = programm->tablett.anzeige().fenster();

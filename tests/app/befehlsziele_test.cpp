@@ -41,7 +41,6 @@ protected:
     }
     Programmzustand& z() { return programm->zustand; }
     fs::path user() { return z().stand.userpfad(); }
-    void menü(const char* schlüssel) { element<QAction>(schlüssel).trigger(); }
     void tippen(const std::string& folge) {
         for (char c : folge)
             test::tastesenden(fenster(), QChar(c).toUpper().unicode(), QString(QChar(c)));

@@ -21,14 +21,7 @@ namespace {
 class Jahreswertetest : public test::Programmtest {
 protected:
     void SetUp() override { starten(true); }
-    void menü(const char* schlüssel) { element<QAction>(schlüssel).trigger(); }
-    Tablett& seite() {
-        Tablett* t = programm->tablett.anzeige().fenster();
-        if (!t) throw std::runtime_error("keine Seite offen");
-        return *t;
-    }
-    int seitencode() const { return programm->tablett.anzeige().seitencode(); }
-    ui::Gitter& gitter() { return seite().gitter1(); }
+    ui::Gitter& gitter() { return offeneseite().gitter1(); }
     std::string datei() const {
         return test::Testordner::inhalt(programm->zustand.stand.userpfad() / "verdanto19.vee");
     }
@@ -49,13 +42,13 @@ protected:
     void tippen(const QString& text) { test::zeichentippen(gitter(), text); }
     void enter() { test::tastesenden(gitter(), Qt::Key_Return, "\r"); }
     void entfernen() { test::tastesenden(gitter(), Qt::Key_Delete); }
-    void bild(const char* name) { seite().grab().save(QString("/tmp/h31f/") + name); }
+    void bild(const char* name) { offeneseite().grab().save(QString("/tmp/h31f/") + name); }
 };
 
 TEST_F(Jahreswertetest, Seite63Sozialversicherungswerte) {
     menü("Y43");
     ASSERT_EQ(seitencode(), svvorgabenseitencode);
-    Tablett& t = seite();
+    Tablett& t = offeneseite();
     ui::Gitter& g = gitter();
     EXPECT_EQ(t.zeile(1).beschriftung(), "Vorgaben für die Sozialversicherung im Jahr 2019");
     EXPECT_EQ(g.text(5, 0), "Rentenvers.");
@@ -120,7 +113,7 @@ TEST_F(Jahreswertetest, Seite9PensionsumlageUndIhreVerwendung) {
     r.zeilenauswahl[25] = 0;
     test::mausklick(element("dem25"), element("dem25").rect().center());
     ASSERT_EQ(seitencode(), pensionsumlageseitencode);
-    Tablett& t = seite();
+    Tablett& t = offeneseite();
     ui::Gitter& g = gitter();
     EXPECT_EQ(t.kasten(2).beschriftung(), "Versorgungsrücklage im Jahr 2019");
     EXPECT_EQ(g.text(0, 1), "Umlagesatz in %");
@@ -164,7 +157,7 @@ TEST_F(Jahreswertetest, Seite9PensionsumlageUndIhreVerwendung) {
 TEST_F(Jahreswertetest, Seite222WochenarbeitszeitUndIhreVerwendung) {
     menü("Y21");
     ASSERT_EQ(seitencode(), wochenarbeitszeitseitencode);
-    Tablett& t = seite();
+    Tablett& t = offeneseite();
     ui::Gitter& g = gitter();
     EXPECT_EQ(t.kasten(1).beschriftung(), "Regelmäßige Wochenarbeitszeit in Stunden im Jahr 2019");
     EXPECT_EQ(g.text(0, 11), "Lehrer (L-EGO)");
@@ -228,7 +221,7 @@ TEST_F(Jahreswertetest, Seite222WochenarbeitszeitUndIhreVerwendung) {
     menü("Y21");
     ASSERT_EQ(seitencode(), wochenarbeitszeitseitencode);
     const std::string gespeichert = datei();
-    seite().befehl(1).klicken();
+    offeneseite().befehl(1).klicken();
     EXPECT_EQ(gitter().text(6, 1), "40,00");
     EXPECT_TRUE(datei() == gespeichert);
     programm->tablett.anzeige().schliessen();

@@ -30,7 +30,6 @@ namespace {
 class Programmteiletest : public test::Programmtest {
 protected:
     void SetUp() override { starten(true); }
-    void menü(const char* schlüssel) { element<QAction>(schlüssel).trigger(); }
     int seite() const { return programm->tablett.anzeige().seitencode(); }
     // The windows have no meta-object of their own: found by their C++ type.
     std::vector<Texteditorfenster*> texteditoren() {

@@ -8,6 +8,8 @@
 #include "app/programm_fenster.h"
 #include "basis/meldungen.h"
 
+#include <QAction>
+
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -54,6 +56,14 @@ protected:
     }
     void klicken(QWidget& w) { mausklick(w, w.rect().center()); }
     void klicken(const std::string& name) { klicken(element(name)); }
+    void menü(const char* schlüssel) { element<QAction>(schlüssel).trigger(); }
+    // The dialog page open now, and its page code (0: none).
+    Tablett& offeneseite() {
+        Tablett* t = programm->tablett.anzeige().fenster();
+        if (!t) throw std::runtime_error("keine Seite offen");
+        return *t;
+    }
+    int seitencode() const { return programm->tablett.anzeige().seitencode(); }
 };
 
 } // namespace verdanto::test

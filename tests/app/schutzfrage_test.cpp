@@ -21,7 +21,6 @@ namespace {
 class Schutzfragetest : public test::Programmtest {
 protected:
     void SetUp() override { starten(true); }
-    void menü(const char* schlüssel) { element<QAction>(schlüssel).trigger(); }
     int offeneseite() {
         Tablett* t = programm->tablett.anzeige().fenster();
         return t && !t->istentladen() && t->isVisible() ? t->seitencode() : 0;

@@ -25,16 +25,9 @@ namespace {
 class Sonderzahlungsseitentest : public test::Programmtest {
 protected:
     void SetUp() override { starten(true); }
-    void menü(const char* schlüssel) { element<QAction>(schlüssel).trigger(); }
-    Tablett& seite() {
-        Tablett* t = programm->tablett.anzeige().fenster();
-        if (!t) throw std::runtime_error("keine Seite offen");
-        return *t;
-    }
-    int seitencode() const { return programm->tablett.anzeige().seitencode(); }
     void schliessen() { programm->tablett.anzeige().schliessen(); }
-    ui::Auswahlliste& liste() { return *seite().findChild<ui::Auswahlliste*>("combo0"); }
-    ui::Gitter& gitter() { return seite().gitter1(); }
+    ui::Auswahlliste& liste() { return *offeneseite().findChild<ui::Auswahlliste*>("combo0"); }
+    ui::Gitter& gitter() { return offeneseite().gitter1(); }
     void fall(int land, int dienstverhältnis) {
         programm->zustand.rechnung.zeilenauswahl[2] = static_cast<std::int16_t>(land);
         programm->zustand.rechnung.zeilenauswahl[4] = static_cast<std::int16_t>(dienstverhältnis);
@@ -85,7 +78,7 @@ protected:
         return test::Testordner::inhalt(st.userpfad() / falldateiname(st.arbeitsjahr, st.arbeitsebene, 13));
     }
     ui::Zahlenfeld& zahlfeld(int i) {
-        return *seite().findChild<ui::Zahlenfeld*>(QString("tdbnumber%1").arg(i));
+        return *offeneseite().findChild<ui::Zahlenfeld*>(QString("tdbnumber%1").arg(i));
     }
     void feldtippen(int i, const QString& text) {
         ui::Zahlenfeld& f = zahlfeld(i);
@@ -128,7 +121,7 @@ TEST_F(Sonderzahlungsseitentest, Seite117TippenSpeichernUndVorgabewerte) {
     fall(2, 12);
     menü("Y23");
     ASSERT_EQ(seitencode(), jasozaseitencode);
-    Tablett& t = seite();
+    Tablett& t = offeneseite();
     EXPECT_EQ(t.zeile(0).beschriftung(), "Jahressonderzahlung 2019");
     EXPECT_EQ(t.zeile(4).beschriftung(), "\"Daten/Alle Fälle neu durchrechnen\"");
     ui::Gitter& g = gitter();
@@ -206,7 +199,7 @@ TEST_F(Sonderzahlungsseitentest, Seite64ProzenteJeDienstverhältnis) {
     // Y24 has no menu entry; the keyboard command mode reaches it through the menu dispatcher.
     fenster().befehle().menüauswertung("Y24");
     ASSERT_EQ(seitencode(), prozentseitencode);
-    Tablett& t = seite();
+    Tablett& t = offeneseite();
     ui::Gitter& g = gitter();
     for (int zeile = 1; zeile < prozentgitterzeilen; ++zeile)
         EXPECT_EQ(g.zeilenhöhe(zeile) > 0, zeile >= 26) << zeile;
@@ -265,7 +258,7 @@ TEST_F(Sonderzahlungsseitentest, Seite64ProzenteJeDienstverhältnis) {
 TEST_F(Sonderzahlungsseitentest, Seite84Kindergeld) {
     menü("Y28");
     ASSERT_EQ(seitencode(), kindergeldseitencode);
-    Tablett& t = seite();
+    Tablett& t = offeneseite();
     ui::Gitter& g = gitter();
     EXPECT_EQ(t.zeile(2).beschriftung(), "im Jahr 2019 in EURO");
     EXPECT_TRUE(t.zeile(4).isVisible()); // the July increase, in 2019 only
@@ -296,14 +289,14 @@ TEST_F(Sonderzahlungsseitentest, Seite84Kindergeld) {
     ASSERT_EQ(seitencode(), kindergeldseitencode);
     EXPECT_EQ(gitter().text(3, 1), "250");
     EXPECT_EQ(gitter().text(6, 2), "1313");
-    seite().grab().save("/tmp/h31c/seite84.png");
+    offeneseite().grab().save("/tmp/h31c/seite84.png");
 
-    seite().befehl(1).klicken(); // "Vorgabewerte"
+    offeneseite().befehl(1).klicken(); // "Vorgabewerte"
     EXPECT_EQ(gitter().text(3, 1), "200");
     EXPECT_EQ(gitter().text(6, 2), "1263");
 
     meldungen.aufrufe.clear();
-    seite().befehl(4).klicken();
+    offeneseite().befehl(4).klicken();
     ASSERT_EQ(meldungen.aufrufe.size(), 1u); // the link-list record holds no address here
     EXPECT_EQ(meldungen.aufrufe[0].titel, "Bitte noch etwas Geduld.");
     EXPECT_TRUE(geöffneteseiten.empty());
@@ -314,8 +307,8 @@ TEST_F(Sonderzahlungsseitentest, Seite84Kindergeld) {
     ASSERT_EQ(z().stand.arbeitsjahr, 2016);
     menü("Y28");
     ASSERT_EQ(seitencode(), kindergeldseitencode);
-    EXPECT_FALSE(seite().zeile(4).isVisible());
-    seite().befehl(1).klicken();
+    EXPECT_FALSE(offeneseite().zeile(4).isVisible());
+    offeneseite().befehl(1).klicken();
     const int erwartet[] = {190, 380, 576, 797, 1018, 1239};
     for (int kind = 1; kind <= 6; ++kind)
         EXPECT_EQ(gitter().text(kind, 2), std::to_string(erwartet[kind - 1])) << kind;
@@ -349,7 +342,7 @@ TEST_F(Sonderzahlungsseitentest, Seite118MonatTitelUndWerteDerRechnung) {
         }
         EXPECT_EQ(z().rechnung.monatsanzeige, f.monat);
         EXPECT_EQ(z().rechnung.zeilenauswahl[20], f.monat);
-        Tablett& t = seite();
+        Tablett& t = offeneseite();
         EXPECT_EQ(t.zeile(0).beschriftung().rfind(f.titel, 0), 0u) << t.zeile(0).beschriftung();
         EXPECT_EQ(t.zeile(3).beschriftung().empty(), !f.fußnoten);
         ui::Gitter& g = gitter();
@@ -402,14 +395,14 @@ TEST_F(Sonderzahlungsseitentest, Seite118Handfall) {
     EXPECT_EQ(g.text(16, 1), "2.385,30");
     EXPECT_EQ(g.text(17, 1), "0,00"); // relation 12 counts no children
     EXPECT_EQ(g.text(18, 1), "2.385,30");
-    seite().grab().save("/tmp/h31c/seite118.png");
+    offeneseite().grab().save("/tmp/h31c/seite118.png");
 
     // "Drucken": the letter is not built yet and says so by name.
     meldungen.aufrufe.clear();
-    seite().befehl(3).klicken();
+    offeneseite().befehl(3).klicken();
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
     EXPECT_NE(meldungen.aufrufe[0].text.find("Monatsgehältern"), std::string::npos);
-    seite().befehl(2).klicken();
+    offeneseite().befehl(2).klicken();
     test::ereignisseabarbeiten();
     EXPECT_EQ(seitencode(), 0);
 }
@@ -443,7 +436,7 @@ TEST_F(Sonderzahlungsseitentest, Seite230Versorgungsfreibetrag) {
     klicken("extra23");
     ASSERT_EQ(seitencode(), 230);
     EXPECT_TRUE(stammdatei() == vorher); // opening the page writes nothing
-    Tablett& t = seite();
+    Tablett& t = offeneseite();
     ASSERT_EQ(liste().anzahl(), 15);
     EXPECT_EQ(liste().eintrag(14), "Beginn der Versorgung im Jahr 2019");
     EXPECT_EQ(liste().listenindex(), 0);
@@ -503,7 +496,7 @@ TEST_F(Sonderzahlungsseitentest, Seite230Versorgungsfreibetrag) {
     EXPECT_EQ(liste().listenindex(), versorgungsbeginnposition(stamm.versorgungsbeginn, 2019));
 
     // A click on the free area of the page closes it.
-    test::mausklick(seite(), QPoint(seite().width() - 3, seite().height() - 3));
+    test::mausklick(offeneseite(), QPoint(offeneseite().width() - 3, offeneseite().height() - 3));
     test::ereignisseabarbeiten();
     EXPECT_EQ(seitencode(), 0);
 }
@@ -517,7 +510,7 @@ TEST_F(Sonderzahlungsseitentest, Seite230SpäteresBeginnjahr) {
     klicken("extra23");
     ASSERT_EQ(seitencode(), 230);
     EXPECT_EQ(liste().listenindex(), -1);
-    EXPECT_EQ(seite().zeile(3).beschriftung(),
+    EXPECT_EQ(offeneseite().zeile(3).beschriftung(),
               "Im Jahr 2020 betrug der erste volle Monatsbetrag der Versorgung:");
     EXPECT_TRUE(stammdatei() == vorher);
     EXPECT_EQ(z().rechnung.aktstammsatz.versorgungsbeginn, 2020);
