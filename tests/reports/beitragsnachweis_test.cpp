@@ -133,14 +133,14 @@ Aufzeichnung kassenaufzeichnung(const Kassennachweis& n) {
 } // namespace
 
 TEST(Beitragsnachweisrahmen, TabulatorenStehenWieVorgegeben) {
-    const std::array<double, 17> soll{0.25, 0.85, 2.45, 3.2,  3.85, 4.5,   5.15, 5.8, 6.45,
+    const std::array<double, 17> soll{0.25, 0.85, 2.45, 3.2,  3.85, 4.5,   5.15, 5.8,  6.45,
                                       7.1,  7.75, 8.4,  9.05, 9.7,  10.25, 10.7, 11.15};
     for (int k = 1; k <= 17; ++k)
         EXPECT_NEAR(tab(k), soll[static_cast<std::size_t>(k - 1)], 1e-5) << k;
     const std::array<double, 11> knapp{0.5, 3.0, 3.9, 4.9, 5.6, 6.7, 7.6, 8.5, 9.1, 9.7, 10.8};
     for (int k = 1; k <= 11; ++k)
-        EXPECT_NEAR(knappschaftstabulatoren()[static_cast<std::size_t>(k)], knapp[static_cast<std::size_t>(k - 1)],
-                    1e-5)
+        EXPECT_NEAR(knappschaftstabulatoren()[static_cast<std::size_t>(k)],
+                    knapp[static_cast<std::size_t>(k - 1)], 1e-5)
             << k;
     EXPECT_EQ(gesperrtesjahr(2019), "2 0 1 9");
     EXPECT_EQ(gesperrtermonat(2), "M Ä R Z");
@@ -149,9 +149,9 @@ TEST(Beitragsnachweisrahmen, TabulatorenStehenWieVorgegeben) {
 TEST(Kassennachweis, HandgerechneterFallMitHalbemZusatzbeitragJederSeite) {
     const auto a = kassenaufzeichnung(kassennachweis({fall(1, vollzeit())}));
     const Zeile z = a.zeile("Fall 1");
-    const std::map<int, std::string> soll{{3, "3.000,00"}, {4, "3.000,00"}, {5, "219,00"},  {6, "219,00"},
-                                          {7, "27,00"},    {8, "45,75"},    {9, "45,75"},   {10, "0,00"},
-                                          {11, "279,00"},  {12, "279,00"},  {13, "37,50"},  {14, "37,50"},
+    const std::map<int, std::string> soll{{3, "3.000,00"}, {4, "3.000,00"}, {5, "219,00"}, {6, "219,00"},
+                                          {7, "27,00"},    {8, "45,75"},    {9, "45,75"},  {10, "0,00"},
+                                          {11, "279,00"},  {12, "279,00"},  {13, "37,50"}, {14, "37,50"},
                                           {15, "0,00"},    {16, "0,00"},    {17, "1,80"}};
     for (const auto& [t, text] : soll)
         EXPECT_EQ(z.amende(tab(t)), text) << "Tab " << t;
@@ -185,7 +185,9 @@ TEST(Kassennachweis, ZellenregelnJeFall) {
         {"positiver RV-Wert", [](Beitragswerte& w) { w.rvwert = 500; }, {{11, "0,00"}, {12, "0,00"}}},
         {"AV wie es steht", [](Beitragswerte& w) { w.avwert = 1200; }, {{14, "-12,00"}}},
         {"PV-Kennzahl über 8", [](Beitragswerte& w) { w.pvkennzahl = 9; }, {{8, ""}, {9, ""}, {10, ""}}},
-        {"PV-Kennzahl 3", [](Beitragswerte& w) { w.pvkennzahl = 3; }, {{8, "0,00"}, {9, "0,00"}, {10, "0,00"}}},
+        {"PV-Kennzahl 3",
+         [](Beitragswerte& w) { w.pvkennzahl = 3; },
+         {{8, "0,00"}, {9, "0,00"}, {10, "0,00"}}},
         {"vor 2019 ohne Arbeitgeberhälfte",
          [](Beitragswerte& w) { w.kvaganteil = 21900; },
          {{5, "219,00"}, {7, "13,50"}}},
@@ -199,7 +201,8 @@ TEST(Kassennachweis, ZellenregelnJeFall) {
         for (const auto& [t, text] : r.soll) {
             EXPECT_EQ(z.amende(tab(t)), text) << r.name << ", Tab " << t;
             // A "0,00" put in place of an amount adds nothing.
-            if (text == "0,00" || text.empty()) EXPECT_EQ(summe.amende(tab(t)), "0,00") << r.name << ", Tab " << t;
+            if (text == "0,00" || text.empty())
+                EXPECT_EQ(summe.amende(tab(t)), "0,00") << r.name << ", Tab " << t;
         }
     }
 }
@@ -323,7 +326,8 @@ double ktab(int k) {
     return knappschaftstabulatoren()[static_cast<std::size_t>(k)];
 }
 
-Aufzeichnung knappschaftsaufzeichnung(const std::vector<Beitragsfall>& fälle, Waehrung rvsatz = Waehrung::vondouble(9.3)) {
+Aufzeichnung knappschaftsaufzeichnung(const std::vector<Beitragsfall>& fälle,
+                                      Waehrung rvsatz = Waehrung::vondouble(9.3)) {
     const Knappschaftsnachweis n = knappschaftsnachweisbilden(testkopf(), fälle, 2, jahr, rvsatz, umlagesatz);
     return Aufzeichnung([&n](Zeichenflaeche& f) { bundesknappschaft(f, n); });
 }
@@ -391,9 +395,9 @@ TEST(Beitragsjahresnachweis, ZwölfMonateDesHandgerechnetenFalls) {
     EXPECT_EQ(januar.amende(tab(5)), "219,00");
     EXPECT_EQ(januar.amende(tab(7)), "27,00");
     const Zeile summe = a.zeile("S U M M E");
-    const std::map<int, std::string> soll{{3, "36.000,00"}, {5, "2.628,00"}, {6, "2.628,00"}, {7, "324,00"},
-                                          {8, "549,00"},    {9, "549,00"},   {11, "3.348,00"}, {12, "3.348,00"},
-                                          {13, "450,00"},   {14, "450,00"},  {17, "21,60"}};
+    const std::map<int, std::string> soll{
+        {3, "36.000,00"}, {5, "2.628,00"},  {6, "2.628,00"}, {7, "324,00"},  {8, "549,00"}, {9, "549,00"},
+        {11, "3.348,00"}, {12, "3.348,00"}, {13, "450,00"},  {14, "450,00"}, {17, "21,60"}};
     for (const auto& [t, text] : soll)
         EXPECT_EQ(summe.amende(tab(t)), text) << t;
     // Here group 1000 keeps the additional contributions: 12 x 465,00.
@@ -443,15 +447,16 @@ TEST(Beitragsnachweisfall, ZähltInEinemDurchgangUndLiestJedenFallDerReiheNach) 
     for (int z : zahlen)
         summe += z;
     EXPECT_EQ(summe, fälle - 1);
-    EXPECT_EQ(zahlen[1], 28);  // 1, 37, ..., 973
-    EXPECT_EQ(zahlen[0], 27);  // 36, ..., 972 (1000 left out)
+    EXPECT_EQ(zahlen[1], 28); // 1, 37, ..., 973
+    EXPECT_EQ(zahlen[0], 27); // 36, ..., 972 (1000 left out)
 
     std::vector<int> gemeldet;
-    const auto gelesen = beitragsfällelesen(dateien, 3, fälle, [&](int erledigt, int gesamt, const std::string&) {
-        EXPECT_EQ(gesamt, fälle - 1);
-        gemeldet.push_back(erledigt);
-        return true;
-    });
+    const auto gelesen =
+        beitragsfällelesen(dateien, 3, fälle, [&](int erledigt, int gesamt, const std::string&) {
+            EXPECT_EQ(gesamt, fälle - 1);
+            gemeldet.push_back(erledigt);
+            return true;
+        });
     ASSERT_TRUE(gelesen);
     ASSERT_EQ(gemeldet.size(), static_cast<std::size_t>(fälle - 1));
     for (std::size_t i = 0; i < gemeldet.size(); ++i)

@@ -7,8 +7,9 @@ namespace verdanto {
 
 namespace {
 
-constexpr const char* hinweis = "In dieser Aufstellung sind die AG-Anteile, die an die Arbeitnehmer als Zuschüsse "
-                                "zur Soz.Vers. ausgezahlt worden sind, nicht enthalten.";
+constexpr const char* hinweis =
+    "In dieser Aufstellung sind die AG-Anteile, die an die Arbeitnehmer als Zuschüsse "
+    "zur Soz.Vers. ausgezahlt worden sind, nicht enthalten.";
 
 void kopfdrucken(Nachweisblatt& b, const Beitragsjahresnachweis& n, int blatt) {
     Zeichenflaeche& f = b.f;
@@ -72,7 +73,8 @@ void beitragsjahresnachweis(Zeichenflaeche& f, const Beitragsjahresnachweis& n) 
         gruppenhinzufügen(gruppen, w, n.jahr);
         b.text(b.tab(1), monatsmarke(monat, n.jahr));
         b.text(b.tab(2), kassenname(n, w.krankenkasse));
-        const std::int64_t umlage = n.insolvenzpflichtig ? insolvenzumlage(n.insolvenzumlage, w.insolvenzumlagebasis) : 0;
+        const std::int64_t umlage =
+            n.insolvenzpflichtig ? insolvenzumlage(n.insolvenzumlage, w.insolvenzumlagebasis) : 0;
         beitragszellendrucken(b, w, n.jahr, umlage, angestellt(w.dienstverhältnis), summen);
     }
     b.platzsichern(summenblockzeilen * b.zeilenhöhe() + 0.4);

@@ -73,8 +73,8 @@ std::array<int, 36> kassenfällezählen(const Jahresdateien& dateien, int monat,
 }
 
 std::optional<std::vector<Beitragsfall>> beitragsfällelesen(const Jahresdateien& dateien, int monat,
-                                                             int fallanzahl,
-                                                             const Nachweisfortschritt& fortschritt) {
+                                                            int fallanzahl,
+                                                            const Nachweisfortschritt& fortschritt) {
     const auto* monatlich = monatsdatei(dateien, monat);
     std::vector<Beitragsfall> fälle;
     fälle.reserve(static_cast<std::size_t>(std::max(fallanzahl - 1, 0)));

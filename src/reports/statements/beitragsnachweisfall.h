@@ -63,8 +63,8 @@ using Nachweisfortschritt = std::function<bool(int erledigt, int gesamt, const s
 // The master and month records of the cases 1..fallanzahl − 1 of month `monat` (1..12); nullopt
 // when the progress stopped the run.
 std::optional<std::vector<Beitragsfall>> beitragsfällelesen(const Jahresdateien& dateien, int monat,
-                                                             int fallanzahl,
-                                                             const Nachweisfortschritt& fortschritt = {});
+                                                            int fallanzahl,
+                                                            const Nachweisfortschritt& fortschritt = {});
 
 // The twelve month records of one case, January first.
 std::array<Beitragswerte, 12> beitragsjahrlesen(const Jahresdateien& dateien, int fallnummer);

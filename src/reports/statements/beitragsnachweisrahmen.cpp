@@ -35,7 +35,8 @@ std::int64_t betrag(std::int64_t wert) {
 Nachweiskopf nachweiskopfbilden(std::string_view dienstherr, std::string_view abrechnungsstelle,
                                 std::string_view vorgabedatum, const Uhr& uhr) {
     const std::string vorgabe(trimmen(vorgabedatum));
-    return {std::string(dienstherr), std::string(abrechnungsstelle), vorgabe.empty() ? heutetext(uhr) : vorgabe};
+    return {std::string(dienstherr), std::string(abrechnungsstelle),
+            vorgabe.empty() ? heutetext(uhr) : vorgabe};
 }
 
 Nachweistabulatoren beitragstabulatoren() {
@@ -74,8 +75,8 @@ std::string gesperrtesjahr(int jahr) {
 
 std::string gesperrtermonat(int monatsindex) {
     static constexpr std::array<const char*, 12> namen{
-        "J A N U A R", "F E B R U A R",     "M Ä R Z",       "A P R I L",         "M A I",
-        "J U N I",     "J U L I",           "A U G U S T",   "S E P T E M B E R", "O K T O B E R",
+        "J A N U A R",     "F E B R U A R",  "M Ä R Z",     "A P R I L",         "M A I",
+        "J U N I",         "J U L I",        "A U G U S T", "S E P T E M B E R", "O K T O B E R",
         "N O V E M B E R", "D E Z E M B E R"};
     if (monatsindex < 0 || monatsindex >= 12) return {};
     return namen[static_cast<std::size_t>(monatsindex)];
@@ -250,9 +251,10 @@ void beitragstabellenkopfdrucken(Nachweisblatt& b, bool monatsspalten) {
     b.rechts(b.tab(14) - 0.1, "ARBEITSL.-VERS.");
     b.text(b.tab(15) - 0.1, "U M L A G E N");
     b.zeilenende();
-    static constexpr std::array<const char*, 15> köpfe{
-        "KV-pfl.",   "RV-pfl.",   "AG-Anteil", "AN-Anteil", "AN-Zusatz", "AG-Anteil", "AN-Anteil", "AN-Zusatz",
-        "AG-Anteil", "AN-Anteil", "AG-Anteil", "AN-Anteil", "U 1",       "U 2",       "U 3"};
+    static constexpr std::array<const char*, 15> köpfe{"KV-pfl.",   "RV-pfl.",   "AG-Anteil", "AN-Anteil",
+                                                       "AN-Zusatz", "AG-Anteil", "AN-Anteil", "AN-Zusatz",
+                                                       "AG-Anteil", "AN-Anteil", "AG-Anteil", "AN-Anteil",
+                                                       "U 1",       "U 2",       "U 3"};
     for (int tab = 3; tab <= 17; ++tab)
         b.rechts(b.tab(tab), köpfe[static_cast<std::size_t>(tab - 3)]);
     b.zeilenende();
@@ -305,10 +307,9 @@ void zusammenstellungdrucken(Nachweisblatt& b, const Spaltensummen& s, const Bei
     b.zeilenende();
     b.strich();
 
-    const std::string u3 = "U3 = Umlage Insolvenzgeld  " +
-                           zahlformatieren(Waehrung::vonroh(static_cast<std::int64_t>(insolvenzumlage) * 10),
-                                           "0.000") +
-                           " %";
+    const std::string u3 =
+        "U3 = Umlage Insolvenzgeld  " +
+        zahlformatieren(Waehrung::vonroh(static_cast<std::int64_t>(insolvenzumlage) * 10), "0.000") + " %";
     const std::array<Zusammenstellungszeile, 7> zeilen{{
         {"G   = Krankenversicherung", {t(3), t(4), t(5), t(4) + t(3) + t(5)}},
         {"P   = Pflege-Versicherung", {t(6), t(7), t(8), t(7) + t(6) + t(8)}},

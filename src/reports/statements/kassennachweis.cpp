@@ -6,8 +6,9 @@ namespace verdanto {
 
 namespace {
 
-constexpr const char* hinweis = "In dieser Aufstellung sind die AG-Anteile, die an die Arbeitnehmer als Zuschüsse "
-                                "zur Soz.Vers. ausgezahlt worden sind, nicht enthalten.";
+constexpr const char* hinweis =
+    "In dieser Aufstellung sind die AG-Anteile, die an die Arbeitnehmer als Zuschüsse "
+    "zur Soz.Vers. ausgezahlt worden sind, nicht enthalten.";
 
 void kopfdrucken(Nachweisblatt& b, const Kassennachweis& n, int blatt) {
     Zeichenflaeche& f = b.f;
@@ -58,8 +59,8 @@ void kassedrucken(Zeichenflaeche& f, const Kassennachweis& n) {
     f.ausrichtung(Ausrichtung::querformat);
     f.scalemode(Masseinheit::zoll);
     Nachweisblatt b(f, beitragstabulatoren(), 0.25, beitragstabulatoren()[17]);
-    for (double x : {b.tab(2) + 0.9, b.tab(4) + 0.1, b.tab(7) + 0.1, b.tab(10) + 0.1, b.tab(12) + 0.1,
-                     b.tab(14) + 0.1})
+    for (double x :
+         {b.tab(2) + 0.9, b.tab(4) + 0.1, b.tab(7) + 0.1, b.tab(10) + 0.1, b.tab(12) + 0.1, b.tab(14) + 0.1})
         b.linien.push_back({x});
     b.kopf = [&b, &n](int blatt) { kopfdrucken(b, n, blatt); };
     b.beginnen();

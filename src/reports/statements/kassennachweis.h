@@ -18,8 +18,8 @@ struct Kassennachweis {
     int jahr = 0;
     int monatsindex = 0; // 0..11
     int kasse = 0;
-    std::string kassenname; // 35 characters
-    int insolvenzumlage = 0; // thousandths of a percent
+    std::string kassenname;          // 35 characters
+    int insolvenzumlage = 0;         // thousandths of a percent
     std::vector<Beitragsfall> fälle; // the cases listed, in case order
 };
 

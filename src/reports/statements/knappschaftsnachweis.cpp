@@ -121,7 +121,8 @@ void summendrucken(Nachweisblatt& b, const Knappschaftssummen& s) {
     b.zeilenende();
     b.f.fontbold(false);
     b.text(b.tab(1), "Beitragsschlüssel");
-    static constexpr std::array<const char*, 8> schlüssel{"ST", "6000", "0500", "0100", "0100", "U1", "U2", "INSO"};
+    static constexpr std::array<const char*, 8> schlüssel{"ST",   "6000", "0500", "0100",
+                                                          "0100", "U1",   "U2",   "INSO"};
     for (int tab = 3; tab <= 10; ++tab)
         b.rechts(b.tab(tab), schlüssel[static_cast<std::size_t>(tab - 3)]);
     b.zeilenende();
@@ -153,10 +154,12 @@ Nachweistabulatoren knappschaftstabulatoren() {
 }
 
 Knappschaftsnachweis knappschaftsnachweisbilden(Nachweiskopf kopf, const std::vector<Beitragsfall>& alle,
-                                                int monatsindex, int jahr, Waehrung rvsatz, int insolvenzumlage) {
+                                                int monatsindex, int jahr, Waehrung rvsatz,
+                                                int insolvenzumlage) {
     Knappschaftsnachweis n{std::move(kopf), jahr, monatsindex, rvsatz, insolvenzumlage, {}};
     for (const Beitragsfall& fall : alle)
-        if (fall.werte.krankenkasse == minijobzentrale && fall.werte.vollzeitbrutto > 0) n.fälle.push_back(fall);
+        if (fall.werte.krankenkasse == minijobzentrale && fall.werte.vollzeitbrutto > 0)
+            n.fälle.push_back(fall);
     return n;
 }
 
@@ -169,7 +172,8 @@ void bundesknappschaft(Zeichenflaeche& f, const Knappschaftsnachweis& n) {
     f.scalemode(Masseinheit::zoll);
     const Nachweistabulatoren tabs = knappschaftstabulatoren();
     Nachweisblatt b(f, tabs, tabs[1], tabs[11]);
-    for (double x : {b.tab(1) + 1.7, b.tab(2) + 0.1, b.tab(3) + 0.1, b.tab(4) + 0.1, b.tab(7) + 0.1, b.tab(10) + 0.1})
+    for (double x :
+         {b.tab(1) + 1.7, b.tab(2) + 0.1, b.tab(3) + 0.1, b.tab(4) + 0.1, b.tab(7) + 0.1, b.tab(10) + 0.1})
         b.linien.push_back({x});
     b.linien.push_back({b.tab(5) + 0.1, Linienstil::gepunktet, true});
     b.kopf = [&b, &n](int blatt) { kopfdrucken(b, n, blatt); };

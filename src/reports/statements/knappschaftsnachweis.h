@@ -18,9 +18,9 @@ inline constexpr int minijobzentrale = 34; // insurer code
 struct Knappschaftsnachweis {
     Nachweiskopf kopf;
     int jahr = 0;
-    int monatsindex = 0; // 0..11
-    Waehrung rvsatz;     // employee's half of the pension rate, percent
-    int insolvenzumlage = 0; // thousandths of a percent
+    int monatsindex = 0;             // 0..11
+    Waehrung rvsatz;                 // employee's half of the pension rate, percent
+    int insolvenzumlage = 0;         // thousandths of a percent
     std::vector<Beitragsfall> fälle; // the cases listed, in case order
 };
 
@@ -28,7 +28,8 @@ Nachweistabulatoren knappschaftstabulatoren();
 
 // Keeps the cases of the mini-job centre with a gross pay above 0.
 Knappschaftsnachweis knappschaftsnachweisbilden(Nachweiskopf kopf, const std::vector<Beitragsfall>& alle,
-                                                int monatsindex, int jahr, Waehrung rvsatz, int insolvenzumlage);
+                                                int monatsindex, int jahr, Waehrung rvsatz,
+                                                int insolvenzumlage);
 
 // The employee's top-up rate of a liable mini-job: "AN = 3,6 %" at an employee half of 9.3 %.
 std::string knappschaftsansatz(Waehrung rvsatz);
