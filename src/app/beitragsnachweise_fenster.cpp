@@ -113,6 +113,7 @@ void beitragsnachweiseeintragen(Programm& p) {
     });
     if (auto* kasten = p.fenster.auswahlkasten())
         kasten->steuerung().kassennachweisöffnen = [&p, gezählt](int kasse) {
+            if (!einzelmonat(p)) return;
             if (kasse == minijobzentrale)
                 knappschaftsnachweisöffnen(p, *gezählt);
             else
