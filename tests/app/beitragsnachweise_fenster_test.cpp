@@ -12,9 +12,9 @@
 // 13 % 58,50 (§ 249b SGB V), RV 15 % 67,50 (§ 172 Abs. 3 SGB VI), levy 0,27.
 
 #include "../platform/druck/druckpruefung.h"
+#include "../calc/rechenfall.h"
 #include "programmtest.h"
 
-#include "calc/zeilentexte.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/fallverwaltung.h"
 #include "lines/auswahlkasten_ansicht.h"
@@ -34,43 +34,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void wahl(Monatsrechnung& m, int zeile, int option) {
-    m.zeilenauswahl.at(static_cast<std::size_t>(zeile)) = static_cast<std::int16_t>(option);
-}
-void eingabe(Monatsrechnung& m, int zeile, std::int32_t wert) {
-    m.eingabewerte.at(static_cast<std::size_t>(zeile)) = wert;
-    m.zeilenwerte.at(static_cast<std::size_t>(zeile)) = wert;
-}
-
 void angestellter(Monatsrechnung& m) {
-    eingabe(m, 7, 300000);
-    wahl(m, 26, 1);
-    wahl(m, 46, 0);
+    test::eingabe(m, 7, 300000);
+    test::wahl(m, 26, 1);
+    test::wahl(m, 46, 0);
     m.aktstammsatz.insolvenzgeldpflicht = -1;
-}
-
-void minijob(Monatsrechnung& m) {
-    wahl(m, 4, 26);
-    for (const int zeile : {5, 7, 8, 9, 10, 15, 29})
-        wahl(m, zeile, 0);
-    wahl(m, 11, 11);
-    wahl(m, 17, 1);
-    wahl(m, 18, 7);
-    wahl(m, 25, 40);
-    wahl(m, 26, 3);
-    wahl(m, 33, 53);
-    wahl(m, 35, 3);
-    wahl(m, 36, 8);
-    wahl(m, 37, 126);
-    wahl(m, 38, 4);
-    wahl(m, 39, 2);
-    wahl(m, 40, 4);
-    wahl(m, 46, 34);
-    eingabe(m, 11, 45000);
-    eingabe(m, 25, 0);
-    m.lstspalte.fill(-1);
-    m.sozspalte.fill(-1);
-    m.aktstammsatz.u1pflicht = m.aktstammsatz.u2pflicht = m.aktstammsatz.insolvenzgeldpflicht = -1;
 }
 
 class Beitragsnachweisfenstertest : public test::Programmtest {
@@ -82,9 +50,9 @@ protected:
         Programmzustand& z = programm->zustand;
         ASSERT_EQ(z.stand.arbeitsjahr, 2019);
         jahrrechnen(1, angestellter);
-        jahrrechnen(2, minijob);
+        jahrrechnen(2, [](Monatsrechnung& m) { test::kleinstjobeinrichten(m, 2); });
         // Case 3: insurer 0, but no gross pay in March; counted, not listed.
-        jahrrechnen(3, [](Monatsrechnung& m) { wahl(m, 46, 0); });
+        jahrrechnen(3, [](Monatsrechnung& m) { test::wahl(m, 46, 0); });
         Monatssatz märz = satzholen<Monatssatz>(z.dateien.monat(3), 3);
         märz.werte[20] = 0;
         satzablegen(z.dateien.monat(3), 3, märz);

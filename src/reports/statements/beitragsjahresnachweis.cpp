@@ -7,10 +7,6 @@ namespace verdanto {
 
 namespace {
 
-constexpr const char* hinweis =
-    "In dieser Aufstellung sind die AG-Anteile, die an die Arbeitnehmer als Zuschüsse "
-    "zur Soz.Vers. ausgezahlt worden sind, nicht enthalten.";
-
 void kopfdrucken(Nachweisblatt& b, const Beitragsjahresnachweis& n, int blatt) {
     Zeichenflaeche& f = b.f;
     f.fontname("Arial Narrow");
@@ -33,7 +29,7 @@ void kopfdrucken(Nachweisblatt& b, const Beitragsjahresnachweis& n, int blatt) {
     b.zeilenende();
     f.fontsize(10);
     f.fontbold(false);
-    b.text(b.tab(1), hinweis);
+    b.text(b.tab(1), zuschusshinweis);
     b.zeilenende();
     b.leerzeilen(1);
     beitragstabellenkopfdrucken(b, true);

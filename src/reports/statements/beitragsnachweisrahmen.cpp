@@ -236,6 +236,46 @@ void beitragszellendrucken(Nachweisblatt& b, const Beitragswerte& w, int jahr, s
     b.zeilenende();
 }
 
+void monatskopfdrucken(Nachweisblatt& b, const Nachweiskopf& kopf, int blatt, const Monatskopf& m) {
+    Zeichenflaeche& f = b.f;
+    f.fontname("Arial");
+    f.fontsize(10);
+    f.fontbold(false);
+    f.currentx(0);
+    f.currenty(0);
+    b.leerzeilen(m.leerzeilen);
+    const double oben = f.currenty();
+    f.fontbold(true);
+    const auto rand = [&](const std::string& text) {
+        if (m.rechtsbündig)
+            b.rechts(m.datumx, text);
+        else
+            b.text(m.datumx, text);
+    };
+    b.text(b.tab(1), kopf.dienstherr);
+    rand(kopf.datum);
+    b.zeilenende();
+    b.text(b.tab(1), kopf.abrechnungsstelle);
+    rand("Blatt " + std::to_string(blatt));
+    b.zeilenende();
+    b.leerzeilen(1);
+    const double links = f.currenty();
+    f.fontsize(12);
+    f.currenty(oben);
+    for (const std::string& zeile : m.titel) {
+        b.text(b.tab(3), zeile);
+        b.zeilenende();
+    }
+    f.fontsize(10);
+    f.fontbold(false);
+    if (!m.hinweis.empty()) {
+        b.text(b.tab(3), m.hinweis);
+        b.zeilenende();
+    }
+    b.leerzeilen(1);
+    if (f.currenty() < links) f.currenty(links);
+}
+
 void beitragstabellenkopfdrucken(Nachweisblatt& b, bool monatsspalten) {
     b.tabellenoben = b.strich();
     if (monatsspalten) {

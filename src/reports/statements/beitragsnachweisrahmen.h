@@ -29,6 +29,11 @@ struct Nachweiskopf {
 Nachweiskopf nachweiskopfbilden(std::string_view dienstherr, std::string_view abrechnungsstelle,
                                 std::string_view vorgabedatum, const Uhr& uhr);
 
+// Under the title of the insurer and the annual statement.
+inline constexpr const char* zuschusshinweis =
+    "In dieser Aufstellung sind die AG-Anteile, die an die Arbeitnehmer als Zuschüsse zur Soz.Vers. "
+    "ausgezahlt worden sind, nicht enthalten.";
+
 // Tab stops 1..17 of the insurer and the annual statement (element 0 unused).
 using Nachweistabulatoren = std::array<double, 18>;
 Nachweistabulatoren beitragstabulatoren();
@@ -112,6 +117,19 @@ void gruppenhinzufügen(Beitragsgruppen& gruppen, const Beitragswerte& w, int ja
 // `umlage` is the insolvency levy in cents.
 void beitragszellendrucken(Nachweisblatt& b, const Beitragswerte& w, int jahr, std::int64_t umlage,
                            bool rvavumlagen, Spaltensummen& summen);
+
+// The page head of the monthly statements: after `leerzeilen` empty lines the employer and the
+// payroll office in bold, the date and "Blatt n" at `datumx` (right-aligned at it when
+// `rechtsbündig`), and level with the employer the title lines at tab 3 in 12 points; then, in
+// 10 points, the note under the title and one empty line, below the taller of the two columns.
+struct Monatskopf {
+    int leerzeilen = 1;
+    double datumx = 0;
+    bool rechtsbündig = false;
+    std::vector<std::string> titel;
+    std::string hinweis; // empty: none
+};
+void monatskopfdrucken(Nachweisblatt& b, const Nachweiskopf& kopf, int blatt, const Monatskopf& m);
 
 // The three head rows of the table between two rules (sets tabellenoben); the annual statement has
 // the month and insurer columns, the insurer statement the name.

@@ -6,42 +6,16 @@ namespace verdanto {
 
 namespace {
 
-constexpr const char* hinweis =
-    "In dieser Aufstellung sind die AG-Anteile, die an die Arbeitnehmer als Zuschüsse "
-    "zur Soz.Vers. ausgezahlt worden sind, nicht enthalten.";
-
 void kopfdrucken(Nachweisblatt& b, const Kassennachweis& n, int blatt) {
-    Zeichenflaeche& f = b.f;
-    f.fontname("Arial");
-    f.fontsize(10);
-    f.fontbold(false);
-    f.currentx(0);
-    f.currenty(0);
-    b.leerzeilen(1);
-    const double oben = f.currenty();
-    f.fontbold(true);
-    b.text(b.tab(1), n.kopf.dienstherr);
-    b.text(b.tab(15), n.kopf.datum);
-    b.zeilenende();
-    b.text(b.tab(1), n.kopf.abrechnungsstelle);
-    b.text(b.tab(15), "Blatt " + std::to_string(blatt));
-    b.zeilenende();
-    b.leerzeilen(1);
-    const double weiter = f.currenty();
-    f.fontsize(12);
-    f.currenty(oben);
-    b.text(b.tab(3), "B E I T R A G S N A C H W E I S   " + gesperrtermonat(n.monatsindex) + "   " +
-                         gesperrtesjahr(n.jahr));
-    b.zeilenende();
-    b.text(b.tab(3), n.kassenname);
-    b.zeilenende();
-    f.fontsize(10);
-    f.fontbold(false);
-    b.text(b.tab(3), hinweis);
-    b.zeilenende();
-    b.leerzeilen(1);
-    if (f.currenty() < weiter) f.currenty(weiter);
-    f.fontname("Arial Narrow");
+    monatskopfdrucken(b, n.kopf, blatt,
+                      {1,
+                       b.tab(15),
+                       false,
+                       {"B E I T R A G S N A C H W E I S   " + gesperrtermonat(n.monatsindex) + "   " +
+                            gesperrtesjahr(n.jahr),
+                        n.kassenname},
+                       zuschusshinweis});
+    b.f.fontname("Arial Narrow");
     beitragstabellenkopfdrucken(b, false);
 }
 

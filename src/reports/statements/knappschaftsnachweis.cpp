@@ -16,34 +16,15 @@ constexpr int rvpflichtig = 3; // pension code: liable
 using Knappschaftssummen = std::array<std::int64_t, 12>;
 
 void kopfdrucken(Nachweisblatt& b, const Knappschaftsnachweis& n, int blatt) {
+    monatskopfdrucken(b, n.kopf, blatt,
+                      {3,
+                       b.tab(11),
+                       true,
+                       {"B E I T R A G S N A C H W E I S    " + gesperrtermonat(n.monatsindex) + "   " +
+                            gesperrtesjahr(n.jahr),
+                        "B U N D E S K N A P P S C H A F T   (Minijob-Zentrale)"},
+                       {}});
     Zeichenflaeche& f = b.f;
-    f.fontname("Arial");
-    f.fontsize(10);
-    f.fontbold(false);
-    f.currentx(0);
-    f.currenty(0);
-    b.leerzeilen(3);
-    const double oben = f.currenty();
-    f.fontbold(true);
-    b.text(b.tab(1), n.kopf.dienstherr);
-    b.rechts(b.tab(11), n.kopf.datum);
-    b.zeilenende();
-    b.text(b.tab(1), n.kopf.abrechnungsstelle);
-    b.rechts(b.tab(11), "Blatt " + std::to_string(blatt));
-    b.zeilenende();
-    b.leerzeilen(1);
-    const double weiter = f.currenty();
-    f.fontsize(12);
-    f.currenty(oben);
-    b.text(b.tab(3), "B E I T R A G S N A C H W E I S    " + gesperrtermonat(n.monatsindex) + "   " +
-                         gesperrtesjahr(n.jahr));
-    b.zeilenende();
-    b.text(b.tab(3), "B U N D E S K N A P P S C H A F T   (Minijob-Zentrale)");
-    b.zeilenende();
-    f.fontsize(10);
-    f.fontbold(false);
-    b.leerzeilen(1);
-    if (f.currenty() < weiter) f.currenty(weiter);
     f.fontname("Arial Narrow");
 
     b.tabellenoben = b.strich();
