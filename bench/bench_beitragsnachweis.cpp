@@ -66,8 +66,8 @@ struct Umgebung {
     }
     Kassennachweis nachweis() const {
         const auto alle = beitragsfällelesen(zustand.dateien, 3, fälle + 1);
-        return kassennachweisbilden({"Stadt Musterhausen", "Personalamt", "15.03.2019"}, *alle, kasse(), "AOK", 2,
-                                    2019, 60);
+        return kassennachweisbilden({"Stadt Musterhausen", "Personalamt", "15.03.2019"}, *alle, kasse(),
+                                    "AOK", 2, 2019, 60);
     }
 };
 
@@ -102,6 +102,11 @@ void BM_KassennachweisPdf(benchmark::State& state) {
     QGuiApplication anwendung(argc, argv);
     Umgebung u;
     const std::string pfad = (u.ordner / "nachweis.pdf").string();
+    {
+        // The first document loads the font database; that is the start-up's, not the statement's.
+        PdfFlaeche pdf(pfad, u.meldungen);
+        kassedrucken(pdf, u.nachweis());
+    }
     for (auto _ : state) {
         PdfFlaeche pdf(pfad, u.meldungen);
         kassedrucken(pdf, u.nachweis());

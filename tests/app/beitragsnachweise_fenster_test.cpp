@@ -11,8 +11,8 @@
 // 1,80. Case 2 is a mini-job of 450,00 € exempt from RV: flat tax 2 % 9,00 (§ 40a Abs. 2 EStG), KV
 // 13 % 58,50 (§ 249b SGB V), RV 15 % 67,50 (§ 172 Abs. 3 SGB VI), levy 0,27.
 
-#include "../platform/druck/druckpruefung.h"
 #include "../calc/rechenfall.h"
+#include "../platform/druck/druckpruefung.h"
 #include "programmtest.h"
 
 #include "casefiles/dateipfade.h"
