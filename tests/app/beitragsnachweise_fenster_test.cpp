@@ -170,6 +170,7 @@ TEST_F(Beitragsnachweisfenstertest, LetzteReiheUndY51ÖffnenDenMinijobnachweis) 
     test::ereignisseabarbeiten();
 
     const std::string vorher = dateiinhalte();
+    const auto puffervorher = puffer();
     menü("Y51");
     test::ereignisseabarbeiten();
     ASSERT_NE(vorschau(), nullptr);
@@ -178,6 +179,7 @@ TEST_F(Beitragsnachweisfenstertest, LetzteReiheUndY51ÖffnenDenMinijobnachweis) 
     EXPECT_TRUE(blatt().textfinden("140,40"));
     pdfprüfen("y51-knappschaftsnachweis", {"(Minijob-Zentrale)", "450,00", "SUMME", "Summe 0100 ="});
     EXPECT_EQ(dateiinhalte(), vorher);
+    EXPECT_EQ(puffer(), puffervorher);
 }
 
 TEST_F(Beitragsnachweisfenstertest, Y55ZeigtDasJahrDesFalls) {

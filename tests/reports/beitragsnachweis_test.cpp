@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -462,6 +463,11 @@ TEST(Beitragsnachweisfall, ZähltInEinemDurchgangUndLiestJedenFallDerReiheNach) 
     for (std::size_t i = 0; i < gemeldet.size(); ++i)
         EXPECT_EQ(gemeldet[i], static_cast<int>(i) + 1);
     EXPECT_EQ((*gelesen)[41].name.substr(0, 7), "Fall 42");
+
+    // Only the blank case: nothing is counted or read.
+    const auto keine = kassenfällezählen(dateien, 3, 1);
+    EXPECT_EQ(std::count(keine.begin(), keine.end(), 0), 36);
+    EXPECT_TRUE(beitragsfällelesen(dateien, 3, 1)->empty());
 
     int bisher = 0;
     const auto abgebrochen =
