@@ -77,6 +77,12 @@ struct Zeile {
             if (std::abs(t.endezoll() - zoll) < 0.01) return t.text;
         return {};
     }
+    // The run that begins with `anfang`; nullptr when there is none.
+    const Textlauf* lauf(const std::string& anfang) const {
+        for (const Textlauf& t : läufe)
+            if (t.text.starts_with(anfang)) return &t;
+        return nullptr;
+    }
     bool hat(const std::string& text) const {
         for (const Textlauf& t : läufe)
             if (t.text == text) return true;
@@ -392,7 +398,11 @@ TEST(Beitragsjahresnachweis, ZwölfMonateDesHandgerechnetenFalls) {
     monate.fill(vollzeit());
     const auto a = jahresaufzeichnung(monate);
     const Zeile januar = a.zeile("01. 2019 ");
-    EXPECT_TRUE(januar.hat("Techniker Krank"));
+    // At most 15 characters of the insurer, and never across the column line at 1,75 inches.
+    const Textlauf* kasse = januar.lauf("Techniker Kran");
+    ASSERT_NE(kasse, nullptr);
+    EXPECT_LE(kasse->text.size(), 15u);
+    EXPECT_LE(kasse->endezoll(), tab(2) + 0.9);
     EXPECT_EQ(januar.amende(tab(5)), "219,00");
     EXPECT_EQ(januar.amende(tab(7)), "27,00");
     const Zeile summe = a.zeile("S U M M E");
@@ -414,7 +424,8 @@ TEST(Beitragsjahresnachweis, NullmonatUndBeamtenmonat) {
     monate[1] = beamter;
     const auto a = jahresaufzeichnung(monate);
     const Zeile januar = a.zeile("01. 2019 ");
-    EXPECT_TRUE(januar.hat("AOK Baden-Württ"));
+    ASSERT_NE(januar.lauf("AOK Baden-W"), nullptr);
+    EXPECT_LE(januar.lauf("AOK Baden-W")->endezoll(), tab(2) + 0.9);
     for (int t = 3; t <= 10; ++t)
         EXPECT_EQ(januar.amende(tab(t)), "0,00") << t;
     for (int t = 11; t <= 17; ++t)

@@ -68,7 +68,8 @@ void beitragsjahresnachweis(Zeichenflaeche& f, const Beitragsjahresnachweis& n) 
         b.platzsichern(b.zeilenhöhe());
         gruppenhinzufügen(gruppen, w, n.jahr);
         b.text(b.tab(1), monatsmarke(monat, n.jahr));
-        b.text(b.tab(2), kassenname(n, w.krankenkasse));
+        // 15 characters, and never across the column line after them.
+        b.text(b.tab(2), textinbreite(f, kassenname(n, w.krankenkasse), 0.85));
         const std::int64_t umlage =
             n.insolvenzpflichtig ? insolvenzumlage(n.insolvenzumlage, w.insolvenzumlagebasis) : 0;
         beitragszellendrucken(b, w, n.jahr, umlage, angestellt(w.dienstverhältnis), summen);
