@@ -3,63 +3,35 @@
 // and master records in the same run. Aim: the statement within 10 x the baseline, its PDF within
 // 0.5 s (Release build).
 
-#include "basis/testordner.h"
 #include "basis/zeichenflaecheaufzeichnung.h"
 #include "benchhilfen.h"
-#include "calc/monatsrechner.h"
 #include "casefiles/fallverwaltung.h"
-#include "casefiles/programmstart.h"
 #include "platform/druck/pdfflaeche.h"
 #include "reports/statements/kassennachweis.h"
-#include "tarifhilfen.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <stdexcept>
 
 namespace {
 
 using namespace verdanto;
-namespace fs = std::filesystem;
 
 constexpr int fälle = 1000;
 
-struct Umgebung {
-    test::Testordner testordner;
-    fs::path ordner = testordner.pfad();
-    SkriptMeldungen meldungen;
-    OhneFallanzeige anzeige;
-    Monatsrechnungsdienst rechner{meldungen, anzeige};
-    Falldienste dienste{meldungen, rechner, anzeige};
-    bench::Stillesfenster fenster;
-    Programmzustand zustand;
-
+struct Umgebung : bench::Benutzerbereich {
     Umgebung() {
-        fs::create_directories(ordner / "Texte");
-        test::tarifjahrschreiben(ordner, 2019);
-        starten();
         // A tariff employee of relation 10 in March, copied to 1,000 cases and one blank case.
         zustand.stand.aktmonat = 3;
         fallmonatholen(zustand, dienste);
-        Monatsrechnung& m = zustand.rechnung;
-        m.zeilenauswahl[2] = 5;
-        m.zeilenauswahl[4] = 10;
-        m.zeilenauswahl[5] = 5;
-        m.zeilenauswahl[7] = 2;
-        m.zeilenauswahl[25] = 5;
-        m.aktstammsatz.insolvenzgeldpflicht = -1;
+        bench::tarifangestellter(zustand.rechnung);
+        zustand.rechnung.aktstammsatz.insolvenzgeldpflicht = -1;
         rechner.monatberechnen(zustand);
         zustand.dateien.allesschließen();
         bench::fällevervielfältigen(ordner / "User001", {2019}, fälle + 1);
         starten();
-    }
-    void starten() {
-        zustand = Programmzustand{};
-        if (!programmstarten(zustand, dienste, fenster, ordner))
-            throw std::runtime_error(meldungen.letztertext());
     }
     int kasse() const {
         return satzholen<Monatssatz>(*zustand.dateien.monatsdateien[2], 1).auswahlelement(46);
