@@ -26,7 +26,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"abrechnungsblock", berichte},
         {"anlagedrucken", berichte},
         {"beitragsjahr", berichte},
-        {"bruttovorschau", berichte},
         {"entgeltbescheinigung", berichte},
         {"gehaltsberechnung", berichte},
         {"gehaltsberechnungvorschau", berichte},

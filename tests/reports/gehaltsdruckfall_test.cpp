@@ -1,0 +1,99 @@
+// The pay calculation printouts of case months calculated and stored by the month calculation: the
+// printed figures are the stored ones, and the hand check of 2019 holds.
+
+#include "basis/datum.h"
+#include "basis/zeichenflaecheaufzeichnung.h"
+#include "calc/rechenfall.h"
+#include "reports/payprintout/druckhilfen.h"
+#include "reports/payprintout/gehaltsberechnung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace verdanto;
+using namespace verdanto::test;
+using namespace std::chrono;
+
+namespace {
+
+constexpr year_month_day heute{year(2026), month(12), day(13)};
+constexpr int kasse = 0;
+
+// 3,000.00 euros a month on line 16, liable to everything, in tariff area 5 (not Saxony), with an
+// insurer whose additional rate is 0.9 % all year (2019: the employee pays half).
+struct Fall {
+    Rechenfall f{0};
+
+    Fall() {
+        for (int monat = 0; monat < 12; ++monat)
+            f.zustand.parameter.kassensatz(4, monat, kasse) = Waehrung::vonganz(90);
+    }
+    static void eingaben(Monatsrechnung& m, int) {
+        angestellter(m);
+        wahl(m, 46, kasse);
+        wahl(m, 52, 0);
+        eingabe(m, 16, 300000);
+    }
+    void rechnen(int monatsindex) { f.monatrechnen(monatsindex, eingaben); }
+
+    std::shared_ptr<const Gehaltsdruckstand> stand() {
+        f.zustand.rechnung.aktstammsatz.insolvenzgeldpflicht = 1;
+        Gehaltsdruckstand s = gehaltsdruckstandaufnehmen(f.zustand, f.rechner.stand(), heute);
+        s.zeilentexte[20] = kalendermonatsname(s.wahl(20) + 1);
+        return std::make_shared<const Gehaltsdruckstand>(std::move(s));
+    }
+};
+
+std::optional<Textlauf> rechtsvon(const Aufzeichnungsflaeche& f, std::string_view teil, double ende = 6.5) {
+    const auto l = f.textfindenmit(teil);
+    if (!l) return std::nullopt;
+    for (const Textlauf& r : f.texte())
+        if (r.seite == l->seite && std::abs(r.y - l->y) < 1 && std::abs(r.endezoll() - ende) < 0.005)
+            return r;
+    return std::nullopt;
+}
+
+std::string euro(std::int64_t cent) {
+    return centtext(cent);
+}
+
+} // namespace
+
+// Hand check, 2019, 3,000.00 euros liable to all branches: employer KV 7.3 % (§ 241 SGB V), PV
+// 1.525 % (§ 55 SGB XI, outside Saxony), RV 9.3 %, AV 1.25 % (rates of 2019), U3 0.06 % (levy rate
+// of 2019), the employer half of an additional rate of 0.9 %.
+TEST(Gehaltsdruckfall, ArbeitgeberaufwandWieGespeichertUndVonHandGerechnet) {
+    Fall c;
+    c.rechnen(2);
+    const Monatssatz gespeichert = c.f.gespeichert(2);
+    ASSERT_EQ(gespeichert.werte[22], 300000);
+    Aufzeichnungsflaeche f;
+    gehaltsberechnungsbericht(bruttoundaufwand, c.stand())(f);
+
+    // The stored employer share of the health insurance holds its half of the additional
+    // contribution (0.45 % of 3,000.00 = 13.50); the printout shows the two parts in two rows.
+    EXPECT_EQ(gespeichert.rechenwerte[0], 21900 + 1350);
+    EXPECT_EQ(gespeichert.rechenwerte[1], 4575);
+    EXPECT_EQ(gespeichert.rechenwerte[2], 27900);
+    EXPECT_EQ(gespeichert.rechenwerte[3], 3750);
+    std::vector<std::string> beträge;
+    const double von = f.textfinden("Weitere Aufwendungen des Arbeitgebers:")->y;
+    const double bis = f.textfinden("Summe der Personalnebenkosten:")->y;
+    for (const Textlauf& t : f.texte())
+        if (t.y > von + 1 && t.y < bis - 1 && std::abs(t.endezoll() - 6.5) < 0.005) beträge.push_back(t.text);
+    std::vector<std::string> erwartet{"219,00", "13,50", "45,75", "279,00", "37,50"};
+    std::int64_t summe = 21900 + 1350 + 4575 + 27900 + 3750 + 180;
+    for (int k : {29, 30}) // U1 and U2 as stored
+        if (gespeichert.rechenwerte[static_cast<std::size_t>(k)] > 0) {
+            erwartet.push_back(euro(gespeichert.rechenwerte[static_cast<std::size_t>(k)]));
+            summe += gespeichert.rechenwerte[static_cast<std::size_t>(k)];
+        }
+    erwartet.push_back("1,80");
+    EXPECT_EQ(beträge, erwartet);
+    EXPECT_EQ(rechtsvon(f, "Summe der Personalnebenkosten:")->text, euro(summe));
+    EXPECT_EQ(rechtsvon(f, "Personalkosten insgesamt:")->text, euro(300000 + summe));
+    EXPECT_TRUE(f.textfindenmit("Zusatzbeitrag zur Krankenvers. 0,90 % /2"));
+    ASSERT_TRUE(rechtsvon(f, "BRUTTO-MÄRZ"));
+    EXPECT_EQ(rechtsvon(f, "BRUTTO-MÄRZ")->text, "3.000,00");
+}
