@@ -27,8 +27,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"anlagedrucken", berichte},
         {"beitragsjahr", berichte},
         {"entgeltbescheinigung", berichte},
-        {"gehaltsberechnung", berichte},
-        {"gehaltsberechnungvorschau", berichte},
         {"jahreslohnsteuer", berichte},
         {"lohnsteuerbescheinigung", berichte},
         {"kassenfällezählen", berichte},

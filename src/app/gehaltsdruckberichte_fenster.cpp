@@ -20,6 +20,9 @@ void eintragen(Programm& p, const std::string& starter, int code, std::string ti
 
 void gehaltsdruckberichteeintragen(Programm& p) {
     eintragen(p, "bruttovorschau", bruttoundaufwand, "Bruttogehalt und Arbeitgeberaufwand");
+    eintragen(p, "gehaltsberechnung", bruttoundnetto, "Gehaltsberechnung brutto und netto");
+    eintragen(p, "gehaltsberechnungvorschau", bruttonettoundaufwand,
+              "Gehaltsberechnung mit Arbeitgeberaufwand");
 }
 
 } // namespace verdanto

@@ -4,6 +4,7 @@
 #include "pdfhilfen.h"
 #include "programmtest.h"
 
+#include "basis/zahlformat.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/qtumgebung.h"
 #include "platform/ui/textfeld.h"
@@ -75,6 +76,25 @@ TEST_F(Gehaltsdrucktest, Bericht16AusDerWerkzeugleiste) {
     EXPECT_LT(stelle(text, "BRUTTO-"), stelle(text, "Weitere Aufwendungen"));
     EXPECT_LT(stelle(text, "Weitere Aufwendungen"), stelle(text, "Summe der Personalnebenkosten:"));
     EXPECT_LT(stelle(text, "Summe der Personalnebenkosten:"), stelle(text, "Personalkosten insgesamt:"));
+}
+
+TEST_F(Gehaltsdrucktest, Berichte11Und12AusDerWerkzeugleiste) {
+    fs::create_directories("/tmp/h32a");
+    const std::string elf = drucken("men11", "Gehaltsberechnung brutto und netto", "/tmp/h32a/bericht11.pdf");
+    for (const char* teil : {"BRUTTO-", "Abzüge und sonstige Zahlungen:", "aus",
+                             "3.000,00 =", "Summe der Abzüge und sonstigen Zahlungen:", "AUSZAHLUNG"})
+        EXPECT_NE(stelle(elf, teil), std::string::npos) << teil << "\n" << elf;
+    EXPECT_EQ(stelle(elf, "Personalnebenkosten"), std::string::npos);
+    // pdftotext closes up the letter-spaced "A U S Z A H L U N G".
+    const std::string auszahlung =
+        zahlformatieren(Waehrung::voncent(programm->zustand.rechnung.aktmonatssatz.werte[45]), "###,##0.00");
+    EXPECT_NE(stelle(elf, auszahlung), std::string::npos) << auszahlung << "\n" << elf;
+    EXPECT_LT(stelle(elf, "Summe der Abzüge"), stelle(elf, "AUSZAHLUNG"));
+
+    const std::string zwölf =
+        drucken("men12", "Gehaltsberechnung mit Arbeitgeberaufwand", "/tmp/h32a/bericht12.pdf");
+    EXPECT_LT(stelle(zwölf, "AUSZAHLUNG"), stelle(zwölf, "Personalnebenkosten"));
+    EXPECT_LT(stelle(zwölf, "Personalnebenkosten"), stelle(zwölf, "Personalkosten insgesamt:"));
 }
 
 } // namespace

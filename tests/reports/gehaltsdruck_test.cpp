@@ -1,7 +1,9 @@
 // The blocks of the pay calculation printout on the recording surface, drawn from snapshots made by
 // hand: what each row shows under which condition, and where.
 
+#include "basis/textfeld.h"
 #include "basis/zeichenflaecheaufzeichnung.h"
+#include "reports/payprintout/abzuege.h"
 #include "reports/payprintout/agaufwand.h"
 #include "reports/payprintout/brutto.h"
 #include "reports/payprintout/gehaltsberechnung.h"
@@ -528,6 +530,277 @@ TEST(AGAufwand, Bericht16BrichtNieUm) {
     const auto zweite = f.textfinden("  Die Personalstelle");
     ASSERT_TRUE(zweite);
     EXPECT_NEAR(zweite->xzoll(), 0.5, 0.001);
+}
+
+// A month with taxes and contributions for the deductions block: 2019, 3,000.00 euros liable to
+// everything, the stored record's bases.
+Gehaltsdruckstand mitabzügen() {
+    Gehaltsdruckstand s = angestellter();
+    s.listen[33].setzen(1, "Lohnsteuer nach Klasse I");
+    s.zeilentexte[35] = "Solidaritätszuschlag";
+    s.zeilentexte[36] = "Kirchensteuer";
+    s.zeilentexte[38] = "Pflegeversicherung";
+    s.zeilentexte[39] = "Rentenversicherung";
+    s.zeilentexte[40] = "Arbeitslosenversicherung";
+    s.zeilentexte[52] = " AOK ";
+    s.zeilentexte[53] = " 14,6 % / 2 ";
+    zw(s, 27, 300000);
+    zw(s, 28, 300000);
+    zw(s, 65, 300000);
+    zw(s, 33, -40000);
+    zw(s, 35, -1000);
+    zw(s, 36, -3000);
+    zw(s, 37, -21900);
+    zw(s, 38, -4575);
+    zw(s, 39, -27900);
+    zw(s, 40, -3750);
+    Monatssatz& m = s.rechnung.aktmonatssatz;
+    m.werte[65] = 300000;
+    m.werte[28] = 300000;
+    m.werte[61] = 300000;
+    return s;
+}
+
+Lauf abzugsblock(const Gehaltsdruckstand& s, int code = bruttoundnetto) {
+    Lauf l;
+    l.k.berichtscode = code;
+    Kopf(l.f, l.k, s);
+    Brutto(l.f, l.k, s);
+    abzüge(l.f, l.k, s);
+    return l;
+}
+
+std::string summe(const Lauf& l) {
+    return l.rechtsvon("Summe der Abzüge und sonstigen Zahlungen:")->text;
+}
+std::string auszahlung(const Lauf& l) {
+    const auto bank = l.f.textfindenmit("A U S Z A H L U N G");
+    std::string betrag;
+    for (const Textlauf& t : l.f.texte())
+        if (std::abs(t.y - bank->y) < 30 && std::abs(t.endezoll() - 6.5) < 0.005) betrag = t.text;
+    return betrag;
+}
+
+TEST(Abzuege, ZeileNachDemTitelUndDezember) {
+    Gehaltsdruckstand s = mitabzügen();
+    const Lauf l = abzugsblock(s);
+    const auto titel = l.text("Abzüge und sonstige Zahlungen:");
+    const auto steuer = l.text(zeichenfeld("Lohnsteuer nach Klasse I", 35));
+    ASSERT_TRUE(titel && steuer);
+    EXPECT_TRUE(titel->schrift.fett);
+    EXPECT_NEAR(steuer->y - titel->y, 2 * titel->hoehe, 1); // the line after the title stays empty
+    EXPECT_FALSE(l.hatmit("Jahresausgleich"));
+    wahl(s, 20, 11);
+    EXPECT_TRUE(abzugsblock(s).hat("m i t   "));
+    EXPECT_TRUE(abzugsblock(s).hat("Lohnsteuer-Jahresausgleich des Arbeitgebers"));
+    wahl(s, 30, 1);
+    EXPECT_TRUE(abzugsblock(s).hat("o h n e   "));
+    s.rechnung.monatsanzeige = 12;
+    EXPECT_FALSE(abzugsblock(s).hatmit("Jahresausgleich"));
+}
+
+TEST(Abzuege, BeitraegeMitGrundlageUndSumme) {
+    const Gehaltsdruckstand s = mitabzügen();
+    const Lauf l = abzugsblock(s);
+    const auto kv = l.text("AOK  14,6 % / 2");
+    ASSERT_TRUE(kv);
+    std::vector<std::string> zeile;
+    for (const Textlauf& t : l.f.texte())
+        if (std::abs(t.y - kv->y) < 1) zeile.push_back(t.text);
+    EXPECT_EQ(zeile, (std::vector<std::string>{"AOK  14,6 % / 2", "aus", "3.000,00 =", "-219,00"}));
+    EXPECT_NEAR(l.text("aus")->endezoll(), 4.6, 0.005);
+    EXPECT_NEAR(l.text("-219,00")->endezoll(), 6.5, 0.005);
+    EXPECT_EQ(summe(l), "-1.021,25");
+    EXPECT_EQ(auszahlung(l), "1.978,75");
+    EXPECT_TRUE(l.hat("A U S Z A H L U N G         "));
+    EXPECT_TRUE(l.text("1.978,75")->schrift.fett);
+    EXPECT_EQ(l.text("1.978,75")->schrift.groesse, 11);
+}
+
+TEST(Abzuege, SteuerFuerMehrereJahre) {
+    Gehaltsdruckstand s = mitabzügen();
+    zw(s, 54, -120);
+    zw(s, 55, -6);
+    zw(s, 56, -9);
+    const Lauf l = abzugsblock(s);
+    const auto kopf = l.text("für mehrere J.");
+    ASSERT_TRUE(kopf);
+    EXPECT_NEAR(kopf->endezoll(), 7.5, 0.005);
+    const auto steuer = l.text("-120,00");
+    ASSERT_TRUE(steuer);
+    EXPECT_NEAR(steuer->endezoll(), 7.5, 0.005);
+    EXPECT_NEAR(steuer->y, l.text(zeichenfeld("Lohnsteuer nach Klasse I", 35))->y, 1);
+    EXPECT_NEAR(l.text("-6,00")->y, l.text("Solidaritätszuschlag")->y, 1);
+    EXPECT_NEAR(l.text("-9,00")->y, l.text("Kirchensteuer")->y, 1);
+    EXPECT_EQ(summe(l), "-1.156,25");
+
+    // A month loaded from file holds the taxes for several years in its tax lines as well; they
+    // are printed once, in their own column.
+    s.rechnung.steuerkorrekturenenthalten = {-12000, -600, -900};
+    zw(s, 33, -40000 - 12000);
+    zw(s, 35, -1000 - 600);
+    zw(s, 36, -3000 - 900);
+    EXPECT_EQ(summe(abzugsblock(s)), "-1.156,25");
+}
+
+TEST(Abzuege, PauschaleSteuern) {
+    Gehaltsdruckstand s = mitabzügen();
+    s.rechnung.aktmonatssatz.rechenwerte[43] = -2000;
+    zw(s, 33, -42000);
+    const Lauf l = abzugsblock(s);
+    EXPECT_EQ(l.rechtsvon(zeichenfeld("Lohnsteuer nach Klasse I", 35))->text, "aus");
+    EXPECT_TRUE(l.hat("-400,00"));
+    EXPECT_EQ(l.rechtsvon("Pauschale Lohnsteuer")->text, "-20,00");
+    EXPECT_EQ(l.rechtsvon("Pauschaler Soli-Zuschlag")->text, "0,00");
+    EXPECT_EQ(l.rechtsvon("Pauschale Kirchensteuer")->text, "0,00");
+    EXPECT_FALSE(abzugsblock(mitabzügen()).hatmit("Pauschal"));
+}
+
+TEST(Abzuege, OhneKvEntgeltKeineKrankenUndPflegezeile) {
+    Gehaltsdruckstand s = mitabzügen();
+    s.rechnung.aktmonatssatz.werte[65] = 0;
+    s.rechnung.monatsrechenwerte[26] = -1350;
+    s.rechnung.monatsrechenwerte[27] = -750;
+    s.stand.zusatzbeitragsatz = 0.45f;
+    const Lauf l = abzugsblock(s);
+    EXPECT_FALSE(l.hatmit("AOK"));
+    EXPECT_FALSE(l.hat("Pflegeversicherung"));
+    EXPECT_TRUE(l.hat("Zusatzbeitrag zur Krankenvers. 0,90 % /2"));
+    EXPECT_TRUE(l.hat("Zusatzbeitrag zur Pflegevers. 0,25 %"));
+    s.arbeitsjahr = 2018;
+    EXPECT_TRUE(abzugsblock(s).hat("Zusatzbeitrag zur Krankenvers. 0,45 %"));
+}
+
+TEST(Abzuege, KrankenversicherungNachArt) {
+    struct Fall {
+        int art;
+        bool zeile53;
+        const char* text;
+    };
+    for (const Fall& c :
+         {Fall{0, true, "AOK  14,6 % / 2"}, Fall{1, true, "AOK  14,6 % / 2"}, Fall{2, true, "AOK  14,6 % "},
+          Fall{3, true, "AOK"}, Fall{7, true, "AOK"}, Fall{0, false, "AOK  "}, Fall{2, false, "AOK  "}}) {
+        SCOPED_TRACE(std::to_string(c.art) + (c.zeile53 ? " sichtbar" : " verborgen"));
+        Gehaltsdruckstand s = mitabzügen();
+        wahl(s, 52, c.art);
+        s.zeile53sichtbar = c.zeile53;
+        EXPECT_EQ(krankenversicherungstext(s), c.text);
+    }
+}
+
+TEST(Abzuege, EinbehaltMitMarken) {
+    Gehaltsdruckstand s = mitabzügen();
+    s.zeilentexte[42] = "Einbehalt Kantine mit einem sehr langen Namen";
+    zw(s, 42, -5000);
+    s.stand.schlüssel.regelziffern[2] = {0, 0, 1, 0, 2, 0, 0};
+    const Lauf l = abzugsblock(s);
+    EXPECT_EQ(l.marken("Einbehalt Kantine mit einem sehr "), (std::vector<std::string>{"x", "-", "x"}));
+    EXPECT_EQ(summe(l), "-1.071,25");
+}
+
+TEST(Abzuege, Bankverbindung) {
+    struct Fall {
+        const char *konto, *blz, *iban, *bic, *text;
+    };
+    for (const Fall& c :
+         {Fall{"1234567", "37050198", "", "", "Konto: 1234567,  BLZ: 37050198"},
+          Fall{"", "37050198", "DE02370501980001802057", "", "IBAN: DE02370501980001802057,  BLZ: 37050198"},
+          Fall{"", "", "DE02370501980001802057", "COLSDE33", "IBAN: DE02370501980001802057,  BIC: COLSDE33"},
+          Fall{"", "", "", "", "IBAN: ,  BIC: "}}) {
+        Stammsatz st;
+        st.kontonummer = c.konto;
+        st.bankleitzahl = c.blz;
+        st.iban = c.iban;
+        st.bic = c.bic;
+        EXPECT_EQ(bankverbindung(st), c.text);
+    }
+}
+
+TEST(Abzuege, Schlusstext) {
+    Gehaltsdruckstand s = mitabzügen();
+    s.einstellungen.abrechnungszusatz = zeichenfeld("A$  B$", 150);
+    const Lauf l = abzugsblock(s);
+    const auto a = l.text("A");
+    const auto b = l.text("  B");
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(b->y - a->y, a->hoehe, 1);
+    EXPECT_EQ(l.f.texte().back().text, "  B"); // no empty third line
+    s.einstellungen.abrechnungszusatz = "$A";
+    const Lauf leer = abzugsblock(s);
+    const auto nachleerzeile = leer.text("A");
+    s.einstellungen.abrechnungszusatz = "A";
+    const auto ohneleerzeile = abzugsblock(s).text("A");
+    ASSERT_TRUE(nachleerzeile && ohneleerzeile);
+    EXPECT_NEAR(nachleerzeile->y - ohneleerzeile->y, ohneleerzeile->hoehe, 1); // an empty line first
+    // Report 12 prints it below the employer cost, not here.
+    s.einstellungen.abrechnungszusatz = "Schluss";
+    const Lauf zwölf = abzugsblock(s, bruttonettoundaufwand);
+    EXPECT_FALSE(zwölf.hat("Schluss"));
+}
+
+// The annual form prints both parts of line 26 whenever the year holds them, the health part
+// without a rate; the total and the payout include them.
+TEST(Abzuege, JahresformMitKinderlosenzuschlag) {
+    for (int wahl26 : {2, 3}) {
+        SCOPED_TRACE(wahl26);
+        Gehaltsdruckstand s = mitabzügen();
+        wahl(s, 20, 11);
+        s.rechnung.monatsanzeige = 12;
+        wahl(s, 26, wahl26);
+        s.zeilentexte[26] = "Kinderlosenzuschlag PV";
+        for (Monatssatz& m : s.monate) {
+            m.werte[65] = 300000;
+            m.werte[28] = 300000;
+            m.werte[61] = 300000;
+            m.rechenwerte[26] = wahl26 == 3 ? -1350 : 0;
+            m.rechenwerte[27] = -750;
+        }
+        const Lauf l = abzugsblock(s);
+        EXPECT_FALSE(l.hatmit("0,90"));
+        EXPECT_EQ(l.rechtsvon("Zusatzbeitrag zur Pflegevers.  0,25%")->text, "aus");
+        EXPECT_TRUE(l.hat("-90,00"));
+        EXPECT_EQ(l.hat("Zusatzbeitrag zur Krankenvers."), wahl26 == 3);
+        EXPECT_TRUE(l.hat("A U S Z A H L U N G     "));
+        EXPECT_EQ(summe(l), wahl26 == 3 ? "-1.273,25" : "-1.111,25");
+    }
+}
+
+TEST(Abzuege, Bericht12BrichtUmWennDerAufwandZuTiefBeginnt) {
+    Gehaltsdruckstand s = mitabzügen();
+    for (int k = 7; k <= 19; ++k) {
+        zw(s, k, 10000);
+        s.zeilentexte[static_cast<std::size_t>(k)] = "Zeile " + std::to_string(k);
+    }
+    for (int k = 42; k <= 44; ++k) {
+        zw(s, k, -1000);
+        s.zeilentexte[static_cast<std::size_t>(k)] = "Einbehalt " + std::to_string(k);
+    }
+    zw(s, 34, 20000);
+    s.zeilentexte[34] = "Kindergeld";
+    s.rechnung.aktmonatssatz.rechenwerte[43] = -2000;
+    s.einstellungen.abrechnungszusatz = "Schluss$der Abrechnung";
+    const auto stand = std::make_shared<const Gehaltsdruckstand>(s);
+    Aufzeichnungsflaeche f;
+    gehaltsberechnungsbericht(bruttonettoundaufwand, stand)(f);
+    ASSERT_EQ(f.seiten().size(), 2u);
+    const auto fortsetzung = f.textfinden("Fortsetzung auf Blatt 2");
+    ASSERT_TRUE(fortsetzung);
+    EXPECT_EQ(fortsetzung->seite, 1);
+    const auto blatt2 = f.textfinden("Blatt 2 der Gehaltsberechnung für Muster, Erika  -  März");
+    ASSERT_TRUE(blatt2);
+    EXPECT_EQ(blatt2->seite, 2);
+    EXPECT_NEAR(blatt2->yzoll(), 0.5, 0.001);
+    const auto titel = f.textfinden("Personalnebenkosten");
+    ASSERT_TRUE(titel);
+    EXPECT_EQ(titel->seite, 2);
+    EXPECT_NEAR(titel->yzoll(), 1.0, 0.001);
+    EXPECT_EQ(f.textfinden("der Abrechnung")->seite, 2);
+
+    // Report 11 ends with the deductions on one page; report 16 never breaks.
+    Aufzeichnungsflaeche elf;
+    gehaltsberechnungsbericht(bruttoundnetto, stand)(elf);
+    EXPECT_EQ(elf.seiten().size(), 1u);
+    EXPECT_FALSE(elf.textfinden("Personalnebenkosten"));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // printed figures are the stored ones, and the hand check of 2019 holds.
 
 #include "basis/datum.h"
+#include "basis/zahlformat.h"
 #include "basis/zeichenflaecheaufzeichnung.h"
+#include "calc/jahressummen.h"
 #include "calc/rechenfall.h"
 #include "reports/payprintout/druckhilfen.h"
 #include "reports/payprintout/gehaltsberechnung.h"
@@ -20,8 +22,8 @@ namespace {
 constexpr year_month_day heute{year(2026), month(12), day(13)};
 constexpr int kasse = 0;
 
-// 3,000.00 euros a month on line 16, liable to everything, in tariff area 5 (not Saxony), with an
-// insurer whose additional rate is 0.9 % all year (2019: the employee pays half).
+// 3,000.00 euros a month on line 16, liable to everything, with children (no care surcharge), in tariff area
+// 5 (not Saxony), with an insurer whose additional rate is 0.9 % all year (2019: the employee pays half).
 struct Fall {
     Rechenfall f{0};
 
@@ -33,6 +35,7 @@ struct Fall {
         angestellter(m);
         wahl(m, 46, kasse);
         wahl(m, 52, 0);
+        wahl(m, 26, 1); // the additional health contribution, no care surcharge
         eingabe(m, 16, 300000);
     }
     void rechnen(int monatsindex) { f.monatrechnen(monatsindex, eingaben); }
@@ -96,4 +99,84 @@ TEST(Gehaltsdruckfall, ArbeitgeberaufwandWieGespeichertUndVonHandGerechnet) {
     EXPECT_TRUE(f.textfindenmit("Zusatzbeitrag zur Krankenvers. 0,90 % /2"));
     ASSERT_TRUE(rechtsvon(f, "BRUTTO-MÄRZ"));
     EXPECT_EQ(rechtsvon(f, "BRUTTO-MÄRZ")->text, "3.000,00");
+}
+
+namespace {
+
+// The amounts of the deductions block in order, from its title to its total.
+std::vector<std::string> abzugsbeträge(const Aufzeichnungsflaeche& f) {
+    const double von = f.textfinden("Abzüge und sonstige Zahlungen:")->y;
+    const double bis = f.textfinden("Summe der Abzüge und sonstigen Zahlungen:")->y;
+    std::vector<std::string> beträge;
+    for (const Textlauf& t : f.texte())
+        if (t.y > von + 1 && t.y < bis - 1 && std::abs(t.endezoll() - 6.5) < 0.005) beträge.push_back(t.text);
+    return beträge;
+}
+
+std::string gedruckteauszahlung(const Aufzeichnungsflaeche& f) {
+    const auto zeile = f.textfindenmit("A U S Z A H L U N G");
+    for (const Textlauf& t : f.texte())
+        if (std::abs(t.y - zeile->y) < 30 && std::abs(t.endezoll() - 6.5) < 0.005) return t.text;
+    return {};
+}
+
+std::string abzug(std::int32_t cent) {
+    return zahlformatieren(Waehrung::voncent(cent), "###,##0.00");
+}
+
+} // namespace
+
+// Hand check, 2019, 3,000.00 euros liable to all branches, insurer's additional rate 0.9 %: health
+// 7.3 %, care 1.525 %, pension 9.3 %, unemployment 1.25 % and the employee's 0.45 % (§§ 241, 242
+// SGB V, § 55 SGB XI and the rates of 2019); the payout is the pay less the stored taxes and 594.75.
+TEST(Gehaltsdruckfall, AbzuegeWieGespeichertUndVonHandGerechnet) {
+    Fall c;
+    c.rechnen(2);
+    const Monatssatz m = c.f.gespeichert(2);
+    EXPECT_EQ(m.werte[37], -21900);
+    EXPECT_EQ(m.werte[38], -4575);
+    EXPECT_EQ(m.werte[39], -27900);
+    EXPECT_EQ(m.werte[40], -3750);
+    EXPECT_EQ(m.rechenwerte[26], -1350);
+    Aufzeichnungsflaeche f;
+    gehaltsberechnungsbericht(bruttoundnetto, c.stand())(f);
+    EXPECT_EQ(abzugsbeträge(f),
+              (std::vector<std::string>{abzug(m.werte[33]), abzug(m.werte[35]), abzug(m.werte[36]), "-219,00",
+                                        "-13,50", "-45,75", "-279,00", "-37,50"}));
+    EXPECT_TRUE(f.textfinden("3.000,00 ="));
+    const std::int64_t steuern = std::int64_t{m.werte[33]} + m.werte[35] + m.werte[36];
+    EXPECT_EQ(gedruckteauszahlung(f), abzug(m.werte[45]));
+    EXPECT_EQ(m.werte[45], 300000 + steuern - 59475);
+}
+
+// The annual form of a childless employee: the printed payout is the sum of the twelve stored
+// payouts, whichever parts line 26 carries.
+TEST(Gehaltsdruckfall, JahresauszahlungDesKinderlosen) {
+    for (int wahl26 : {2, 3}) {
+        SCOPED_TRACE(wahl26);
+        Fall c;
+        c.f.jahrrechnen([wahl26](Monatsrechnung& m, int monat) {
+            Fall::eingaben(m, monat);
+            wahl(m, 26, wahl26);
+        });
+        std::int64_t auszahlungen = 0, zuschläge = 0;
+        for (int monat = 0; monat < 12; ++monat) {
+            auszahlungen += c.f.gespeichert(monat).werte[45];
+            zuschläge += c.f.gespeichert(monat).rechenwerte[27];
+        }
+        ASSERT_LT(zuschläge, 0) << "kein Kinderlosenzuschlag gerechnet";
+        c.f.zustand.stand.aktmonat = 12;
+        fallmonatholen(c.f.zustand, c.f.dienste);
+        Zeilenbeträge beträge{};
+        jahresansichtübernehmen(c.f.zustand.rechnung, beträge,
+                                jahressummenbilden(c.f.zustand.dateien, c.f.zustand.stand.fallnummer));
+        Aufzeichnungsflaeche f;
+        gehaltsberechnungsbericht(bruttoundnetto, c.stand())(f);
+        EXPECT_TRUE(f.textfindenmit("A U S Z A H L U N G     "));
+        EXPECT_EQ(gedruckteauszahlung(f), abzug(static_cast<std::int32_t>(auszahlungen)));
+        const auto zuschlag = f.textfinden("Zusatzbeitrag zur Pflegevers.  0,25%");
+        ASSERT_TRUE(zuschlag);
+        EXPECT_TRUE(f.textfinden(abzug(static_cast<std::int32_t>(zuschläge))));
+        EXPECT_EQ(f.textfinden("Zusatzbeitrag zur Krankenvers.").has_value(), wahl26 == 3);
+    }
 }

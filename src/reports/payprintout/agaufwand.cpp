@@ -11,7 +11,6 @@ namespace {
 
 constexpr double betragsende = 6.5;
 constexpr double regelende = 7.7;
-constexpr double merker = 6.7, merkerabstand = 0.17;
 constexpr double ananteil = 4.3;
 
 class Zeilen {
@@ -28,14 +27,7 @@ public:
         anfang(bezeichnung, false);
         rechtsdrucken(f_, centtext(betrag), betragsende);
         summe_ += betrag;
-        for (int n = 0; n < 3; ++n) {
-            f_.currentx(merker + n * merkerabstand);
-            const std::string m = slot == 0 || s_.regelziffer(slot, n + 2) <= 0 ? "-" : "x";
-            if (n < 2)
-                f_.textdrucken(m);
-            else
-                f_.zeiledrucken(m);
-        }
+        markendrucken(f_, s_.schlüsselmarken(slot)); // slot 0: no key, three "-"
     }
     std::int64_t summe() const { return summe_; }
 

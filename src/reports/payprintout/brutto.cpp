@@ -157,10 +157,6 @@ std::string summentitel(const Druckkontext& k, const Gehaltsdruckstand& s) {
     return "BRUTTO-" + grossbuchstaben(getrimmt(s.zeilentext(20)));
 }
 
-std::string marke(int ziffer) {
-    return ziffer > 0 ? "x" : "-";
-}
-
 void sachbezugszeile(Zeichenflaeche& f, const Gehaltsdruckstand& s, int zeile, int slot, std::int64_t wert,
                      bool mitmarken) {
     f.currentx(0.5);
@@ -170,9 +166,7 @@ void sachbezugszeile(Zeichenflaeche& f, const Gehaltsdruckstand& s, int zeile, i
         return;
     }
     rechtsdrucken(f, zahlformatieren(Waehrung::voncent(wert), "###,##0.00"), erste);
-    merkerdrucken(f, 0, marke(s.regelziffer(slot, 2)), false);
-    merkerdrucken(f, 1, marke(s.regelziffer(slot, 3)), false);
-    merkerdrucken(f, 2, marke(s.regelziffer(slot, 4)), true);
+    markendrucken(f, s.schlüsselmarken(slot));
 }
 
 void rahmenzeichnen(Zeichenflaeche& f, const std::string& kennung, double unten) {

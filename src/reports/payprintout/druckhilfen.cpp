@@ -26,6 +26,16 @@ void trennlinie(Zeichenflaeche& f, double bis) {
     f.currenty(f.currenty() + 0.03);
 }
 
+void markendrucken(Zeichenflaeche& f, const std::array<std::string, 3>& marken) {
+    for (std::size_t n = 0; n < marken.size(); ++n) {
+        f.currentx(6.7 + static_cast<double>(n) * 0.17);
+        if (n + 1 < marken.size())
+            f.textdrucken(marken[n]);
+        else
+            f.zeiledrucken(marken[n]);
+    }
+}
+
 std::string links(std::string_view text, std::size_t anzahl) {
     return zeichenkuerzen(text, anzahl);
 }

@@ -4,6 +4,7 @@
 
 #include "basis/zeichenflaeche.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ void rechtszeile(Zeichenflaeche& f, std::string_view text, double x);
 
 // A horizontal rule from the left margin to `bis`, 0.03 in below the position, and 0.03 in below it.
 void trennlinie(Zeichenflaeche& f, double bis);
+
+// The three marks (tax, social insurance, supplementary pension) at 6.7, 6.87 and 7.04 in; the
+// third ends the line.
+void markendrucken(Zeichenflaeche& f, const std::array<std::string, 3>& marken);
 
 // The first `anzahl` characters of a text (all of a shorter one).
 std::string links(std::string_view text, std::size_t anzahl);

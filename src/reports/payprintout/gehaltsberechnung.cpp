@@ -1,5 +1,6 @@
 #include "reports/payprintout/gehaltsberechnung.h"
 
+#include "reports/payprintout/abzuege.h"
 #include "reports/payprintout/agaufwand.h"
 #include "reports/payprintout/brutto.h"
 #include "reports/payprintout/kopf.h"
@@ -11,9 +12,12 @@ Bericht gehaltsberechnungsbericht(int berichtscode, std::shared_ptr<const Gehalt
         Druckkontext k;
         k.berichtscode = berichtscode;
         f.ausrichtung(Ausrichtung::hochformat);
+        // Only the calculation with deductions and employer cost continues on a second page.
+        k.blattumbruch = berichtscode == bruttonettoundaufwand;
         Kopf(f, k, *stand);
         Brutto(f, k, *stand);
-        AGAufwand(f, k, *stand);
+        if (berichtscode != bruttoundaufwand) abzüge(f, k, *stand);
+        if (berichtscode != bruttoundnetto) AGAufwand(f, k, *stand);
     };
 }
 

@@ -17,6 +17,13 @@ int Gehaltsdruckstand::regelziffer(int slot, int stelle) const {
         .regelziffern[static_cast<std::size_t>(slot - 40)][static_cast<std::size_t>(stelle)];
 }
 
+std::array<std::string, 3> Gehaltsdruckstand::schlüsselmarken(int slot) const {
+    std::array<std::string, 3> marken;
+    for (int n = 0; n < 3; ++n)
+        marken[static_cast<std::size_t>(n)] = regelziffer(slot, n + 2) > 0 ? "x" : "-";
+    return marken;
+}
+
 Waehrung Gehaltsdruckstand::kassensatz(int ebene, int monat, int kasse) const {
     if (ebene < 0 || ebene > 4 || monat < 0 || monat > 11 || kasse < 0 || kasse > 35) return Waehrung{};
     return kassensätze[Jahresparameter::kassensatzindex(ebene, monat, kasse)];

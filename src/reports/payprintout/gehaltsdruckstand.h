@@ -49,6 +49,9 @@ struct Gehaltsdruckstand {
     std::string listeneintrag(int zeile, int eintrag) const;
     // Digit `stelle` (1..6) of the rule key of keyed slot 40..44.
     int regelziffer(int slot, int stelle) const;
+    // The marks of keyed slot 40..44 for tax, social insurance and supplementary pension (digits
+    // 2, 3, 4): "x" for a digit above 0, "-" otherwise.
+    std::array<std::string, 3> schlüsselmarken(int slot) const;
     // The insurer's rate of `ebene` (1 U1, 2 U2) in a month index, hundredths of a percent.
     Waehrung kassensatz(int ebene, int monat, int kasse) const;
 };

@@ -193,14 +193,19 @@ std::string steuerklasse(int wahl50) {
     return wahl50 >= 0 && wahl50 <= 5 ? wörter[static_cast<std::size_t>(wahl50)] : "";
 }
 
+// The annual view holds December's options; its days are the year's, which have no value here.
+int monatsindex(const Gehaltsdruckstand& s) {
+    return s.jahresansicht() ? jahresansicht : s.wahl(20);
+}
+
 std::string steuertage(const Gehaltsdruckstand& s) {
     if (s.wahl(22) != 0) return beamter(s) && s.wahl(22) == 1 ? "0" : "30";
-    return monatstage(s.wahl(20), s.arbeitsjahr, s.zw(2), s.zw(3));
+    return monatstage(monatsindex(s), s.arbeitsjahr, s.zw(2), s.zw(3));
 }
 
 std::string svtage(const Gehaltsdruckstand& s) {
     if (beamter(s)) return "0";
-    if (s.wahl(22) == 0) return monatstage(s.wahl(20), s.arbeitsjahr, s.zw(2), s.zw(3));
+    if (s.wahl(22) == 0) return monatstage(monatsindex(s), s.arbeitsjahr, s.zw(2), s.zw(3));
     return s.wahl(22) >= 2 ? "30" : "";
 }
 
