@@ -3,6 +3,8 @@
 
 #include "basis/textfeld.h"
 #include "basis/zeichenflaecheaufzeichnung.h"
+#include "platform/druck/pdfflaeche.h"
+#include "platform/qtumgebung.h"
 #include "reports/payprintout/abzuege.h"
 #include "reports/payprintout/agaufwand.h"
 #include "reports/payprintout/brutto.h"
@@ -13,6 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -765,7 +770,8 @@ TEST(Abzuege, JahresformMitKinderlosenzuschlag) {
     }
 }
 
-TEST(Abzuege, Bericht12BrichtUmWennDerAufwandZuTiefBeginnt) {
+// A month whose employer cost would start below 9 in.
+Gehaltsdruckstand langermonat() {
     Gehaltsdruckstand s = mitabzügen();
     for (int k = 7; k <= 19; ++k) {
         zw(s, k, 10000);
@@ -779,7 +785,11 @@ TEST(Abzuege, Bericht12BrichtUmWennDerAufwandZuTiefBeginnt) {
     s.zeilentexte[34] = "Kindergeld";
     s.rechnung.aktmonatssatz.rechenwerte[43] = -2000;
     s.einstellungen.abrechnungszusatz = "Schluss$der Abrechnung";
-    const auto stand = std::make_shared<const Gehaltsdruckstand>(s);
+    return s;
+}
+
+TEST(Abzuege, Bericht12BrichtUmWennDerAufwandZuTiefBeginnt) {
+    const auto stand = std::make_shared<const Gehaltsdruckstand>(langermonat());
     Aufzeichnungsflaeche f;
     gehaltsberechnungsbericht(bruttonettoundaufwand, stand)(f);
     ASSERT_EQ(f.seiten().size(), 2u);
@@ -801,6 +811,48 @@ TEST(Abzuege, Bericht12BrichtUmWennDerAufwandZuTiefBeginnt) {
     gehaltsberechnungsbericht(bruttoundnetto, stand)(elf);
     EXPECT_EQ(elf.seiten().size(), 1u);
     EXPECT_FALSE(elf.textfinden("Personalnebenkosten"));
+}
+
+// The same second page in a PDF: its text read with pdftotext, its pages as pictures.
+TEST(Abzuege, Bericht12ZweitesBlattImPdf) {
+    test::qtanwendung();
+    const std::filesystem::path pdf = "/tmp/h32a/bericht12_zweiblatt.pdf";
+    std::filesystem::create_directories(pdf.parent_path());
+    std::filesystem::remove(pdf);
+    SkriptMeldungen meldungen;
+    {
+        PdfFlaeche f(pdf.string(), meldungen);
+        gehaltsberechnungsbericht(bruttonettoundaufwand,
+                                  std::make_shared<const Gehaltsdruckstand>(langermonat()))(f);
+        f.dokumentbeenden();
+    }
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    ASSERT_EQ(
+        std::system("pdftotext -layout /tmp/h32a/bericht12_zweiblatt.pdf /tmp/h32a/bericht12_zweiblatt.txt"),
+        0);
+    std::ifstream ein("/tmp/h32a/bericht12_zweiblatt.txt");
+    const std::string text{std::istreambuf_iterator<char>(ein), {}};
+    const auto seitenwechsel = text.find('\f');
+    ASSERT_NE(seitenwechsel, std::string::npos) << text;
+    EXPECT_LT(text.find("Fortsetzung auf Blatt 2"), seitenwechsel) << text;
+    EXPECT_GT(text.find("Blatt 2 der Gehaltsberechnung für Muster, Erika - März"), seitenwechsel) << text;
+    EXPECT_GT(text.find("Personalkosten insgesamt:"), seitenwechsel) << text;
+    EXPECT_EQ(
+        std::system("pdftoppm -png -r 60 /tmp/h32a/bericht12_zweiblatt.pdf /tmp/h32a/bericht12_zweiblatt"),
+        0);
+}
+
+// A batch print of the annual salaries titles the gross total with the annual entry of the month list.
+TEST(Brutto, JahresgehaltserieTitel) {
+    Gehaltsdruckstand s = angestellter();
+    s.listen[20].setzen(12, " Jahresgehalt ");
+    Lauf l;
+    l.k.jahresgehaltserie = true;
+    Kopf(l.f, l.k, s);
+    l.k.jahresgehaltserie = true;
+    Brutto(l.f, l.k, s);
+    EXPECT_TRUE(l.hat("JAHRESGEHALT"));
+    EXPECT_FALSE(l.hat("BRUTTO-MÄRZ"));
 }
 
 } // namespace
