@@ -97,5 +97,26 @@ TEST_F(Gehaltsdrucktest, Berichte11Und12AusDerWerkzeugleiste) {
     EXPECT_LT(stelle(zwölf, "Personalnebenkosten"), stelle(zwölf, "Personalkosten insgesamt:"));
 }
 
+// In the annual view the printout shows the year: the annual gross column and the year's payout.
+TEST_F(Gehaltsdrucktest, Bericht11DesJahres) {
+    fs::create_directories("/tmp/h32a");
+    klicken("Mon12");
+    test::ereignisseabarbeiten();
+    ASSERT_EQ(programm->zustand.rechnung.monatsanzeige, 12);
+    std::int64_t auszahlungen = 0;
+    Jahresdateien& dateien = programm->zustand.dateien;
+    for (int monat = 1; monat <= 12; ++monat)
+        auszahlungen +=
+            satzholen<Monatssatz>(dateien.monat(monat), programm->zustand.stand.fallnummer).werte[45];
+    const std::string text =
+        drucken("men11", "Gehaltsberechnung brutto und netto", "/tmp/h32a/bericht11_jahr.pdf");
+    EXPECT_NE(stelle(text, "Jahres-"), std::string::npos) << text;
+    EXPECT_EQ(stelle(text, "JANUAR"), std::string::npos) << text;
+    EXPECT_EQ(stelle(text, "L S Z"), std::string::npos) << text;
+    EXPECT_NE(stelle(text, zahlformatieren(Waehrung::voncent(auszahlungen), "###,##0.00")), std::string::npos)
+        << auszahlungen << "\n"
+        << text;
+}
+
 } // namespace
 } // namespace verdanto

@@ -73,6 +73,9 @@ Gehaltsdruckstand gehaltsdruckstandaufnehmen(const Programmzustand& z, const Mon
     for (std::size_t i = 0; i < s.zeilentexte.size(); ++i)
         s.zeilentexte[i] = b.bild().beschriftung[i].value_or(std::string());
     s.listen = b.zeilen().listen;
+    // The annual view prints the year: the annual entry of the month list, whatever month the
+    // button of line 20 still names.
+    if (s.jahresansicht() && !istleer(s.listen[20][12])) s.zeilentexte[20] = s.listen[20][12];
     s.spalten = b.spalten();
     s.zeile53sichtbar = b.ergebnis().istsichtbar("z53").value_or(b.bild().istsichtbar("z53"));
     return s;
