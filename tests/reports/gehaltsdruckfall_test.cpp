@@ -180,3 +180,24 @@ TEST(Gehaltsdruckfall, JahresauszahlungDesKinderlosen) {
         EXPECT_EQ(f.textfinden("Zusatzbeitrag zur Krankenvers.").has_value(), wahl26 == 3);
     }
 }
+
+// With the part-time-retirement option 5 the snapshot holds the top-up of line 34 as the
+// calculation's top-up step gives it for the month, and the working state stays as it was.
+TEST(Gehaltsdruckfall, AltersteilzeitaufstockungAufKopien) {
+    Fall c;
+    c.rechnen(2);
+    Programmzustand& z = c.f.zustand;
+    z.rechnung.zeilenauswahl[22] = 5;
+    z.rechnung.zeilenwerte[34] = 12345; // a top-up left from before
+    const Monatsrechnung vorher = z.rechnung;
+    const Arbeitstabelle tabellevorher = c.f.rechner.stand().arbeitstabelle;
+    const auto s = c.stand();
+    EXPECT_EQ(z.rechnung.zeilenwerte, vorher.zeilenwerte);
+    EXPECT_EQ(z.rechnung.monatsrechenwerte, vorher.monatsrechenwerte);
+    EXPECT_TRUE(c.f.rechner.stand().arbeitstabelle == tabellevorher);
+    // 20 % of the part-time pay summed in the top-up table (cents), not what the line held before.
+    const double teilzeit = s->stand.arbeitstabelle[1][20].alsdouble();
+    EXPECT_EQ(s->zw(34), std::llround(teilzeit * 0.2));
+    EXPECT_NE(s->zw(34), 12345);
+    EXPECT_EQ(z.rechnung.zeilenwerte[34], 12345);
+}
