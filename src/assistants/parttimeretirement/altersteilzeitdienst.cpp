@@ -7,7 +7,8 @@ namespace verdanto {
 Altersteilzeitdienst::Altersteilzeitdienst()
     : lohnsteuer_([](const Lohnsteuereingabe& e) { return lohnsteuerberechnen(e); }) {}
 
-Altersteilzeitdienst::Altersteilzeitdienst(Lohnsteuerrechner lohnsteuer) : lohnsteuer_(std::move(lohnsteuer)) {}
+Altersteilzeitdienst::Altersteilzeitdienst(Lohnsteuerrechner lohnsteuer)
+    : lohnsteuer_(std::move(lohnsteuer)) {}
 
 void Altersteilzeitdienst::atznettoberechnen(Monatslauf& lauf) {
     verdanto::atznettoberechnen(lauf, lohnsteuer_);

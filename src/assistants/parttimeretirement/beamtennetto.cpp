@@ -12,7 +12,7 @@ namespace verdanto {
 
 namespace {
 
-constexpr std::int32_t hundert = 10000000; // 100 x 100000
+constexpr std::int32_t hundert = 10000000;           // 100 x 100000
 constexpr std::int64_t einmalzahlungsgrenze = 15000; // cents: a larger line-18 amount is one-off pay
 constexpr int dezember = 11;
 
@@ -44,7 +44,9 @@ public:
     }
 
 private:
-    Waehrung& zelle(std::size_t spalte, int zeile) { return t_.at(spalte).at(static_cast<std::size_t>(zeile)); }
+    Waehrung& zelle(std::size_t spalte, int zeile) {
+        return t_.at(spalte).at(static_cast<std::size_t>(zeile));
+    }
     Waehrung& B(int r) { return zelle(atzvollzeit, r); }
     Waehrung& C(int r) { return zelle(atzanteil, r); }
     Waehrung& D(int r) { return zelle(atzteilzeit, r); }
@@ -54,8 +56,8 @@ private:
     bool ohnekirchensteuer() const { return m_.atzohnekirchensteuer == -1; }
 
     void tabelleleeren() {
-        for (std::size_t s : {std::size_t{0}, std::size_t{2}, std::size_t{3}, std::size_t{4}, std::size_t{5},
-                              std::size_t{6}})
+        for (std::size_t s :
+             {std::size_t{0}, std::size_t{2}, std::size_t{3}, std::size_t{4}, std::size_t{5}, std::size_t{6}})
             for (int r = 0; r <= 21; ++r)
                 zelle(s, r) = Waehrung{};
     }
@@ -70,7 +72,8 @@ private:
         zelle(5, 2) = l_.stand.zeilenbeträge[23];
         zelle(5, 3) = Waehrung::vonganz(e.LZZFREIB);
         zelle(5, 4) = Waehrung::vonganz(e.LZZHINZU);
-        zelle(5, 5) = Waehrung::vonroh(static_cast<std::int64_t>(e.ZKF.stellensetzen(4, Rundung::abschneiden).einheiten()));
+        zelle(5, 5) = Waehrung::vonroh(
+            static_cast<std::int64_t>(e.ZKF.stellensetzen(4, Rundung::abschneiden).einheiten()));
     }
 
     // B1..B13 from the pay lines 7..19 (lines 10, 15, 16 and 19 left out), their shares in C, and
@@ -163,8 +166,9 @@ private:
     }
 
     void vollzeitdezember() {
-        jahreswertesammeln([this](int k) { return teilzeitbetrag(m_, k); },
-                           [](const Monatssatz& s, int k) { return s.werte.at(static_cast<std::size_t>(k)); });
+        jahreswertesammeln(
+            [this](int k) { return teilzeitbetrag(m_, k); },
+            [](const Monatssatz& s, int k) { return s.werte.at(static_cast<std::size_t>(k)); });
         Lohnsteuereingabe e = vollzeiteingabe();
         e.LZZ = 1;
         const Waehrung ohne = J(15) + J(17);
@@ -290,8 +294,9 @@ private:
     void teilzeitdezember() {
         for (int r = 1; r <= 20; ++r)
             J(r) = Waehrung{};
-        jahreswertesammeln([this](int k) { return basisbetrag(m_, k); },
-                           [](const Monatssatz& s, int k) { return s.rechenwerte.at(static_cast<std::size_t>(k)); });
+        jahreswertesammeln(
+            [this](int k) { return basisbetrag(m_, k); },
+            [](const Monatssatz& s, int k) { return s.rechenwerte.at(static_cast<std::size_t>(k)); });
         Lohnsteuereingabe e = teilzeiteingabe();
         e.LZZ = 1;
         const Waehrung ohne = J(15) + J(17);

@@ -82,9 +82,15 @@ public:
         engine.ergebnisse[200000] = {15000, 825, 15000};  // part time 2.000,00
     }
 
-    void wahl(int zeile, int option) { m.zeilenauswahl.at(static_cast<std::size_t>(zeile)) = static_cast<std::int16_t>(option); }
-    void rechnen() { atznettoberechnen(lauf, [this](const Lohnsteuereingabe& e) { return engine(e); }); }
-    Waehrung zelle(std::size_t spalte, int zeile) { return stand.arbeitstabelle.at(spalte).at(static_cast<std::size_t>(zeile)); }
+    void wahl(int zeile, int option) {
+        m.zeilenauswahl.at(static_cast<std::size_t>(zeile)) = static_cast<std::int16_t>(option);
+    }
+    void rechnen() {
+        atznettoberechnen(lauf, [this](const Lohnsteuereingabe& e) { return engine(e); });
+    }
+    Waehrung zelle(std::size_t spalte, int zeile) {
+        return stand.arbeitstabelle.at(spalte).at(static_cast<std::size_t>(zeile));
+    }
     Waehrung B(int r) { return zelle(atzvollzeit, r); }
     Waehrung D(int r) { return zelle(atzteilzeit, r); }
 };
