@@ -61,13 +61,13 @@ Spaltenbild spaltenanzeigen(const Monatsrechnung& rechnung);
 
 // What a click on a flag button did.
 enum class Spaltenergebnis {
-    realgesperrt,  // REAL layer locked: the lock hint, nothing else
-    jahresansicht, // the year view: only the option box closes
-    abgewiesen,    // refused with a message (Lei during the net-to-gross search)
-    wertebereich,  // the payout went beyond the range: message, the month as it was
+    realgesperrt,   // REAL layer locked: the lock hint, nothing else
+    jahresansicht,  // the year view: only the option box closes
+    abgewiesen,     // refused with a message (Lei during the net-to-gross search)
+    wertebereich,   // the payout went beyond the range: message, the month as it was
     unveränderlich, // a category that is fixed: nothing happens
-    berechnet,     // flag changed, month calculated
-    geschrieben,   // Lei flag written into the month records, nothing calculated
+    berechnet,      // flag changed, month calculated
+    geschrieben,    // Lei flag written into the month records, nothing calculated
 };
 
 struct Spaltenklick {
