@@ -81,9 +81,15 @@ TEST(Altersteilzeitmonat, DezemberRechnetMitDenGespeichertenMonaten) {
         fall.monatrechnen(monat, beamterinatz);
         ohne.monatrechnen(monat, beamterinatz);
     }
+    // December with a typed line 18 of 500,00, one-off pay in both annual differences.
+    const auto dezember = [](Monatsrechnung& m, int monat) {
+        beamterinatz(m, monat);
+        wahl(m, 18, 7);
+        eingabe(m, 18, 50000);
+    };
     aufzeichnung.läufe.clear();
-    fall.monatrechnen(11, beamterinatz);
-    ohne.monatrechnen(11, beamterinatz);
+    fall.monatrechnen(11, dezember);
+    ohne.monatrechnen(11, dezember);
 
     // Full time: month, year without and with line 18; part time the same.
     ASSERT_EQ(aufzeichnung.läufe.size(), 6u);
@@ -109,13 +115,16 @@ TEST(Altersteilzeitmonat, DezemberRechnetMitDenGespeichertenMonaten) {
         teil += basisbetrag(m, k);
     }
     const auto& l = aufzeichnung.läufe;
+    ASSERT_GT(teilzeitbetrag(m, 18), Waehrung{});
+    ASSERT_GT(zelle(fall, atzteilzeit, 12), Waehrung{});
     EXPECT_EQ(l[1].RE4, voll.clng());
     EXPECT_EQ(l[2].RE4, (Waehrung::vonganz(l[1].RE4) + teilzeitbetrag(m, 18)).clng());
     EXPECT_EQ(l[4].RE4, teil.clng());
     EXPECT_EQ(l[5].RE4, (Waehrung::vonganz(l[4].RE4) + zelle(fall, atzteilzeit, 12) * 100).clng());
     EXPECT_EQ(l[0].RE4,
               (Waehrung::vonganz(zelle(fall, atzvollzeit, 14).clng()) - zelle(fall, atzvollzeit, 12)).clng());
-    EXPECT_EQ(l[3].RE4, (zelle(fall, atzteilzeit, 14) * 100).clng());
+    // Line 18 above 150,00 euros is one-off pay: out of the monthly part-time base.
+    EXPECT_EQ(l[3].RE4, ((zelle(fall, atzteilzeit, 14) - zelle(fall, atzteilzeit, 12)) * 100).clng());
 
     // The month's own taxes are those of the month without part-time retirement.
     for (int k : {33, 35, 36})
