@@ -64,12 +64,18 @@ protected:
 TEST_F(Altersteilzeitfenstertest, BeamterSiehtDieAufstockungInZeile43) {
     fallsetzen({{2, 3}, {4, 0}});
     fallsetzen({{5, 9}, {7, 2}});
-    // 50 % of 100: the share stays as it stands when the phase is chosen.
-    m().zeilenwerte[2] = m().eingabewerte[2] = 10000000;
-    m().zeilenwerte[3] = m().eingabewerte[3] = 5000000;
     wählen(22, 2);
     ASSERT_EQ(m().zeilenauswahl[22], 2);
     EXPECT_EQ(knopf("z22"), "% ATZ Arbeitsphase");
+    EXPECT_EQ(feld(2), "100,00");
+    // The share of the phase as the user types it.
+    auto& anteil = element<ui::Textfeld>("t3");
+    anteil.setFocus();
+    anteil.selectAll();
+    test::zeichentippen(anteil, "50");
+    test::tastesenden(anteil, Qt::Key_Return);
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(m().zeilenwerte[3], 5000000);
     EXPECT_EQ(m().zeilenauswahl[34], 8);
     EXPECT_EQ(knopf("z34"), "ATZ-Aufstock. Arbeitsphase");
     const std::int32_t aufstockung = m().zeilenwerte[34];
