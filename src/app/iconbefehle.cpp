@@ -136,8 +136,8 @@ Befehl icon7(const Iconlage& l) {
         code = "111";
     // The table of the case's area, group and month in the working year; the year index of the main
     // window is not touched on the way.
-    const Tabellenantwort antwort = tabellenlink(
-        {l.land, r, l.gruppe, l.monatsindex, l.arbeitsjahr}, Linkanfrage{code, pfad, 0});
+    const Tabellenantwort antwort =
+        tabellenlink({l.land, r, l.gruppe, l.monatsindex, l.arbeitsjahr}, Linkanfrage{code, pfad, 0});
     Befehl b = Befehl::linköffnen(antwort.link.linkcode, antwort.link.pfad,
                                   "Tariftabelle " + std::to_string(l.arbeitsjahr), antwort.link.linknummer);
     if (antwort.tariffehlt) b.vorher = Befehlsmeldung{tariffehlttext, tariffehlttitel};

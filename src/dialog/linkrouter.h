@@ -51,10 +51,10 @@ Linkmeldung linkmeldung(Linkablehnung ablehnung);
 // table says where each leads, and a name without an address there gives "no page".
 namespace linkhost {
 inline constexpr const char* mehrarbeit = "Mehrarbeitsverguetung"; // federal overtime-pay ordinance
-inline constexpr const char* leistungsstufen = "Leistungsstufen";   // performance-step ordinance
+inline constexpr const char* leistungsstufen = "Leistungsstufen";  // performance-step ordinance
 inline constexpr const char* altersteilzeitzuschlag = "Altersteilzeitzuschlag"; // its ordinance
-inline constexpr const char* leistungsbesoldung = "Bundesleistungsbesoldung";  // federal ordinance
-inline constexpr const char* hessentarif = "TarifrechtHessen"; // the new tariff law of Hesse
+inline constexpr const char* leistungsbesoldung = "Bundesleistungsbesoldung";   // federal ordinance
+inline constexpr const char* hessentarif = "TarifrechtHessen";                  // the new tariff law of Hesse
 inline constexpr const char* kirchensteuer = "Kirchensteuergesetz";
 inline constexpr const char* versorgungskasse = "Versorgungskasse"; // a pension fund's portal
 inline constexpr const char* lexikon = "Lexikon";                   // an online encyclopedia

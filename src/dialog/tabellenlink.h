@@ -11,10 +11,10 @@ namespace verdanto {
 
 // What the pay-table page depends on (the line choices of the case month and the working year).
 struct Tabellenlage {
-    int land = 0;            // element 2
+    int land = 0;             // element 2
     int dienstverhältnis = 0; // element 4
-    int gruppe = 0;          // element 5
-    int monatsindex = 0;     // element 20: 0 January .. 11 December
+    int gruppe = 0;           // element 5
+    int monatsindex = 0;      // element 20: 0 January .. 11 December
     int arbeitsjahr = 0;
 };
 

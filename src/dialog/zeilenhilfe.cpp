@@ -81,10 +81,10 @@ Linkanfrage zeile42bis44(int zeile, int wahl) {
 
 // Lines whose page is the same in every case; 0: none (or the line decides by its case).
 constexpr std::array<long, 56> festeseiten{
-    35,     0,     7,   0,     37,    0,     20085, 0,     0,     0,     17,    0,     0,     0,
-    0,      0,     0,   0,     0,     20220, 20165, 0,     0,     0,     102,   0,     116,   20300,
-    119000, 20325, 43,  6,     27,    20320, 20280, 0,     20290, 20310, 20390, 20400, 20110, 0,
-    0,      0,     0,   20355, 20310, 13,    0,     106,   0,     0,     0,     0,     0,     0,
+    35,     0,     7,  0,     37,    0,     20085, 0,   0,     0,     17,    0,     0,     0,
+    0,      0,     0,  0,     0,     20220, 20165, 0,   0,     0,     102,   0,     116,   20300,
+    119000, 20325, 43, 6,     27,    20320, 20280, 0,   20290, 20310, 20390, 20400, 20110, 0,
+    0,      0,     0,  20355, 20310, 13,    0,     106, 0,     0,     0,     0,     0,     0,
 };
 
 template <std::size_t N> std::optional<std::string> grade(const std::array<const char*, N>& liste, int g) {

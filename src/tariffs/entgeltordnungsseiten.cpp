@@ -192,7 +192,8 @@ std::optional<Linkanfrage> zeile6link(int r, std::string_view egoschlüssel, std
         if (zeichenzahl(tvd) < 7) return std::nullopt;
         return Linkanfrage{"133", zeichenkuerzen(tvd, 7) + "-15"};
     case 11:
-        return Linkanfrage{"183", zeichenzahl(tvd) == 13 ? zeichenkuerzen(tvd, 10) : std::string(ohneschlüssel)};
+        return Linkanfrage{"183",
+                           zeichenzahl(tvd) == 13 ? zeichenkuerzen(tvd, 10) : std::string(ohneschlüssel)};
     case 17: {
         if (arbeitsjahr <= 2011) return Linkanfrage{"132", {}, 93};
         // The key stands in brackets after the group's name: "(" is character 21.

@@ -15,8 +15,8 @@
 #include "casefiles/jahresparameterdatei.h"
 #include "casefiles/stammsatz.h"
 #include "dialog/stufenrechnerdruck.h"
-#include "dialog/vorschrift.h"
 #include "dialog/tablett_fenster.h"
+#include "dialog/vorschrift.h"
 #include "lines/zeileneingabe.h"
 #include "platform/druck/pdfflaeche.h"
 #include "platform/ui/auswahlliste.h"
@@ -169,7 +169,10 @@ TEST_F(Befehlszieletest, HilfeUndVorschriftDerZeilen) {
         const char* knopf;
         const char* tasten;
         std::string adresse;
-    } fälle[] = {{"par35", nullptr, soli}, {nullptr, "V35", soli}, {"com0", nullptr, handbuch}, {nullptr, "H01", handbuch}};
+    } fälle[] = {{"par35", nullptr, soli},
+                 {nullptr, "V35", soli},
+                 {"com0", nullptr, handbuch},
+                 {nullptr, "H01", handbuch}};
     for (const auto& f : fälle) {
         const std::string wer = f.knopf ? f.knopf : f.tasten;
         meldungen.aufrufe.clear();
@@ -308,7 +311,9 @@ TEST_F(Befehlszieletest, TabellenmultiplikatorenSeite) {
 // "Drucken" on the step calculator prints the page's titles and grid.
 TEST_F(Befehlszieletest, StufenrechnerDrucken) {
     Aufzeichnungsflaeche papier;
-    programm->tablett.umgebung().drucken = [&papier](const std::string&, Bericht bericht) { bericht(papier); };
+    programm->tablett.umgebung().drucken = [&papier](const std::string&, Bericht bericht) {
+        bericht(papier);
+    };
     z().rechnung.stufendatum = "01.03.2015";
     klicken("Stufenbewegung");
     ASSERT_TRUE(dialog());

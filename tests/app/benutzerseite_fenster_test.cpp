@@ -71,9 +71,9 @@ protected:
         };
         for (const auto& monat : d.monatsdateien)
             imbereich(monat, "Monatsdatei");
-        for (const auto* datei : {&d.stammdatei, &d.einstellungsdatei, &d.vorgabendatei, &d.monatsvorlage,
-                                  &d.stammvorlage, &d.kassendatei, &d.kirchensteuerdatei,
-                                  &d.sonderzahlungsdatei, &d.jasozadatei})
+        for (const auto* datei :
+             {&d.stammdatei, &d.einstellungsdatei, &d.vorgabendatei, &d.monatsvorlage, &d.stammvorlage,
+              &d.kassendatei, &d.kirchensteuerdatei, &d.sonderzahlungsdatei, &d.jasozadatei})
             imbereich(*datei, "Datei des Bereichs");
         // The timer does not switch the area behind the user's back.
         fenster().zeitgebertakt();

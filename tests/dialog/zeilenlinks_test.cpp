@@ -91,9 +91,14 @@ TEST(Vorschrift, ZeileNullExportiertInJedemLand) {
 TEST(Vorschrift, RandfaelleDerTabellen) {
     prüfen({
         {"A 9 in Berlin", 5, {.land = 2, .dv = 0, .gruppe = 9}, seite("128", "A9")},
-        {"A 9 in Baden-Württemberg, Endung ohne Leerzeichen", 5, {.land = 0, .dv = 0, .gruppe = 9},
+        {"A 9 in Baden-Württemberg, Endung ohne Leerzeichen",
+         5,
+         {.land = 0, .dv = 0, .gruppe = 9},
          seite("063", std::string("Besoldungsgruppe+A+9") + bw)},
-        {"TV-L in Bayern: das Land zuerst", 8, {.land = 1, .dv = 11}, seite("063", std::string("14") + bay + "Art36")},
+        {"TV-L in Bayern: das Land zuerst",
+         8,
+         {.land = 1, .dv = 11},
+         seite("063", std::string("14") + bay + "Art36")},
         {"Verhältnis 22 Zeile 1", 1, {.dv = 22}, satz("149", 22)},
         {"Verhältnis 8 Zeile 1", 1, {.dv = 8}, keine()},
         {"A in Brandenburg Zeile 4", 4, {.land = 4, .dv = 0}, seite("063", "43768.de")},
@@ -102,7 +107,9 @@ TEST(Vorschrift, RandfaelleDerTabellen) {
         {"Zeile 47 Wahl 15", 47, {.wahl = {{47, 15}}}, seite("194", "39a")},
         {"Zeile 46 Wahl 33", 46, {.wahl = {{46, 33}}}, seite("280", "sgb_5/__257")},
         {"Zeile 46 Wahl 36", 46, {.wahl = {{46, 36}}}, keine()},
-        {"TVöD Bund Zeile 12 Wahl 13", 12, {.dv = 10, .wahl = {{12, 13}}},
+        {"TVöD Bund Zeile 12 Wahl 13",
+         12,
+         {.dv = 10, .wahl = {{12, 13}}},
          seite("131", "Entgeltordnung-Bund/tveo15")},
         {"TVöD Bund Zeile 14 Wahl 28", 14, {.dv = 10, .wahl = {{14, 28}}}, seite("131", "4-25-00-15")},
         {"TVöD Bund Zeile 13 Wahl 30", 13, {.dv = 10, .wahl = {{13, 30}}}, keine()},
@@ -119,7 +126,9 @@ TEST(Vorschrift, RandfaelleDerTabellen) {
         {"Auszubildende Gruppe 1 Zeile 1", 1, {.dv = 20, .gruppe = 1}, seite("189", "TVA-BBiG/TVA-LB8")},
         {"Auszubildende Gruppe 5", 1, {.dv = 20, .gruppe = 5}, keine()},
         {"Praktikanten Gruppe 10 Zeile 20", 20, {.dv = 21, .gruppe = 10}, seite("190", "TV-PL8")},
-        {"Pflege Gruppe 17 Zeile 6", 6, {.dv = 14, .gruppe = 17},
+        {"Pflege Gruppe 17 Zeile 6",
+         6,
+         {.dv = 14, .gruppe = 17},
          seite("010", "Sozial-und-Erziehungsdienst/TVUE-VKA-3.htm")},
         {"W auf Zeile 6 auch für C", 6, {.dv = 2, .gruppe = 1}, seite("128", "W2")},
         {"Zeile 5 C", 5, {.dv = 2, .gruppe = 1}, seite("360", "Landesbesoldungsordnung")},
@@ -132,19 +141,30 @@ TEST(Vorschrift, RandfaelleDerTabellen) {
         {"Hessen TVöD Zeile 8 bleibt", 8, {.land = 7, .dv = 10}, seite("131", "Tue11")},
         {"Teilzeit Beamte", 21, {.dv = 0, .wahl = {{21, 1}}}, seite("116", "6-Teilzeitbeschaeftigung")},
         {"Teilzeit Beamte Wahl 3", 21, {.dv = 0, .wahl = {{21, 3}}}, keine()},
-        {"Altersteilzeit Beamte", 22, {.dv = 0, .wahl = {{22, 2}}}, seite("000", linkhost::altersteilzeitzuschlag)},
+        {"Altersteilzeit Beamte",
+         22,
+         {.dv = 0, .wahl = {{22, 2}}},
+         seite("000", linkhost::altersteilzeitzuschlag)},
         {"Altersteilzeit VKA", 22, {.dv = 12, .wahl = {{22, 3}}}, satz("146", 297)},
         {"Altersteilzeit TV-L", 22, {.dv = 17, .wahl = {{22, 2}}}, seite("191", "ATV-T")},
         {"FlexAZ jedes Verhältnis", 22, {.dv = 35, .wahl = {{22, 4}}}, seite("130", "TV-FlexAZ/Index")},
         {"Zeile 22 Modell 0 Beamte", 22, {.dv = 0}, seite("116", "3-Anspruch-auf-Besoldung")},
         {"Zeile 22 Modell 1 TVöD", 22, {.dv = 10, .wahl = {{22, 1}}}, seite("131", "A22")},
-        {"Zeile 25 Beamte", 25, {.dv = 3},
-         seite("   ", std::string(linkhost::versorgungskasse) + "/portal/page/portal/aka/beamte/ueberblick-bv_0.pdf")},
-        {"Zeile 41 Ärzte Gruppe 9", 41, {.dv = 15, .gruppe = 9}, seite("136", "25-Betriebliche-Altersversorgung")},
+        {"Zeile 25 Beamte",
+         25,
+         {.dv = 3},
+         seite("   ", std::string(linkhost::versorgungskasse) +
+                          "/portal/page/portal/aka/beamte/ueberblick-bv_0.pdf")},
+        {"Zeile 41 Ärzte Gruppe 9",
+         41,
+         {.dv = 15, .gruppe = 9},
+         seite("136", "25-Betriebliche-Altersversorgung")},
         {"Zeile 44 Wahl 45", 44, {.wahl = {{44, 45}}}, seite("193", "Tarif/34")},
         {"Zeile 42 Wahl 45 ohne Zeile 44", 42, {.wahl = {{42, 45}}}, keine()},
         {"Zeile 43 Wahl 31", 43, {.wahl = {{43, 31}}}, satz("000", 363)},
-        {"Zeile 34 Wahl 9 Bund", 34, {.land = 3, .dv = 12, .wahl = {{34, 9}}},
+        {"Zeile 34 Wahl 9 Bund",
+         34,
+         {.land = 3, .dv = 12, .wahl = {{34, 9}}},
          seite("300", linkhost::altersteilzeitzuschlag)},
         {"Zeile 34 Wahl 9 Angestellte", 34, {.dv = 12, .wahl = {{34, 9}}}, satz("146", 327)},
         {"Zeile 48", 48, {}, keine()},
@@ -154,8 +174,14 @@ TEST(Vorschrift, RandfaelleDerTabellen) {
 TEST(Vorschrift, Landesverfahren) {
     const auto p = [](int n) { return "%C2%A7+" + std::to_string(n); };
     prüfen({
-        {"BW B 3", 6, {.land = 0, .dv = 1, .gruppe = 2}, seite("063", std::string("Besoldungsgruppe+B+3") + bw)},
-        {"BW C kw", 5, {.land = 0, .dv = 2, .gruppe = 0}, seite("063", std::string("Besoldungsgruppe+C+1+kw") + bw)},
+        {"BW B 3",
+         6,
+         {.land = 0, .dv = 1, .gruppe = 2},
+         seite("063", std::string("Besoldungsgruppe+B+3") + bw)},
+        {"BW C kw",
+         5,
+         {.land = 0, .dv = 2, .gruppe = 0},
+         seite("063", std::string("Besoldungsgruppe+C+1+kw") + bw)},
         {"BW A 4 ohne Seite", 5, {.land = 0, .dv = 0, .gruppe = 4}, keine()},
         {"BW Zeile 2", 2, {.land = 0, .dv = 3}, seite("063", bw)},
         {"BW Zeile 11 A 14", 11, {.land = 0, .dv = 0, .gruppe = 14}, seite("063", p(23) + bw)},
@@ -164,20 +190,34 @@ TEST(Vorschrift, Landesverfahren) {
         {"BW Zeile 34 Wahl 7: allgemein", 34, {.land = 0, .dv = 4, .wahl = {{34, 7}}}, seite("194", "72")},
         {"BW Angestellte: allgemein", 5, {.land = 0, .dv = 10}, seite("131", "A12_Bund")},
         {"BW Zeile 12: allgemein", 12, {.land = 0, .dv = 0}, seite("119", "Z0114")},
-        {"Bayern A Gruppe 16", 5, {.land = 1, .dv = 0, .gruppe = 16},
+        {"Bayern A Gruppe 16",
+         5,
+         {.land = 1, .dv = 0, .gruppe = 16},
          seite("063", std::string("3y") + bay + "Anlage1a-G31")},
-        {"Bayern B Gruppe 9", 5, {.land = 1, .dv = 1, .gruppe = 9}, seite("063", std::string("4b") + bay + "Anlage1b-G43")},
-        {"Bayern R Gruppe 8", 5, {.land = 1, .dv = 4, .gruppe = 8}, seite("063", std::string("4q") + bay + "Anlage1b-G56")},
+        {"Bayern B Gruppe 9",
+         5,
+         {.land = 1, .dv = 1, .gruppe = 9},
+         seite("063", std::string("4b") + bay + "Anlage1b-G43")},
+        {"Bayern R Gruppe 8",
+         5,
+         {.land = 1, .dv = 4, .gruppe = 8},
+         seite("063", std::string("4q") + bay + "Anlage1b-G56")},
         {"Bayern A Gruppe 21", 5, {.land = 1, .dv = 0, .gruppe = 21}, seite("063", bay)},
         {"Bayern Zeile 34", 34, {.land = 1, .dv = 12}, seite("063", bay)},
         {"Bayern Zeile 6: allgemein", 6, {.land = 1, .dv = 12}, seite("131", "V12")},
-        {"Sachsen-Anhalt Zeile 11 W Gruppe 0", 11, {.land = 14, .dv = 3, .gruppe = 0},
+        {"Sachsen-Anhalt Zeile 11 W Gruppe 0",
+         11,
+         {.land = 14, .dv = 3, .gruppe = 0},
          seite("063", p(28) + "&psml=bssahprod.psml&max=true")},
-        {"Sachsen-Anhalt Zeile 18 Angestellte", 18, {.land = 14, .dv = 12},
+        {"Sachsen-Anhalt Zeile 18 Angestellte",
+         18,
+         {.land = 14, .dv = 12},
          seite("063", p(56) + "&psml=bssahprod.psml&max=true")},
         {"Sachsen-Anhalt Zeile 1 Angestellte", 1, {.land = 14, .dv = 12}, keine()},
         {"Thüringen Zeile 1 C", 1, {.land = 16, .dv = 2}, keine()},
-        {"Thüringen Zeile 12", 12, {.land = 16, .dv = 12},
+        {"Thüringen Zeile 12",
+         12,
+         {.land = 16, .dv = 12},
          seite("063", std::string("TH+II.+Stellenzulagen") + "&psml=bsthueprod.psml&max=true")},
         {"Bund Zeile 5 R 3", 5, {.land = 3, .dv = 4, .gruppe = 2}, seite("128", "R3")},
         {"Bund Zeile 5 C", 5, {.land = 3, .dv = 2}, keine()},
@@ -204,11 +244,13 @@ TEST(Vorschrift, AusserhalbDerTabellenKeineSeite) {
         {"Zeile 56", 56, {}, keine()},
         {"Zeile -1", -1, {}, keine()},
         {"Sonderzahlung Ausland", 17, {.land = 17, .dv = 0}, keine()},
-        {"Sonderzahlung Hamburg", 18, {.land = 5, .dv = 7},
-         seite("000", linkhost::sonderzahlungsgesetz(5))},
+        {"Sonderzahlung Hamburg", 18, {.land = 5, .dv = 7}, seite("000", linkhost::sonderzahlungsgesetz(5))},
         {"TV-L Zeile 6 ohne Schlüssel", 6, {.dv = 17, .z6 = "kurz"}, seite("183", "4-01-01-15")},
         {"TV-L Zeile 6 mit Schlüssel", 6, {.dv = 17, .z6 = z6}, seite("183", "4-01-02-15")},
-        {"TV-L Zeile 6 Schlüssel abgeschnitten", 6, {.dv = 17, .z6 = std::string(20, 'x') + "(4-01"}, keine()},
+        {"TV-L Zeile 6 Schlüssel abgeschnitten",
+         6,
+         {.dv = 17, .z6 = std::string(20, 'x') + "(4-01"},
+         keine()},
         {"TV-L Zeile 6 bis 2011", 6, {.dv = 17, .jahr = 2011, .z6 = z6}, satz("132", 93)},
         {"TVöD Bund Zeile 6 ohne Schlüssel", 6, {.dv = 10, .tvd = "1-12"}, seite("133", "1-00-00-15")},
         {"TVöD Bund Zeile 6", 6, {.dv = 10, .ego = ego, .tvd = ego}, seite("133", "1-12-03-15")},
@@ -297,9 +339,11 @@ TEST(Tabellenlink, SeitenNachDienstverhaeltnisGebietUndMonat) {
     for (const auto& f : fälle)
         EXPECT_EQ(tabellenlink(f.lage, f.vorgabe), f.erwartet) << f.was;
     for (int r : {25, 26, 27, 32})
-        EXPECT_EQ(tabellenlink({3, r, 0, 0, 2019}, vorgabe), (Tabellenantwort{Linkanfrage::keineseite(), true}))
+        EXPECT_EQ(tabellenlink({3, r, 0, 0, 2019}, vorgabe),
+                  (Tabellenantwort{Linkanfrage::keineseite(), true}))
             << r;
-    EXPECT_STREQ(tariffehlttext, "Derzeit sind für dieses Dienstverhältnis noch keine Tariftabellen verfügbar.");
+    EXPECT_STREQ(tariffehlttext,
+                 "Derzeit sind für dieses Dienstverhältnis noch keine Tariftabellen verfügbar.");
 }
 
 // Every line, relation and state with groups and options at their bounds and inside: an https address
@@ -334,9 +378,10 @@ TEST(Zeilenlinks, JedeAntwortFuehrtZuEinerAdresseOderAblehnung) {
                     a[20] = 3;
                     umfeld.land = land;
                     for (int zeile = 0; zeile <= 55; ++zeile) {
-                        const std::string wo = "Zeile " + std::to_string(zeile) + " Land " + std::to_string(land) +
-                                               " Verhältnis " + std::to_string(dv) + " Gruppe " +
-                                               std::to_string(gruppe) + " Wahl " + std::to_string(wahl);
+                        const std::string wo = "Zeile " + std::to_string(zeile) + " Land " +
+                                               std::to_string(land) + " Verhältnis " + std::to_string(dv) +
+                                               " Gruppe " + std::to_string(gruppe) + " Wahl " +
+                                               std::to_string(wahl);
                         const Vorschriftantwort v =
                             vorschrift(zeile, {a, 0, 2019, "1-12-03-04 01", "1-12-03-04 01", "Zeile 6"});
                         if (zeile == 0)
@@ -362,7 +407,8 @@ TEST(Zeilenlinks, JedeAntwortFuehrtZuEinerAdresseOderAblehnung) {
             a[20] = 3;
             const std::string wo = "Zeile " + std::to_string(zeile) + " Land " + std::to_string(land) +
                                    " Verhältnis 12 Gruppe 14 Wahl 0";
-            const Vorschriftantwort v = vorschrift(zeile, {a, 0, 2019, "1-12-03-04 01", "1-12-03-04 01", "Zeile 6"});
+            const Vorschriftantwort v =
+                vorschrift(zeile, {a, 0, 2019, "1-12-03-04 01", "1-12-03-04 01", "Zeile 6"});
             const Linkanfrage h = zeilenhilfe(zeile, a);
             EXPECT_EQ(erste.at(wo), beschreibung(v) + " " + h.linkcode + h.pfad) << wo;
         }
