@@ -18,6 +18,7 @@
 #include "dialog/tablett_fenster.h"
 #include "dialog/vorschrift.h"
 #include "lines/zeileneingabe.h"
+#include "lines/zeilenhinweise.h"
 #include "platform/druck/pdfflaeche.h"
 #include "platform/ui/auswahlliste.h"
 #include "platform/ui/befehlsknopf.h"
@@ -216,6 +217,27 @@ TEST_F(Befehlszieletest, HilfeUndVorschriftDerZeilen) {
         EXPECT_EQ(meldungen.aufrufe[0].titel, "Alle Hilfetexte und Vorschriften nur noch im Internet");
     }
     EXPECT_TRUE(geöffneteseiten.empty());
+}
+
+// Line icon 7 opens the pay table of the case's service and month; a relation without tables hears
+// so before the router's "no page".
+TEST_F(Befehlszieletest, TariftabelleDesFalles) {
+    z().stand.akteinstellungssatz.herausgeberadresse = "https://verlag.example";
+    const int jahresindex = z().stand.jahresindex;
+    z().rechnung.zeilenauswahl[4] = 10;
+    z().rechnung.zeilenauswahl[20] = 2;
+    klicken("extra7");
+    ASSERT_EQ(geöffneteseiten.size(), 1u) << meldungen.letztertext();
+    EXPECT_EQ(geöffneteseiten[0], "https://verlag.example/TVoed/!SSL!/WebHelp/index.htm??#20153Bund.htm");
+    EXPECT_EQ(z().stand.jahresindex, jahresindex);
+
+    z().rechnung.zeilenauswahl[4] = 26;
+    meldungen.aufrufe.clear();
+    klicken("extra7");
+    ASSERT_EQ(meldungen.aufrufe.size(), 2u);
+    EXPECT_EQ(meldungen.aufrufe[0].text, tariffehlttext);
+    EXPECT_EQ(meldungen.aufrufe[1].text, linkmeldung(Linkablehnung::keineseite).text);
+    EXPECT_EQ(geöffneteseiten.size(), 1u);
 }
 
 TEST_F(Befehlszieletest, HoehergruppierungUndSonderregelNennenIhrFenster) {
