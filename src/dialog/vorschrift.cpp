@@ -32,7 +32,7 @@ struct Fall {
     int dv = 0;     // employment relation
     int gruppe = 0; // pay group
     const Vorschriftlage* lage = nullptr;
-    int wahl(int index) const { return linienwahl(lage->zeilenauswahl, index); }
+    int wahl(int index) const { return auswahlwert(lage->zeilenauswahl, index); }
     int eigene() const { return wahl(zeile); } // the line's own option
     Tabellenlage tabelle() const { return {land, dv, gruppe, wahl(20), lage->arbeitsjahr}; }
 };
@@ -94,154 +94,74 @@ constexpr Tabellenzeile sechsmal(Zelle z, std::array<Zelle, 13> beschäftigte) {
 }
 
 // Index: the line (0 and 2 unused; 13 and 14 share 12).
+// clang-format off
 const std::array<Tabellenzeile, 23>& allgemeinetabelle() {
     static const std::array<Tabellenzeile, 23> t = [] {
         std::array<Tabellenzeile, 23> a{};
-        a[1] = {P("127", "Index"),
-                R("122", 2),
-                P("127", "Index"),
-                P("127", "Index"),
-                P("127", "Index"),
-                R("122", 5),
-                P("131", "A16_Bund"),
-                P("192", "A17"),
-                P("131", "V16"),
-                P("131", "P16"),
-                P("131", "P12_2"),
-                G,
-                _,
-                P("192", "A17"),
-                P("135", "TVKBv032014"),
-                P("187", "PKWTabelle-West"),
-                G,
-                G,
-                R("149", 22)};
+        a[1] = {P("127", "Index"), R("122", 2), P("127", "Index"), P("127", "Index"), P("127", "Index"),
+                R("122", 5), P("131", "A16_Bund"), P("192", "A17"), P("131", "V16"), P("131", "P16"),
+                P("131", "P12_2"), G, _, P("192", "A17"), P("135", "TVKBv032014"),
+                P("187", "PKWTabelle-West"), G, G, R("149", 22)};
         a[3] = sechsmal(P("116", "40-Stufen"),
-                        {P("131", "A17"), P("192", "A17"), P("131", "V17"), P("131", "P17"), P("131", "P17"),
-                         _, P("131", "A17"), P("192", "A17"), _, P("192", "TVUe-L/Titelblatt"), _, _,
-                         R("149", 43)});
-        a[4] = {P("128", "IndexA"),
-                P("128", "IndexB"),
-                P("128", "IndexC"),
-                P("128", "IndexW"),
-                P("128", "IndexR"),
-                P("128", "Index"),
-                P("131", "A1"),
-                P("192", "A1"),
-                P("131", "V0"),
-                P("131", "P0"),
-                P("131", "P12_2"),
-                G,
-                P("131", "K0"),
-                P("192", "B43-1"),
-                P("131", "TVKBInh"),
-                P("187", "PKWTitel"),
-                G,
-                G,
-                R("149", 66)};
-        a[5] = {G,
-                G,
-                P("360", "Landesbesoldungsordnung"),
-                G,
-                G,
-                R("000", 78),
-                P("131", "A12_Bund"),
-                P("192", "A12"),
-                P("131", "V12"),
-                P("131", "P12"),
-                G,
-                G,
-                P("131", "K12"),
-                P("183", "4-01-01-15"),
-                P("131", "TVKB5"),
-                P("187", "PKW5"),
-                G,
-                G,
-                G};
-        a[6] = {G,
-                G,
-                G,
-                G,
-                G,
-                _,
-                N3,
-                N3,
-                P("131", "V12"),
-                P("131", "P12"),
-                G,
-                G,
-                P("131", "K0"),
-                N3,
-                P("131", "TVKB5"),
-                P("187", "PKW5"),
-                G,
-                G,
-                G};
-        a[7] = {P("116", "27-Bemessung-alt"),
-                R("122", 101),
-                P("116", "27-Bemessung-alt"),
-                P("116", "27-Bemessung-alt"),
-                P("116", "27-Bemessung-alt"),
-                R("121", 102),
-                P("131", "A16_Bund"),
-                P("192", "A16"),
-                P("131", "V16"),
-                P("131", "P16"),
-                P("131", "P12_2"),
-                G,
-                P("131", "K15"),
-                P("192", "A16"),
-                P("131", "TVKB4"),
-                P("187", "PKW5"),
-                G,
-                G,
-                R("149", 115)};
+                        {P("131", "A17"), P("192", "A17"), P("131", "V17"), P("131", "P17"), P("131", "P17"), _,
+                         P("131", "A17"), P("192", "A17"), _, P("192", "TVUe-L/Titelblatt"), _, _, R("149", 43)});
+        a[4] = {P("128", "IndexA"), P("128", "IndexB"), P("128", "IndexC"), P("128", "IndexW"),
+                P("128", "IndexR"), P("128", "Index"), P("131", "A1"), P("192", "A1"), P("131", "V0"),
+                P("131", "P0"), P("131", "P12_2"), G, P("131", "K0"), P("192", "B43-1"), P("131", "TVKBInh"),
+                P("187", "PKWTitel"), G, G, R("149", 66)};
+        a[5] = {G, G, P("360", "Landesbesoldungsordnung"), G, G, R("000", 78), P("131", "A12_Bund"),
+                P("192", "A12"), P("131", "V12"), P("131", "P12"), G, G, P("131", "K12"),
+                P("183", "4-01-01-15"), P("131", "TVKB5"), P("187", "PKW5"), G, G, G};
+        a[6] = {G, G, G, G, G, _, N3, N3, P("131", "V12"), P("131", "P12"), G, G, P("131", "K0"), N3,
+                P("131", "TVKB5"), P("187", "PKW5"), G, G, G};
+        a[7] = {P("116", "27-Bemessung-alt"), R("122", 101), P("116", "27-Bemessung-alt"),
+                P("116", "27-Bemessung-alt"), P("116", "27-Bemessung-alt"), R("121", 102),
+                P("131", "A16_Bund"), P("192", "A16"), P("131", "V16"), P("131", "P16"), P("131", "P12_2"), G,
+                P("131", "K15"), P("192", "A16"), P("131", "TVKB4"), P("187", "PKW5"), G, G, R("149", 115)};
         a[8] = sechsmal(P("116", "40-Stufen"),
                         {P("131", "Tue11"), P("185", "TVUe-11"), R("055", 130), R("055", 130), R("055", 130),
-                         R("055", 130), R("055", 130), P("185", "TVUe-11"), P("131", "Tue6"),
-                         P("185", "TVUe-11"), _, _, _});
+                         R("055", 130), R("055", 130), P("185", "TVUe-11"), P("131", "Tue6"), P("185", "TVUe-11"),
+                         _, _, _});
         a[9] = sechsmal(P("310", "A/Allgemeine-Stellenzulage"),
-                        {P("131", "Tue6"), P("185", "TVUe-6"), R("055", 148), R("055", 148), P("010", sue9),
-                         _, R("055", 148), P("185", "TVUe-6"), _, _, _, _, _});
+                        {P("131", "Tue6"), P("185", "TVUe-6"), R("055", 148), R("055", 148), P("010", sue9), _,
+                         R("055", 148), P("185", "TVUe-6"), _, _, _, _, _});
         a[10] = sechsmal(P("360", "VWL-Gesetz"),
-                         {P("131", "A23"), P("192", "A23"), P("131", "V23"), P("131", "P23"), P("131", "P23"),
-                          G, P("131", "K23"), P("192", "A23"), P("131", "A23"), P("192", "A23"), G, G,
-                          R("149", 161)});
+                         {P("131", "A23"), P("192", "A23"), P("131", "V23"), P("131", "P23"), P("131", "P23"), G,
+                          P("131", "K23"), P("192", "A23"), P("131", "A23"), P("192", "A23"), G, G, R("149", 161)});
         a[11] = sechsmal(H(linkhost::leistungsstufen),
-                         {P("131", "A18_Bund"), P("192", "A18"), P("131", "V18"), P("131", "P18"),
-                          P("131", "P18"), G, P("131", "K18"), P("192", "A18"), P("131", "A18_Bund"),
-                          P("192", "A18"), G, G, R("149", 174)});
+                         {P("131", "A18_Bund"), P("192", "A18"), P("131", "V18"), P("131", "P18"), P("131", "P18"),
+                          G, P("131", "K18"), P("192", "A18"), P("131", "A18_Bund"), P("192", "A18"), G, G,
+                          R("149", 174)});
         a[12] = sechsmal(Z, {N5, P("184", egz), P("131", "V8"), P("131", "P8"), P("131", "P8"), G,
                              P("131", "K18"), P("184", egz), _, P("184", egz), _, R("174", 902), _});
         a[13] = a[12];
         a[14] = a[12];
-        a[15] =
-            sechsmal(H(linkhost::mehrarbeit), {P("131", "A8"), P("192", "A8"), P("131", "V8"), P("131", "P8"),
-                                               P("131", "P8"), G, P("131", "K8_1"), P("192", "A8"),
-                                               P("131", "TVKB5"), P("192", "A8"), G, G, R("149", 223)});
+        a[15] = sechsmal(H(linkhost::mehrarbeit),
+                         {P("131", "A8"), P("192", "A8"), P("131", "V8"), P("131", "P8"), P("131", "P8"), G,
+                          P("131", "K8_1"), P("192", "A8"), P("131", "TVKB5"), P("192", "A8"), G, G,
+                          R("149", 223)});
         a[16] = a[15];
-        a[17] =
-            sechsmal(S2, {P("131", "A23"), P("192", "A26"), P("131", "V23"), P("131", "P23"), P("131", "P23"),
-                          G, P("131", "K23"), P("192", "A26"), P("131", "A23"), P("192", "A26"), G, G, _});
-        a[18] = sechsmal(S2, {P("131", "A20"), P("192", "A20"), P("131", "V20"), P("131", "P20"),
-                              P("131", "P20"), G, P("131", "K20"), P("192", "A20"), P("131", "A20"),
-                              P("192", "A20"), G, G, R("149", 245)});
+        a[17] = sechsmal(S2, {P("131", "A23"), P("192", "A26"), P("131", "V23"), P("131", "P23"), P("131", "P23"),
+                              G, P("131", "K23"), P("192", "A26"), P("131", "A23"), P("192", "A26"), G, G, _});
+        a[18] = sechsmal(S2, {P("131", "A20"), P("192", "A20"), P("131", "V20"), P("131", "P20"), P("131", "P20"),
+                              G, P("131", "K20"), P("192", "A20"), P("131", "A20"), P("192", "A20"), G, G,
+                              R("149", 245)});
         a[19] = sechsmal(_, {P("131", "A18_Bund"), P("192", "A18"), P("131", "V18"), P("131", "P18"),
                              P("131", "P18"), G, P("131", "K18"), P("192", "A18"), P("131", "A18_Bund"),
                              P("192", "A22"), G, G, _});
         a[20] = sechsmal(P("116", "3-Anspruch-auf-Besoldung"),
-                         {P("131", "A24"), P("192", "A24"), P("131", "V24"), P("131", "P24"), P("131", "P24"),
-                          G, P("131", "K24"), P("192", "A24"), P("131", "A24"), P("192", "A24"), G, G,
-                          R("149", 270)});
-        a[21] = sechsmal(N6, {P("131", "A11"), P("192", "A11"), P("131", "V11"), P("131", "P11"),
-                              P("131", "P11"), G, P("131", "K11"), P("192", "A11"), P("131", "A24"),
-                              P("192", "A11"), G, G, R("149", 282)});
+                         {P("131", "A24"), P("192", "A24"), P("131", "V24"), P("131", "P24"), P("131", "P24"), G,
+                          P("131", "K24"), P("192", "A24"), P("131", "A24"), P("192", "A24"), G, G, R("149", 270)});
+        a[21] = sechsmal(N6, {P("131", "A11"), P("192", "A11"), P("131", "V11"), P("131", "P11"), P("131", "P11"),
+                              G, P("131", "K11"), P("192", "A11"), P("131", "A24"), P("192", "A11"), G, G,
+                              R("149", 282)});
         a[22] = sechsmal(N7, {P("131", "A22"), P("192", "A22"), P("131", "V22"), P("131", "P22"), _, G,
                               P("131", "K22"), P("192", "A22"), P("131", "A24"), P("192", "A22"), G, G, _});
         return a;
     }();
     return t;
 }
+// clang-format on
 
 // Relations 6 and 7 take the civil servants' cell on these lines.
 bool beamtenzelle(int zeile) {
@@ -1158,7 +1078,7 @@ Vorschriftantwort vorschrift(int zeile, const Vorschriftlage& lage) {
     // Line 0 exports the month's table in every state.
     if (zeile == 0)
         return {lage.monatsanzeige == 12 ? Vorschriftziel::jahresexport : Vorschriftziel::export_, {}};
-    const auto wahl = [&lage](int i) { return linienwahl(lage.zeilenauswahl, i); };
+    const auto wahl = [&lage](int i) { return auswahlwert(lage.zeilenauswahl, i); };
     const Fall f{zeile, wahl(2), wahl(4), wahl(5), &lage};
     const auto antwort = [](Anfrage a) { return Vorschriftantwort{Vorschriftziel::seite, std::move(a)}; };
     // Codes outside the tables have no page, never a neighbour's.

@@ -94,14 +94,14 @@ template <std::size_t N> std::optional<std::string> grade(const std::array<const
 
 } // namespace
 
-int linienwahl(std::span<const std::int16_t> zeilenauswahl, int index) {
+int auswahlwert(std::span<const std::int16_t> zeilenauswahl, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < zeilenauswahl.size()
                ? int{zeilenauswahl[static_cast<std::size_t>(index)]}
                : 0;
 }
 
 Linkanfrage zeilenhilfe(int zeile, std::span<const std::int16_t> zeilenauswahl) {
-    const auto wahl = [zeilenauswahl](int i) { return linienwahl(zeilenauswahl, i); };
+    const auto wahl = [zeilenauswahl](int i) { return auswahlwert(zeilenauswahl, i); };
     if (zeile < 0 || zeile >= static_cast<int>(festeseiten.size())) return Linkanfrage::keineseite();
     const int dv = wahl(4);
     switch (zeile) {

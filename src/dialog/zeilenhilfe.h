@@ -14,7 +14,7 @@
 namespace verdanto {
 
 // The option `index` of the case month's line choices; 0 where the choices do not reach.
-int linienwahl(std::span<const std::int16_t> zeilenauswahl, int index);
+int auswahlwert(std::span<const std::int16_t> zeilenauswahl, int index);
 
 // The request of line `zeile`'s help button for the line choices of the case month (element 2 state,
 // 4 employment relation, the line's own element, 25 for line 41).
