@@ -3,6 +3,7 @@
 // implementations.
 
 #include "app/befehle_fenster.h"
+#include "app/gehaltsdruckberichte_fenster.h"
 #include "app/hauptfenstersteuerung.h"
 #include "app/jahresuebertrag.h"
 #include "app/ordnerdialog.h"
@@ -508,6 +509,7 @@ void Programm::teileverbinden() {
 
     // The reports open in the print preview under the names the commands give; a report not built
     // yet has no entry, so its command says that it is not available.
+    gehaltsdruckberichteeintragen(*this);
     katalogeintragen(
         berichte, [this]() -> Vorschaustarter& { return vorschau(); },
         [&r](const std::string& starter, std::function<void()> start) {
