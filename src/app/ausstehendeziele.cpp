@@ -38,6 +38,7 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"kvpflichtbriefdrucken", berichte},
         {"jahresausgleichdrucken", berichte},
         {"monatsgehälterbriefdrucken", berichte},
+        {"ansicht", berichte},
         {"bildschirmdrucken", "Bildschirmdruck"},
         {"schwarzweißdrucken", "Bildschirmdruck"},
         {"Seriendruck", "Seriendruck"},
@@ -48,7 +49,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"JDA", assistenten},
         {"Höhergruppierung", assistenten},
         {"Form2", "Jahresübersicht und Arbeitgeberaufwand"},
-        {"Form3", "Jahresübersicht und Arbeitgeberaufwand"},
         {"Zuschläge", "Zuschläge und Sonderregelungen"},
         {"Sonderregelungen", "Zuschläge und Sonderregelungen"},
         {"Struktur", "Strukturausgleich und Besitzstände"},
@@ -65,6 +65,7 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 200", altersteilzeit},
         {"Seite 148", "Import und Export"},
         {"Seite 149", "Import und Export"},
+        {"export", "Import und Export"},
     };
     return liste;
 }
