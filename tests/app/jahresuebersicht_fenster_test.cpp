@@ -30,7 +30,8 @@ class Jahresuebersichttest : public test::Programmtest {
 protected:
     void SetUp() override {
         test::Programmtest::SetUp();
-        starten();
+        starten(true); // with the texts and tables the program ships
+
         Programmzustand& z = programm->zustand;
         for (int n = 0; n < 2; ++n)
             fallhinzufügen();
@@ -100,8 +101,16 @@ protected:
     void zelleklicken(Jahresübersichtfenster& f, int zeile, int spalte) {
         ui::Gitter& g = gitter(f);
         int x = -1, y = -1;
-        for (int px = 0; px < g.width() && x < 0; ++px)
-            if (g.spaltebeipixel(px) == spalte) x = px + 3;
+        const auto suchen = [&] {
+            for (int px = 0; px < g.width() && x < 0; ++px)
+                if (g.spaltebeipixel(px) == spalte) x = px + 3;
+        };
+        suchen();
+        if (x < 0) {
+            // Scrolled out of sight on a small screen: the user scrolls to it first.
+            g.linkespaltesetzen(spalte);
+            suchen();
+        }
         for (int py = 0; py < g.height() && y < 0; ++py)
             if (g.zeilebeipixel(py) == zeile) y = py + 2;
         ASSERT_GE(x, 0);

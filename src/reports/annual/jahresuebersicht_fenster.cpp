@@ -4,6 +4,8 @@
 #include "platform/ui/gitter.h"
 #include "platform/ui/rollbalken.h"
 
+#include <QFontMetrics>
+
 #include <numeric>
 
 namespace verdanto {
@@ -59,7 +61,7 @@ Rechteck Jahresübersichtfenster::platz() const {
 void Jahresübersichtfenster::aufbauen(Farbwert hintergrund) {
     hintergrundfarbesetzen(hintergrund);
     gitter_ = steuerelement<ui::Gitter>(this, "MSFlexGrid1");
-    gitter_->balkensetzen(ui::Gitterbalken::keine);
+    gitter_->balkensetzen(ui::Gitterbalken::waagrecht);
     gitter_->beizellklick = [this](int zeile, int spalte) { zellegeklickt(zeile, spalte); };
 
     rollbalken_ = steuerelement<ui::Rollbalken>(this, "HScroll1");
@@ -143,7 +145,8 @@ void Jahresübersichtfenster::rasterübernehmen() {
     for (int z = 0; z < raster_.zeilen; ++z)
         g.zeilenhöhesetzen(z, raster_.zeilenhöhen[static_cast<std::size_t>(z)]);
     for (int s = 0; s < raster_.spalten; ++s)
-        g.spaltenbreitesetzen(s, raster_.spaltenbreiten[static_cast<std::size_t>(s)]);
+        g.spaltenbreitesetzen(s,
+                              std::max(raster_.spaltenbreiten[static_cast<std::size_t>(s)], textbreite(s)));
     for (int z = 0; z < raster_.zeilen; ++z)
         for (int s = 0; s < raster_.spalten; ++s) {
             const Rasterzelle& c = raster_.zelle(z, s);
@@ -158,6 +161,21 @@ void Jahresübersichtfenster::rasterübernehmen() {
             g.zellausrichtungsetzen(z, s, ausrichtung(c.ausrichtung));
         }
     g.neuzeichnensetzen(true);
+}
+
+// A column is at least as wide as its widest text, so that no amount loses its leading digits on a
+// small screen; the grid then scrolls sideways.
+int Jahresübersichtfenster::textbreite(int spalte) const {
+    int breite = 0;
+    for (int z = 0; z < raster_.zeilen; ++z) {
+        const Rasterzelle& c = raster_.zelle(z, spalte);
+        if (c.text.empty()) continue;
+        QFont schrift = gitter_->font();
+        schrift.setPointSizeF(c.größe);
+        schrift.setBold(c.fett);
+        breite = std::max(breite, QFontMetrics(schrift).horizontalAdvance(QString::fromStdString(c.text)));
+    }
+    return breite > 0 ? eigenermassstab().twips(breite + 8) : 0;
 }
 
 void Jahresübersichtfenster::fallgewählt() {

@@ -47,6 +47,7 @@ private:
     void rasterübernehmen();
     void fallgewählt();
     void zellegeklickt(int zeile, int spalte);
+    int textbreite(int spalte) const;
     Rechteck platz() const;
 
     Jahresübersichtzustand zustand_;
