@@ -3,6 +3,7 @@
 #include "app/befehle_fenster.h"
 #include "app/jahresuebersichtfall.h"
 #include "app/programm_fenster.h"
+#include "basis/befehlsgrenze.h"
 #include "casefiles/einstellungen.h"
 #include "platform/ui/massstab.h"
 #include "reports/annual/jahresuebersicht_fenster.h"
@@ -72,8 +73,13 @@ void fensterzeigen(Programm& p, QPointer<Jahresübersichtfenster>& offen, int fa
     zustand.ansicht = ansicht;
     zustand.übersichtsfall = fall;
     Jahresübersichtfenster::Wege wege;
+    // A file that cannot be read leaves an empty grid and says why; the window stays usable.
     wege.ansichtbauen = [&p, schirm](const Jahresübersichtzustand& ü, int gitterhöhe) {
-        return monatsgehälterbilden(p.zustand, p.bildschirm.zeilen(), ü, gitterhöhe, schirm.breite);
+        Jahresraster raster;
+        befehlsgrenze(p.meldungen, [&] {
+            raster = monatsgehälterbilden(p.zustand, p.bildschirm.zeilen(), ü, gitterhöhe, schirm.breite);
+        });
+        return raster;
     };
     wege.monatöffnen = [&p](int f, int m) { monatöffnen(p, f, m); };
     wege.hilfe = [&p] { p.fenster.linköffnen("111", "31"); };

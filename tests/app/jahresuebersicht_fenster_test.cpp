@@ -302,8 +302,21 @@ TEST_F(Jahresuebersichttest, AndereAnsichtenNochNichtVerfuegbar) {
         ASSERT_FALSE(meldungen.aufrufe.empty()) << knopf;
         EXPECT_NE(meldungen.aufrufe.back().text.find("noch nicht verfügbar"), std::string::npos);
     }
-    // Help opens the overview's help through the link router.
+    // Help goes through the link router: it opens the page or says why it opens none.
+    meldungen.aufrufe.clear();
     knopfklicken(f, "SSCommand5");
+    EXPECT_FALSE(meldungen.aufrufe.empty() && geöffneteseiten.empty());
+}
+
+// Icon 46 while the window is open builds it again on the main window's case.
+TEST_F(Jahresuebersichttest, ErneutesOeffnenBautNeu) {
+    Jahresübersichtfenster& f = öffnen();
+    schritt(f, true);
+    ASSERT_EQ(f.zustand().übersichtsfall, 2);
+    Jahresübersichtfenster& g = öffnen();
+    EXPECT_EQ(&g, &f);
+    EXPECT_EQ(g.zustand().übersichtsfall, 1);
+    EXPECT_EQ(g.raster().text(15, 1), "0,00");
 }
 
 } // namespace
