@@ -2,21 +2,22 @@
 // What the benchmarks share besides the test fixtures (temporary folders, tariff files): a main window
 // that shows nothing, a user area started on the 2019 tariff files, and cases copied many times.
 
+#include "basis/meldungen.h"
 #include "basis/testordner.h"
 #include "calc/monatsrechner.h"
 #include "casefiles/dateipfade.h"
+#include "casefiles/falldienste.h"
 #include "casefiles/hauptfensterstart.h"
 #include "casefiles/monatssatz.h"
 #include "casefiles/programmstart.h"
 #include "casefiles/stammsatz.h"
 #include "tarifhilfen.h"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <stdexcept>
-
-#include <array>
-#include <cstdint>
 #include <string>
 
 namespace verdanto::bench {
@@ -89,5 +90,32 @@ inline void fällevervielfältigen(const std::filesystem::path& user, std::initi
         }
     }
 }
+
+// A user area of `anzahl` copies of case 1 in 2019, started as the program starts: the working state
+// `z` has the year's files open.
+struct Fallbestandumgebung {
+    test::Testordner testordner;
+    std::filesystem::path ordner = testordner.pfad();
+    SkriptMeldungen meldungen;
+    OhneMonatsrechner rechner;
+    OhneFallanzeige anzeige;
+    Falldienste dienste{meldungen, rechner, anzeige};
+    Stillesfenster fenster;
+    Programmzustand z;
+
+    explicit Fallbestandumgebung(int anzahl) {
+        std::filesystem::create_directories(ordner / "Texte");
+        std::filesystem::create_directories(ordner / "Tarife");
+        {
+            Programmzustand erster;
+            if (!programmstarten(erster, dienste, fenster, ordner))
+                throw std::runtime_error(meldungen.letztertext());
+            erster.dateien.allesschließen();
+        }
+        fällevervielfältigen(ordner / "User001", {2019}, anzahl);
+        if (!programmstarten(z, dienste, fenster, ordner)) throw std::runtime_error(meldungen.letztertext());
+        if (z.stand.fallanzahl != anzahl) throw std::runtime_error("Fallanzahl");
+    }
+};
 
 } // namespace verdanto::bench

@@ -6,6 +6,7 @@
 #include "app/beitragsnachweise_fenster.h"
 #include "app/gehaltsdruckberichte_fenster.h"
 #include "app/hauptfenstersteuerung.h"
+#include "app/jahresuebersicht_fenster.h"
 #include "app/jahresuebertrag.h"
 #include "app/ordnerdialog.h"
 #include "app/programm_fenster.h"
@@ -512,6 +513,7 @@ void Programm::teileverbinden() {
     // yet has no entry, so its command says that it is not available.
     beitragsnachweiseeintragen(*this);
     gehaltsdruckberichteeintragen(*this);
+    jahresübersichtverbinden(*this);
     katalogeintragen(
         berichte, [this]() -> Vorschaustarter& { return vorschau(); },
         [&r](const std::string& starter, std::function<void()> start) {

@@ -92,34 +92,55 @@ void eigentexteeinsetzen(Auswahllisten& l, const Monatsrechnung& r) {
 
 } // namespace
 
-void programmzeilenbilden(Programmzeilen& p, Monatslauf& lauf, Meldungen& meldungen) {
-    Programmzustand& zustand = lauf.zustand;
-    Monatsrechnung& r = zustand.rechnung;
-    const int jahr = zustand.stand.arbeitsjahr;
-    const auto& k = zustand.dateien.jahrestextdatei;
-    if (p.listen.jahr != jahr) auswahllistenfüllen(p.listen, zustand);
+namespace {
 
+// The year's lists when they belong to another year, and the case names and cost centres.
+void jahreslistenbilden(Programmzeilen& p, const Programmzustand& zustand) {
+    if (p.listen.jahr != zustand.stand.arbeitsjahr) auswahllistenfüllen(p.listen, zustand);
     fallnamenlisteführen(p.listen[0], zustand.stand.fallnamen);
     for (std::size_t i = 0; i < zustand.stand.kostenstellenliste.size(); ++i)
         p.listen[27].setzen(static_cast<int>(i), zustand.stand.kostenstellenliste[i]);
-    p.datumssymbolsichtbar =
-        datumsartenlistefüllen(p.listen[1], r, jahr, zustand.stand.fallnummer, k, meldungen);
+}
+
+// The case lists from line 5 on and every caption; the step list only with a month calculation.
+void falllistenbilden(Programmzeilen& p, Monatsrechnung& r, const Programmzustand& zustand,
+                      Monatslauf* lauf) {
+    const int jahr = zustand.stand.arbeitsjahr;
+    const auto& k = zustand.dateien.jahrestextdatei;
     p.gruppensymbolsichtbar = besoldungsgruppenlistefüllen(p.listen, r, jahr, k);
     dienstbezeichnungslistefüllen(p.listen[6], r, jahr, k);
     p.zeile3 = ehegattenlistefüllen(p.listen[3], r, k);
-    stufenlistefüllen(p.listen[7], lauf);
-    p.stufenanzahl = lauf.stand.stufenanzahl;
+    if (lauf) {
+        stufenlistefüllen(p.listen[7], *lauf);
+        p.stufenanzahl = lauf->stand.stufenanzahl;
+    }
     sonderzahlungstextesetzen(p.listen, r, jahr, k);
     leistungszulagenlistefüllen(p.listen[11], r, k);
     modelltexte(p.listen, r, zustand.parameter);
     zulagenlisten(p.listen, r, jahr, k);
     hamburgeintrag(p.listen[41], jahr, r.zeilenauswahl[20]);
     eigentexteeinsetzen(p.listen, r);
-
     zeilenbeschriftungensetzen(p, r, jahr, zustand.stand.fallnamen);
+}
+
+} // namespace
+
+void programmzeilenbilden(Programmzeilen& p, Monatslauf& lauf, Meldungen& meldungen) {
+    Programmzustand& zustand = lauf.zustand;
+    Monatsrechnung& r = zustand.rechnung;
+    jahreslistenbilden(p, zustand);
+    p.datumssymbolsichtbar =
+        datumsartenlistefüllen(p.listen[1], r, zustand.stand.arbeitsjahr, zustand.stand.fallnummer,
+                               zustand.dateien.jahrestextdatei, meldungen);
+    falllistenbilden(p, r, zustand, &lauf);
     p.ungültigezeilen.clear();
     for (int i = 0; i < Monatsrechnung::zeilen; ++i)
         if (!p.zeilen[static_cast<std::size_t>(i)].gültig) p.ungültigezeilen.push_back(i);
+}
+
+void fallzeilenbilden(Programmzeilen& p, Monatsrechnung& r, const Programmzustand& zustand) {
+    jahreslistenbilden(p, zustand);
+    falllistenbilden(p, r, zustand, nullptr);
 }
 
 void auswahlfehlermelden(const Programmzeilen& p, int fallnummer, Meldungen& meldungen) {

@@ -81,6 +81,12 @@ void auswahllistenfüllen(Auswahllisten& listen, const Programmzustand& zustand)
 // Builds every list and caption of the case month in the working arrays (see the file comment).
 void programmzeilenbilden(Programmzeilen& zeilen, Monatslauf& lauf, Meldungen& meldungen);
 
+// The lists and captions of a case month that is not the one shown, on copies the caller owns (a
+// year view of another case): the lists of `p` are those of the main window, rebuilt for the case of
+// `r` but for the step list (line 7, which needs the month calculation) and the date kinds (line 1,
+// whose check repairs the stored month).
+void fallzeilenbilden(Programmzeilen& p, Monatsrechnung& r, const Programmzustand& zustand);
+
 // Reports the lines whose stored option lies outside their list, once, naming the case; a month
 // loader calls it after programmzeilenbilden.
 void auswahlfehlermelden(const Programmzeilen& zeilen, int fallnummer, Meldungen& meldungen);

@@ -1,0 +1,126 @@
+#include "app/jahresuebersicht_fenster.h"
+
+#include "app/befehle_fenster.h"
+#include "app/jahresuebersichtfall.h"
+#include "app/programm_fenster.h"
+#include "basis/befehlsgrenze.h"
+#include "casefiles/einstellungen.h"
+#include "platform/ui/massstab.h"
+#include "reports/annual/jahresuebersicht_fenster.h"
+
+#include <QPointer>
+#include <QScreen>
+
+namespace verdanto {
+
+namespace {
+
+// The view names of the line icons, for the views that are not built yet.
+const char* ansichtsname(int ansicht) {
+    switch (ansicht) {
+    case ansichtgehaltundaufwand:
+        return "Jahresübersicht Gehälter und Arbeitgeberaufwand";
+    case ansichtarbeitgeberaufwand:
+        return "Jahresübersicht Arbeitgeberaufwand";
+    case ansichteinstellungen:
+        return "Kontrolle der Einstellungen";
+    default:
+        return "Jahresübersicht";
+    }
+}
+
+struct Bildschirmtwips {
+    int breite = 0;
+    int höhe = 0;
+};
+
+Bildschirmtwips bildschirmtwips(const QWidget& fenster) {
+    const QScreen* schirm = fenster.screen();
+    if (!schirm) return {28800, 16200};
+    const ui::Massstab m = ui::Massstab::bildschirm(&fenster);
+    const QRect r = schirm->availableGeometry();
+    return {m.twips(r.width()), m.twips(r.height())};
+}
+
+int zahl(const std::string& text) {
+    try {
+        return std::stoi(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void monatöffnen(Programm& p, int fall, int monatsindex) {
+    Hauptfenstersteuerung& s = p.fenster.steuerung();
+    if (fall != p.zustand.stand.fallnummer) {
+        s.fallnummergeändert(std::to_string(fall));
+        p.fenster.fallboxtextsetzen(std::to_string(fall));
+    }
+    s.monatklicken(monatsindex);
+}
+
+void fensterzeigen(Programm& p, QPointer<Jahresübersichtfenster>& offen, int fall, int ansicht) {
+    if (offen) {
+        offen->öffnen(fall, ansicht);
+        offen->raise();
+        return;
+    }
+    Arbeitsstand& st = p.zustand.stand;
+    const Bildschirmtwips schirm = bildschirmtwips(p.fenster);
+    const Rechteck platz = jahresfensterplatz(
+        {st.form3oben, st.form3links, st.form3höhe, zahl(st.form3breite)}, schirm.breite, schirm.höhe);
+    Jahresübersichtzustand zustand;
+    zustand.ansicht = ansicht;
+    zustand.übersichtsfall = fall;
+    Jahresübersichtfenster::Wege wege;
+    // A file that cannot be read leaves an empty grid and says why; the window stays usable.
+    wege.ansichtbauen = [&p, schirm](const Jahresübersichtzustand& ü, int gitterhöhe) {
+        Jahresraster raster;
+        befehlsgrenze(p.meldungen, [&] {
+            raster = monatsgehälterbilden(p.zustand, p.bildschirm.zeilen(), ü, gitterhöhe, schirm.breite);
+        });
+        return raster;
+    };
+    wege.monatöffnen = [&p](int f, int m) { monatöffnen(p, f, m); };
+    wege.hilfe = [&p] { p.fenster.linköffnen("111", "31"); };
+    wege.exportieren = [&p] {
+        p.fenster.befehle().ausführen(Befehl::fensteröffnen("export", "Daten exportieren"));
+    };
+    wege.drucken = [&p](const Jahresübersichtzustand&) {
+        p.fenster.befehle().ausführen(Befehl::berichtzeigen("ansicht", "Monatsgehälter drucken", 40));
+    };
+    wege.beigeschlossen = [&p](const Rechteck& r) {
+        Arbeitsstand& s = p.zustand.stand;
+        s.form3oben = r.oben;
+        s.form3links = r.links;
+        s.form3höhe = r.höhe;
+        s.form3breite = std::to_string(r.breite);
+        einstellungenspeichern(s, p.zustand.dateien);
+        p.fenster.befehle().tastenmoduszurücksetzen();
+    };
+    auto* f = new Jahresübersichtfenster(zustand, st.fallanzahl, platz, p.zustand.parameter.farbtabelle[0],
+                                         std::move(wege), &p.fenster);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    offen = f;
+    f->zeigen();
+}
+
+} // namespace
+
+Jahresübersichtöffner jahresübersichtverbinden(Programm& p) {
+    // The one window of the overview, while it is open.
+    auto offen = std::make_shared<QPointer<Jahresübersichtfenster>>();
+    Jahresübersichtöffner öffnen = [&p, offen](int fall, int ansicht) {
+        if (ansicht != ansichtmonatsgehälter) {
+            p.meldungen.meldung(befehlnichtverfügbar(ansichtsname(ansicht)), Knoepfe::ok, Symbol::information,
+                                nichtverfügbartitel);
+            return;
+        }
+        fensterzeigen(p, *offen, fall, ansicht);
+    };
+    p.fenster.befehle().befehlsregister().eintragen(
+        "Form3", [&p, öffnen](const Befehl& b) { öffnen(p.zustand.stand.fallnummer, b.wert); });
+    return öffnen;
+}
+
+} // namespace verdanto

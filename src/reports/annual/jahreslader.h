@@ -1,0 +1,38 @@
+#pragma once
+// The four year loaders: each reads the twelve stored months of one case (and, for the levy, its
+// master record) into records of its own and condenses them into a year table. They read only; the
+// month the main window works on is never touched.
+//
+// Units: `gehaltundaufwandladen` holds whole cents in every row; the others hold euros, except row 41
+// of `arbeitgeberaufwandladen` (cents). `einstellungsjahrladen` holds option codes + 1 (0 = nothing
+// loaded) and has no year column.
+
+#include "casefiles/jahresdateien.h"
+#include "reports/annual/jahrestabelle.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace verdanto {
+
+struct Jahresladeauftrag {
+    int fall = 1;
+    int arbeitsjahr = 0;
+    std::int16_t insolvenzumlage = 0; // rate of the year, thousandths of a percent
+    Monatsmodus modus = Monatsmodus::einzeln;
+    int monatsindex = 12; // the main window's month (0..11, 12 = the year), for the change marks
+    std::span<const std::string> krankenkassenliste;
+    std::span<const std::string> kostenstellenliste;
+};
+
+// Rows 1..19 (cents): salary and employer-cost blocks; the cost centre of each month.
+Jahrestabelle gehaltundaufwandladen(Jahresdateien& dateien, const Jahresladeauftrag& auftrag);
+// Rows 0..42 (euros): pay lines and deductions, the month texts and the change marks of lines 1..55.
+Jahrestabelle monatsgehälterladen(Jahresdateien& dateien, const Jahresladeauftrag& auftrag);
+// Rows 0..41: pay lines and employer cost, the month texts and the change marks of lines 1..52.
+Jahrestabelle arbeitgeberaufwandladen(Jahresdateien& dateien, const Jahresladeauftrag& auftrag);
+// Rows 0..48: the option codes + 1 and a few amounts of every month.
+Jahrestabelle einstellungsjahrladen(Jahresdateien& dateien, const Jahresladeauftrag& auftrag);
+
+} // namespace verdanto

@@ -1,0 +1,54 @@
+#pragma once
+// The grid of a year view as data: cell texts and looks, row heights and column widths in twips and
+// the window caption. The view copies it into its grid control; the printouts read it too.
+
+#include "basis/dienste.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace verdanto {
+
+enum class Rasterausrichtung { links, mitte, rechts };
+
+struct Rasterzelle {
+    std::string text;
+    std::optional<Farbwert> hintergrund; // nullopt: the grid's own
+    std::optional<Farbwert> schrift;
+    bool fett = false;
+    bool unterstrichen = false;
+    double größe = 8;
+    Rasterausrichtung ausrichtung = Rasterausrichtung::rechts;
+};
+
+struct Jahresraster {
+    int zeilen = 0;
+    int spalten = 0;
+    int festzeilen = 1;
+    int festspalten = 1;
+    std::vector<Rasterzelle> zellen; // row by row
+    std::vector<int> zeilenhöhen;    // twips
+    std::vector<int> spaltenbreiten; // twips
+    Farbwert festfarbe = rgbfarbe(192, 192, 192);
+    Farbwert hintergrund = rgbfarbe(255, 255, 255);
+    std::string titel;
+    std::string tipptext;
+
+    Jahresraster() = default;
+    Jahresraster(int zeilenanzahl, int spaltenanzahl)
+        : zeilen(zeilenanzahl), spalten(spaltenanzahl),
+          zellen(static_cast<std::size_t>(zeilenanzahl * spaltenanzahl)),
+          zeilenhöhen(static_cast<std::size_t>(zeilenanzahl)),
+          spaltenbreiten(static_cast<std::size_t>(spaltenanzahl)) {}
+
+    Rasterzelle& zelle(int zeile, int spalte) {
+        return zellen.at(static_cast<std::size_t>(zeile * spalten + spalte));
+    }
+    const Rasterzelle& zelle(int zeile, int spalte) const {
+        return zellen.at(static_cast<std::size_t>(zeile * spalten + spalte));
+    }
+    const std::string& text(int zeile, int spalte) const { return zelle(zeile, spalte).text; }
+};
+
+} // namespace verdanto

@@ -1,0 +1,58 @@
+#pragma once
+// The monthly-salaries view of the annual overview as a grid model: the pay lines with the option of
+// each and its change mark, gross pay, performance pay, the middle part (A: tax and insurance bases;
+// B: grade, step, family level, hours, days, cost centre), taxes with their flat-rate parts,
+// contributions, child benefit, withholdings and the payout, month by month or accumulated.
+
+#include "reports/annual/jahresraster.h"
+#include "reports/annual/jahrestabelle.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace verdanto {
+
+// What the captions say, taken from the overview case itself (its record of the main window's month,
+// December in the annual view), never from the month the main window shows.
+struct Übersichtsfalltexte {
+    std::string fallname;
+    std::array<std::string, 56> optionstexte{}; // option text of line k at the case's own option
+    std::array<int, 56> auswahl{};              // the case's option of line k
+    std::int32_t zeile11wert = 0;               // line value 60 (cents) shown before option 6+ of line 11
+    std::vector<std::string> atvanteilliste;    // list of line 41
+    double kapitalsatz = 0.0;                   // capital contribution of the case's fund, percent
+    double kapitalan = 0.0;                     // of it the employee's part, percent
+    int dienstverhältnis = 0;                   // relation of the record (middle part B's captions)
+};
+
+struct Monatsgehälterauftrag {
+    int arbeitsjahr = 0;
+    bool mittelteila = true;
+    bool monateeinzeln = true;
+    int gitterhöhe = 0;                         // twips, before the rows are fitted
+    int bildschirmbreite = 0;                   // twips
+    Farbwert farbe0 = rgbfarbe(192, 192, 192);  // fixed row and column
+    Farbwert farbe15 = rgbfarbe(192, 192, 192); // separator rows
+};
+
+inline constexpr Farbwert rastergelb = rgbfarbe(255, 255, 0);
+inline constexpr Farbwert rasterhellgelb = rgbfarbe(255, 255, 192);
+inline constexpr Farbwert rasterweiß = rgbfarbe(255, 255, 255);
+
+// Amounts as the year grids show them: "###,##0.00" in German form.
+std::string jahresbetrag(Waehrung wert);
+
+// The middle part, rows 17 to 24 of the views with months in columns.
+void mittelteilatitel(Jahresraster& raster, const std::string& zeile23text);
+void mittelteilbtitel(Jahresraster& raster, int dienstverhältnis);
+void mittelteilaspaltefüllen(Jahresraster& raster, const Jahrestabelle& tabelle, int spalte);
+void mittelteilbspaltefüllen(Jahresraster& raster, const Jahrestabelle& tabelle, int spalte);
+void mittelteilanzeigen(Jahresraster& raster, const Jahrestabelle& tabelle, bool teila,
+                        const Übersichtsfalltexte& texte);
+
+// The view from the table of `monatsgehälterladen`.
+Jahresraster monatsgehälteranzeigen(const Jahrestabelle& tabelle, const Übersichtsfalltexte& texte,
+                                    const Monatsgehälterauftrag& auftrag);
+
+} // namespace verdanto

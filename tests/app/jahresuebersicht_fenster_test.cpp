@@ -1,0 +1,323 @@
+// The annual overview window in the program: line icon 46 opens it on the current case; stepping,
+// the month and middle-part buttons, a month click into the main window, Esc and the stored place.
+// The other views say that they are not built yet.
+
+#include "programmtest.h"
+
+#include "app/jahresuebersichtfall.h"
+#include "basis/satzdatei.h"
+#include "casefiles/dateipfade.h"
+#include "casefiles/fallverwaltung.h"
+#include "casefiles/fallzuruecksetzen.h"
+#include "platform/ui/befehlsknopf.h"
+#include "platform/ui/gitter.h"
+#include "platform/ui/rollbalken.h"
+#include "platform/ui/textfeld.h"
+#include "reports/annual/jahresuebersicht_fenster.h"
+
+#include <QScreen>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+
+namespace verdanto {
+namespace {
+
+using test::ereignisseabarbeiten;
+
+class Jahresuebersichttest : public test::Programmtest {
+protected:
+    void SetUp() override {
+        test::Programmtest::SetUp();
+        starten(true); // with the texts and tables the program ships
+
+        Programmzustand& z = programm->zustand;
+        for (int n = 0; n < 2; ++n)
+            fallhinzufügen();
+        // Case 2: a tariff employee (relation 10, group 5) with fund option 5 and its own name.
+        for (int m = 1; m <= 12; ++m) {
+            Monatssatz s = satzholen<Monatssatz>(z.dateien.monat(m), 2);
+            s.auswahlelement(4) = 10;
+            s.auswahlelement(5) = 5;
+            s.auswahlelement(7) = 2;
+            s.auswahlelement(25) = 5;
+            s.auswahlelement(38) = static_cast<std::int16_t>(m < 4 ? 0 : 1);
+            s.werte[22] = 300000 + m; // gross pay, cents
+            s.rechenwerte[7] = 250000;
+            satzablegen(z.dateien.monat(m), 2, s);
+        }
+        Stammsatz st = satzholen<Stammsatz>(z.dateien.stamm(), 2);
+        st.fallname = Festtext<35>("Zweiter Fall");
+        satzablegen(z.dateien.stamm(), 2, st);
+        // The main window on December of case 1.
+        fenster().steuerung().monatklicken(11);
+        ereignisseabarbeiten();
+        meldungen.aufrufe.clear();
+    }
+
+    void fallhinzufügen() {
+        Programmzustand& z = programm->zustand;
+        Arbeitsstand& st = z.stand;
+        const int gemerkt = st.fallnummer;
+        st.fallanzahl += 1;
+        st.fallnamen.resize(static_cast<std::size_t>(st.fallanzahl));
+        st.fallreihenfolge.resize(static_cast<std::size_t>(st.fallanzahl));
+        st.fallnamen.back() = standardfallname(st.fallanzahl);
+        st.fallnummer = st.fallanzahl;
+        fallanlegen(z, programm->falldienste);
+        st.fallnummer = gemerkt;
+        fallmonatholen(z, programm->falldienste);
+    }
+
+    Jahresübersichtfenster* übersicht() {
+        Jahresübersichtfenster* gefunden = nullptr;
+        for (QWidget* w : fenster().findChildren<QWidget*>())
+            if (auto* f = dynamic_cast<Jahresübersichtfenster*>(w); f && !f->istentladen()) gefunden = f;
+        return gefunden;
+    }
+    Jahresübersichtfenster& öffnen() {
+        klicken("extra46");
+        ereignisseabarbeiten();
+        Jahresübersichtfenster* f = übersicht();
+        if (!f) throw std::runtime_error("keine Jahresübersicht");
+        return *f;
+    }
+    static ui::Gitter& gitter(Jahresübersichtfenster& f) { return *f.findChild<ui::Gitter*>("MSFlexGrid1"); }
+    static std::string knopftext(Jahresübersichtfenster& f, const char* name) {
+        return f.findChild<ui::Befehlsknopf*>(name)->beschriftung();
+    }
+    void knopfklicken(Jahresübersichtfenster& f, const char* name) {
+        klicken(*f.findChild<QWidget*>(name));
+        ereignisseabarbeiten();
+    }
+    void schritt(Jahresübersichtfenster& f, bool rechts) {
+        f.findChild<ui::Rollbalken*>("HScroll1")
+            ->triggerAction(rechts ? QAbstractSlider::SliderSingleStepAdd
+                                   : QAbstractSlider::SliderSingleStepSub);
+        ereignisseabarbeiten();
+    }
+    // A click on the middle of a cell, found by its pixels.
+    void zelleklicken(Jahresübersichtfenster& f, int zeile, int spalte) {
+        ui::Gitter& g = gitter(f);
+        int x = -1, y = -1;
+        const auto suchen = [&] {
+            for (int px = 0; px < g.width() && x < 0; ++px)
+                if (g.spaltebeipixel(px) == spalte) x = px + 3;
+        };
+        suchen();
+        if (x < 0) {
+            // Scrolled out of sight on a small screen: the user scrolls to it first.
+            g.linkespaltesetzen(spalte);
+            suchen();
+        }
+        for (int py = 0; py < g.height() && y < 0; ++py)
+            if (g.zeilebeipixel(py) == zeile) y = py + 2;
+        ASSERT_GE(x, 0);
+        ASSERT_GE(y, 0);
+        test::mausklick(g, QPoint(x, y));
+        ereignisseabarbeiten();
+    }
+
+    std::map<std::string, std::string> falldateien() {
+        const Arbeitsstand& st = programm->zustand.stand;
+        std::map<std::string, std::string> inhalt;
+        for (int m = 1; m <= 13; ++m) {
+            const auto pfad = st.userpfad() / falldateiname(st.arbeitsjahr, st.arbeitsebene, m);
+            std::ifstream datei(pfad, std::ios::binary);
+            inhalt[pfad.string()] = std::string(std::istreambuf_iterator<char>(datei), {});
+        }
+        return inhalt;
+    }
+};
+
+TEST_F(Jahresuebersichttest, OeffnenBlaetternUmschalten) {
+    Programmzustand& z = programm->zustand;
+    const auto dateienvorher = falldateien();
+    const auto satzvorher = satzbilden(z.rechnung.aktmonatssatz);
+    const auto auswahlvorher = z.rechnung.zeilenauswahl;
+    const auto wertevorher = z.rechnung.zeilenwerte;
+
+    Jahresübersichtfenster& f = öffnen();
+    EXPECT_EQ(f.zustand().übersichtsfall, 1);
+    EXPECT_NE(f.beschriftung().find("    - Monatsgehälter 2019 (Monate einzeln) in EURO"), std::string::npos)
+        << f.beschriftung();
+    EXPECT_EQ(knopftext(f, "SSCommand4"), "akkumulieren");
+    EXPECT_EQ(knopftext(f, "SSCommand7"), "Mittelteil A");
+    EXPECT_EQ(gitter(f).text(15, 0), "B R U T T O G E H A L T ");
+    EXPECT_NE(gitter(f).tipptext().find("Spalte klicken."), std::string::npos);
+    f.grab().save("/tmp/h32e_jahresuebersicht_a.png");
+
+    // Stepping: right to case 2, left back, left from case 1 to the last, right from the last to 1.
+    schritt(f, true);
+    EXPECT_EQ(f.zustand().übersichtsfall, 2);
+    EXPECT_EQ(f.beschriftung(), "Zweiter Fall    - Monatsgehälter 2019 (Monate einzeln) in EURO");
+    EXPECT_EQ(gitter(f).text(15, 1), "3.000,01");
+    EXPECT_EQ(gitter(f).text(15, 13), "36.000,78");
+    schritt(f, false);
+    schritt(f, false);
+    EXPECT_EQ(f.zustand().übersichtsfall, 3);
+    schritt(f, true);
+    EXPECT_EQ(f.zustand().übersichtsfall, 1);
+    schritt(f, true);
+    ASSERT_EQ(f.zustand().übersichtsfall, 2);
+
+    // Accumulated: running totals, December equals the year.
+    knopfklicken(f, "SSCommand4");
+    EXPECT_EQ(knopftext(f, "SSCommand4"), "Monate einzeln");
+    EXPECT_EQ(f.beschriftung(), "Zweiter Fall    - Monatsgehälter 2019 (akkumuliert) in EURO");
+    EXPECT_EQ(gitter(f).text(15, 2), "6.000,03");
+    EXPECT_EQ(gitter(f).text(15, 12), gitter(f).text(15, 13));
+    f.grab().save("/tmp/h32e_jahresuebersicht_akkumuliert.png");
+
+    // Middle part B stays through stepping and the months button.
+    knopfklicken(f, "SSCommand7");
+    EXPECT_EQ(knopftext(f, "SSCommand7"), "Mittelteil B");
+    EXPECT_EQ(gitter(f).text(17, 0), "Entg.Gruppe");
+    EXPECT_EQ(gitter(f).text(17, 1), "EG. 10");
+    EXPECT_EQ(gitter(f).text(18, 1), "Stufe 3");
+    f.grab().save("/tmp/h32e_jahresuebersicht_b.png");
+    schritt(f, true);
+    EXPECT_EQ(f.zustand().übersichtsfall, 3);
+    EXPECT_EQ(knopftext(f, "SSCommand7"), "Mittelteil B");
+    EXPECT_EQ(gitter(f).text(22, 0), "Arbeitsstunden");
+    knopfklicken(f, "SSCommand4");
+    EXPECT_EQ(gitter(f).text(24, 0), "Kostenstelle");
+    knopfklicken(f, "SSCommand7");
+    EXPECT_EQ(gitter(f).text(18, 0), "Steuerklasse");
+    f.grab().save("/tmp/h32e_jahresuebersicht_einzeln_a.png");
+
+    // Nothing of the case files and nothing of the main window's month changed.
+    EXPECT_EQ(falldateien(), dateienvorher);
+    EXPECT_EQ(satzbilden(z.rechnung.aktmonatssatz), satzvorher);
+    EXPECT_EQ(z.rechnung.zeilenauswahl, auswahlvorher);
+    EXPECT_EQ(z.rechnung.zeilenwerte, wertevorher);
+    EXPECT_EQ(z.stand.fallnummer, 1);
+
+    // A click left of the months does nothing; Esc closes.
+    zelleklicken(f, 15, 0);
+    ASSERT_EQ(übersicht(), &f);
+    test::tastesenden(f, Qt::Key_Escape, QStringLiteral("\x1b"));
+    ereignisseabarbeiten();
+    EXPECT_EQ(übersicht(), nullptr);
+    for (const auto& a : meldungen.aufrufe)
+        EXPECT_EQ(a.text.find("nicht verfügbar"), std::string::npos) << a.text;
+}
+
+// The captions come from the case shown: those of case 2 equal what the main window shows on case 2.
+TEST_F(Jahresuebersichttest, BeschriftungenDesGeblaettertenFalls) {
+    Jahresübersichtfenster& f = öffnen();
+    const std::string zeile35fall1 = gitter(f).text(35, 0);
+    schritt(f, true);
+    ASSERT_EQ(f.zustand().übersichtsfall, 2);
+    std::map<int, std::string> beschriftungen;
+    for (int z = 1; z <= 13; ++z)
+        beschriftungen[z + 6] = gitter(f).text(z, 0);
+    for (auto [z, line] : {std::pair{25, 33}, {26, 35}, {27, 36}, {32, 38}, {33, 39}, {34, 40}, {37, 34}})
+        beschriftungen[line] = gitter(f).text(z, 0);
+    const std::string zeile35fall2 = gitter(f).text(35, 0);
+
+    // Case 2, December, in the main window (a click on the December column).
+    zelleklicken(f, 15, 12);
+    ASSERT_EQ(übersicht(), nullptr);
+    Programmzustand& z = programm->zustand;
+    ASSERT_EQ(z.stand.fallnummer, 2);
+    ASSERT_EQ(z.rechnung.zeilenauswahl[20], 11);
+    const Programmzeilen& zeilen = programm->bildschirm.zeilen();
+    for (const auto& [line, text] : beschriftungen) {
+        if (line == 7) continue; // the step list needs the month calculation
+        // Line 38 changes in April: the mark stands right before the option text.
+        const std::string vermerk = line == 38 ? "ab Apr.:" : "";
+        const int wahl = z.rechnung.zeilenauswahl[static_cast<std::size_t>(line)];
+        EXPECT_EQ(text, vermerk + zeilen.listen[line][wahl]) << "Zeile " << line;
+    }
+    EXPECT_NE(zeile35fall1, zeile35fall2) << "the fund rates of case 2 differ from those of case 1";
+}
+
+TEST_F(Jahresuebersichttest, MonatsklickOeffnetDenMonatDesFalls) {
+    Programmzustand& z = programm->zustand;
+    Jahresübersichtfenster& f = öffnen();
+    schritt(f, true);
+    zelleklicken(f, 15, 3);
+    EXPECT_EQ(übersicht(), nullptr);
+    EXPECT_EQ(z.stand.fallnummer, 2);
+    EXPECT_EQ(z.rechnung.zeilenauswahl[20], 2);
+    EXPECT_EQ(element<ui::Textfeld>("tdbnumber1").inhalt(), "2");
+
+    // The record loaded is case 2's March.
+    const Monatssatz gespeichert = satzholen<Monatssatz>(z.dateien.monat(3), 2);
+    EXPECT_EQ(z.rechnung.zeilenauswahl[4], 10);
+    EXPECT_EQ(z.rechnung.zeilenauswahl[5], gespeichert.auswahlelement(5));
+    // A save now writes case 2.
+    fallmonatspeichern(z);
+    EXPECT_EQ(satzholen<Monatssatz>(z.dateien.monat(3), 2).auswahlelement(4), 10);
+    EXPECT_EQ(satzholen<Monatssatz>(z.dateien.monat(3), 1).auswahlelement(4),
+              satzholen<Monatssatz>(z.dateien.monat(4), 1).auswahlelement(4));
+
+    // The year column opens the year.
+    Jahresübersichtfenster& g = öffnen();
+    EXPECT_EQ(g.zustand().übersichtsfall, 2);
+    zelleklicken(g, 15, 13);
+    EXPECT_EQ(z.rechnung.monatsanzeige, 12);
+    EXPECT_EQ(z.stand.fallnummer, 2);
+}
+
+TEST_F(Jahresuebersichttest, LageWirdGespeichertUndWiederhergestellt) {
+    Programmzustand& z = programm->zustand;
+    Jahresübersichtfenster& f = öffnen();
+    const ui::Massstab m = f.eigenermassstab();
+    // A place inside the screen: a stored place is brought back onto the screen.
+    const QRect schirm = f.screen()->availableGeometry();
+    f.setGeometry(schirm.x() + schirm.width() / 10, schirm.y() + schirm.height() / 10, schirm.width() / 2,
+                  schirm.height() / 2);
+    ereignisseabarbeiten();
+    const QRect vorher = f.geometry();
+    knopfklicken(f, "SSCommand1");
+    ASSERT_EQ(übersicht(), nullptr);
+    const Einstellungssatz s = satzholen<Einstellungssatz>(z.dateien.einstellungen(), 1);
+    EXPECT_EQ(s.form3links, m.twips(vorher.x()));
+    EXPECT_EQ(s.form3oben, m.twips(vorher.y()));
+    EXPECT_EQ(s.form3höhe, m.twips(vorher.height()));
+    EXPECT_EQ(s.form3breite, m.twips(vorher.width()));
+    Jahresübersichtfenster& g = öffnen();
+    EXPECT_EQ(g.geometry(), vorher);
+}
+
+TEST_F(Jahresuebersichttest, AndereAnsichtenNochNichtVerfuegbar) {
+    for (const char* icon : {"extra47", "extra48", "extra49"}) {
+        meldungen.aufrufe.clear();
+        klicken(icon);
+        ereignisseabarbeiten();
+        EXPECT_EQ(übersicht(), nullptr) << icon;
+        ASSERT_FALSE(meldungen.aufrufe.empty()) << icon;
+        EXPECT_NE(meldungen.aufrufe.back().text.find("ist in dieser Programmfassung noch nicht verfügbar"),
+                  std::string::npos)
+            << meldungen.aufrufe.back().text;
+    }
+    // The print and export buttons say the same.
+    Jahresübersichtfenster& f = öffnen();
+    for (const char* knopf : {"SSCommand3", "SSCommand2"}) {
+        meldungen.aufrufe.clear();
+        knopfklicken(f, knopf);
+        ASSERT_FALSE(meldungen.aufrufe.empty()) << knopf;
+        EXPECT_NE(meldungen.aufrufe.back().text.find("noch nicht verfügbar"), std::string::npos);
+    }
+    // Help goes through the link router: it opens the page or says why it opens none.
+    meldungen.aufrufe.clear();
+    knopfklicken(f, "SSCommand5");
+    EXPECT_FALSE(meldungen.aufrufe.empty() && geöffneteseiten.empty());
+}
+
+// Icon 46 while the window is open builds it again on the main window's case.
+TEST_F(Jahresuebersichttest, ErneutesOeffnenBautNeu) {
+    Jahresübersichtfenster& f = öffnen();
+    schritt(f, true);
+    ASSERT_EQ(f.zustand().übersichtsfall, 2);
+    Jahresübersichtfenster& g = öffnen();
+    EXPECT_EQ(&g, &f);
+    EXPECT_EQ(g.zustand().übersichtsfall, 1);
+    EXPECT_EQ(g.raster().text(15, 1), "0,00");
+}
+
+} // namespace
+} // namespace verdanto
