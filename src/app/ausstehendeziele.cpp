@@ -31,7 +31,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"gehaltsberechnung", berichte},
         {"gehaltsberechnungvorschau", berichte},
         {"jahreslohnsteuer", berichte},
-        {"lohnsteuerbescheinigung", berichte},
         {"kassenfällezählen", berichte},
         {"druckereinrichtung", berichte},
         {"tablettlistedrucken", berichte},

@@ -5,6 +5,7 @@
 #include "app/befehle_fenster.h"
 #include "app/hauptfenstersteuerung.h"
 #include "app/jahresuebertrag.h"
+#include "app/lohnsteuerberichte_fenster.h"
 #include "app/ordnerdialog.h"
 #include "app/programm_fenster.h"
 #include "app/svanbindung_fenster.h"
@@ -506,6 +507,7 @@ void Programm::teileverbinden() {
 
     // The reports open in the print preview under the names the commands give; a report not built
     // yet has no entry, so its command says that it is not available.
+    lohnsteuerberichteeintragen(*this);
     katalogeintragen(
         berichte, [this]() -> Vorschaustarter& { return vorschau(); },
         [&r](const std::string& starter, std::function<void()> start) {

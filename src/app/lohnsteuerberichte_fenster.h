@@ -1,0 +1,11 @@
+#pragma once
+// The wage-tax certificate and statements in the program's report catalogue: each takes what it
+// prints from the program's state at the moment it is launched.
+
+namespace verdanto {
+
+struct Programm;
+
+void lohnsteuerberichteeintragen(Programm& programm);
+
+} // namespace verdanto

@@ -1,0 +1,156 @@
+// The wage-tax certificate and statements opened from the menu of the whole program, as a user does:
+// the preview, its page and what "Drucken" puts on paper (a PDF file here).
+
+#include "programmtest.h"
+
+#include "platform/druck/vorschauansicht.h"
+#include "platform/ui/textfeld.h"
+#include "reports/preview/druckvorschau_fenster.h"
+#include "reports/statements/nachweisrahmen.h"
+
+#include <QProcess>
+#include <QPushButton>
+
+#include <filesystem>
+
+namespace verdanto {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string werkzeugausgabe(const char* programm, const QStringList& argumente) {
+    QProcess prozess;
+    prozess.start(programm, argumente);
+    if (!prozess.waitForFinished(60000)) return std::string("(") + programm + " fehlt)";
+    return prozess.readAllStandardOutput().toStdString();
+}
+
+std::string pdftext(const fs::path& pdf) {
+    return werkzeugausgabe("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+}
+
+class Lohnsteuerberichtetest : public test::Programmtest {
+protected:
+    void SetUp() override {
+        starten();
+        programm->zustand.stand.bisdezember = false;
+    }
+
+    void eingeben(const char* name, const QString& text) {
+        auto& t = element<ui::Textfeld>(name);
+        t.setFocus();
+        t.selectAll();
+        test::zeichentippen(t, text);
+        test::tastesenden(t, Qt::Key_Return);
+    }
+
+    Druckvorschau& vorschau() {
+        Druckvorschau* v = programm->vorschau().vorschau();
+        if (!v) throw std::runtime_error("keine Vorschau offen");
+        return *v;
+    }
+
+    // Prints the open preview with its "Drucken" into a PDF file.
+    fs::path drucken(const std::string& name) {
+        const fs::path pdf = ordner / name;
+        programm->drucker().dateiausgabe(pdf.string());
+        auto* knopf = vorschau().findChild<QPushButton*>("Command1");
+        if (!knopf) throw std::runtime_error("kein Drucken-Knopf");
+        klicken(*knopf);
+        test::ereignisseabarbeiten();
+        return pdf;
+    }
+};
+
+TEST_F(Lohnsteuerberichtetest, Y57ZeigtDieBescheinigungHochkantOben) {
+    eingeben("t7", "3.000,00");
+    const Monatsrechnung vorher = programm->zustand.rechnung;
+    menü("Y57");
+    Druckvorschau& v = vorschau();
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(v.titel(), "Lohnsteuerbescheinigung");
+    EXPECT_EQ(v.oben(), 1);
+    EXPECT_EQ(v.breite(), 10500);
+    EXPECT_EQ(programm->drucker().ausrichtung(), Ausrichtung::hochformat);
+    const Aufzeichnungsflaeche& blatt = v.ansicht().blatt();
+    EXPECT_TRUE(blatt.textfindenmit("L O H N S T E U E R B E S C H E I N I G U N G"));
+    EXPECT_TRUE(blatt.textfinden("Dauer des Dienstverhältnisses"));
+    EXPECT_TRUE(meldungen.aufrufe.empty()) << meldungen.letztertext();
+    // The certificate reads the twelve months into records of its own: the working arrays of the
+    // month shown stay as they were, byte for byte.
+    const Monatsrechnung& nachher = programm->zustand.rechnung;
+    EXPECT_EQ(nachher.zeilenauswahl, vorher.zeilenauswahl);
+    EXPECT_EQ(nachher.eingabewerte, vorher.eingabewerte);
+    EXPECT_EQ(nachher.zeilenwerte, vorher.zeilenwerte);
+    EXPECT_EQ(nachher.aktmonatssatz, vorher.aktmonatssatz);
+    v.grab().save(QString::fromStdString((ordner / "y57_vorschau.png").string()));
+    fs::copy_file(ordner / "y57_vorschau.png", "/tmp/h32b_y57_vorschau.png",
+                  fs::copy_options::overwrite_existing);
+}
+
+// Twelve months of 3.000,00 € calculated and saved by the month calculation (2019, liable to every
+// branch, the insurer's additional rate 0,9 %, childless): the certificate's totals by hand from the
+// 2019 rates (pension 18,6 %, health 14,6 % + 0,9 %, care 3,05 % + 0,25 % childless, unemployment
+// 2,5 %; each half on the employee, the childless surcharge on the employee alone), and lines 3 to 6
+// equal to the sums of what the twelve stored records hold.
+TEST_F(Lohnsteuerberichtetest, JahressummenDerGespeichertenMonate) {
+    ASSERT_EQ(programm->zustand.stand.arbeitsjahr, 2019);
+    programm->zustand.stand.bisdezember = true;
+    eingeben("t7", "3.000,00");
+    std::int64_t steuerpflichtig = 0, lohnsteuer = 0, soli = 0, kirche = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const auto satz =
+            satzholen<Monatssatz>(programm->zustand.dateien.monat(m), programm->zustand.stand.fallnummer);
+        steuerpflichtig += satz.werte[27];
+        lohnsteuer -= satz.werte[33];
+        soli -= satz.werte[35];
+        kirche -= satz.werte[36];
+    }
+    ASSERT_EQ(steuerpflichtig, 12 * 300000);
+    menü("Y57");
+    const Aufzeichnungsflaeche& blatt = vorschau().ansicht().blatt();
+    const auto wert = [&](const std::string& nummer) {
+        const auto texte = blatt.texte();
+        for (std::size_t i = 0; i + 2 < texte.size(); ++i)
+            if (texte[i].text == nummer) return texte[i + 2].text;
+        return std::string("(fehlt)");
+    };
+    EXPECT_EQ(wert("1."), " 365 Tage von ");
+    EXPECT_EQ(wert("3."), "36.000,00");
+    EXPECT_EQ(wert("4."), nachweisbetrag(lohnsteuer));
+    EXPECT_EQ(wert("5."), nachweisbetrag(soli));
+    EXPECT_EQ(wert("6."), nachweisbetrag(kirche));
+    EXPECT_EQ(wert("22a."), "3.348,00"); // 12 x 279,00
+    EXPECT_EQ(wert("23a."), "3.348,00");
+    EXPECT_EQ(wert("25."), "2.790,00"); // 12 x (219,00 + 13,50)
+    EXPECT_EQ(wert("26."), "639,00");   // 12 x (45,75 + 7,50)
+    EXPECT_EQ(wert("27."), "450,00");   // 12 x 37,50
+}
+
+// A landscape statement turned the printer; the certificate prints in portrait all the same.
+TEST_F(Lohnsteuerberichtetest, Y57DrucktHochkantAuchNachEinemQuerformat) {
+    eingeben("t7", "3.000,00");
+    programm->drucker().ausrichtung(Ausrichtung::querformat);
+    menü("Y57");
+    const fs::path pdf = drucken("bescheinigung.pdf");
+    EXPECT_TRUE(programm->drucker().gedruckt()) << meldungen.letztertext();
+    EXPECT_EQ(programm->vorschau().vorschau(), nullptr);
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string info = werkzeugausgabe("pdfinfo", {QString::fromStdString(pdf.string())});
+    EXPECT_NE(info.find("595 x 842"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    const std::string text = pdftext(pdf);
+    // The items in order, each with its amount and the euro sign.
+    std::size_t stelle = 0;
+    for (const char* posten : {"1.", "Dauer des Dienstverhältnisses", "Tage von", "2.", "3.",
+                               "Bruttoarbeitslohn einschl. Sachbezüge ohne 9. und 10.", "3.000,00 €", "4.",
+                               "16a.", "0,00 €", "22a.", "33.", "Ausgezahltes Kindergeld", "34."}) {
+        const auto gefunden = text.find(posten, stelle);
+        ASSERT_NE(gefunden, std::string::npos) << posten << "\n" << text;
+        stelle = gefunden;
+    }
+    fs::copy_file(pdf, "/tmp/h32b_bescheinigung.pdf", fs::copy_options::overwrite_existing);
+}
+
+} // namespace
+} // namespace verdanto
