@@ -2,7 +2,10 @@
 
 #include "app/programm_fenster.h"
 #include "basis/datum.h"
+#include "lines/fortschrittsdialog_fenster.h"
 #include "reports/statements/lohnsteuerbescheinigung.h"
+#include "reports/statements/lohnsteuermonat.h"
+#include "reports/statements/lohnsteuernachweise.h"
 
 namespace verdanto {
 
@@ -48,7 +51,7 @@ Lohnsteuerbescheinigung lohnsteuerbescheinigungbilden(const Programm& p) {
     b.monat = bescheinigungsmonat(p);
 
     Bescheinigungseingabe eingabe;
-    eingabe.monate = bescheinigungsmonatelesen(p.zustand.dateien, st.fallnummer);
+    eingabe.monate = fallmonatelesen(p.zustand.dateien, st.fallnummer);
     eingabe.jahr = st.arbeitsjahr;
     eingabe.versorgungsbezugswert = stamm.versorgungsbezugswert;
     eingabe.versorgungssonderzahlungswert = stamm.versorgungssonderzahlungswert;
@@ -57,9 +60,55 @@ Lohnsteuerbescheinigung lohnsteuerbescheinigungbilden(const Programm& p) {
     return b;
 }
 
+Lohnsteuerkopf lohnsteuerkopf(const Programm& p) {
+    const Einstellungssatz& e = p.zustand.stand.akteinstellungssatz;
+    return {e.dienstherr, e.abrechnungsstelle, e.steuernummer, e.vorgabedatum};
+}
+
+// The month statement of the month shown; the annual view has no month to list.
+std::optional<Berichtsauftrag> lohnsteuermonatsnachweisstarten(Programm& p) {
+    const Monatsrechnung& m = p.zustand.rechnung;
+    const int monatsindex = m.zeilenauswahl[20];
+    if (m.monatsanzeige == 12 || monatsindex < 0 || monatsindex > 11) {
+        p.meldungen.meldung("Diese Funktion steht nur für die einzelnen Monate zur Verfügung.", Knoepfe::ok,
+                            Symbol::information, "Nicht für das Jahresgehalt.");
+        return std::nullopt;
+    }
+    const Arbeitsstand& st = p.zustand.stand;
+    Fortschrittsdialog fortschritt("Lohnsteuernachweis", &p.fenster);
+    const auto fälle = monatsnachweisfällelesen(p.zustand.dateien, monatsindex, st.fallanzahl, fortschritt);
+    if (!fälle) return std::nullopt;
+    Berichtsauftrag a;
+    a.titel = "Lohnsteuernachweis";
+    a.bericht = [n = lstrnachweisbilden(lohnsteuerkopf(p), *fälle, monatsindex, st.arbeitsjahr,
+                                        m.zeilenauswahl[4])](Zeichenflaeche& f) {
+        lstrnachweisdrucken(f, n);
+    };
+    return a;
+}
+
+Berichtsauftrag jahreslohnsteuerstarten(const Programm& p) {
+    const Monatsrechnung& m = p.zustand.rechnung;
+    const Arbeitsstand& st = p.zustand.stand;
+    Jahresnachweisstand stand;
+    stand.fallname = beschriftung(p, 0);
+    stand.jahr = st.arbeitsjahr;
+    stand.dienstverhältnis = m.zeilenauswahl[4];
+    stand.bekenntnis = m.zeilenauswahl[28];
+    stand.jahresausgleich = m.zeilenauswahl[30];
+    Berichtsauftrag a;
+    a.titel = "Jahreslohnsteuernachweis";
+    a.bericht = [n = jahreslohnsteuernachweisbilden(
+                     lohnsteuerkopf(p), fallmonatelesen(p.zustand.dateien, st.fallnummer), stand)](
+                    Zeichenflaeche& f) { jahreslohnsteuernachweis(f, n); };
+    return a;
+}
+
 } // namespace
 
 void lohnsteuerberichteeintragen(Programm& p) {
+    p.berichte.eintragen("LStrNachweis", [&p] { return lohnsteuermonatsnachweisstarten(p); });
+    p.berichte.eintragen("jahreslohnsteuer", [&p] { return jahreslohnsteuerstarten(p); });
     p.berichte.eintragen("lohnsteuerbescheinigung", [&p] {
         Berichtsauftrag a;
         a.titel = "Lohnsteuerbescheinigung";

@@ -152,5 +152,74 @@ TEST_F(Lohnsteuerberichtetest, Y57DrucktHochkantAuchNachEinemQuerformat) {
     fs::copy_file(pdf, "/tmp/h32b_bescheinigung.pdf", fs::copy_options::overwrite_existing);
 }
 
+// Y52 lists the cases paid in the month shown with what their stored records hold; printed, the
+// landscape page goes to paper.
+TEST_F(Lohnsteuerberichtetest, Y52ZeigtDenMonatQuer) {
+    eingeben("t7", "3.000,00");
+    const auto satz =
+        satzholen<Monatssatz>(programm->zustand.dateien.monat(1), programm->zustand.stand.fallnummer);
+    const Monatsrechnung vorher = programm->zustand.rechnung;
+    menü("Y52");
+    Druckvorschau& v = vorschau();
+    EXPECT_EQ(v.titel(), "Lohnsteuernachweis");
+    EXPECT_EQ(v.breite(), 16500);
+    EXPECT_EQ(v.höhe(), 12000);
+    EXPECT_EQ(programm->drucker().ausrichtung(), Ausrichtung::querformat);
+    const Aufzeichnungsflaeche& blatt = v.ansicht().blatt();
+    EXPECT_TRUE(blatt.textfindenmit("für den Monat   J A N U A R   2019"));
+    EXPECT_TRUE(blatt.textfinden(nachweisbetrag(-satz.werte[33]))); // the wage tax as stored
+    EXPECT_TRUE(blatt.textfinden(nachweisbetrag(-satz.werte[35])));
+    EXPECT_EQ(programm->zustand.rechnung.zeilenauswahl, vorher.zeilenauswahl);
+    EXPECT_EQ(programm->zustand.rechnung.aktmonatssatz, vorher.aktmonatssatz);
+    EXPECT_EQ(programm->zustand.rechnung.aktstammsatz, vorher.aktstammsatz);
+    v.grab().save("/tmp/h32b_y52_vorschau.png");
+    const fs::path pdf = drucken("monatsnachweis.pdf");
+    EXPECT_TRUE(programm->drucker().gedruckt()) << meldungen.letztertext();
+    const std::string info = werkzeugausgabe("pdfinfo", {QString::fromStdString(pdf.string())});
+    EXPECT_NE(info.find("842 x 595"), std::string::npos) << info;
+    const std::string text = pdftext(pdf);
+    std::size_t stelle = 0;
+    for (const char* teil :
+         {"für den Monat", "Steuern auf das ENTGELT", "Lohnstr.", "Euro", "Personalfall 1", "Summe",
+          "Zusammenstellung:", "Lohnsteuer", "./. Kindergeld", "= Abzuliefernde Summe"}) {
+        const auto gefunden = text.find(teil, stelle);
+        ASSERT_NE(gefunden, std::string::npos) << teil << "\n" << text;
+        stelle = gefunden;
+    }
+    fs::copy_file(pdf, "/tmp/h32b_monatsnachweis.pdf", fs::copy_options::overwrite_existing);
+}
+
+TEST_F(Lohnsteuerberichtetest, Y52NichtImJahresgehalt) {
+    klicken("Mon12");
+    ASSERT_EQ(programm->zustand.rechnung.monatsanzeige, 12);
+    meldungen.aufrufe.clear();
+    menü("Y52");
+    EXPECT_EQ(programm->vorschau().vorschau(), nullptr);
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.letztertext(), "Diese Funktion steht nur für die einzelnen Monate zur Verfügung.");
+    EXPECT_EQ(meldungen.aufrufe[0].titel, "Nicht für das Jahresgehalt.");
+}
+
+TEST_F(Lohnsteuerberichtetest, Y56ZeigtDasJahrDesFallsQuer) {
+    programm->zustand.stand.bisdezember = true;
+    eingeben("t7", "3.000,00");
+    menü("Y56");
+    Druckvorschau& v = vorschau();
+    EXPECT_EQ(v.titel(), "Jahreslohnsteuernachweis");
+    EXPECT_EQ(v.breite(), 16500);
+    EXPECT_EQ(programm->drucker().ausrichtung(), Ausrichtung::querformat);
+    const Aufzeichnungsflaeche& blatt = v.ansicht().blatt();
+    EXPECT_TRUE(blatt.textfindenmit("2 0 1 9   für   "));
+    EXPECT_TRUE(blatt.textfinden("DEZEMBER"));
+    EXPECT_TRUE(blatt.textfinden("36.000,00"));
+    const fs::path pdf = drucken("jahresnachweis.pdf");
+    EXPECT_TRUE(programm->drucker().gedruckt()) << meldungen.letztertext();
+    const std::string text = pdftext(pdf);
+    EXPECT_NE(text.find("Lohnsteuerjahresausgleich des Arbeitgebers im Dezember"), std::string::npos) << text;
+    EXPECT_NE(text.find("JANUAR"), std::string::npos) << text;
+    EXPECT_NE(text.find("= Abzuliefernde Summe"), std::string::npos) << text;
+    fs::copy_file(pdf, "/tmp/h32b_jahresnachweis.pdf", fs::copy_options::overwrite_existing);
+}
+
 } // namespace
 } // namespace verdanto

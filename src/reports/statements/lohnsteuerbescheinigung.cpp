@@ -1,6 +1,5 @@
 #include "reports/statements/lohnsteuerbescheinigung.h"
 
-#include "basis/dateifehler.h"
 #include "basis/datum.h"
 #include "basis/textfeld.h"
 #include "basis/zahlformat.h"
@@ -30,16 +29,6 @@ std::string getrimmt(std::string_view text) {
     return std::string(trimmen(text));
 }
 
-// The year with a blank between its digits: 2019 -> "2 0 1 9".
-std::string gesperrt(int jahr) {
-    std::string text;
-    for (char ziffer : std::to_string(jahr)) {
-        if (!text.empty()) text += ' ';
-        text += ziffer;
-    }
-    return text;
-}
-
 void zeilenbeginnen(Zeichenflaeche& f, double x, double y) {
     f.currentx(x);
     f.currenty(y);
@@ -54,7 +43,7 @@ void kopfdrucken(Zeichenflaeche& f, const Lohnsteuerbescheinigung& b) {
     f.fontsize(14);
     f.fontbold(true);
     zeilenbeginnen(f, linkerrand, 0);
-    f.zeiledrucken("L O H N S T E U E R B E S C H E I N I G U N G    " + gesperrt(b.jahr));
+    f.zeiledrucken("L O H N S T E U E R B E S C H E I N I G U N G    " + jahrgesperrt(b.jahr));
     f.fontsize(10);
     f.fontbold(false);
 
@@ -202,20 +191,6 @@ void postendrucken(Zeichenflaeche& f, const Lohnsteuerbescheinigung& b) {
 }
 
 } // namespace
-
-std::array<Monatssatz, 12> bescheinigungsmonatelesen(const Jahresdateien& dateien, int fallnummer) {
-    std::array<Monatssatz, 12> monate{};
-    for (std::size_t m = 0; m < monate.size(); ++m) {
-        const auto& datei = dateien.monatsdateien[m];
-        if (!datei) continue;
-        try {
-            monate[m] = satzholen<Monatssatz>(*datei, fallnummer);
-        } catch (const Dateifehler&) {
-            monate[m] = Monatssatz{};
-        }
-    }
-    return monate;
-}
 
 std::string steuerklassentext(const Bescheinigungsmonat& m) {
     if (m.steuerklasse >= 0 && m.steuerklasse < static_cast<int>(steuerklassen.size()))

@@ -4,7 +4,6 @@
 // Everything it prints is taken when it is launched, so the preview and the printer show the same.
 
 #include "basis/zeichenflaeche.h"
-#include "casefiles/jahresdateien.h"
 #include "reports/statements/bescheinigungssummen.h"
 
 #include <chrono>
@@ -44,10 +43,6 @@ struct Lohnsteuerbescheinigung {
     Bescheinigungsmonat monat;
     Bescheinigungssummen summen;
 };
-
-// The twelve month records of a case, read into records of their own; a month that cannot be read
-// counts as a month without pay.
-std::array<Monatssatz, 12> bescheinigungsmonatelesen(const Jahresdateien& dateien, int fallnummer);
 
 // "EINS" to "AG=0%, AN=2%" for the options 0 to 9 of line 50; the line's caption for the others.
 std::string steuerklassentext(const Bescheinigungsmonat& monat);

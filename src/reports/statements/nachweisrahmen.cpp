@@ -24,6 +24,15 @@ void betragdrucken(Zeichenflaeche& f, double x, std::int64_t cent, Eurozeichen e
     if (euro == Eurozeichen::mit) f.textdrucken(" €");
 }
 
+std::string jahrgesperrt(int jahr) {
+    std::string text;
+    for (char ziffer : std::to_string(jahr)) {
+        if (!text.empty()) text += ' ';
+        text += ziffer;
+    }
+    return text;
+}
+
 void linksdrucken(Zeichenflaeche& f, double x, std::string_view text) {
     f.currentx(x);
     f.textdrucken(text);

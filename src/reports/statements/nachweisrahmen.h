@@ -26,6 +26,9 @@ void rechtsdrucken(Zeichenflaeche& fläche, double x, std::string_view text);
 // The amount ending at x; with the euro sign " €" follows to the right of x. Stays on the line.
 void betragdrucken(Zeichenflaeche& fläche, double x, std::int64_t cent, Eurozeichen euro);
 
+// The year with a blank between its digits, as the titles print it: 2019 -> "2 0 1 9".
+std::string jahrgesperrt(int jahr);
+
 // Left-aligned text at x, staying on the line.
 void linksdrucken(Zeichenflaeche& fläche, double x, std::string_view text);
 
