@@ -20,8 +20,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"vorschriftöffnen", zeilenknöpfe},
         {"sonderzahlungsgesetzöffnen", zeilenknöpfe},
         {"Bundesknappschaftvorspann", berichte},
-        {"ZVKdruckenvorspann", berichte},
-        {"ZVKJahrdruckenvorspann", berichte},
         {"abrechnungsblock", berichte},
         {"anlagedrucken", berichte},
         {"beitragsjahr", berichte},

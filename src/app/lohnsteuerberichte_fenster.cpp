@@ -6,6 +6,7 @@
 #include "reports/statements/lohnsteuerbescheinigung.h"
 #include "reports/statements/lohnsteuermonat.h"
 #include "reports/statements/lohnsteuernachweise.h"
+#include "reports/statements/zvknachweis.h"
 
 namespace verdanto {
 
@@ -65,15 +66,19 @@ Lohnsteuerkopf lohnsteuerkopf(const Programm& p) {
     return {e.dienstherr, e.abrechnungsstelle, e.steuernummer, e.vorgabedatum};
 }
 
+bool jahresgehaltablehnen(Programm& p) {
+    const Monatsrechnung& m = p.zustand.rechnung;
+    if (m.monatsanzeige != 12 && m.zeilenauswahl[20] >= 0 && m.zeilenauswahl[20] <= 11) return false;
+    p.meldungen.meldung("Diese Funktion steht nur für die einzelnen Monate zur Verfügung.", Knoepfe::ok,
+                        Symbol::information, "Nicht für das Jahresgehalt.");
+    return true;
+}
+
 // The month statement of the month shown; the annual view has no month to list.
 std::optional<Berichtsauftrag> lohnsteuermonatsnachweisstarten(Programm& p) {
+    if (jahresgehaltablehnen(p)) return std::nullopt;
     const Monatsrechnung& m = p.zustand.rechnung;
     const int monatsindex = m.zeilenauswahl[20];
-    if (m.monatsanzeige == 12 || monatsindex < 0 || monatsindex > 11) {
-        p.meldungen.meldung("Diese Funktion steht nur für die einzelnen Monate zur Verfügung.", Knoepfe::ok,
-                            Symbol::information, "Nicht für das Jahresgehalt.");
-        return std::nullopt;
-    }
     const Arbeitsstand& st = p.zustand.stand;
     Fortschrittsdialog fortschritt("Lohnsteuernachweis", &p.fenster);
     const auto fälle = monatsnachweisfällelesen(p.zustand.dateien, monatsindex, st.fallanzahl, fortschritt);
@@ -104,9 +109,41 @@ Berichtsauftrag jahreslohnsteuerstarten(const Programm& p) {
     return a;
 }
 
+Zvkkopf zvkkopf(const Programm& p) {
+    const Einstellungssatz& e = p.zustand.stand.akteinstellungssatz;
+    return {e.dienstherr, e.abrechnungsstelle, e.vorgabedatum, Systemuhr().heute()};
+}
+
+std::optional<Berichtsauftrag> zvkmonatsnachweisstarten(Programm& p) {
+    if (jahresgehaltablehnen(p)) return std::nullopt;
+    const Arbeitsstand& st = p.zustand.stand;
+    Fortschrittsdialog fortschritt("ZVK-Nachweis", &p.fenster);
+    auto n = zvknachweisbilden(p.zustand.dateien, zvkkopf(p), st.arbeitsjahr,
+                               p.zustand.rechnung.zeilenauswahl[20], st.fallanzahl, fortschritt);
+    if (!n) return std::nullopt;
+    Berichtsauftrag a;
+    a.titel = "ZVK-Nachweis";
+    a.bericht = [n = std::move(*n)](Zeichenflaeche& f) { zvkdrucken(f, n); };
+    return a;
+}
+
+Berichtsauftrag zvkjahresnachweisstarten(const Programm& p) {
+    const Arbeitsstand& st = p.zustand.stand;
+    Berichtsauftrag a;
+    a.titel = "ZVK-Jahresnachweis";
+    a.bericht = [n = zvkjahresnachweisbilden(p.zustand.dateien, zvkkopf(p), st.arbeitsjahr,
+                                             fallmonatelesen(p.zustand.dateien, st.fallnummer),
+                                             beschriftung(p, 0))](Zeichenflaeche& f) {
+        zvkjahrdrucken(f, n);
+    };
+    return a;
+}
+
 } // namespace
 
 void lohnsteuerberichteeintragen(Programm& p) {
+    p.berichte.eintragen("ZVKdruckenvorspann", [&p] { return zvkmonatsnachweisstarten(p); });
+    p.berichte.eintragen("ZVKJahrdruckenvorspann", [&p] { return zvkjahresnachweisstarten(p); });
     p.berichte.eintragen("LStrNachweis", [&p] { return lohnsteuermonatsnachweisstarten(p); });
     p.berichte.eintragen("jahreslohnsteuer", [&p] { return jahreslohnsteuerstarten(p); });
     p.berichte.eintragen("lohnsteuerbescheinigung", [&p] {

@@ -1,6 +1,7 @@
 #pragma once
-// The wage-tax certificate and statements in the program's report catalogue: each takes what it
-// prints from the program's state at the moment it is launched.
+// The wage-tax certificate, the wage-tax statements and the supplementary-pension cost statements in
+// the program's report catalogue: each takes what it prints from the program's state at the moment
+// it is launched.
 
 namespace verdanto {
 

@@ -221,5 +221,42 @@ TEST_F(Lohnsteuerberichtetest, Y56ZeigtDasJahrDesFallsQuer) {
     fs::copy_file(pdf, "/tmp/h32b_jahresnachweis.pdf", fs::copy_options::overwrite_existing);
 }
 
+TEST_F(Lohnsteuerberichtetest, Y53UndY54ZeigenDieZvkNachweiseQuer) {
+    eingeben("t7", "3.000,00");
+    const Monatsrechnung vorher = programm->zustand.rechnung;
+    menü("Y53");
+    Druckvorschau& monat = vorschau();
+    EXPECT_EQ(monat.titel(), "ZVK-Nachweis");
+    EXPECT_EQ(monat.breite(), 14000);
+    EXPECT_EQ(monat.höhe(), 10800);
+    EXPECT_EQ(programm->drucker().ausrichtung(), Ausrichtung::querformat);
+    EXPECT_TRUE(monat.ansicht().blatt().textfinden("für den Monat    J A N U A R   2 0 1 9"));
+    EXPECT_TRUE(monat.ansicht().blatt().textfinden("Summe der Umlagen (UM)"));
+    EXPECT_EQ(programm->zustand.rechnung.aktmonatssatz, vorher.aktmonatssatz);
+    EXPECT_EQ(programm->zustand.rechnung.aktstammsatz, vorher.aktstammsatz);
+    const fs::path pdf = drucken("zvk.pdf");
+    EXPECT_TRUE(programm->drucker().gedruckt()) << meldungen.letztertext();
+    const std::string text = pdftext(pdf);
+    EXPECT_NE(text.find("Kapitalbeiträge (KD)"), std::string::npos) << text;
+    fs::copy_file(pdf, "/tmp/h32b_zvk.pdf", fs::copy_options::overwrite_existing);
+
+    menü("Y54");
+    Druckvorschau& jahr = vorschau();
+    EXPECT_EQ(jahr.titel(), "ZVK-Jahresnachweis");
+    EXPECT_EQ(jahr.breite(), 14000);
+    EXPECT_TRUE(jahr.ansicht().blatt().textfindenmit("für   "));
+    EXPECT_TRUE(jahr.ansicht().blatt().textfinden("S U M M E"));
+    jahr.grab().save("/tmp/h32b_y54_vorschau.png");
+}
+
+TEST_F(Lohnsteuerberichtetest, Y53NichtImJahresgehalt) {
+    klicken("Mon12");
+    meldungen.aufrufe.clear();
+    menü("Y53");
+    EXPECT_EQ(programm->vorschau().vorschau(), nullptr);
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].titel, "Nicht für das Jahresgehalt.");
+}
+
 } // namespace
 } // namespace verdanto

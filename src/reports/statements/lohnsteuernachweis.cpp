@@ -149,28 +149,6 @@ double kopfhöhe(Zeichenflaeche& f, const Lohnsteuernachweis& n) {
            3 * höhe(10, false) + 4 * regelabstand;
 }
 
-// Rows per page: as many as fit below the head; the last page also holds the sums and the summary,
-// so it may hold no row at all.
-std::vector<std::size_t> seitenplanen(std::size_t zeilen, double oben, double unten, const Masse& m) {
-    const auto proseite = static_cast<std::size_t>(std::max(1.0, (unten - oben) / m.zeile));
-    std::vector<std::size_t> seiten;
-    std::size_t rest = zeilen;
-    // Rows that fit on one page together with the sums and the summary.
-    const double mitschluss = std::max(0.0, (unten - oben - m.schluss) / m.zeile);
-    const auto amschluss = static_cast<std::size_t>(mitschluss);
-    while (rest > proseite) {
-        seiten.push_back(proseite);
-        rest -= proseite;
-    }
-    // When the last rows fit but the summary does not, a few of them go with it onto the last page.
-    if (rest > amschluss) {
-        seiten.push_back(rest - std::min(rest - 1, amschluss));
-        rest = std::min(rest - 1, amschluss);
-    }
-    seiten.push_back(rest);
-    return seiten;
-}
-
 } // namespace
 
 Zusammenstellungszeile zusammenstellungszeile(std::string text, std::int64_t steuerabzug,
@@ -188,7 +166,8 @@ void lohnsteuernachweiszeichnen(Zeichenflaeche& f, const Lohnsteuernachweis& n) 
     f.ausrichtung(Ausrichtung::querformat);
     nachweisrahmenbeginnen(f);
     const Masse m = masse(f, n);
-    const auto plan = seitenplanen(n.zeilen.size(), kopfhöhe(f, n), f.seitenhoehe() - unterrand, m);
+    const auto plan = nachweisseitenplanen(n.zeilen.size(), kopfhöhe(f, n), f.seitenhoehe() - unterrand,
+                                           m.zeile, m.schluss);
     const auto blätter = static_cast<int>(plan.size());
     std::size_t zeile = 0;
     for (std::size_t seite = 0; seite < plan.size(); ++seite) {

@@ -3,6 +3,8 @@
 #include "basis/waehrung.h"
 #include "basis/zahlformat.h"
 
+#include <algorithm>
+
 namespace verdanto {
 
 void nachweisrahmenbeginnen(Zeichenflaeche& f) {
@@ -31,6 +33,25 @@ std::string jahrgesperrt(int jahr) {
         text += ziffer;
     }
     return text;
+}
+
+std::vector<std::size_t> nachweisseitenplanen(std::size_t zeilen, double oben, double unten,
+                                              double zeilenhöhe, double schluss) {
+    const auto proseite = static_cast<std::size_t>(std::max(1.0, (unten - oben) / zeilenhöhe));
+    const auto amschluss = static_cast<std::size_t>(std::max(0.0, (unten - oben - schluss) / zeilenhöhe));
+    std::vector<std::size_t> seiten;
+    std::size_t rest = zeilen;
+    while (rest > proseite) {
+        seiten.push_back(proseite);
+        rest -= proseite;
+    }
+    if (rest > amschluss) {
+        const std::size_t mit = std::min(rest - 1, amschluss);
+        seiten.push_back(rest - mit);
+        rest = mit;
+    }
+    seiten.push_back(rest);
+    return seiten;
 }
 
 void linksdrucken(Zeichenflaeche& f, double x, std::string_view text) {

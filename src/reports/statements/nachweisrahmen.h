@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace verdanto {
 
@@ -28,6 +29,13 @@ void betragdrucken(Zeichenflaeche& fläche, double x, std::int64_t cent, Eurozei
 
 // The year with a blank between its digits, as the titles print it: 2019 -> "2 0 1 9".
 std::string jahrgesperrt(int jahr);
+
+// Rows per page of a statement whose table goes on over pages: as many as fit between `oben` (where
+// the rows begin below the head) and `unten`; the last page also holds the closing block (sums and
+// summary, `schluss` high), and when the last rows fit but that block does not, a few of them go
+// with it onto a page of its own. One entry per page; the last one may be 0.
+std::vector<std::size_t> nachweisseitenplanen(std::size_t zeilen, double oben, double unten,
+                                              double zeilenhöhe, double schluss);
 
 // Left-aligned text at x, staying on the line.
 void linksdrucken(Zeichenflaeche& fläche, double x, std::string_view text);
