@@ -127,10 +127,12 @@ TEST_F(Lohnsteuerberichtetest, JahressummenDerGespeichertenMonate) {
     EXPECT_EQ(wert("27."), "450,00");   // 12 x 37,50
 }
 
-// A landscape statement turned the printer; the certificate prints in portrait all the same.
+// A landscape statement was printed just before; the certificate prints in portrait all the same.
 TEST_F(Lohnsteuerberichtetest, Y57DrucktHochkantAuchNachEinemQuerformat) {
     eingeben("t7", "3.000,00");
-    programm->drucker().ausrichtung(Ausrichtung::querformat);
+    menü("Y52");
+    drucken("quer.pdf");
+    ASSERT_EQ(programm->drucker().ausrichtung(), Ausrichtung::querformat);
     menü("Y57");
     const fs::path pdf = drucken("bescheinigung.pdf");
     EXPECT_TRUE(programm->drucker().gedruckt()) << meldungen.letztertext();

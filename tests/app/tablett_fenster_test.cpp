@@ -1,3 +1,4 @@
+#include "pdfhilfen.h"
 #include "programmtest.h"
 
 #include "basis/datum.h"
@@ -26,13 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The text of a PDF as pdftotext lays it out.
-std::string pdftext(const std::string& pdf) {
-    QProcess prozess;
-    prozess.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    if (!prozess.waitForFinished(60000)) return "(pdftotext fehlt)";
-    return prozess.readAllStandardOutput().toStdString();
-}
+using test::pdftext;
 
 // The whole program on a started user area: the pages open from the main window and read the
 // month calculation the window shows.

@@ -17,6 +17,9 @@ struct Druckkontext {
     double druckrand = 0;                                     // inches added to the tab stops by some blocks
     double hilfszahl = 0;      // where the next block starts (inches from the top)
     bool blattumbruch = false; // the employer cost block may start a second page
+    int berichtscode = 0;      // the document drawn (11, 12, 16, 22 ...)
+    // A batch print of the annual salaries: the gross total is titled with the annual entry.
+    bool jahresgehaltserie = false;
     Druckwerte druckwerte;
 
     double tabulator(int i) const { return tabulatoren.at(static_cast<std::size_t>(i)); }

@@ -1,0 +1,28 @@
+#include "app/gehaltsdruckberichte_fenster.h"
+
+#include "app/programm_fenster.h"
+#include "basis/datum.h"
+#include "reports/payprintout/gehaltsberechnung.h"
+
+namespace verdanto {
+
+namespace {
+
+void eintragen(Programm& p, const std::string& starter, int code, std::string titel) {
+    p.berichte.eintragen(starter, [&p, code, titel = std::move(titel)] {
+        auto stand = std::make_shared<const Gehaltsdruckstand>(
+            gehaltsdruckstandaufnehmen(p.zustand, p.rechner.stand(), p.bildschirm, Systemuhr().heute()));
+        return Berichtsauftrag{titel, gehaltsberechnungsbericht(code, std::move(stand)), {}, {}};
+    });
+}
+
+} // namespace
+
+void gehaltsdruckberichteeintragen(Programm& p) {
+    eintragen(p, "bruttovorschau", bruttoundaufwand, "Bruttogehalt und Arbeitgeberaufwand");
+    eintragen(p, "gehaltsberechnung", bruttoundnetto, "Gehaltsberechnung brutto und netto");
+    eintragen(p, "gehaltsberechnungvorschau", bruttonettoundaufwand,
+              "Gehaltsberechnung mit Arbeitgeberaufwand");
+}
+
+} // namespace verdanto

@@ -1,0 +1,12 @@
+#pragma once
+// The pay calculation printouts in the program's report catalogue.
+
+namespace verdanto {
+
+struct Programm;
+
+// Enters the pay calculation printouts into `programm.berichte`: each takes the snapshot of the
+// case month or year shown at the moment of its launch.
+void gehaltsdruckberichteeintragen(Programm& programm);
+
+} // namespace verdanto

@@ -1,0 +1,20 @@
+#pragma once
+// The pay calculation printouts made of the blocks: 16 gross pay and employer cost, 11 gross pay
+// and deductions, 12 gross pay, deductions and employer cost (with a second page where the employer
+// cost would start too low).
+
+#include "basis/zeichenflaeche.h"
+#include "reports/payprintout/gehaltsdruckstand.h"
+
+#include <memory>
+
+namespace verdanto {
+
+inline constexpr int bruttoundaufwand = 16;
+inline constexpr int bruttoundnetto = 11;
+inline constexpr int bruttonettoundaufwand = 12;
+
+// The report of `berichtscode` drawn from the snapshot; every drawing gives the same document.
+Bericht gehaltsberechnungsbericht(int berichtscode, std::shared_ptr<const Gehaltsdruckstand> stand);
+
+} // namespace verdanto

@@ -1,0 +1,122 @@
+// The pay calculation printouts from the toolbar with real widgets: the preview opens with the
+// report, "Drucken" prints it (here into a PDF file) as the preview shows it.
+
+#include "pdfhilfen.h"
+#include "programmtest.h"
+
+#include "basis/zahlformat.h"
+#include "platform/druck/vorschauansicht.h"
+#include "platform/qtumgebung.h"
+#include "platform/ui/textfeld.h"
+
+#include <QPushButton>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace verdanto {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::pdftext;
+
+class Gehaltsdrucktest : public test::Programmtest {
+protected:
+    void SetUp() override {
+        starten(true);
+        // The month shown gets 3,000.00 euros of pay, typed as a user types it.
+        auto& t = element<ui::Textfeld>("t7");
+        t.setFocus();
+        t.selectAll();
+        test::zeichentippen(t, "3.000,00");
+        test::tastesenden(t, Qt::Key_Return);
+        test::ereignisseabarbeiten();
+    }
+
+    // Opens the report of toolbar button `knopf`, checks the preview, prints it into a PDF file and
+    // returns its text.
+    std::string drucken(const std::string& knopf, const std::string& titel, const fs::path& pdf) {
+        programm->drucker().dateiausgabe(pdf.string());
+        klicken(knopf);
+        test::ereignisseabarbeiten();
+        Druckvorschau* vorschau = programm->vorschau().vorschau();
+        if (!vorschau) {
+            ADD_FAILURE() << "keine Vorschau: " << meldungen.letztertext();
+            return {};
+        }
+        EXPECT_TRUE(vorschau->isVisible());
+        EXPECT_EQ(vorschau->titel(), titel);
+        vorschau->grab().save(
+            QString::fromStdString((pdf.parent_path() / (pdf.stem().string() + "_vorschau.png")).string()));
+        klicken(*vorschau->findChild<QPushButton*>("Command1"));
+        test::ereignisseabarbeiten();
+        EXPECT_TRUE(programm->drucker().gedruckt()) << meldungen.letztertext();
+        EXPECT_TRUE(fs::exists(pdf));
+        test::pdfseitenbilder(pdf);
+        return pdftext(pdf.string());
+    }
+};
+
+std::size_t stelle(const std::string& text, const std::string& teil) {
+    return text.find(teil);
+}
+
+TEST_F(Gehaltsdrucktest, Bericht16AusDerWerkzeugleiste) {
+    fs::create_directories("/tmp/h32a");
+    const std::string text =
+        drucken("men16", "Bruttogehalt und Arbeitgeberaufwand", "/tmp/h32a/bericht16.pdf");
+    for (const char* teil : {"erstellt am", "Pers.Nr.", "SV-Schl.", "Str.-Tage", "SV-Tage", "Vollzeit",
+                             "BRUTTO-", "Weitere Aufwendungen des Arbeitgebers:",
+                             "Summe der Personalnebenkosten:", "Personalkosten insgesamt:"})
+        EXPECT_NE(stelle(text, teil), std::string::npos) << teil << "\n" << text;
+    EXPECT_NE(stelle(text, "3.000,00"), std::string::npos) << text;
+    // Rows in order.
+    EXPECT_LT(stelle(text, "BRUTTO-"), stelle(text, "Weitere Aufwendungen"));
+    EXPECT_LT(stelle(text, "Weitere Aufwendungen"), stelle(text, "Summe der Personalnebenkosten:"));
+    EXPECT_LT(stelle(text, "Summe der Personalnebenkosten:"), stelle(text, "Personalkosten insgesamt:"));
+}
+
+TEST_F(Gehaltsdrucktest, Berichte11Und12AusDerWerkzeugleiste) {
+    fs::create_directories("/tmp/h32a");
+    const std::string elf = drucken("men11", "Gehaltsberechnung brutto und netto", "/tmp/h32a/bericht11.pdf");
+    for (const char* teil : {"BRUTTO-", "Abzüge und sonstige Zahlungen:", "aus",
+                             "3.000,00 =", "Summe der Abzüge und sonstigen Zahlungen:", "AUSZAHLUNG"})
+        EXPECT_NE(stelle(elf, teil), std::string::npos) << teil << "\n" << elf;
+    EXPECT_EQ(stelle(elf, "Personalnebenkosten"), std::string::npos);
+    // pdftotext closes up the letter-spaced "A U S Z A H L U N G".
+    const std::string auszahlung =
+        zahlformatieren(Waehrung::voncent(programm->zustand.rechnung.aktmonatssatz.werte[45]), "###,##0.00");
+    EXPECT_NE(stelle(elf, auszahlung), std::string::npos) << auszahlung << "\n" << elf;
+    EXPECT_LT(stelle(elf, "Summe der Abzüge"), stelle(elf, "AUSZAHLUNG"));
+
+    const std::string zwölf =
+        drucken("men12", "Gehaltsberechnung mit Arbeitgeberaufwand", "/tmp/h32a/bericht12.pdf");
+    EXPECT_LT(stelle(zwölf, "AUSZAHLUNG"), stelle(zwölf, "Personalnebenkosten"));
+    EXPECT_LT(stelle(zwölf, "Personalnebenkosten"), stelle(zwölf, "Personalkosten insgesamt:"));
+}
+
+// In the annual view the printout shows the year: the annual gross column and the year's payout.
+TEST_F(Gehaltsdrucktest, Bericht11DesJahres) {
+    fs::create_directories("/tmp/h32a");
+    klicken("Mon12");
+    test::ereignisseabarbeiten();
+    ASSERT_EQ(programm->zustand.rechnung.monatsanzeige, 12);
+    std::int64_t auszahlungen = 0;
+    Jahresdateien& dateien = programm->zustand.dateien;
+    for (int monat = 1; monat <= 12; ++monat)
+        auszahlungen +=
+            satzholen<Monatssatz>(dateien.monat(monat), programm->zustand.stand.fallnummer).werte[45];
+    const std::string text =
+        drucken("men11", "Gehaltsberechnung brutto und netto", "/tmp/h32a/bericht11_jahr.pdf");
+    EXPECT_NE(stelle(text, "Jahres-"), std::string::npos) << text;
+    EXPECT_EQ(stelle(text, "JANUAR"), std::string::npos) << text;
+    EXPECT_EQ(stelle(text, "L S Z"), std::string::npos) << text;
+    EXPECT_NE(stelle(text, zahlformatieren(Waehrung::voncent(auszahlungen), "###,##0.00")), std::string::npos)
+        << auszahlungen << "\n"
+        << text;
+}
+
+} // namespace
+} // namespace verdanto

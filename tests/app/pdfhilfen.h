@@ -1,0 +1,30 @@
+#pragma once
+// What the window tests read of a printed PDF: its text as pdftotext lays it out, and its pages as
+// pictures for looking at them.
+
+#include <QProcess>
+#include <QString>
+
+#include <filesystem>
+#include <string>
+
+namespace verdanto::test {
+
+// The text of a PDF as pdftotext lays it out.
+inline std::string pdftext(const std::string& pdf) {
+    QProcess prozess;
+    prozess.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    if (!prozess.waitForFinished(60000)) return "(pdftotext fehlt)";
+    return prozess.readAllStandardOutput().toStdString();
+}
+
+// Pages `von`..`bis` as PNG pictures next to the PDF ("<name>-1.png" ...).
+inline void pdfseitenbilder(const std::filesystem::path& pdf, int von = 1, int bis = 2) {
+    QProcess prozess;
+    prozess.start("pdftoppm", {"-r", "80", "-png", "-f", QString::number(von), "-l", QString::number(bis),
+                               QString::fromStdString(pdf.string()),
+                               QString::fromStdString((pdf.parent_path() / pdf.stem()).string())});
+    prozess.waitForFinished(60000);
+}
+
+} // namespace verdanto::test
