@@ -15,14 +15,9 @@ constexpr const char* altersteilzeit = "Altersteilzeit";
 
 const std::vector<Ausstehendesziel>& ausstehendeziele() {
     static const std::vector<Ausstehendesziel> liste = {
-        {"LStrNachweis", berichte},
-        {"ZVKdruckenvorspann", berichte},
-        {"ZVKJahrdruckenvorspann", berichte},
         {"abrechnungsblock", berichte},
         {"anlagedrucken", berichte},
         {"entgeltbescheinigung", berichte},
-        {"jahreslohnsteuer", berichte},
-        {"lohnsteuerbescheinigung", berichte},
         {"druckereinrichtung", berichte},
         {"tablettlistedrucken", berichte},
         {"kvpflichtbriefdrucken", berichte},

@@ -8,6 +8,7 @@
 #include "app/hauptfenstersteuerung.h"
 #include "app/jahresuebersicht_fenster.h"
 #include "app/jahresuebertrag.h"
+#include "app/lohnsteuerberichte_fenster.h"
 #include "app/ordnerdialog.h"
 #include "app/programm_fenster.h"
 #include "app/svanbindung_fenster.h"
@@ -514,6 +515,7 @@ void Programm::teileverbinden() {
     beitragsnachweiseeintragen(*this);
     gehaltsdruckberichteeintragen(*this);
     jahresübersichtverbinden(*this);
+    lohnsteuerberichteeintragen(*this);
     katalogeintragen(
         berichte, [this]() -> Vorschaustarter& { return vorschau(); },
         [&r](const std::string& starter, std::function<void()> start) {

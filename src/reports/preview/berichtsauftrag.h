@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,9 @@ struct Berichtsauftrag {
 
 class Berichtskatalog {
 public:
-    // Called at launch: takes the snapshot and returns the document.
-    using Erstellung = std::function<Berichtsauftrag()>;
+    // Called at launch: takes the snapshot and returns the document; nothing when the report
+    // refused to start (it has told the user why) or the user cancelled it while it read.
+    using Erstellung = std::function<std::optional<Berichtsauftrag>()>;
 
     void eintragen(const std::string& starter, Erstellung erstellung) {
         einträge_[starter] = std::move(erstellung);

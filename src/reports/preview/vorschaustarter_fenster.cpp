@@ -35,7 +35,7 @@ void katalogeintragen(const Berichtskatalog& katalog, std::function<Vorschaustar
         const Vorschaustart* start = vorschaustartfinden(name);
         if (!start) continue;
         eintragen(name, [starter, start, erstellung = katalog.finden(name)] {
-            starter().starten(*start, (*erstellung)());
+            if (auto auftrag = (*erstellung)()) starter().starten(*start, std::move(*auftrag));
         });
     }
 }

@@ -41,8 +41,9 @@ private:
 
 // Hands every report of the catalogue that has a launcher row to `eintragen`, with a start that takes
 // the report's snapshot at the moment it runs and opens it in the preview of `starter` (asked for
-// only then). Reports without a row, and launchers without a built report, are left out: their
-// commands keep saying that they are not available. The catalogue must outlive the starts.
+// only then); a report that gives no document opens nothing. Reports without a row, and launchers without a
+// built report, are left out: their commands keep saying that they are not available. The catalogue must
+// outlive the starts.
 using Berichtseintrag = std::function<void(const std::string& starter, std::function<void()> start)>;
 void katalogeintragen(const Berichtskatalog& katalog, std::function<Vorschaustarter&()> starter,
                       const Berichtseintrag& eintragen);
