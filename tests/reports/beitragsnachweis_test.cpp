@@ -149,7 +149,7 @@ TEST(Beitragsnachweisrahmen, TabulatorenStehenWieVorgegeben) {
         EXPECT_NEAR(knappschaftstabulatoren()[static_cast<std::size_t>(k)],
                     knapp[static_cast<std::size_t>(k - 1)], 1e-5)
             << k;
-    EXPECT_EQ(gesperrtesjahr(2019), "2 0 1 9");
+    EXPECT_EQ(jahrgesperrt(2019), "2 0 1 9");
     EXPECT_EQ(gesperrtermonat(2), "M Ä R Z");
 }
 

@@ -59,20 +59,6 @@ Nachweistabulatoren beitragstabulatoren() {
     return tabs;
 }
 
-std::string nachweisbetrag(std::int64_t cent) {
-    return zahlformatieren(Waehrung::voncent(cent), "###,##0.00");
-}
-
-std::string gesperrtesjahr(int jahr) {
-    const std::string ziffern = std::to_string(jahr);
-    std::string text;
-    for (char z : ziffern) {
-        if (!text.empty()) text += ' ';
-        text += z;
-    }
-    return text;
-}
-
 std::string gesperrtermonat(int monatsindex) {
     static constexpr std::array<const char*, 12> namen{
         "J A N U A R",     "F E B R U A R",  "M Ä R Z",     "A P R I L",         "M A I",

@@ -8,6 +8,7 @@
 #include "basis/datum.h"
 #include "basis/zeichenflaeche.h"
 #include "reports/statements/beitragsnachweisfall.h"
+#include "reports/statements/nachweisrahmen.h"
 
 #include <array>
 #include <cstdint>
@@ -38,10 +39,6 @@ inline constexpr const char* zuschusshinweis =
 using Nachweistabulatoren = std::array<double, 18>;
 Nachweistabulatoren beitragstabulatoren();
 
-// An amount in cents as the statements print it: euros with "###,##0.00".
-std::string nachweisbetrag(std::int64_t cent);
-// The year with a blank between its digits: 2019 -> "2 0 1 9".
-std::string gesperrtesjahr(int jahr);
 // "J A N U A R" .. "D E Z E M B E R" for month index 0..11; empty outside.
 std::string gesperrtermonat(int monatsindex);
 // The first `zeichen` characters of a UTF-8 text.

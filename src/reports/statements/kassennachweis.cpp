@@ -12,7 +12,7 @@ void kopfdrucken(Nachweisblatt& b, const Kassennachweis& n, int blatt) {
                        b.tab(15),
                        false,
                        {"B E I T R A G S N A C H W E I S   " + gesperrtermonat(n.monatsindex) + "   " +
-                            gesperrtesjahr(n.jahr),
+                            jahrgesperrt(n.jahr),
                         n.kassenname},
                        zuschusshinweis});
     b.f.fontname("Arial Narrow");

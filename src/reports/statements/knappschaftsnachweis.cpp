@@ -21,7 +21,7 @@ void kopfdrucken(Nachweisblatt& b, const Knappschaftsnachweis& n, int blatt) {
                        b.tab(11),
                        true,
                        {"B E I T R A G S N A C H W E I S    " + gesperrtermonat(n.monatsindex) + "   " +
-                            gesperrtesjahr(n.jahr),
+                            jahrgesperrt(n.jahr),
                         "B U N D E S K N A P P S C H A F T   (Minijob-Zentrale)"},
                        {}});
     Zeichenflaeche& f = b.f;
