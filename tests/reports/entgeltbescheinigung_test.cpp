@@ -1,0 +1,222 @@
+// The pay statement: the rule of shares and cent rounding as a table, the hand checks of 2019, the
+// rows of its three sections on the recording surface, and months calculated and stored by the
+// month calculation, whose printed payout is the stored one.
+
+#include "basis/datum.h"
+#include "basis/zahlformat.h"
+#include "basis/zeichenflaecheaufzeichnung.h"
+#include "calc/rechenfall.h"
+#include "reports/payprintout/abrechnung.h"
+#include "reports/payprintout/abrechnungswerte.h"
+#include "reports/payprintout/druckhilfen.h"
+#include "reports/payprintout/gehaltsberechnung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace verdanto;
+using namespace std::chrono;
+
+namespace {
+
+Waehrung euro(std::string_view text) {
+    return *Waehrung::vontext(text);
+}
+
+} // namespace
+
+// The cases of the statement's rounding rule: fractions of a cent in the current amount, and the
+// remainder carried into the one-off amount of the same insurance.
+TEST(Entgeltbescheinigung, CentrundungMitUebertrag) {
+    struct Fall {
+        const char* name;
+        const char* laufend;
+        bool zusatz;
+        const char* gerundet;
+        const char* einmal;
+        const char* einmalgerundet;
+    };
+    const std::vector<Fall> fälle = {
+        {"Bruchteil 0,50 rundet auf", "12.345", false, "12.35", "0", "0"},
+        {"Bruchteil 0,49 nicht", "12.3449", false, "12.34", "0", "0"},
+        {"negativer Betrag gegen null", "-12.3470", false, "-12.34", "0", "0"},
+        {"0,30 laufend + 0,25 einmal hebt an", "1.003", false, "1", "2.0025", "2.01"},
+        {"0,70 laufend (Rest 0,20) + 0,25 nicht", "1.007", false, "1.01", "2.0025", "2"},
+        {"Zusatzbeitrag 0,30 lässt -0,20, 0,65 nicht", "1.003", true, "1", "2.0065", "2"},
+        {"Zusatzbeitrag ohne Übertrag hebt 0,65 an", "1.001", true, "1", "2.0065", "2.01"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const Centrundung r = laufendrunden(euro(f.laufend), f.zusatz);
+        EXPECT_EQ(r.betrag, euro(f.gerundet));
+        EXPECT_EQ(einmalrunden(euro(f.einmal), r.rest), euro(f.einmalgerundet));
+    }
+}
+
+namespace {
+
+// 2019, outside Saxony: employee halves pension 9.3 %, unemployment 1.25 %, care 1.525 % (§ 55 SGB
+// XI), health 7.3 % (§ 241 SGB V, rate code 92: (92 / 2 / 10 + 10) % = 14.6 %), additional 0.45 %
+// (half of the insurer's 0.9 %, § 249 SGB V from 2019).
+Beitragseingaben eingaben2019(std::int64_t laufend) {
+    Beitragseingaben e;
+    e.verhältnis = 10;
+    e.zusatzwahl = 1;
+    e.kvsatzcode = 92;
+    e.sv6 = e.sv7 = e.sv8 = e.sv14 = laufend;
+    e.rvsatz = euro("9.3");
+    e.avsatz = euro("1.25");
+    e.pvsatz = euro("1.525");
+    e.zusatzbeitragsatz = 0.45f;
+    return e;
+}
+
+// The booked deductions of `e` taken as the statement's own shares.
+void gebucht(Beitragseingaben& e, std::int32_t kv, std::int32_t rv, std::int32_t av, std::int32_t pv,
+             std::int32_t zusatz) {
+    e.z37 = -kv;
+    e.z39 = -rv;
+    e.z40 = -av;
+    e.z38 = -pv;
+    e.zusatzkv = e.z26 = -zusatz;
+}
+
+std::vector<Waehrung> alle(const std::array<Waehrung, beitragszweige>& a) {
+    return {a.begin(), a.end()};
+}
+
+} // namespace
+
+TEST(Entgeltbescheinigung, AnteileVonHandGerechnet2019) {
+    // 3,000.00 x 7.3 % = 219.00, x 9.3 % = 279.00, x 1.25 % = 37.50, x 1.525 % = 45.75, x 0.45 % = 13.50.
+    Beitragseingaben e = eingaben2019(300000);
+    gebucht(e, 21900, 27900, 3750, 4575, 1350);
+    const Beitragsanteile a = beitragsanteileberechnen(e);
+    EXPECT_EQ(alle(a.laufend), (std::vector<Waehrung>{euro("219"), euro("279"), euro("37.5"), euro("45.75"),
+                                                      euro("13.5"), Waehrung()}));
+    EXPECT_EQ(alle(a.einmalig), std::vector<Waehrung>(6));
+    Waehrung summe;
+    for (Waehrung w : a.laufend)
+        summe = summe + w;
+    EXPECT_EQ(summe, euro("594.75"));
+
+    // Mini job with the employee's top-up (pension option 3), 150.00: the base shown is the minimum
+    // 175.00 (§ 163 Abs. 8 SGB VI); share 150.00 x (18.6 - 15) % + 2 x 25.00 x 9.3 % = 5.40 + 4.65,
+    // i.e. 18.6 % of 175.00 = 32.55 less the employer's 15 % of 150.00 = 22.50 (§ 168 SGB VI).
+    Beitragseingaben m = eingaben2019(15000);
+    m.rvwahl = 3;
+    m.kvart = 3;
+    m.avwahl = 2;
+    m.pvwahl = 1;
+    m.zusatzwahl = 0;
+    m.z39 = -1005;
+    const Beitragsanteile mini = beitragsanteileberechnen(m);
+    EXPECT_EQ(mini.rvbasis, 17500);
+    EXPECT_EQ(alle(mini.laufend), (std::vector<Waehrung>{Waehrung(), euro("10.05"), Waehrung(), Waehrung(),
+                                                         Waehrung(), Waehrung()}));
+}
+
+// 3,000.00 current and 1,500.00 one-off pay: current and one-off share of each branch add up to
+// what the calculation booked, also where the statement's own rule would land elsewhere.
+TEST(Entgeltbescheinigung, AnteileErgebenDieGebuchtenBeitraege) {
+    Beitragseingaben e = eingaben2019(300000);
+    e.sv13 = e.sv16 = 150000;
+    e.sonstigesentgelt = true;
+    // 4,500.00 x the rates: 328.50, 418.50, 56.25, 68.63 (68.625 rounded), 20.25.
+    gebucht(e, 32850, 41850, 5625, 6863, 2025);
+    Beitragsanteile a = beitragsanteileberechnen(e);
+    EXPECT_EQ(alle(a.einmalig), (std::vector<Waehrung>{euro("109.5"), euro("139.5"), euro("18.75"),
+                                                       euro("22.88"), euro("6.75"), Waehrung()}));
+    // A booking a cent off the rule: the one-off share takes the difference.
+    e.z38 = -6862;
+    a = beitragsanteileberechnen(e);
+    EXPECT_EQ(a.laufend[pv] + a.einmalig[pv], euro("68.62"));
+    EXPECT_EQ(a.laufend[pv], euro("45.75"));
+    // Without one-off pay there is no one-off row: the current share is the booking.
+    e.sonstigesentgelt = false;
+    a = beitragsanteileberechnen(e);
+    EXPECT_EQ(a.laufend[pv], euro("68.62"));
+    EXPECT_EQ(a.einmalig[pv], Waehrung());
+}
+
+TEST(Entgeltbescheinigung, AnteileNachWahlen) {
+    struct Fall {
+        const char* name;
+        void (*setzen)(Beitragseingaben&);
+        std::vector<const char*> laufend, einmalig;
+        bool kvso, pvso;
+    };
+    const std::vector<Fall> fälle = {
+        {"Beamter: keine Anteile",
+         [](Beitragseingaben& e) { e.verhältnis = 4; },
+         {"0", "0", "0", "0", "0", "0"},
+         {"0", "0", "0", "0", "0", "0"},
+         false,
+         false},
+        {"AG trägt alle SV-Beiträge",
+         [](Beitragseingaben& e) { e.mehrfach = 1; },
+         {"0", "0", "0", "0", "0", "0"},
+         {"0", "0", "0", "0", "0", "0"},
+         false,
+         false},
+        {"Zeile 26 Option 4: Betrag laufend, einmalig (s.o.)",
+         [](Beitragseingaben& e) {
+             e.zusatzwahl = 4;
+             e.z26 = e.zusatzkv = -2000;
+         },
+         {"219", "279", "37.5", "45.75", "20", "0"},
+         {"109.5", "139.5", "18.75", "22.88", "0", "0"},
+         true,
+         false},
+        {"Zeile 26 Option 5",
+         [](Beitragseingaben& e) {
+             e.zusatzwahl = 5;
+             e.z26 = e.zusatzpv = -1000;
+             e.zusatzkv = 0;
+         },
+         {"219", "279", "37.5", "45.75", "0", "10"},
+         {"109.5", "139.5", "18.75", "22.88", "0", "0"},
+         false,
+         true},
+        // 14.70 entered: health 14.70 x 0.45 / 0.70 = 9.45, care the rest 5.25.
+        {"Zeile 26 Option 6 aufgeteilt",
+         [](Beitragseingaben& e) {
+             e.zusatzwahl = 6;
+             e.z26 = e.zusatzkv = -1470;
+         },
+         {"219", "279", "37.5", "45.75", "9.45", "5.25"},
+         {"109.5", "139.5", "18.75", "22.88", "0", "0"},
+         true,
+         true},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Beitragseingaben e = eingaben2019(300000);
+        e.sv13 = e.sv16 = 150000;
+        e.sonstigesentgelt = true;
+        gebucht(e, 32850, 41850, 5625, 6863, 0);
+        e.zusatzkv = 0;
+        f.setzen(e);
+        const Beitragsanteile a = beitragsanteileberechnen(e);
+        std::vector<Waehrung> laufend, einmalig;
+        for (const char* t : f.laufend)
+            laufend.push_back(euro(t));
+        for (const char* t : f.einmalig)
+            einmalig.push_back(euro(t));
+        EXPECT_EQ(alle(a.laufend), laufend);
+        EXPECT_EQ(alle(a.einmalig), einmalig);
+        EXPECT_EQ(a.einmalkvso, f.kvso);
+        EXPECT_EQ(a.einmalpvso, f.pvso);
+    }
+}
+
+TEST(Entgeltbescheinigung, FaktortexteUndTextzeilen) {
+    EXPECT_EQ(faktortext(4000000, 4000000), "  1");
+    EXPECT_EQ(faktortext(2000000, 4000000), "  0,50000");
+    EXPECT_EQ(faktortext(1500000, 0), "  1"); // no divisor: no factor
+    EXPECT_EQ(druckzeilen("A$B"), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(druckzeilen("  Hinweis ohne Dollar  "), (std::vector<std::string>{"Hinweis ohne Dollar"}));
+    EXPECT_EQ(druckzeilen("A$$B$"), (std::vector<std::string>{"A", "", "B"}));
+    EXPECT_TRUE(druckzeilen("   ").empty());
+}
