@@ -6,6 +6,7 @@
 #include "basis/zahlformat.h"
 #include "basis/zeichenflaecheaufzeichnung.h"
 #include "calc/rechenfall.h"
+#include "gehaltsdruckfall.h"
 #include "reports/payprintout/abrechnung.h"
 #include "reports/payprintout/abrechnungswerte.h"
 #include "reports/payprintout/druckhilfen.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace verdanto;
@@ -219,4 +221,102 @@ TEST(Entgeltbescheinigung, FaktortexteUndTextzeilen) {
     EXPECT_EQ(druckzeilen("  Hinweis ohne Dollar  "), (std::vector<std::string>{"Hinweis ohne Dollar"}));
     EXPECT_EQ(druckzeilen("A$$B$"), (std::vector<std::string>{"A", "", "B"}));
     EXPECT_TRUE(druckzeilen("   ").empty());
+}
+
+namespace {
+
+using test::Druckfall;
+
+// The texts on the line of the (n-th) run `anfang`, left to right, the run itself left out.
+std::vector<std::string> zeile(const Aufzeichnungsflaeche& f, std::string_view anfang, int n = 0) {
+    std::optional<Textlauf> l;
+    for (const Textlauf& t : f.texte())
+        if (t.text == anfang && n-- == 0) {
+            l = t;
+            break;
+        }
+    if (!l) return {"(fehlt: " + std::string(anfang) + ")"};
+    std::vector<Textlauf> läufe;
+    for (const Textlauf& t : f.texte())
+        if (t.seite == l->seite && std::abs(t.y - l->y) < 1 && t.x > l->x && !getrimmt(t.text).empty())
+            läufe.push_back(t);
+    std::sort(läufe.begin(), läufe.end(), [](const Textlauf& a, const Textlauf& b) { return a.x < b.x; });
+    std::vector<std::string> texte;
+    for (const Textlauf& t : läufe)
+        texte.push_back(getrimmt(t.text));
+    return texte;
+}
+
+// "-1.234,56" as cents.
+std::int64_t cent(std::string text) {
+    std::erase(text, '.');
+    std::replace(text.begin(), text.end(), ',', '.');
+    const auto w = Waehrung::vontext(text);
+    return w ? w->roh() / 100 : -999999999;
+}
+
+std::string letztes(const Aufzeichnungsflaeche& f, std::string_view anfang, int n = 0) {
+    const auto z = zeile(f, anfang, n);
+    return z.empty() ? std::string() : z.back();
+}
+
+void zeichnen(Aufzeichnungsflaeche& f, std::shared_ptr<const Gehaltsdruckstand> s) {
+    gehaltsberechnungsbericht(entgeltbescheinigung, std::move(s))(f);
+}
+
+} // namespace
+
+// The 2019 hand check on a month the calculation stored: the shares 219.00 / 279.00 / 37.50 / 45.75
+// and the additional 13.50, the net is 3,000.00 less the stored taxes less 594.75, and the payout
+// is the stored one.
+TEST(Entgeltbescheinigungfall, NettoUndAuszahlungWieGespeichert) {
+    Druckfall c;
+    c.rechnen(2);
+    const Monatssatz m = c.f.gespeichert(2);
+    Aufzeichnungsflaeche f;
+    zeichnen(f, c.stand());
+    EXPECT_EQ(zeile(f, "     daraus SV-Beiträge (AN=AG)"),
+              (std::vector<std::string>{"-219,00", "-279,00", "-37,50", "-45,75", "-581,25"}));
+    EXPECT_EQ(zeile(f, "     daraus AN-Zusatzbeiträge"),
+              (std::vector<std::string>{"-13,50", "0,00", "0,00", "0,00", "-13,50"}));
+    EXPECT_EQ(zeile(f, "davon beitragspflichtig"),
+              (std::vector<std::string>{"3.000,00", "3.000,00", "3.000,00", "3.000,00"}));
+    const std::int64_t steuern = std::int64_t{m.werte[33]} + m.werte[35] + m.werte[36];
+    ASSERT_LT(steuern, 0);
+    EXPECT_EQ(letztes(f, "= N E T T O E N T G E L T"), centtext(300000 + steuern - 59475));
+    EXPECT_EQ(letztes(f, "= A U S Z A H L U N G    "), centtext(m.werte[45]));
+    EXPECT_EQ(zeile(f, "keine"), (std::vector<std::string>{"0,00"}));
+    EXPECT_FALSE(f.textfinden("= G E S A M T E S   N E T T O E N T G E L T"));
+    EXPECT_FALSE(f.textfinden("Sonstiges SV-pfl. Entgelt"));
+}
+
+// 3,000.00 current and 1,500.00 one-off pay: current and one-off share of each branch add up to
+// the stored deduction, and the printed payout is the stored one.
+TEST(Entgeltbescheinigungfall, EinmalzahlungErgibtDieGebuchtenAbzuege) {
+    Druckfall c;
+    c.f.monatrechnen(2, [](Monatsrechnung& m, int monat) {
+        Druckfall::eingaben(m, monat);
+        test::eingabe(m, 19, 150000);
+    });
+    const Monatssatz m = c.f.gespeichert(2);
+    const auto s = c.stand();
+    ASSERT_GT(s->stand.svrechenwerte[13], 0) << "keine einmalige Zahlung gerechnet";
+    Aufzeichnungsflaeche f;
+    zeichnen(f, s);
+    const auto laufend = zeile(f, "     daraus SV-Beiträge (AN=AG)", 0);
+    const auto einmalig = zeile(f, "     daraus SV-Beiträge (AN=AG)", 1);
+    ASSERT_EQ(laufend.size(), 5u);
+    ASSERT_EQ(einmalig.size(), 5u);
+    // Health, pension, unemployment, care and the additional health contribution of line 26.
+    const std::array<std::int32_t, 4> gebucht = {m.werte[37], m.werte[39], m.werte[40], m.werte[38]};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(cent(laufend[i]) + cent(einmalig[i]), gebucht[i]) << i;
+    EXPECT_EQ(cent(zeile(f, "     daraus AN-Zusatzbeiträge", 0)[0]) +
+                  cent(zeile(f, "     daraus AN-Zusatzbeiträge", 1)[0]),
+              m.rechenwerte[26]);
+    EXPECT_EQ(zeile(f, "Sonstiges SV-pfl. Entgelt").front(), "1.500,00");
+    EXPECT_TRUE(f.textfinden("= L A U F E N D E S   N E T T O E N T G E L T"));
+    EXPECT_TRUE(f.textfinden("+ S O N S T I G E S    N E T T O E N T G E L T"));
+    EXPECT_TRUE(f.textfinden("= G E S A M T E S   N E T T O E N T G E L T"));
+    EXPECT_EQ(letztes(f, "= A U S Z A H L U N G    "), centtext(m.werte[45]));
 }
