@@ -320,3 +320,307 @@ TEST(Entgeltbescheinigungfall, EinmalzahlungErgibtDieGebuchtenAbzuege) {
     EXPECT_TRUE(f.textfinden("= G E S A M T E S   N E T T O E N T G E L T"));
     EXPECT_EQ(letztes(f, "= A U S Z A H L U N G    "), centtext(m.werte[45]));
 }
+
+namespace {
+
+void zw(Gehaltsdruckstand& s, int k, std::int32_t wert) {
+    s.rechnung.zeilenwerte.at(static_cast<std::size_t>(k)) = wert;
+}
+void wahl(Gehaltsdruckstand& s, int zeile, int option) {
+    s.rechnung.zeilenauswahl.at(static_cast<std::size_t>(zeile)) = static_cast<std::int16_t>(option);
+}
+void ziffern(Gehaltsdruckstand& s, int slot, std::array<int, 6> d) {
+    for (std::size_t i = 0; i < 6; ++i)
+        s.stand.schlüssel.regelziffern[static_cast<std::size_t>(slot - 40)][i + 1] =
+            static_cast<std::int8_t>(d[i]);
+}
+void zahlzeile(Gehaltsdruckstand& s, int zeile, std::int32_t cent, std::string text) {
+    const auto t = static_cast<std::size_t>(zeile - 7);
+    zw(s, zeile, cent);
+    s.rechnung.basisbeträge[t] = Waehrung::vonganz(cent);
+    s.rechnung.lstspalte[t] = s.rechnung.sozspalte[t] = s.rechnung.zvkspalte[t] = -1;
+    s.zeilentexte[static_cast<std::size_t>(zeile)] = std::move(text);
+}
+
+// An employee of 2019 with 3,000.00 of basic pay, 500.00 of current taxes and the 2019 shares,
+// full time in a complete month.
+Gehaltsdruckstand bescheinigung() {
+    Gehaltsdruckstand s;
+    s.arbeitsjahr = 2019;
+    s.heute = test::druckheute;
+    wahl(s, 4, 10);
+    wahl(s, 2, 5);
+    wahl(s, 20, 2);
+    wahl(s, 37, 92);
+    zw(s, 0, 4000000);
+    zw(s, 1, 4000000);
+    zw(s, 2, 3000000);
+    zw(s, 3, 3000000);
+    zahlzeile(s, 7, 300000, "Tabellenentgelt");
+    s.stand.steuerrechenwerte[10] = 50000;
+    zw(s, 33, -50000);
+    auto& sv = s.stand.svrechenwerte;
+    sv[6] = sv[7] = sv[8] = sv[14] = 300000;
+    zw(s, 37, -21900);
+    zw(s, 39, -27900);
+    zw(s, 40, -3750);
+    zw(s, 38, -4575);
+    s.svwerte.rvsatz = euro("9.3");
+    s.svwerte.avsatz = euro("1.25");
+    s.svwerte.pvsatz = euro("1.525");
+    s.zeilentexte[50] = "Pauschsteuer 20 %";
+    s.rechnung.aktstammsatz.iban = "DE02120300000000202051";
+    s.rechnung.aktstammsatz.bic = "BYLADEM1001";
+    return s;
+}
+
+Aufzeichnungsflaeche gezeichnet(const Gehaltsdruckstand& s) {
+    Aufzeichnungsflaeche f;
+    zeichnen(f, std::make_shared<const Gehaltsdruckstand>(s));
+    return f;
+}
+
+} // namespace
+
+TEST(Entgeltbescheinigung, Bruttoteil) {
+    using Pruefung = std::function<void(const Aufzeichnungsflaeche&)>;
+    struct Fall {
+        const char* name;
+        std::function<void(Gehaltsdruckstand&)> setzen;
+        Pruefung prüfen;
+    };
+    const std::vector<Fall> fälle = {
+        {"Vollzeit", [](Gehaltsdruckstand&) {},
+         [](const Aufzeichnungsflaeche& f) {
+             EXPECT_EQ(zeile(f, "Tabellenentgelt"),
+                       (std::vector<std::string>{"3.000,00", "1", "1", "+", "+", "+", "J", "3.000,00"}));
+             EXPECT_TRUE(f.textfinden("Teilmonat"));
+             EXPECT_EQ(zeile(f, "- k e i n e s -"), (std::vector<std::string>{"0,00"}));
+             EXPECT_EQ(letztes(f, "= G E S A M T E S   B R U T T O E N G E L T"), "3.000,00");
+         }},
+        {"Halbtags: 0,50000 nur in Zeilen mit T",
+         [](Gehaltsdruckstand& s) {
+             zw(s, 1, 2000000);
+             s.rechnung.teispalte[0] = -1;
+             zahlzeile(s, 9, 10000, "Zulage");
+         },
+         [](const Aufzeichnungsflaeche& f) {
+             EXPECT_EQ(zeile(f, "Tabellenentgelt")[1], "0,50000");
+             EXPECT_EQ(zeile(f, "Zulage")[1], "1");
+         }},
+        {"Teilmonat",
+         [](Gehaltsdruckstand& s) {
+             zw(s, 3, 1500000);
+             s.rechnung.bruspalte[0] = 1;
+         },
+         [](const Aufzeichnungsflaeche& f) { EXPECT_EQ(zeile(f, "Tabellenentgelt")[2], "0,50000"); }},
+        {"Zeile 24 laufend, Option 13: N, kursiv, nicht im laufenden Brutto",
+         [](Gehaltsdruckstand& s) {
+             wahl(s, 24, 13);
+             zw(s, 24, 5000);
+             ziffern(s, 40, {0, 1, 1, 0, 0, 0});
+             s.zeilentexte[24] = "Sachbezug";
+         },
+         [](const Aufzeichnungsflaeche& f) {
+             EXPECT_EQ(zeile(f, "Sachbezug"),
+                       (std::vector<std::string>{"50,00", "1", "1", "-", "-", "0", "N", "50,00"}));
+             const auto texte = f.texte();
+             const auto& betrag = *std::find_if(texte.rbegin(), texte.rend(), [&](const Textlauf& t) {
+                 return t.text == "50,00" && std::abs(t.y - f.textfinden("Sachbezug")->y) < 1;
+             });
+             EXPECT_TRUE(betrag.schrift.kursiv);
+             EXPECT_NEAR(betrag.endezoll(), 0.77 + 6.8 - 0.3, 0.005);
+             EXPECT_EQ(letztes(f, "L A U F E N D E S   B R U T T O"), "3.000,00");
+         }},
+        {"Zeile 24 Option 10: keine Zeile",
+         [](Gehaltsdruckstand& s) {
+             wahl(s, 24, 10);
+             zw(s, 24, 5000);
+             s.zeilentexte[24] = "Sachbezug";
+         },
+         [](const Aufzeichnungsflaeche& f) { EXPECT_FALSE(f.textfinden("Sachbezug")); }},
+        {"Zeilen 42-44 mit Ziffern 2-5 alle 0: keine Zeile",
+         [](Gehaltsdruckstand& s) {
+             zw(s, 42, -1000);
+             ziffern(s, 42, {0, 0, 0, 0, 0, 0});
+             s.zeilentexte[42] = "Einbehalt";
+         },
+         [](const Aufzeichnungsflaeche& f) { EXPECT_EQ(zeile(f, "Einbehalt").size(), 1u); }},
+        {"Zeile 22 Option 6: Entnahmen unter der Überschrift", [](Gehaltsdruckstand& s) { wahl(s, 22, 6); },
+         [](const Aufzeichnungsflaeche& f) {
+             const auto e = f.textfinden("Entnahmen aus dem Wertguthaben in der Freistellungsphase");
+             ASSERT_TRUE(e);
+             EXPECT_LT(f.textfinden("B E T R A G")->y, e->y);
+             EXPECT_LT(e->y, f.textfinden("Tabellenentgelt")->y);
+             EXPECT_TRUE(f.textfinden("ATZ-Quote"));
+         }},
+        {"Zeile 22 Option 5 mit Aufstockung",
+         [](Gehaltsdruckstand& s) {
+             wahl(s, 22, 5);
+             zw(s, 34, 20000);
+             s.zeilentexte[34] = "ATZ-Aufstockung";
+             s.stand.arbeitstabelle[6][4] = Waehrung::vonganz(60000);
+             s.stand.arbeitstabelle[2][20] = Waehrung::vonganz(30000);
+         },
+         [](const Aufzeichnungsflaeche& f) {
+             EXPECT_EQ(zeile(f, "ATZ-Aufstockung"), (std::vector<std::string>{"0", "0", "0", "J", "200,00"}));
+             EXPECT_EQ(zeile(f, "ATZ-Aufstockung des RV-pfl.Entgelts mit voller Beitragszahlung durch AG"),
+                       (std::vector<std::string>{"0", "(+)", "0", "N", "600,00"}));
+             EXPECT_EQ(zeile(f, "Rückstellung für die ATZ-Freistellungsphase"),
+                       (std::vector<std::string>{"N", "300,00"}));
+             EXPECT_EQ(letztes(f, "L A U F E N D E S   B R U T T O"), "3.200,00");
+         }},
+        {"Steuerklasse Option 9: Gutschrift", [](Gehaltsdruckstand& s) { wahl(s, 50, 9); },
+         [](const Aufzeichnungsflaeche& f) {
+             EXPECT_EQ(zeile(f, "Gutschrift der vom AG überwälzten pauschalen Lohnsteuer"),
+                       (std::vector<std::string>{"-", "0", "0", "N", "500,00"}));
+             // The credit enters the taxable current pay as the rule takes it: minus line 33.
+             EXPECT_EQ(zeile(f, "Pauschsteuer 20 %").front(), "3.500,00");
+         }},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        Gehaltsdruckstand s = bescheinigung();
+        fall.setzen(s);
+        fall.prüfen(gezeichnet(s));
+    }
+}
+
+TEST(Entgeltbescheinigung, AbzugsteilUndNetto) {
+    {
+        SCOPED_TRACE("Beamter");
+        Gehaltsdruckstand s = bescheinigung();
+        wahl(s, 4, 3);
+        for (int k : {37, 38, 39, 40})
+            zw(s, k, 0);
+        const auto f = gezeichnet(s);
+        EXPECT_TRUE(f.textfinden("Laufendes SV-pfl. Entgelt"));
+        EXPECT_FALSE(f.textfinden("davon beitragspflichtig"));
+        EXPECT_EQ(letztes(f, "= N E T T O E N T G E L T"), "2.500,00");
+    }
+    {
+        SCOPED_TRACE("Steuerklasse Option 6");
+        Gehaltsdruckstand s = bescheinigung();
+        wahl(s, 50, 6);
+        zw(s, 33, -6000);
+        zw(s, 35, -330);
+        zw(s, 36, -480);
+        zahlzeile(s, 19, 100000, "Einmalzahlung");
+        s.stand.steuerrechenwerte[21] = 9999;
+        const auto f = gezeichnet(s);
+        EXPECT_EQ(zeile(f, "Pauschsteuer 20 %"),
+                  (std::vector<std::string>{"3.000,00", "-60,00", "-3,30", "-4,80", "-68,10"}));
+        EXPECT_FALSE(f.textfinden("Steuern aus sonstigem Entgelt"));
+    }
+    {
+        SCOPED_TRACE("Zeile 29 Option 1");
+        Gehaltsdruckstand s = bescheinigung();
+        wahl(s, 29, 1);
+        for (int k : {37, 38, 39, 40})
+            zw(s, k, 0);
+        const auto f = gezeichnet(s);
+        EXPECT_EQ(zeile(f, "     daraus SV-Beiträge (AN=AG)"),
+                  (std::vector<std::string>{"Der AG trägt alle SV-Beiträge", "0,00"}));
+        EXPECT_EQ(zeile(f, "     daraus AN-Zusatzbeiträge"), (std::vector<std::string>{"0,00"}));
+        EXPECT_EQ(letztes(f, "= N E T T O E N T G E L T"), "2.500,00");
+    }
+    for (int option : {4, 5, 7}) {
+        SCOPED_TRACE("Zeile 26 Option " + std::to_string(option));
+        Gehaltsdruckstand s = bescheinigung();
+        wahl(s, 26, option);
+        zahlzeile(s, 19, 100000, "Einmalzahlung");
+        s.stand.svrechenwerte[13] = s.stand.svrechenwerte[16] = 100000;
+        s.stand.svrechenwerte[27] = -100000;
+        s.stand.zusatzbeitragsatz = 0.45f;
+        if (option != 7) zw(s, 26, -2000);
+        const auto f = gezeichnet(s);
+        const auto einmal = zeile(f, "     daraus AN-Zusatzbeiträge", 1);
+        ASSERT_EQ(einmal.size(), 5u);
+        EXPECT_EQ(einmal[0], option == 4 ? "(s.o.)" : "0,00");
+        EXPECT_EQ(einmal[3], option == 5 ? "(s.o.)" : "0,00");
+        EXPECT_EQ(zeile(f, "     daraus AN-Zusatzbeiträge", 0).back(), option == 7 ? "0,00" : "-20,00");
+        EXPECT_TRUE(f.textfinden("= G E S A M T E S   N E T T O E N T G E L T"));
+        EXPECT_TRUE(f.textfinden("= L A U F E N D E S   N E T T O E N T G E L T"));
+    }
+    {
+        SCOPED_TRACE("Minijob mit Aufstockung der Rente");
+        Gehaltsdruckstand s = bescheinigung();
+        zahlzeile(s, 7, 15000, "Tabellenentgelt");
+        auto& sv = s.stand.svrechenwerte;
+        sv[6] = sv[7] = sv[8] = sv[14] = 15000;
+        wahl(s, 39, 3);
+        wahl(s, 52, 3);
+        wahl(s, 40, 2);
+        wahl(s, 38, 1);
+        for (int k : {37, 38, 40})
+            zw(s, k, 0);
+        zw(s, 39, -1005);
+        const auto f = gezeichnet(s);
+        EXPECT_EQ(zeile(f, "davon beitragspflichtig")[1], "175,00");
+        EXPECT_EQ(zeile(f, "     daraus SV-Beiträge (AN=AG)")[1], "-10,05");
+    }
+}
+
+TEST(Entgeltbescheinigung, SonstigeBezuegeUndAuszahlung) {
+    {
+        SCOPED_TRACE("Posten mit Vorzeichen");
+        Gehaltsdruckstand s = bescheinigung();
+        zw(s, 34, 25000);
+        s.zeilentexte[34] = "Kindergeld";
+        wahl(s, 24, 2);
+        zw(s, 24, 5000);
+        s.zeilentexte[24] = " Dienstwagen ";
+        zw(s, 42, -1500);
+        s.zeilentexte[42] = "Miete";
+        zw(s, 41, -3000);
+        s.zeilentexte[41] = "ZVK-Eigenanteil";
+        const auto f = gezeichnet(s);
+        EXPECT_EQ(zeile(f, "Kindergeld"), (std::vector<std::string>{"250,00"}));
+        EXPECT_EQ(zeile(f, "- (Dienstwagen)"), (std::vector<std::string>{"-50,00"}));
+        EXPECT_EQ(zeile(f, "Miete"), (std::vector<std::string>{"-15,00"}));
+        EXPECT_EQ(zeile(f, "ZVK-Eigenanteil"), (std::vector<std::string>{"-30,00"}));
+        EXPECT_FALSE(f.textfinden("keine"));
+        // The benefit in kind counts into the gross (3,050.00) and is taken back below; the net is
+        // 3,050.00 - 500.00 taxes - 581.25 shares (no additional contribution booked), and the items
+        // add 250.00 - 50.00 - 15.00 - 30.00.
+        EXPECT_EQ(letztes(f, "= N E T T O E N T G E L T"), "1.968,75");
+        EXPECT_EQ(letztes(f, "= A U S Z A H L U N G    "), "2.123,75");
+    }
+    {
+        SCOPED_TRACE("Posten, die sich aufheben: kein keine");
+        Gehaltsdruckstand s = bescheinigung();
+        zw(s, 42, -1000);
+        zw(s, 43, 1000);
+        s.zeilentexte[42] = "Abzug";
+        s.zeilentexte[43] = "Erstattung";
+        const auto f = gezeichnet(s);
+        EXPECT_TRUE(f.textfinden("Abzug"));
+        EXPECT_TRUE(f.textfinden("Erstattung"));
+        EXPECT_FALSE(f.textfinden("keine"));
+    }
+    struct Bank {
+        const char* konto;
+        const char* blz;
+        const char* text;
+    };
+    for (const Bank& b : {Bank{"", "", "IBAN: DE02120300000000202051,  BIC: BYLADEM1001"},
+                          Bank{"1234567", "", "Konto: 1234567,  BIC: BYLADEM1001"},
+                          Bank{"1234567", "12030000", "Konto: 1234567,  BLZ: 12030000"}}) {
+        SCOPED_TRACE(b.text);
+        Gehaltsdruckstand s = bescheinigung();
+        s.rechnung.aktstammsatz.kontonummer = b.konto;
+        s.rechnung.aktstammsatz.bankleitzahl = b.blz;
+        EXPECT_TRUE(gezeichnet(s).textfinden(b.text));
+    }
+    {
+        SCOPED_TRACE("Falltext und Hinweis");
+        Gehaltsdruckstand s = bescheinigung();
+        s.rechnung.aktstammsatz.falltext = "Erste Zeile$Zweite Zeile";
+        s.einstellungen.abrechnungszusatz = "Ohne Gewähr.";
+        const auto f = gezeichnet(s);
+        const auto erste = f.textfinden("Erste Zeile"), zweite = f.textfinden("Zweite Zeile");
+        ASSERT_TRUE(erste && zweite);
+        EXPECT_GT(zweite->y, erste->y);
+        EXPECT_GT(f.textfinden("Ohne Gewähr.")->y, zweite->y);
+    }
+}
