@@ -38,7 +38,9 @@ void Hauptfenster::ergebnisverbinden() {
                 return;
             }
             kcomboverbergen();
-            if (klick.ergebnis != Spaltenergebnis::jahresansicht) bildschirm_.berechnetanzeigen(z_);
+            if (klick.ergebnis != Spaltenergebnis::jahresansicht &&
+                klick.ergebnis != Spaltenergebnis::unveränderlich)
+                bildschirm_.berechnetanzeigen(z_);
         }
         if (klick.kategorie) ergebnis_->tabelleöffnen(klick.kategorie);
     };

@@ -109,6 +109,7 @@ void Hauptfenstersteuerung::jahrwechseln() {
     einstellungenspeichern();
     z_.stand.arbeitsjahr = programmjahr1 + z_.stand.jahresindex;
     jahrneuanzeigen();
+    bildschirm_.atzkategorienanzeigen(z_);
 }
 
 void Hauptfenstersteuerung::jahrneuanzeigen() {

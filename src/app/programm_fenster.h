@@ -5,6 +5,7 @@
 
 #include "app/hauptfenster_fenster.h"
 #include "app/tablettanbindung_fenster.h"
+#include "assistants/parttimeretirement/altersteilzeitdienst.h"
 #include "calc/monatsrechner.h"
 #include "calc/rechendienstliste.h"
 #include "casefiles/programmzustand.h"
@@ -51,6 +52,7 @@ struct Programm {
         bildschirm.rechnerverbinden(rechner);
         rechner.zeilenhandlerverwenden(zeilenhandler);
         fenster.zeileneingabeverbinden(rechner, zeilenhandler);
+        rechendienste.hinzufügen(altersteilzeit);
         rechendienste.hinzufügen(tablett.nachführung());
         teileverbinden();
     }
@@ -77,6 +79,8 @@ struct Programm {
     Programmzustand zustand;
     Bildschirm bildschirm;
     Rechendienstliste rechendienste;
+    // The civil servants' part-time-retirement net of every month calculated.
+    Altersteilzeitdienst altersteilzeit;
     Monatsrechnungsdienst rechner;
     Programmzeilenhandler zeilenhandler;
     Hauptfenster fenster;

@@ -11,6 +11,7 @@
 #include "app/svanbindung_fenster.h"
 #include "app/werkzeugbefehle.h"
 #include "app/zeilenbefehle.h"
+#include "app/zeilenlinks_fenster.h"
 #include "basis/dateien.h"
 #include "basis/datum.h"
 #include "casefiles/dateipfade.h"
@@ -402,6 +403,7 @@ void Programm::teileverbinden() {
     überweisungsseiteeintragen(seiten, *infoseiten);
     krankenkassenseiteeintragen(seiten, *infoseiten);
     svfensterverbinden(*this);
+    zeilenlinksverbinden(*this);
     // Page 500: the civil servants' special-payment rules of a state; "Vorschrift" opens the law of
     // the case's state through the link router.
     sonderzahlung = std::make_unique<Beamtensonderzahlungsumgebung>(Beamtensonderzahlungsumgebung{

@@ -14,7 +14,7 @@ void beide(Monatsrechnung& m, std::size_t feld, std::int32_t wert) {
 
 } // namespace
 
-void atzbruspaltesetzen(Monatsrechnung& m, int jahr) {
+void atzbruspaltesetzen(Monatsrechnung& m, int jahr, Atzphase phase) {
     auto& wahl = m.zeilenauswahl;
     const int v = wahl[22];
     const int dv = wahl[4];
@@ -38,6 +38,7 @@ void atzbruspaltesetzen(Monatsrechnung& m, int jahr) {
         break;
     case 2:
     case 3:
+        if (phase == Atzphase::behalten) break;
         wahl[22] = 0;
         monatstagesetzen(m, jahr);
         break;

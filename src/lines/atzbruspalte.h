@@ -16,6 +16,8 @@ namespace verdanto {
 //
 // A phase is reset to "Tage von normal" together with the days of the month, so that the
 // procedure run twice gives what it gives once: the carry-forward repeats it in every later month.
-void atzbruspaltesetzen(Monatsrechnung& rechnung, int arbeitsjahr);
+// The civil servants' set-up of a phase keeps option and values of line 22 instead.
+enum class Atzphase { verlassen, behalten };
+void atzbruspaltesetzen(Monatsrechnung& rechnung, int arbeitsjahr, Atzphase phase = Atzphase::verlassen);
 
 } // namespace verdanto

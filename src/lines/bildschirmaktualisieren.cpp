@@ -1,5 +1,7 @@
 #include "lines/bildschirmaktualisieren.h"
 
+#include "lines/atzkategorienspalte.h"
+
 #include "basis/textfeld.h"
 #include "calc/kleinesetzer.h"
 #include "calc/schluesselzeilen.h"
@@ -146,6 +148,14 @@ void Bildschirm::kirchensteuersatzanzeigen(Programmzustand& z) {
     }
     kirchensteuersatzholen(z.rechnung, z.parameter, atzrechenschritt, *ziel);
     bild_.texte["extra51"] = ziel->kirchensteuerbeschriftung;
+}
+
+void Bildschirm::atzkategorienanzeigen(Programmzustand& z) {
+    if (!dienst_ || z.rechnung.monatsanzeige == 12) return;
+    Monatslauf lauf = dienst_->lauf(z);
+    if (!verdanto::atzkategorienanzeigen(lauf)) return;
+    dienst_->monatberechnen(z);
+    berechnetanzeigen(z);
 }
 
 void Bildschirm::berechnetanzeigen(Programmzustand& z) {

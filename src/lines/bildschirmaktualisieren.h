@@ -33,7 +33,12 @@ public:
     // December (month option 11, aktmonat 12).
     void bildschirmaktualisieren(Programmzustand& z) override;
     void zusatzversorgungslistefüllen(Programmzustand&) override {}
+    // Nothing to do on a case switch: the refresh that follows reloads the month, and column B is
+    // derived from the month loaded (spaltenanzeigen).
     void atzbruspaltesetzen(Programmzustand&) override {}
+    // After a year's data were reloaded: the month shown, when in a part-time-retirement phase, gets
+    // its factors and top-up phase, and is calculated and shown again if that changed it.
+    void atzkategorienanzeigen(Programmzustand& z);
 
     // Recalculates the case from the month shown to December, then that month again, and shows it.
     void folgemonateneuberechnen(Programmzustand& z);

@@ -317,7 +317,9 @@ Anteile anteileberechnen(const Monatsrechnung& m) {
 
 bool aufstockungfehlt(const Monatsrechnung& m) {
     const int art = m.zeilenauswahl[22];
-    return art == 2 || art == 3;
+    const int r = m.zeilenauswahl[4];
+    const bool beamtennetto = (r >= 0 && r <= 4) || r == 6 || r == 7;
+    return (art == 2 || art == 3) && !beamtennetto;
 }
 
 Erinnerung sonderzahlungserinnerung(int arbeitsjahr, const Monatsrechnung& m) {

@@ -103,8 +103,9 @@ struct Ergebnisbild {
     }
 };
 
-// Part-time retirement (line 22 option 2 or 3) is calculated without its top-up for now: the panel
-// and the hint of line 22 say so, so that nobody takes the payout as final.
+// Part-time retirement (line 22 option 2 or 3) of an employee is calculated without its top-up for
+// now: the panel and the hint of line 22 say so, so that nobody takes the payout as final. Civil
+// servants (relations 0..4, 6, 7) get theirs in line 34.
 inline constexpr const char* aufstockungfehlttext =
     "Altersteilzeit: Der Aufstockungsbetrag ist in dieser Berechnung noch nicht enthalten. Die "
     "Auszahlung ist deshalb nicht endgültig.";

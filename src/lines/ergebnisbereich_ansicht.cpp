@@ -288,14 +288,14 @@ void Ergebnisbereich::anwenden(const Ergebnisbild& e, const Spaltenbild& b, std:
             if (sk.sichtbar) knopf->sichtbarsetzen(*sk.sichtbar);
             if (s != Spalte::bru) continue;
             // The category view: wide bold letters, red where the category can be chosen.
-            const bool wählbar = (k >= 10 && k <= 16) || k == 19;
+            const bool wählbar = kategoriewählbar(k);
+            knopf->tipptextsetzen(sk.tipp);
             knopf->setFixedWidth(b.kategorien ? 14 : 16);
             QFont f = knopf->font();
             f.setBold(b.kategorien);
             knopf->setFont(f);
             knopf->schriftfarbesetzen(b.kategorien && wählbar ? hellrot : 0);
-            const bool fest = k <= 9 || k == 17; // their category never changes
-            knopf->setCursor(b.kategorien && fest ? Qt::CrossCursor : Qt::ArrowCursor);
+            knopf->setCursor(b.kategorien && !wählbar ? Qt::CrossCursor : Qt::ArrowCursor);
         }
     if (auto* kopf = dynamic_cast<ui::Befehlsknopf*>(v_.finden("SSCommand2"))) {
         kopf->beschriftungsetzen(b.kopf);

@@ -106,7 +106,11 @@ bool hatleiknopf(int zeile) {
 
 bool kategorienansicht(const Monatsrechnung& m) {
     const int w = m.zeilenauswahl[22];
-    return (w == 2 || w == 3) && m.zeilenauswahl[4] >= 10;
+    return (w == 2 || w == 3) && m.zeilenauswahl[4] > 7;
+}
+
+bool kategoriewählbar(int zeile) {
+    return zwischen(zeile, 10, 16) || zeile == 19;
 }
 
 std::optional<std::string> kategoriebuchstabe(int code) {
@@ -133,6 +137,7 @@ Spaltenbild spaltenanzeigen(const Monatsrechnung& m) {
         Spaltenknopf& knopf = b.knopf(Spalte::bru, k);
         if (b.kategorien) {
             knopf.beschriftung = kategoriebuchstabe(code); // another code keeps its caption
+            if (kategoriewählbar(k)) knopf.tipp = kategorietipp;
         } else {
             knopf.beschriftung = code == 1 ? "x" : "-";
             if (freistellung && zwischen(k, 10, 16)) knopf.sichtbar = false;
@@ -186,13 +191,16 @@ Spaltenklick spalteklicken(Monatslauf& l, Spalte s, int k, Zeilenhandler& handle
     if (s != Spalte::bru) {
         werte[index] = werte[index] != 0 ? 0 : -1;
         if (s == Spalte::tei && (k == 15 || k == 16)) werte[index] = 0;
-    } else if ((w22 != 2 && w22 != 3) || m.zeilenauswahl[4] <= 7) {
+    } else if (!kategorienansicht(m)) {
         werte[index] = werte[index] == 1 ? 0 : 1;
         if ((k == 15 || k == 16) && w22 <= 3) werte[index] = 0;
-    } else if (k >= 11) {
+    } else if (kategoriewählbar(k)) {
         const int code = werte[index];
         werte[index] = static_cast<std::int16_t>(code >= 12 || code < 0 ? 0 : code + 1);
         klick.kategorie = werte[index];
+    } else {
+        klick.ergebnis = Spaltenergebnis::unveränderlich;
+        return klick;
     }
     m.änderung.änderungscode = änderungsbasis(s) + k;
     änderungswert(m.änderung, s) = werte[index];
@@ -235,7 +243,7 @@ std::optional<std::string> spaltenhinweis(Spalte s, int k, const std::string& nu
                    ". \" X \" kürzt den Betrag für das Buchteilsgehalt in Zeile 23, \" -- \" läßt den Betrag "
                    "ungekürzt.";
         if (zwischen(w22, 2, 5)) {
-            if (zwischen(k, 7, 10) || k == 17 || k == 18)
+            if (!kategoriewählbar(k))
                 return "  " + nummer +
                        ". Unveränderliche Einstellung für die Berechnung des Altersteilzeitgehalts.";
             return "  " + nummer +

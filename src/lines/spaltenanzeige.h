@@ -25,20 +25,25 @@ std::optional<std::pair<Spalte, int>> spaltenknopf(const std::string& name);
 // Lines that carry a Lei button.
 bool hatleiknopf(int zeile);
 
-// Part-time retirement with categories in column B: line 22 on 2 or 3 and relation 10 or more.
+// Part-time retirement with categories in column B: line 22 on 2 or 3 and relation above 7.
 bool kategorienansicht(const Monatsrechnung& rechnung);
+// Pay lines whose category the user chooses (10..16 and 19); the others keep theirs.
+bool kategoriewählbar(int zeile);
+inline constexpr const char* kategorietipp =
+    " Anklicken und die Kategorie für den Altersteilzeitzuschlag einstellen. ";
 // Letter of category code 0..12 ("A".."F", "a".."g"); nullopt outside.
 std::optional<std::string> kategoriebuchstabe(int code);
 
 struct Spaltenknopf {
     std::optional<std::string> beschriftung; // nullopt: unchanged
     std::optional<bool> sichtbar;            // nullopt: unchanged (the setters never show a button)
+    std::string tipp;                        // tooltip (column B in the category view)
 };
 
 struct Spaltenbild {
     // [column][line - 7]
     std::array<std::array<Spaltenknopf, 13>, 7> knöpfe{};
-    // Column B in the category view: letters, bold, wide; light red on lines 10..16 and 19.
+    // Column B in the category view: letters, bold, wide; light red where the category is chosen.
     bool kategorien = false;
     // Header button SSCommand2: "A" on light red with white text, or "B".
     std::string kopf = "B";
@@ -56,17 +61,19 @@ Spaltenbild spaltenanzeigen(const Monatsrechnung& rechnung);
 
 // What a click on a flag button did.
 enum class Spaltenergebnis {
-    realgesperrt,  // REAL layer locked: the lock hint, nothing else
-    jahresansicht, // the year view: only the option box closes
-    abgewiesen,    // refused with a message (Lei during the net-to-gross search)
-    wertebereich,  // the payout went beyond the range: message, the month as it was
-    berechnet,     // flag changed, month calculated
-    geschrieben,   // Lei flag written into the month records, nothing calculated
+    realgesperrt,   // REAL layer locked: the lock hint, nothing else
+    jahresansicht,  // the year view: only the option box closes
+    abgewiesen,     // refused with a message (Lei during the net-to-gross search)
+    wertebereich,   // the payout went beyond the range: message, the month as it was
+    unveränderlich, // a category that is fixed: nothing happens
+    berechnet,      // flag changed, month calculated
+    geschrieben,    // Lei flag written into the month records, nothing calculated
 };
 
 struct Spaltenklick {
     Spaltenergebnis ergebnis = Spaltenergebnis::berechnet;
-    // Column B in the category view on lines 11..19: the table opens with this category marked.
+    // Column B in the category view on a line whose category is chosen: the table opens with the
+    // new category marked.
     std::optional<int> kategorie;
 };
 

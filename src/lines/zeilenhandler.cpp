@@ -5,6 +5,7 @@
 
 #include "basis/auswahl.h"
 #include "basis/meldungen.h"
+#include "basis/zahlfehler.h"
 #include "basis/zahlrunden.h"
 #include "calc/kleinesetzer.h"
 #include "calc/kvsatzwahl.h"
@@ -16,6 +17,7 @@
 #include "deductions/zusatzversorgung.h"
 #include "lines/atvanteil.h"
 #include "lines/atzbruspalte.h"
+#include "lines/atzkategorienspalte.h"
 
 #include <algorithm>
 #include <string>
@@ -30,6 +32,22 @@ constexpr std::int32_t hundertprozent = 10000000; // 100 hours, days or percent 
 // Insurers with rates of their own (33 the private insurer and 35 "none" have none).
 bool kassemitsätzen(int kasse) {
     return zwischen(kasse, 0, 32) || kasse == 34;
+}
+
+bool atzphase(int option22) {
+    return option22 == 2 || option22 == 3;
+}
+bool aufstockungsphase(int option34) {
+    return option34 == 8 || option34 == 9;
+}
+
+// The civil servants' net of the month set up so far; the calculation that follows the input runs it
+// again on the month's own figures, and an amount beyond the money range stops that one.
+void atznettovorab(Monatslauf& l) {
+    try {
+        l.dienste.atznettoberechnen(l);
+    } catch (const Rechenfehler&) {
+    }
 }
 
 // Line 37 from the insurer's rate of the month shown; a rate the list lacks leaves line 37 as it is.
@@ -98,6 +116,10 @@ void Handlerdienste::kirchensteuersatzholen(Monatslauf& lauf) {
 
 void Handlerdienste::atzbruspaltesetzen(Monatslauf& lauf) {
     verdanto::atzbruspaltesetzen(lauf.rechnung(), lauf.arbeitsjahr());
+}
+
+void Handlerdienste::atzbeamtenspaltesetzen(Monatslauf& lauf, bool phaseneintritt) {
+    verdanto::atzbeamtenspaltesetzen(lauf, phaseneintritt);
 }
 
 void Handlerdienste::zvksätzeermitteln(Monatslauf& lauf, int kasse) {
@@ -751,6 +773,8 @@ void Programmzeilenhandler::altersteilzeitübernehmen(Monatslauf& l) {
         if (l.wahl(52) == 10) setze(l, 52, 0);
         if (l.wahl(52) == 11) setze(l, 52, 1);
     } else if (v == 2 || v == 3 || v == 5) {
+        // Line 34 holds a top-up phase exactly while the month is in one.
+        dienste_.atzbeamtenspaltesetzen(l, !aufstockungsphase(l.wahl(34)));
         m.atzanteil = 50;
         if (v == 2) {
             if (kassemitsätzen(kasse)) kvsatzsetzen(l, kasse, false);
@@ -769,7 +793,7 @@ void Programmzeilenhandler::altersteilzeitübernehmen(Monatslauf& l) {
             setze(l, 38, 0);
             if (kassemitsätzen(kasse) && kvsatzsetzen(l, kasse, true)) setze(l, 53, (l.wahl(37) + 1) / 2);
         }
-        if (r < 8) l.dienste.atznettoberechnen(l);
+        if (r < 8) atznettovorab(l);
     } else if (v == 6) {
         setze(l, 52, 10);
         setze(l, 38, 0);
@@ -828,11 +852,11 @@ void Programmzeilenhandler::kindergeldübernehmen(Monatslauf& l) {
     }
     l.rechnung().atzanteil = 50;
     if (r == 5) return;
+    const bool phaseneintritt = !atzphase(l.wahl(22));
     setze(l, 22, option == 8 ? 2 : 3);
-    if (zwischen(r, 0, 4) || r == 6 || r == 7) {
-        l.dienste.atzfaktorsetzen(l);
-        l.dienste.atznettoberechnen(l);
-    }
+    if (zwischen(r, 0, 4) || r == 6 || r == 7) l.dienste.atzfaktorsetzen(l);
+    dienste_.atzbeamtenspaltesetzen(l, phaseneintritt);
+    if (zwischen(r, 0, 4) || r == 6 || r == 7) atznettovorab(l);
 }
 
 void Programmzeilenhandler::krankenversicherungübernehmen(Monatslauf& l) {

@@ -19,6 +19,9 @@ public:
     virtual void stufeermitteln(Monatslauf& lauf);               // step from the step date
     virtual void kirchensteuersatzholen(Monatslauf& lauf);       // church-tax rate of the state
     virtual void atzbruspaltesetzen(Monatslauf& lauf);           // column B of the pay lines
+    // Column B and line 34 when line 22 or 34 chose a part-time-retirement phase; `phaseneintritt`:
+    // the month was outside a phase before.
+    virtual void atzbeamtenspaltesetzen(Monatslauf& lauf, bool phaseneintritt);
     virtual void zvksätzeermitteln(Monatslauf& lauf, int kasse); // rates of a pension fund (line 25, 41)
 };
 

@@ -5,6 +5,7 @@
 // the current case calculated month by month through the calculation service.
 
 #include "calc/monatsrechner.h"
+#include "calc/rechendienstliste.h"
 #include "calc/zeilentexte.h"
 #include "casefiles/fallhilfen.h"
 #include "casefiles/fallverwaltung.h"
@@ -89,7 +90,9 @@ public:
     Programmzustand zustand;
     SkriptMeldungen meldungen;
     Anzeigeaufzeichnung anzeige;
-    Monatsrechnungsdienst rechner{meldungen, anzeige};
+    // Services that follow the calculation: none unless a test adds one (it must outlive the case).
+    Rechendienstliste rechendienste;
+    Monatsrechnungsdienst rechner{meldungen, anzeige, rechendienste};
     Fensteraufzeichnung fenster;
     Falldienste dienste{meldungen, rechner, anzeige};
 };

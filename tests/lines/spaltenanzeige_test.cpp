@@ -39,17 +39,19 @@ TEST(Spaltenanzeige, BeschriftungenDerFlaggen) {
     EXPECT_FALSE(b.kategorien);
 }
 
-TEST(Spaltenanzeige, KategorienansichtNurAbVerhaeltnis10) {
+// Categories for the employees' relations, above 7, as the month calculation gives them the tariff
+// top-up.
+TEST(Spaltenanzeige, KategorienansichtUeberVerhaeltnis7) {
     Monatsrechnung m;
     m.zeilenauswahl[22] = 3;
-    m.zeilenauswahl[4] = 9;
+    m.zeilenauswahl[4] = 7;
     m.bruspalte = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
     Spaltenbild b = spaltenanzeigen(m);
     EXPECT_FALSE(b.kategorien);
     EXPECT_EQ(b.kopf, "B");
     EXPECT_EQ(knopf(b, Spalte::bru, 8), "x");
     EXPECT_EQ(knopf(b, Spalte::bru, 9), "-");
-    m.zeilenauswahl[4] = 10;
+    m.zeilenauswahl[4] = 8;
     b = spaltenanzeigen(m);
     EXPECT_TRUE(b.kategorien);
     EXPECT_EQ(b.kopf, "A");
@@ -57,6 +59,19 @@ TEST(Spaltenanzeige, KategorienansichtNurAbVerhaeltnis10) {
     for (int k = 7; k <= 18; ++k)
         EXPECT_EQ(knopf(b, Spalte::bru, k), buchstaben[k - 7]) << k;
     EXPECT_EQ(knopf(b, Spalte::bru, 19), "(unverändert)"); // code 13 keeps its caption
+    // The lines whose category the user chooses carry the tooltip; the others none.
+    for (int k = 7; k <= 19; ++k)
+        EXPECT_EQ(b.knopf(Spalte::bru, k).tipp, kategoriewählbar(k) ? kategorietipp : "") << k;
+    m.zeilenauswahl[4] = 7;
+    b = spaltenanzeigen(m);
+    EXPECT_EQ(b.knopf(Spalte::bru, 12).tipp, "");
+}
+
+TEST(Spaltenanzeige, WaehlbareKategorien) {
+    std::string wählbar;
+    for (int k = 7; k <= 19; ++k)
+        wählbar += kategoriewählbar(k) ? 'j' : '-';
+    EXPECT_EQ(wählbar, "---jjjjjjj--j"); // lines 10..16 and 19
 }
 
 TEST(Spaltenanzeige, FreistellungsphaseVerbirgtKnoepfe) {
@@ -89,6 +104,10 @@ TEST(Spaltenanzeige, KnopfnamenUndHinweise) {
     m.zeilenauswahl[22] = 4;
     EXPECT_NE(spaltenhinweis(Spalte::bru, 12, "13", m)->find("Kategorie"), std::string::npos);
     EXPECT_NE(spaltenhinweis(Spalte::bru, 8, "09", m)->find("Unveränderliche"), std::string::npos);
+    EXPECT_NE(spaltenhinweis(Spalte::bru, 10, "11", m)->find("Kategorie"), std::string::npos);
+    EXPECT_NE(spaltenhinweis(Spalte::bru, 17, "18", m)->find("Unveränderliche"), std::string::npos);
+    EXPECT_NE(spaltenhinweis(Spalte::bru, 18, "19", m)->find("Unveränderliche"), std::string::npos);
+    EXPECT_NE(spaltenhinweis(Spalte::bru, 19, "20", m)->find("Kategorie"), std::string::npos);
     m.zeilenauswahl[22] = 6;
     EXPECT_FALSE(spaltenhinweis(Spalte::bru, 12, "13", m));
     m.zeilenauswahl[22] = 1;
@@ -160,13 +179,26 @@ TEST_F(Spaltenklicktest, BInDerKategorienartDreizehnKlicks) {
         EXPECT_EQ(kategoriezeile(*k.kategorie), *k.kategorie <= 5 ? 9 + *k.kategorie : 10 + *k.kategorie);
     }
     EXPECT_EQ(folge, "BCDEFabcdefgA");
-    // Lines 7..10 keep their category but are calculated.
-    m().bruspalte[1] = 3;
-    zähler.berechnet = 0;
-    const Spaltenklick k = klicken(Spalte::bru, 8);
-    EXPECT_FALSE(k.kategorie);
-    EXPECT_EQ(m().bruspalte[1], 3);
-    EXPECT_EQ(zähler.berechnet, 1);
+    // Lines 10 and 19 cycle too; 7..9, 17 and 18 keep their category and nothing happens.
+    for (int zeile : {10, 19}) {
+        const std::size_t i = static_cast<std::size_t>(zeile - 7);
+        m().bruspalte[i] = 4;
+        const Spaltenklick k = klicken(Spalte::bru, zeile);
+        ASSERT_TRUE(k.kategorie) << zeile;
+        EXPECT_EQ(m().bruspalte[i], 5) << zeile;
+    }
+    for (int zeile : {7, 8, 9, 17, 18}) {
+        const std::size_t i = static_cast<std::size_t>(zeile - 7);
+        m().bruspalte[i] = 3;
+        m().änderung.änderungscode = 0;
+        zähler.berechnet = 0;
+        const Spaltenklick k = klicken(Spalte::bru, zeile);
+        EXPECT_EQ(k.ergebnis, Spaltenergebnis::unveränderlich) << zeile;
+        EXPECT_FALSE(k.kategorie) << zeile;
+        EXPECT_EQ(m().bruspalte[i], 3) << zeile;
+        EXPECT_EQ(m().änderung.änderungscode, 0) << zeile;
+        EXPECT_EQ(zähler.berechnet, 0) << zeile;
+    }
 }
 
 TEST_F(Spaltenklicktest, BOhneKategorienSchaltetUndZeilen15Und16BleibenAus) {
