@@ -461,6 +461,7 @@ TEST(Entgeltbescheinigung, Bruttoteil) {
              s.zeilentexte[34] = "ATZ-Aufstockung";
              s.stand.arbeitstabelle[6][4] = Waehrung::vonganz(60000);
              s.stand.arbeitstabelle[2][20] = Waehrung::vonganz(30000);
+             s.stand.arbeitstabelle[6][8] = Waehrung::vonganz(50000);
          },
          [](const Aufzeichnungsflaeche& f) {
              EXPECT_EQ(zeile(f, "ATZ-Aufstockung"), (std::vector<std::string>{"0", "0", "0", "J", "200,00"}));
@@ -469,6 +470,8 @@ TEST(Entgeltbescheinigung, Bruttoteil) {
              EXPECT_EQ(zeile(f, "Rückstellung für die ATZ-Freistellungsphase"),
                        (std::vector<std::string>{"N", "300,00"}));
              EXPECT_EQ(letztes(f, "L A U F E N D E S   B R U T T O"), "3.200,00");
+             // The pension base leaves out the top-up table's cell (6, 8).
+             EXPECT_EQ(zeile(f, "davon beitragspflichtig")[1], "2.500,00");
          }},
         {"Steuerklasse Option 9: Gutschrift", [](Gehaltsdruckstand& s) { wahl(s, 50, 9); },
          [](const Aufzeichnungsflaeche& f) {

@@ -206,7 +206,7 @@ Beitragseingaben beitragseingaben(const Gehaltsdruckstand& s, bool sonstigesentg
     e.sv14 = sv[14];
     e.sv16 = sv[16];
     const Waehrung abzug = atzzelle(s, 6, 8);
-    e.rvabzug = abzug > Waehrung() ? abzug.cent() : 0;
+    e.rvabzug = abzug > Waehrung() ? abzug.clng() : 0; // the table counts cents
     e.z26 = s.zw(26);
     e.z37 = s.zw(37);
     e.z38 = s.zw(38);
