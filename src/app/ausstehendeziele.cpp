@@ -15,15 +15,12 @@ constexpr const char* altersteilzeit = "Altersteilzeit";
 
 const std::vector<Ausstehendesziel>& ausstehendeziele() {
     static const std::vector<Ausstehendesziel> liste = {
-        {"Bundesknappschaftvorspann", berichte},
         {"LStrNachweis", berichte},
         {"ZVKdruckenvorspann", berichte},
         {"ZVKJahrdruckenvorspann", berichte},
         {"anlagedrucken", berichte},
-        {"beitragsjahr", berichte},
         {"jahreslohnsteuer", berichte},
         {"lohnsteuerbescheinigung", berichte},
-        {"kassenfällezählen", berichte},
         {"druckereinrichtung", berichte},
         {"tablettlistedrucken", berichte},
         {"kvpflichtbriefdrucken", berichte},

@@ -3,6 +3,7 @@
 // implementations.
 
 #include "app/befehle_fenster.h"
+#include "app/beitragsnachweise_fenster.h"
 #include "app/gehaltsdruckberichte_fenster.h"
 #include "app/hauptfenstersteuerung.h"
 #include "app/jahresuebertrag.h"
@@ -509,6 +510,7 @@ void Programm::teileverbinden() {
 
     // The reports open in the print preview under the names the commands give; a report not built
     // yet has no entry, so its command says that it is not available.
+    beitragsnachweiseeintragen(*this);
     gehaltsdruckberichteeintragen(*this);
     katalogeintragen(
         berichte, [this]() -> Vorschaustarter& { return vorschau(); },
