@@ -18,6 +18,7 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"LStrNachweis", berichte},
         {"ZVKdruckenvorspann", berichte},
         {"ZVKJahrdruckenvorspann", berichte},
+        {"abrechnungsblock", berichte},
         {"anlagedrucken", berichte},
         {"jahreslohnsteuer", berichte},
         {"lohnsteuerbescheinigung", berichte},

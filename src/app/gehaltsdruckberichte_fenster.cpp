@@ -24,9 +24,7 @@ void gehaltsdruckberichteeintragen(Programm& p) {
     eintragen(p, "gehaltsberechnung", bruttoundnetto, "Gehaltsberechnung brutto und netto");
     eintragen(p, "gehaltsberechnungvorschau", bruttonettoundaufwand,
               "Gehaltsberechnung mit Arbeitgeberaufwand");
-    // The statement's toolbar button, and the one beside an open preview, open the same report.
     eintragen(p, "entgeltbescheinigung", entgeltbescheinigung, "Entgeltbescheinigung");
-    eintragen(p, "abrechnungsblock", entgeltbescheinigung, "Entgeltbescheinigung");
 }
 
 } // namespace verdanto
