@@ -17,7 +17,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
     static const std::vector<Ausstehendesziel> liste = {
         {"abrechnungsblock", berichte},
         {"anlagedrucken", berichte},
-        {"entgeltbescheinigung", berichte},
         {"druckereinrichtung", berichte},
         {"tablettlistedrucken", berichte},
         {"kvpflichtbriefdrucken", berichte},

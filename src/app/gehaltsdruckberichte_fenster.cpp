@@ -2,6 +2,7 @@
 
 #include "app/programm_fenster.h"
 #include "basis/datum.h"
+#include "reports/payprintout/abrechnung.h"
 #include "reports/payprintout/gehaltsberechnung.h"
 
 namespace verdanto {
@@ -23,6 +24,7 @@ void gehaltsdruckberichteeintragen(Programm& p) {
     eintragen(p, "gehaltsberechnung", bruttoundnetto, "Gehaltsberechnung brutto und netto");
     eintragen(p, "gehaltsberechnungvorschau", bruttonettoundaufwand,
               "Gehaltsberechnung mit Arbeitgeberaufwand");
+    eintragen(p, "entgeltbescheinigung", entgeltbescheinigung, "Entgeltbescheinigung");
 }
 
 } // namespace verdanto

@@ -1,5 +1,5 @@
 #pragma once
-// The pay calculation printouts in the program's report catalogue.
+// The pay calculation printouts and the pay statement in the program's report catalogue.
 
 namespace verdanto {
 

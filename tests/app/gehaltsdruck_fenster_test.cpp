@@ -118,5 +118,43 @@ TEST_F(Gehaltsdrucktest, Bericht11DesJahres) {
         << text;
 }
 
+// The pay statement from toolbar button 22: the fields of § 108 GewO and the statement ordinance in
+// the head, the sections in order, and the stored payout.
+TEST_F(Gehaltsdrucktest, Entgeltbescheinigung22AusDerWerkzeugleiste) {
+    fs::create_directories("/tmp/h33a");
+    const std::string text = drucken("men22", "Entgeltbescheinigung", "/tmp/h33a/bericht22.pdf");
+    for (const char* teil :
+         {"Pers.Nr.", "Vers.Nr.", "Steuer-ID", "Einzugsst.", "Steuerkl.", "Ki.Freib.", "Rel.Bek.",
+          "Str.-Tage", "SV-Tage", "Midijob", "Ki.los PV", "Mehrf.B.", "SV-Schl."})
+        EXPECT_NE(stelle(text, teil), std::string::npos) << teil << "\n" << text;
+    // pdftotext closes up the letter-spaced headings.
+    for (const auto& [vorher, nachher] : std::vector<std::pair<const char*, const char*>>{
+             {"Vollzeit", "LAUFENDES"},
+             {"LAUFENDES", "GESAMTES"},
+             {"GESAMTES", "Steuern aus laufendem Entgelt"},
+             {"Steuern aus laufendem Entgelt", "daraus SV-Beiträge"},
+             {"daraus SV-Beiträge", "NETTOENTGELT"},
+             {"NETTOENTGELT", "AUSZAHLUNG"}})
+        EXPECT_LT(stelle(text, vorher), stelle(text, nachher)) << vorher << " / " << nachher << "\n" << text;
+    const std::string auszahlung =
+        zahlformatieren(Waehrung::voncent(programm->zustand.rechnung.aktmonatssatz.werte[45]), "#,##0.00");
+    EXPECT_NE(stelle(text.substr(stelle(text, "AUSZAHLUNG")), auszahlung), std::string::npos)
+        << auszahlung << "\n"
+        << text;
+}
+
+// The annual view has no statement: the command says so and opens no preview.
+TEST_F(Gehaltsdrucktest, EntgeltbescheinigungNichtImJahr) {
+    klicken("Mon12");
+    test::ereignisseabarbeiten();
+    klicken("men22");
+    test::ereignisseabarbeiten();
+    EXPECT_NE(
+        meldungen.letztertext().find("Die Entgeltbescheinigung steht nur für Monatsgehälter zur Verfügung."),
+        std::string::npos)
+        << meldungen.letztertext();
+    EXPECT_FALSE(programm->vorschau().vorschau() && programm->vorschau().vorschau()->isVisible());
+}
+
 } // namespace
 } // namespace verdanto

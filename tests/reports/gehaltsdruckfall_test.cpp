@@ -6,6 +6,7 @@
 #include "basis/zeichenflaecheaufzeichnung.h"
 #include "calc/jahressummen.h"
 #include "calc/rechenfall.h"
+#include "gehaltsdruckfall.h"
 #include "reports/payprintout/druckhilfen.h"
 #include "reports/payprintout/gehaltsberechnung.h"
 
@@ -19,34 +20,7 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr year_month_day heute{year(2026), month(12), day(13)};
-constexpr int kasse = 0;
-
-// 3,000.00 euros a month on line 16, liable to everything, with children (no care surcharge), in tariff area
-// 5 (not Saxony), with an insurer whose additional rate is 0.9 % all year (2019: the employee pays half).
-struct Fall {
-    Rechenfall f{0};
-
-    Fall() {
-        for (int monat = 0; monat < 12; ++monat)
-            f.zustand.parameter.kassensatz(4, monat, kasse) = Waehrung::vonganz(90);
-    }
-    static void eingaben(Monatsrechnung& m, int) {
-        angestellter(m);
-        wahl(m, 46, kasse);
-        wahl(m, 52, 0);
-        wahl(m, 26, 1); // the additional health contribution, no care surcharge
-        eingabe(m, 16, 300000);
-    }
-    void rechnen(int monatsindex) { f.monatrechnen(monatsindex, eingaben); }
-
-    std::shared_ptr<const Gehaltsdruckstand> stand() {
-        f.zustand.rechnung.aktstammsatz.insolvenzgeldpflicht = 1;
-        Gehaltsdruckstand s = gehaltsdruckstandaufnehmen(f.zustand, f.rechner.stand(), heute);
-        s.zeilentexte[20] = kalendermonatsname(s.wahl(20) + 1);
-        return std::make_shared<const Gehaltsdruckstand>(std::move(s));
-    }
-};
+using Fall = Druckfall;
 
 std::optional<Textlauf> rechtsvon(const Aufzeichnungsflaeche& f, std::string_view teil, double ende = 6.5) {
     const auto l = f.textfindenmit(teil);

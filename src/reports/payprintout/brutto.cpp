@@ -112,10 +112,6 @@ std::string knopftext(const Gehaltsdruckstand& s, Spalte spalte, int zeile) {
     return s.spalten.knopf(spalte, zeile).beschriftung.value_or(std::string());
 }
 
-std::string waehrungstext(Waehrung cent) {
-    return zahlformatieren(cent.alsdouble() / 100.0, "#,##0.00");
-}
-
 void merkerdrucken(Zeichenflaeche& f, int nummer, std::string_view text, bool zeileende) {
     f.currentx(merker + nummer * merkerabstand);
     if (zeileende)

@@ -10,6 +10,10 @@ std::string centtext(std::int64_t cent) {
     return zahlformatieren(Waehrung::voncent(cent), "#,##0.00");
 }
 
+std::string waehrungstext(Waehrung cent) {
+    return zahlformatieren(cent.alsdouble() / 100.0, "#,##0.00");
+}
+
 void rechtsdrucken(Zeichenflaeche& f, std::string_view text, double x) {
     f.currentx(x - f.textwidth(trimmen(text)));
     f.textdrucken(text);

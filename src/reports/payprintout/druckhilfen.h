@@ -2,6 +2,7 @@
 // What the blocks of the pay printouts share in drawing: amounts formatted from cents and texts
 // ending at a stop.
 
+#include "basis/waehrung.h"
 #include "basis/zeichenflaeche.h"
 
 #include <array>
@@ -13,6 +14,8 @@ namespace verdanto {
 
 // Cents as "#,##0.00" ("-1.234,56").
 std::string centtext(std::int64_t cent);
+// A four-decimal amount of cents (a pay line's amount of the month) the same way.
+std::string waehrungstext(Waehrung cent);
 
 // Prints `text` so that its trimmed text ends at `x` and stays on the line.
 void rechtsdrucken(Zeichenflaeche& f, std::string_view text, double x);

@@ -1,5 +1,6 @@
 #include "reports/payprintout/gehaltsberechnung.h"
 
+#include "reports/payprintout/abrechnung.h"
 #include "reports/payprintout/abzuege.h"
 #include "reports/payprintout/agaufwand.h"
 #include "reports/payprintout/brutto.h"
@@ -15,6 +16,10 @@ Bericht gehaltsberechnungsbericht(int berichtscode, std::shared_ptr<const Gehalt
         // Only the calculation with deductions and employer cost continues on a second page.
         k.blattumbruch = berichtscode == bruttonettoundaufwand;
         Kopf(f, k, *stand);
+        if (berichtscode == entgeltbescheinigung) {
+            abrechnung(f, k, *stand);
+            return;
+        }
         Brutto(f, k, *stand);
         if (berichtscode != bruttoundaufwand) abzüge(f, k, *stand);
         if (berichtscode != bruttoundnetto) AGAufwand(f, k, *stand);

@@ -1,7 +1,7 @@
 #pragma once
 // The pay calculation printouts made of the blocks: 16 gross pay and employer cost, 11 gross pay
 // and deductions, 12 gross pay, deductions and employer cost (with a second page where the employer
-// cost would start too low).
+// cost would start too low), and 22 the pay statement.
 
 #include "basis/zeichenflaeche.h"
 #include "reports/payprintout/gehaltsdruckstand.h"

@@ -92,6 +92,7 @@ Gehaltsdruckstand gehaltsdruckstandaufnehmen(const Programmzustand& z, const Mon
     s.einstellungen = z.stand.akteinstellungssatz;
     s.kassensätze = z.parameter.kassensätze;
     s.insolvenzumlage = z.parameter.insolvenzumlage;
+    s.svwerte = svjahreswertelesen(z.parameter, z.stand.arbeitsjahr);
     s.arbeitsjahr = z.stand.arbeitsjahr;
     s.heute = heute;
     if (s.wahl(22) == 5) atzaufstockungnachrechnen(s, z);

@@ -36,6 +36,7 @@ struct Gehaltsdruckstand {
     Einstellungssatz einstellungen;
     std::array<Waehrung, 5 * 12 * 36> kassensätze{};
     std::int16_t insolvenzumlage = 0; // thousandths of a percent
+    Svjahreswerte svwerte;            // the year's contribution rates (employee halves)
     int arbeitsjahr = 0;
     std::chrono::year_month_day heute{};
 

@@ -1,0 +1,45 @@
+#pragma once
+// A case calculated and stored by the month calculation for the pay printout tests: 3,000.00 euros
+// a month on line 16, liable to everything, with children, outside Saxony, with an insurer whose
+// additional rate is 0.9 % all year.
+
+#include "basis/datum.h"
+#include "calc/rechenfall.h"
+#include "reports/payprintout/gehaltsdruckstand.h"
+
+#include <chrono>
+#include <memory>
+
+namespace verdanto::test {
+
+inline constexpr std::chrono::year_month_day druckheute{std::chrono::year(2026), std::chrono::month(12),
+                                                        std::chrono::day(13)};
+inline constexpr int druckkasse = 0;
+
+// 3,000.00 euros a month on line 16, liable to everything, with children (no care surcharge), in tariff area
+// 5 (not Saxony), with an insurer whose additional rate is 0.9 % all year (2019: the employee pays half).
+struct Druckfall {
+    Rechenfall f{0};
+
+    Druckfall() {
+        for (int monat = 0; monat < 12; ++monat)
+            f.zustand.parameter.kassensatz(4, monat, druckkasse) = Waehrung::vonganz(90);
+    }
+    static void eingaben(Monatsrechnung& m, int) {
+        angestellter(m);
+        wahl(m, 46, druckkasse);
+        wahl(m, 52, 0);
+        wahl(m, 26, 1); // the additional health contribution, no care surcharge
+        eingabe(m, 16, 300000);
+    }
+    void rechnen(int monatsindex) { f.monatrechnen(monatsindex, eingaben); }
+
+    std::shared_ptr<const Gehaltsdruckstand> stand() {
+        f.zustand.rechnung.aktstammsatz.insolvenzgeldpflicht = 1;
+        Gehaltsdruckstand s = gehaltsdruckstandaufnehmen(f.zustand, f.rechner.stand(), druckheute);
+        s.zeilentexte[20] = kalendermonatsname(s.wahl(20) + 1);
+        return std::make_shared<const Gehaltsdruckstand>(std::move(s));
+    }
+};
+
+} // namespace verdanto::test
