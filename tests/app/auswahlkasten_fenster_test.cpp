@@ -645,10 +645,19 @@ TEST_F(Auswahlkastentest, KleineSchalterGehenMitDerFortschreibungBisDezember) {
     EXPECT_EQ(monat(2).soldatenstufen, 0);
 }
 
-// Part-time retirement is calculated without its top-up for now: the result panel and the hint of
-// line 22 say so while option 2 or 3 is chosen.
+// Part-time retirement of relation 5 is calculated without a top-up: the result panel and the hint
+// of line 22 say so while option 2 or 3 is chosen. An employee's month gets its top-up and no notice.
 TEST_F(Auswahlkastentest, AltersteilzeitSagtDassDieAufstockungFehlt) {
     z.rechnung.zeilenauswahl[4] = 12;
+    klicken("z22");
+    ASSERT_TRUE(kastenoffen());
+    reiheklicken(2);
+    ASSERT_EQ(z.rechnung.zeilenauswahl[22], 2);
+    EXPECT_FALSE(element<ui::Bezeichnung>("ATZAufstockung").isVisible())
+        << "the employee's top-up is calculated";
+    klicken("z22");
+    reiheklicken(0);
+    z.rechnung.zeilenauswahl[4] = 5;
     auto& hinweis = element<ui::Bezeichnung>("ATZAufstockung");
     EXPECT_FALSE(hinweis.isVisible());
     klicken("z22");

@@ -80,6 +80,10 @@ TEST(Tvatzmonat, MitTarifTabelleAufDasMindestnetto) {
     EXPECT_EQ(zelle(fall, 10, 10), erwartet.abschneiden());
     EXPECT_EQ(fall.zustand.rechnung.zeilenwerte[34], fall.gespeichert(5).werte[34]);
     EXPECT_EQ(fall.gespeichert(5).werte[34], erwartet.clng());
+    // The month's pension base of part-time retirement stays in the master record (euros to cents).
+    const Waehrung rv = zelle(fall, 10, 4) + zelle(fall, 13, 6) + zelle(fall, 11, 6);
+    ASSERT_GT(rv, Waehrung{});
+    EXPECT_EQ(fall.stamm().monatsbeträge[5], (rv * 100).abschneiden().clng());
 }
 
 } // namespace
