@@ -2,23 +2,17 @@
 // progress reported after every case; the baseline is the same months calculated one by one through
 // the calculation service, as the month benchmark measures them.
 
-#include "basis/testordner.h"
 #include "benchhilfen.h"
-#include "calc/monatsrechner.h"
 #include "casefiles/fallverwaltung.h"
-#include "casefiles/programmstart.h"
 #include "lines/fallneurechnung.h"
-#include "tarifhilfen.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <stdexcept>
 
 namespace {
 
 using namespace verdanto;
-namespace fs = std::filesystem;
 
 constexpr int fälle = 1000;
 
@@ -28,40 +22,18 @@ public:
     void fortschritt(int, int, const std::string&) override { ++gemeldet; }
 };
 
-struct Umgebung {
-    test::Testordner testordner;
-    fs::path ordner = testordner.pfad();
-    SkriptMeldungen meldungen;
-    OhneFallanzeige anzeige;
-    Monatsrechnungsdienst rechner{meldungen, anzeige};
-    Falldienste dienste{meldungen, rechner, anzeige};
-    bench::Stillesfenster fenster;
-    Programmzustand zustand;
-
+struct Umgebung : bench::Benutzerbereich {
     Umgebung() {
-        fs::create_directories(ordner / "Texte");
-        test::tarifjahrschreiben(ordner, 2019);
-        starten();
         // A tariff employee of relation 10, calculated through the year, then copied to 1,000 cases.
         for (int monat = 1; monat <= 12; ++monat) {
             zustand.stand.aktmonat = monat;
             fallmonatholen(zustand, dienste);
-            Monatsrechnung& m = zustand.rechnung;
-            m.zeilenauswahl[2] = 5;
-            m.zeilenauswahl[4] = 10;
-            m.zeilenauswahl[5] = 5;
-            m.zeilenauswahl[7] = 2;
-            m.zeilenauswahl[25] = 5;
+            bench::tarifangestellter(zustand.rechnung);
             rechner.monatberechnen(zustand);
         }
         zustand.dateien.allesschließen();
         bench::fällevervielfältigen(ordner / "User001", {2019}, fälle);
         starten();
-    }
-    void starten() {
-        zustand = Programmzustand{};
-        if (!programmstarten(zustand, dienste, fenster, ordner))
-            throw std::runtime_error(meldungen.letztertext());
     }
 };
 

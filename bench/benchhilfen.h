@@ -1,14 +1,19 @@
 #pragma once
 // What the benchmarks share besides the test fixtures (temporary folders, tariff files): a main window
-// that shows nothing.
+// that shows nothing, a user area started on the 2019 tariff files, and cases copied many times.
 
+#include "basis/testordner.h"
+#include "calc/monatsrechner.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/hauptfensterstart.h"
 #include "casefiles/monatssatz.h"
+#include "casefiles/programmstart.h"
 #include "casefiles/stammsatz.h"
+#include "tarifhilfen.h"
 
 #include <filesystem>
 #include <initializer_list>
+#include <stdexcept>
 
 #include <array>
 #include <cstdint>
@@ -33,6 +38,40 @@ public:
     void zeile49ausblenden() override {}
     void zeigen() override {}
 };
+
+// A user area in a temporary program folder with the fixtures' tariff files of 2019, started as on
+// the first start; `starten` starts the program on it again (after its files were changed).
+struct Benutzerbereich {
+    test::Testordner testordner;
+    std::filesystem::path ordner = testordner.pfad();
+    SkriptMeldungen meldungen;
+    OhneFallanzeige anzeige;
+    Monatsrechnungsdienst rechner{meldungen, anzeige};
+    Falldienste dienste{meldungen, rechner, anzeige};
+    Stillesfenster fenster;
+    Programmzustand zustand;
+
+    Benutzerbereich() {
+        std::filesystem::create_directories(ordner / "Texte");
+        test::tarifjahrschreiben(ordner, 2019);
+        starten();
+    }
+    void starten() {
+        zustand = Programmzustand{};
+        if (!programmstarten(zustand, dienste, fenster, ordner))
+            throw std::runtime_error(meldungen.letztertext());
+    }
+};
+
+// The case the benchmarks calculate: a tariff employee of relation 10 (area 5, group 5, step 2,
+// supplementary pension fund 5).
+inline void tarifangestellter(Monatsrechnung& m) {
+    m.zeilenauswahl[2] = 5;
+    m.zeilenauswahl[4] = 10;
+    m.zeilenauswahl[5] = 5;
+    m.zeilenauswahl[7] = 2;
+    m.zeilenauswahl[25] = 5;
+}
 
 // Cases 2..anzahl as copies of case 1 of 2019's INFO layer, in every layer of the years given.
 inline void fällevervielfältigen(const std::filesystem::path& user, std::initializer_list<int> jahre,

@@ -7,7 +7,6 @@ namespace verdanto {
 namespace {
 
 constexpr const char* berichte = "Druckvorschau und Berichte";
-constexpr const char* zeilenknöpfe = "Hilfe-, Vorschriften- und Tabellenknöpfe der Programmzeilen";
 constexpr const char* assistenten = "Dienstalters-, Jubiläums- und Höhergruppierungsassistenten";
 constexpr const char* teilzeit = "Teilzeitrechner und Gehaltsvergleich";
 constexpr const char* altersteilzeit = "Altersteilzeit";
@@ -16,20 +15,14 @@ constexpr const char* altersteilzeit = "Altersteilzeit";
 
 const std::vector<Ausstehendesziel>& ausstehendeziele() {
     static const std::vector<Ausstehendesziel> liste = {
-        {"zeilenhilfeöffnen", zeilenknöpfe},
-        {"vorschriftöffnen", zeilenknöpfe},
-        {"sonderzahlungsgesetzöffnen", zeilenknöpfe},
-        {"Bundesknappschaftvorspann", berichte},
         {"LStrNachweis", berichte},
         {"ZVKdruckenvorspann", berichte},
         {"ZVKJahrdruckenvorspann", berichte},
         {"abrechnungsblock", berichte},
         {"anlagedrucken", berichte},
-        {"beitragsjahr", berichte},
         {"entgeltbescheinigung", berichte},
         {"jahreslohnsteuer", berichte},
         {"lohnsteuerbescheinigung", berichte},
-        {"kassenfällezählen", berichte},
         {"druckereinrichtung", berichte},
         {"tablettlistedrucken", berichte},
         {"kvpflichtbriefdrucken", berichte},
@@ -61,6 +54,7 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 199", altersteilzeit},
         {"Seite 200", altersteilzeit},
         {"Seite 148", "Import und Export"},
+        {"export", "Import und Export"},
         {"Seite 149", "Import und Export"},
     };
     return liste;

@@ -2,6 +2,8 @@
 
 #include "app/hinweistexte.h"
 #include "basis/auswahl.h"
+#include "dialog/tabellenlink.h"
+#include "lines/zeilenhinweise.h"
 
 #include <map>
 
@@ -132,9 +134,13 @@ Befehl icon7(const Iconlage& l) {
         code = "149";
     else if (r == 24)
         code = "111";
-    // The year's pay-table link (group and month) is completed by the link router; the year index of
-    // the main window is not touched on the way.
-    Befehl b = Befehl::linköffnen(code, pfad, "Tariftabelle " + std::to_string(l.arbeitsjahr));
+    // The table of the case's area, group and month in the working year; the year index of the main
+    // window is not touched on the way.
+    const Tabellenantwort antwort =
+        tabellenlink({l.land, r, l.gruppe, l.monatsindex, l.arbeitsjahr}, Linkanfrage{code, pfad, 0});
+    Befehl b = Befehl::linköffnen(antwort.link.linkcode, antwort.link.pfad,
+                                  "Tariftabelle " + std::to_string(l.arbeitsjahr), antwort.link.linknummer);
+    if (antwort.tariffehlt) b.vorher = Befehlsmeldung{tariffehlttext, tariffehlttitel};
     return b;
 }
 

@@ -3,6 +3,7 @@
 // implementations.
 
 #include "app/befehle_fenster.h"
+#include "app/beitragsnachweise_fenster.h"
 #include "app/gehaltsdruckberichte_fenster.h"
 #include "app/hauptfenstersteuerung.h"
 #include "app/jahresuebertrag.h"
@@ -11,6 +12,7 @@
 #include "app/svanbindung_fenster.h"
 #include "app/werkzeugbefehle.h"
 #include "app/zeilenbefehle.h"
+#include "app/zeilenlinks_fenster.h"
 #include "basis/dateien.h"
 #include "basis/datum.h"
 #include "casefiles/dateipfade.h"
@@ -402,6 +404,7 @@ void Programm::teileverbinden() {
     überweisungsseiteeintragen(seiten, *infoseiten);
     krankenkassenseiteeintragen(seiten, *infoseiten);
     svfensterverbinden(*this);
+    zeilenlinksverbinden(*this);
     // Page 500: the civil servants' special-payment rules of a state; "Vorschrift" opens the law of
     // the case's state through the link router.
     sonderzahlung = std::make_unique<Beamtensonderzahlungsumgebung>(Beamtensonderzahlungsumgebung{
@@ -507,6 +510,7 @@ void Programm::teileverbinden() {
 
     // The reports open in the print preview under the names the commands give; a report not built
     // yet has no entry, so its command says that it is not available.
+    beitragsnachweiseeintragen(*this);
     gehaltsdruckberichteeintragen(*this);
     katalogeintragen(
         berichte, [this]() -> Vorschaustarter& { return vorschau(); },

@@ -11,6 +11,9 @@ struct Linkanfrage {
     std::string pfad;     // the path word (unused when linknummer is set)
     int linknummer = 0;   // record of the link list, 0 = the path word
     bool operator==(const Linkanfrage&) const = default;
+
+    // The answer of a button that has no page here; the router tells the user so.
+    static Linkanfrage keineseite() { return {"nnn", {}, 0}; }
 };
 
 } // namespace verdanto

@@ -109,6 +109,26 @@ constexpr std::array<Landesportal, 5> landesportale{{
     {16, "https://landesrecht.thueringen.de/jportal/?quelle=jlink&query=BesG+TH+"},
 }};
 
+// Where the named hosts lead. Only addresses confirmed at their official source stand here; the
+// other names are known, so that they give "no page" rather than a guessed address.
+struct Hosteintrag {
+    std::string_view name;
+    std::string_view adresse; // empty: no page
+};
+constexpr Hosteintrag hosttabelle[] = {
+    {"Mehrarbeitsverguetung", ""},
+    {"Leistungsstufen", ""},
+    {"Altersteilzeitzuschlag", ""},
+    {"Bundesleistungsbesoldung", ""},
+    {"TarifrechtHessen", ""},
+    {"Kirchensteuergesetz", ""},
+    {"Versorgungskasse", ""},
+    {"Lexikon", ""},
+    {"Minijobzentrale", ""},
+    // The federal service has no special-payment law of its own any more: its pay act.
+    {"Sonderzahlungsgesetz03", "https://www.gesetze-im-internet.de/bbesg/"},
+};
+
 std::string_view endung(char art) {
     switch (art) {
     case '1':
@@ -211,13 +231,28 @@ Linkergebnis steuerhandbuch(std::string_view schlüssel, int jahr) {
     return fertig("https://lsth.bundesfinanzministerium.de/lsth/" + j + "/");
 }
 
-// Keys without a base: the path word is host and path.
+// Keys without a base: the path word is host and path. A host without a dot is a name of the host
+// table, never an address of its own.
 Linkergebnis freieadresse(char art, const std::string& pfad) {
+    const std::size_t schnitt = pfad.find('/');
+    const std::string host = pfad.substr(0, schnitt);
+    if (!host.empty() && host.find('.') == std::string::npos) {
+        for (const Hosteintrag& h : hosttabelle)
+            if (h.name == host && !h.adresse.empty())
+                return fertig(std::string(h.adresse) +
+                              (schnitt == std::string::npos ? std::string() : pfad.substr(schnitt + 1)));
+        return abgelehnt(Linkablehnung::keineseite);
+    }
     const bool www = mitwww(art) && pfad.rfind("www.", 0) != 0;
     return fertig("https://" + std::string(www ? "www." : "") + pfad + std::string(endung(art)));
 }
 
 } // namespace
+
+std::string linkhost::sonderzahlungsgesetz(int land) {
+    const std::string nummer = std::to_string(land);
+    return "Sonderzahlungsgesetz" + std::string(nummer.size() < 2 ? "0" : "") + nummer;
+}
 
 Linkmeldung linkmeldung(Linkablehnung ablehnung) {
     switch (ablehnung) {

@@ -46,6 +46,23 @@ struct Linkmeldung {
 };
 Linkmeldung linkmeldung(Linkablehnung ablehnung);
 
+// Sites that help and law buttons name by a host of their own (the path word of a link code without a
+// base, optionally followed by "/" and a path). They are names, not addresses: the router's host
+// table says where each leads, and a name without an address there gives "no page".
+namespace linkhost {
+inline constexpr const char* mehrarbeit = "Mehrarbeitsverguetung"; // federal overtime-pay ordinance
+inline constexpr const char* leistungsstufen = "Leistungsstufen";  // performance-step ordinance
+inline constexpr const char* altersteilzeitzuschlag = "Altersteilzeitzuschlag"; // its ordinance
+inline constexpr const char* leistungsbesoldung = "Bundesleistungsbesoldung";   // federal ordinance
+inline constexpr const char* hessentarif = "TarifrechtHessen";                  // the new tariff law of Hesse
+inline constexpr const char* kirchensteuer = "Kirchensteuergesetz";
+inline constexpr const char* versorgungskasse = "Versorgungskasse"; // a pension fund's portal
+inline constexpr const char* lexikon = "Lexikon";                   // an online encyclopedia
+inline constexpr const char* minijobzentrale = "Minijobzentrale";
+// The pay or special-payment law of state code `land` (0 to 16).
+std::string sonderzahlungsgesetz(int land);
+} // namespace linkhost
+
 // The file the link list is read from.
 inline constexpr const char* linklistename = "Links.txt";
 inline constexpr std::size_t linksatzlänge = 35;

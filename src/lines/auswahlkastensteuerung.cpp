@@ -212,6 +212,14 @@ void Auswahlkastensteuerung::reihewählen(int reihe) {
     Monatsrechnung& m = z.rechnung;
     const int dv = m.zeilenauswahl[4];
 
+    if (zeile == 55) {
+        // The statements box: a row names an insurer, nothing of the case changes.
+        if (kassennachweisöffnen)
+            kassennachweisöffnen(kastenoption(zeile, reihe));
+        else
+            nichtverfügbar();
+        return;
+    }
     if (zeile == 50 && reihe == 12) {
         d_.zeilenansicht.linköffnen("110", "Steuerklassenrechner-" + std::to_string(z.stand.arbeitsjahr));
         return;

@@ -69,6 +69,9 @@ public:
     bool offen() const { return kasten_.has_value(); }
     // Line 53's button with an insurer that has rates opens the insurer-rates window on it.
     std::function<void()> kassensätzeöffnen;
+    // A row of the line-55 box opens the contribution statement of its insurer (34: the mini-job
+    // centre's).
+    std::function<void(int kasse)> kassennachweisöffnen;
     const std::optional<Auswahlkasten>& kasten() const { return kasten_; }
     const std::optional<Umbenennungskasten>& umbenennung() const { return umbenennung_; }
     int aktzeile() const { return aktzeile_; }

@@ -5,8 +5,7 @@
 namespace verdanto {
 
 void tariffehltmelden(Meldungen& meldungen) {
-    meldungen.meldung("Derzeit sind für dieses Dienstverhältnis noch keine Tariftabellen verfügbar.",
-                      Knoepfe::ok, Symbol::keins, "Sorry ... ");
+    meldungen.meldung(tariffehlttext, Knoepfe::ok, Symbol::keins, tariffehlttitel);
 }
 
 void neufallhilfebeenden(Meldungen& meldungen) {

@@ -183,6 +183,31 @@ std::optional<Linkanfrage> tvdlink(int r, std::string_view beschriftung) {
     return std::nullopt;
 }
 
+std::optional<Linkanfrage> zeile6link(int r, std::string_view egoschlüssel, std::string_view tvd,
+                                      std::string_view zeile6, int arbeitsjahr) {
+    constexpr std::string_view ohneschlüssel = "1-00-00-15";
+    switch (r) {
+    case 10:
+        if (trimmen(egoschlüssel).empty()) return Linkanfrage{"133", std::string(ohneschlüssel)};
+        if (zeichenzahl(tvd) < 7) return std::nullopt;
+        return Linkanfrage{"133", zeichenkuerzen(tvd, 7) + "-15"};
+    case 11:
+        return Linkanfrage{"183",
+                           zeichenzahl(tvd) == 13 ? zeichenkuerzen(tvd, 10) : std::string(ohneschlüssel)};
+    case 17: {
+        if (arbeitsjahr <= 2011) return Linkanfrage{"132", {}, 93};
+        // The key stands in brackets after the group's name: "(" is character 21.
+        const std::string bis21 = zeichenkuerzen(zeile6, 21);
+        if (zeichenzahl(bis21) < 21 || bis21.back() != '(') return Linkanfrage{"183", "4-01-01-15"};
+        const std::string_view rest = zeile6.substr(bis21.size());
+        if (zeichenzahl(rest) < 8) return std::nullopt;
+        return Linkanfrage{"183", zeichenkuerzen(rest, 8) + "15"};
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<Linkanfrage> entgeltordnunglink(int r) {
     switch (r) {
     case 10:

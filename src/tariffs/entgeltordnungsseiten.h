@@ -28,6 +28,12 @@ std::vector<Vkaseiteneintrag> vkaseitentabelle();
 // The key button: the document at the key of its caption, for the relation of line 4. None when the
 // caption (trimmed) is not 13 characters long or the relation has no list.
 std::optional<Linkanfrage> tvdlink(int dienstverhältnis, std::string_view beschriftung);
+// The law button of line 6 for relations 10, 11 and 17: the case group of the key button's caption
+// `tvd`, or for relation 17 from 2012 the key in brackets at character 21 of line 6's caption
+// `zeile6`; the start of the order where the case has no key. None for another relation and for a
+// caption too short for the key it should hold.
+std::optional<Linkanfrage> zeile6link(int dienstverhältnis, std::string_view egoschlüssel,
+                                      std::string_view tvd, std::string_view zeile6, int arbeitsjahr);
 // "TVLEntgeltordnung": the start of the relation's document.
 std::optional<Linkanfrage> entgeltordnunglink(int dienstverhältnis);
 // "TVLErläuterung": the instructions of the federal and the TV-L list.

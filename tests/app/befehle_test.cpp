@@ -489,10 +489,12 @@ TEST(Iconbefehle, IndexRelationZustand) {
          "Meldung Jahresgehalt ändern: Während das JAHRESGEHALT eingestellt ist, können keine Änderungen "
          "vorgenommen werden. Bitte stellen Sie ein Monatsgehalt ein."},
         {6, lage(10), "Seite 23"},
-        {7, lage(0), "Link 119 A"},
-        {7, lage(5), "Link 119 An"},
-        {7, lage(11), "Link 135 "},
-        {7, lage(24), "Link 111 "},
+        // the table of the service's area in the working year (2019: the federal area is 0315)
+        {7, lage(0), "Link 119 A0315"},
+        {7, lage(5), "Link 119 An0315"},
+        {7, lage(11), "Link 184 B/2011"},
+        {7, lage(24), "Link 111 20415"},
+        {7, lage(26), "Link nnn "},
         {8, lage(26), "keine"},
         {8, lage(5), "Seite 108"},
         {8, lage(27),

@@ -16,7 +16,9 @@
 #include "casefiles/stammsatz.h"
 #include "dialog/stufenrechnerdruck.h"
 #include "dialog/tablett_fenster.h"
+#include "dialog/vorschrift.h"
 #include "lines/zeileneingabe.h"
+#include "lines/zeilenhinweise.h"
 #include "platform/druck/pdfflaeche.h"
 #include "platform/ui/auswahlliste.h"
 #include "platform/ui/befehlsknopf.h"
@@ -158,26 +160,84 @@ TEST_F(Befehlszieletest, EinzelfallInsFolgejahr) {
     EXPECT_EQ(stamm2020.fallname, stamm2019.fallname);
 }
 
-// Help and law buttons of the lines and their keyboard commands name what is not there yet.
+// The help and law buttons of the lines and their keyboard commands hand the line's page to the
+// browser; line 0's law button exports instead; the web lock opens nothing.
 TEST_F(Befehlszieletest, HilfeUndVorschriftDerZeilen) {
+    z().stand.akteinstellungssatz.herausgeberadresse = "https://verlag.example";
+    const std::string soli = "https://verlag.example/S/Solidaritaetszuschlag.htm";
+    const std::string handbuch = "https://verlag.example/manual/35.htm";
     const struct {
         const char* knopf;
         const char* tasten;
-        const char* name;
-    } fälle[] = {{"com7", nullptr, "Hilfe zu Programmzeile 08"},
-                 {"par7", nullptr, "Vorschriften zu Programmzeile 08"},
-                 {nullptr, "H07", "Hilfe zu Programmzeile 07"},
-                 {nullptr, "V07", "Vorschriften zu Programmzeile 07"},
-                 {"par0", nullptr, "Export der Monatswerte"}};
+        std::string adresse;
+    } fälle[] = {{"par35", nullptr, soli},
+                 {nullptr, "V35", soli},
+                 {"com0", nullptr, handbuch},
+                 {nullptr, "H01", handbuch}};
     for (const auto& f : fälle) {
+        const std::string wer = f.knopf ? f.knopf : f.tasten;
         meldungen.aufrufe.clear();
+        geöffneteseiten.clear();
         if (f.knopf)
             klicken(f.knopf);
         else
             tippen(f.tasten);
-        ASSERT_EQ(meldungen.aufrufe.size(), 1u) << f.name;
-        EXPECT_EQ(meldungen.aufrufe[0].text, befehlnichtverfügbar(f.name));
+        EXPECT_EQ(geöffneteseiten, std::vector<std::string>{f.adresse}) << wer;
+        EXPECT_TRUE(meldungen.aufrufe.empty()) << wer;
     }
+
+    // Line 0: the export of the month (built with the import and export), in the annual view a notice.
+    for (const char* tasten : {"", "V01"}) {
+        meldungen.aufrufe.clear();
+        if (*tasten)
+            tippen(tasten);
+        else
+            klicken("par0");
+        ASSERT_EQ(meldungen.aufrufe.size(), 1u) << tasten;
+        EXPECT_EQ(meldungen.aufrufe[0].text, befehlnichtverfügbar("Export der Monatswerte"));
+    }
+    klicken("Mon12");
+    meldungen.aufrufe.clear();
+    klicken("par0");
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].titel, jahresexporttitel);
+    EXPECT_EQ(meldungen.aufrufe[0].text, jahresexporttext);
+    klicken("Mon0");
+
+    // Web calls switched off: the lock's message and no page, for the button and its key alike.
+    z().stand.akteinstellungssatz.internetgesperrt = 1;
+    geöffneteseiten.clear();
+    for (const char* tasten : {"", "H01"}) {
+        meldungen.aufrufe.clear();
+        if (*tasten)
+            tippen(tasten);
+        else
+            klicken("par35");
+        ASSERT_EQ(meldungen.aufrufe.size(), 1u) << tasten;
+        EXPECT_EQ(meldungen.aufrufe[0].titel, "Alle Hilfetexte und Vorschriften nur noch im Internet");
+    }
+    EXPECT_TRUE(geöffneteseiten.empty());
+}
+
+// Line icon 7 opens the pay table of the case's service and month; a relation without tables hears
+// so before the router's "no page".
+TEST_F(Befehlszieletest, TariftabelleDesFalles) {
+    z().stand.akteinstellungssatz.herausgeberadresse = "https://verlag.example";
+    const int jahresindex = z().stand.jahresindex;
+    z().rechnung.zeilenauswahl[4] = 10;
+    z().rechnung.zeilenauswahl[20] = 2;
+    klicken("extra7");
+    ASSERT_EQ(geöffneteseiten.size(), 1u) << meldungen.letztertext();
+    EXPECT_EQ(geöffneteseiten[0], "https://verlag.example/TVoed/!SSL!/WebHelp/index.htm??#20153Bund.htm");
+    EXPECT_EQ(z().stand.jahresindex, jahresindex);
+
+    z().rechnung.zeilenauswahl[4] = 26;
+    meldungen.aufrufe.clear();
+    klicken("extra7");
+    ASSERT_EQ(meldungen.aufrufe.size(), 2u);
+    EXPECT_EQ(meldungen.aufrufe[0].text, tariffehlttext);
+    EXPECT_EQ(meldungen.aufrufe[1].text, linkmeldung(Linkablehnung::keineseite).text);
+    EXPECT_EQ(geöffneteseiten.size(), 1u);
 }
 
 TEST_F(Befehlszieletest, HoehergruppierungUndSonderregelNennenIhrFenster) {
@@ -273,7 +333,9 @@ TEST_F(Befehlszieletest, TabellenmultiplikatorenSeite) {
 // "Drucken" on the step calculator prints the page's titles and grid.
 TEST_F(Befehlszieletest, StufenrechnerDrucken) {
     Aufzeichnungsflaeche papier;
-    programm->tablett.umgebung().drucken = [&papier](const std::string&, Bericht bericht) { bericht(papier); };
+    programm->tablett.umgebung().drucken = [&papier](const std::string&, Bericht bericht) {
+        bericht(papier);
+    };
     z().rechnung.stufendatum = "01.03.2015";
     klicken("Stufenbewegung");
     ASSERT_TRUE(dialog());

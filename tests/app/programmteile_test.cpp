@@ -154,7 +154,9 @@ TEST_F(Programmteiletest, SonderzahlungsvorgabenAusDerJahresansicht) {
     t->grab().save("/tmp/seite500_programm.png");
     t->befehl(1).klicken();
     ASSERT_FALSE(meldungen.aufrufe.empty());
-    EXPECT_EQ(meldungen.aufrufe.back().text, befehlnichtverfügbar("Sonderzahlungsgesetz des Landes"));
+    // No address of state 5's law is confirmed: the router says so instead of opening a guess.
+    EXPECT_EQ(meldungen.aufrufe.back().text, linkmeldung(Linkablehnung::keineseite).text);
+    EXPECT_TRUE(geöffneteseiten.empty());
     fenster().activateWindow();
     t->beideaktivierung();
     EXPECT_EQ(seite(), sonderzahlungsseitencode);

@@ -201,9 +201,11 @@ TEST_F(Sonderzahlungenfenstertest, DruckenHilfeUndVorgabewerte) {
     meldungen.aufrufe.clear();
     klicken(dialogelement("SSCommand1"));
     test::ereignisseabarbeiten();
+    // The special-payment law of the case's state goes to the link router; no address of this
+    // state's law is confirmed, so the router says so and opens nothing.
     ASSERT_FALSE(meldungen.aufrufe.empty());
-    EXPECT_NE(meldungen.letztertext().find("Sonderzahlungsgesetz"), std::string::npos)
-        << meldungen.letztertext();
+    EXPECT_EQ(meldungen.letztertext(), linkmeldung(Linkablehnung::keineseite).text);
+    EXPECT_TRUE(geöffneteseiten.empty());
 
     if (!offen()) öffnen();
     klicken(dialogelement("SSCommand2"));

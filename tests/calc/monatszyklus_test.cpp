@@ -279,33 +279,6 @@ TEST_F(Monatszyklus, BeamterMitFamilienzuschlagPrivatVersichert) {
     jahressummenprüfen();
 }
 
-// What the relation handler of line 4 sets for a small job of 450.00 with the 2 % flat tax borne by
-// the employer; line 26 is left on the template's option 3 to show that it charges nothing.
-void kleinstjobeinrichten(Monatsrechnung& m, int rvwahl) {
-    wahl(m, 4, 26);
-    for (const int zeile : {5, 7, 8, 9, 10, 15, 29})
-        wahl(m, zeile, 0);
-    wahl(m, 11, 11);
-    wahl(m, 17, 1);
-    wahl(m, 18, 7);
-    wahl(m, 25, 40);
-    wahl(m, 26, 3);
-    wahl(m, 33, 53);
-    wahl(m, 35, 3);
-    wahl(m, 36, 8);
-    wahl(m, 37, 126);
-    wahl(m, 38, 4);
-    wahl(m, 39, rvwahl);
-    wahl(m, 40, 2);
-    wahl(m, 46, 34);
-    eingabe(m, 11, 45000);
-    eingabe(m, 25, 0);
-    m.lstspalte.fill(-1);
-    m.sozspalte.fill(-1);
-    // The relation handler makes a small job liable to U1, U2 and the insolvency levy.
-    m.aktstammsatz.u1pflicht = m.aktstammsatz.u2pflicht = m.aktstammsatz.insolvenzgeldpflicht = -1;
-}
-
 TEST_F(Monatszyklus, Minijob) {
     // Exempt from pension (line 39 option 2): the employee pays nothing, the payout is the pay. The
     // employee is free of health and care insurance, so line 26 stays 0 (it used to charge the

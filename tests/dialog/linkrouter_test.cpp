@@ -99,6 +99,12 @@ TEST_F(Linkroutertest, AdressenNachSchluesselUndEndung) {
         {"000", "bmf-steuerrechner.de", 3, adresse("https://www.bmf-steuerrechner.de")},
         {"n00", "kvbw.de/", 3, adresse("https://kvbw.de/")},
         {"700", "beispiel.de/a", 3, adresse("https://beispiel.de/a.html")},
+        // hosts the buttons name: the host table says where they lead
+        {"000", "Sonderzahlungsgesetz03", 5, adresse(portal + "/bbesg/")},
+        {"000", "Sonderzahlungsgesetz05", 5, abgelehnt(Linkablehnung::keineseite)},
+        {"500", "Mehrarbeitsverguetung", 3, abgelehnt(Linkablehnung::keineseite)},
+        {"   ", "Lexikon/wiki/Kostenrechnung", 3, abgelehnt(Linkablehnung::keineseite)},
+        {"000", "Unbekannt", 3, abgelehnt(Linkablehnung::keineseite)},
         // sites the program has no address for
         {"114", "x", 3, abgelehnt(Linkablehnung::keineseite)},
         {"119", "P", 1, abgelehnt(Linkablehnung::keineseite)},
