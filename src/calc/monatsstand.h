@@ -165,6 +165,9 @@ struct Monatsstand {
     // The amounts the last calculated month needed from its pay rows and did not find (empty:
     // none); the result panel names them every month they are missing.
     std::vector<Tariflücke> tariflücken;
+    // The last calculated month of an employee in part-time retirement found no tariff minimum net
+    // (table missing or without the amount); the result panel says so with the tariff notice.
+    bool atzmindestnettofehlt = false;
     Gespeichertemonate gespeichertemonate;
 };
 

@@ -132,6 +132,7 @@ void ergebnisseberechnen(Monatslauf& lauf) {
 void monatberechnen(Monatslauf& lauf) {
     lauf.stand.rechenfehler = false;
     lauf.stand.tariflücken.clear();
+    lauf.stand.atzmindestnettofehlt = false;
     // The annual view (12) is built from the annual sums, not calculated.
     const int monat = lauf.monatsindex();
     if (monat < 0 || monat > 11) return;

@@ -293,6 +293,7 @@ Ergebnisquelle ergebnisquelle(Monatslauf& lauf) {
     q.pvsatz = p.pvsatz;
     q.tarifwert23 = lauf.stand.tarif.tarifwerte[23];
     q.tariflücken = lauf.stand.tariflücken;
+    q.atzmindestnettofehlt = lauf.stand.atzmindestnettofehlt;
     const bool tarif = m.zeilenauswahl[4] >= 9;
     q.faktor = (tarif ? p.tariffaktor : p.beamtenfaktor).alsdouble();
     q.faktormonat = static_cast<int>((tarif ? p.tariffaktormonat : p.beamtenfaktormonat).alsdouble());
@@ -318,8 +319,8 @@ Anteile anteileberechnen(const Monatsrechnung& m) {
 bool aufstockungfehlt(const Monatsrechnung& m) {
     const int art = m.zeilenauswahl[22];
     const int r = m.zeilenauswahl[4];
-    const bool beamtennetto = (r >= 0 && r <= 4) || r == 6 || r == 7;
-    return (art == 2 || art == 3) && !beamtennetto;
+    // Civil servants (0..4, 6, 7) and employees (above 7) get their top-up; relation 5 none.
+    return (art == 2 || art == 3) && r == 5;
 }
 
 Erinnerung sonderzahlungserinnerung(int arbeitsjahr, const Monatsrechnung& m) {
@@ -385,6 +386,10 @@ Ergebnisbild ergebnisanzeigen(Monatsrechnung& m, Programmzeilen& zeilen, Zeilenb
     e.erinnerung = sonderzahlungserinnerung(q.arbeitsjahr, m);
     e.verbergen("Soldat");
     e.texte["Tabellenhinweis"] = tabellenhinweis(q.tariflücken, m, zeilen, q.arbeitsjahr);
+    if (q.atzmindestnettofehlt) {
+        std::string& hinweis = e.texte["Tabellenhinweis"];
+        hinweis += (hinweis.empty() ? "" : " ") + std::string(atzmindestnettohinweis);
+    }
     e.zeigen("Tabellenhinweis", !e.texte["Tabellenhinweis"].empty());
 
     float faktor = static_cast<float>(q.teilzeitfaktor);

@@ -40,6 +40,8 @@ struct Ergebnisquelle {
     std::int32_t tarifwert23 = 0;   // element 23 of the tariff row, cents
     // The amounts the month needed from its pay rows and did not find.
     std::vector<Tariflücke> tariflücken;
+    // An employee's part-time-retirement month found no tariff minimum net.
+    bool atzmindestnettofehlt = false;
     // Table factor of the case (tariff factor from relation 9, civil servants' below) and its month.
     double faktor = 1.0;
     int faktormonat = 0;
@@ -103,9 +105,9 @@ struct Ergebnisbild {
     }
 };
 
-// Part-time retirement (line 22 option 2 or 3) of an employee is calculated without its top-up for
-// now: the panel and the hint of line 22 say so, so that nobody takes the payout as final. Civil
-// servants (relations 0..4, 6, 7) get theirs in line 34.
+// Part-time retirement (line 22 option 2 or 3) of relation 5 is calculated without a top-up: the
+// panel and the hint of line 22 say so, so that nobody takes the payout as final. Civil servants
+// (relations 0..4, 6, 7) and employees (above 7) get theirs in line 34.
 inline constexpr const char* aufstockungfehlttext =
     "Altersteilzeit: Der Aufstockungsbetrag ist in dieser Berechnung noch nicht enthalten. Die "
     "Auszahlung ist deshalb nicht endgültig.";
@@ -115,6 +117,13 @@ inline constexpr const char* wertebereichstext =
     "Der Wertebereich des Programms wurde überschritten. Alle Werte ab Zeile 45 können deshalb nicht "
     "berechnet werden.";
 inline constexpr const char* wertebereichstitel = "Eingabefehler";
+
+// The notice of an employee's part-time-retirement month without a tariff minimum net, after the
+// tariff notice.
+inline constexpr const char* atzmindestnettohinweis =
+    "Die Mindestnettobetragstabelle für 83 % (Texte/MNET2.txt) fehlt oder enthält diesen Betrag nicht. "
+    "Die Aufstockung auf den Mindestnettobetrag nach § 5 Abs. 2 TV ATZ ist nicht berechnet; Zeile 43 "
+    "enthält nur die Aufstockung um 20 %.";
 
 // The notice of the month's missing table amounts, with the names the option lists show ("" when
 // nothing is missing): "Für April 2019 fehlen Tabellenwerte: Familienzuschlag Stufe 3

@@ -645,27 +645,17 @@ TEST_F(Auswahlkastentest, KleineSchalterGehenMitDerFortschreibungBisDezember) {
     EXPECT_EQ(monat(2).soldatenstufen, 0);
 }
 
-// Part-time retirement is calculated without its top-up for now: the result panel and the hint of
-// line 22 say so while option 2 or 3 is chosen.
+// An employee's part-time retirement is calculated with its top-up: neither the result panel nor the
+// hint of line 22 says that it is missing.
 TEST_F(Auswahlkastentest, AltersteilzeitSagtDassDieAufstockungFehlt) {
     z.rechnung.zeilenauswahl[4] = 12;
     auto& hinweis = element<ui::Bezeichnung>("ATZAufstockung");
-    EXPECT_FALSE(hinweis.isVisible());
     klicken("z22");
     ASSERT_TRUE(kastenoffen());
     reiheklicken(2);
     ASSERT_EQ(z.rechnung.zeilenauswahl[22], 2);
-    EXPECT_TRUE(hinweis.isVisible());
-    EXPECT_EQ(hinweis.beschriftung(), aufstockungfehlttext);
+    EXPECT_FALSE(hinweis.isVisible()) << "the employee's top-up is calculated";
     QEvent hinein(QEvent::Enter);
-    QApplication::sendEvent(&element<QWidget>("z22"), &hinein);
-    EXPECT_NE(fenster->hinweis().find(aufstockungfehlttext), std::string::npos);
-    fenster->grab().save("/tmp/h29c_atz_hinweis.png");
-
-    klicken("z22");
-    reiheklicken(0);
-    EXPECT_EQ(z.rechnung.zeilenauswahl[22], 0);
-    EXPECT_FALSE(hinweis.isVisible());
     QApplication::sendEvent(&element<QWidget>("z22"), &hinein);
     EXPECT_EQ(fenster->hinweis().find(aufstockungfehlttext), std::string::npos);
 }

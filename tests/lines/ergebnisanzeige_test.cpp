@@ -406,5 +406,23 @@ TEST_F(Ergebnistest, RegelschluesselGehenInDenMonatssatz) {
     EXPECT_EQ(e.text("SR44"), "000001");
 }
 
+// A part-time-retirement month without a tariff minimum net says so in the notice of the tariff
+// tables, after a notice of missing pay amounts when there is one; a month with it shows none.
+TEST_F(Ergebnistest, HinweisOhneTariflichesMindestnetto) {
+    L(20, 5);
+    const std::string text = atzmindestnettohinweis;
+    EXPECT_FALSE(sichtbar(zeigen(), "Tabellenhinweis"));
+    q.atzmindestnettofehlt = true;
+    Ergebnisbild e = zeigen();
+    EXPECT_TRUE(sichtbar(e, "Tabellenhinweis"));
+    EXPECT_EQ(e.text("Tabellenhinweis"), text);
+    EXPECT_NE(text.find("Texte/MNET2.txt"), std::string::npos);
+    q.tariflücken = {Tariflücke{8, 3}};
+    e = zeigen();
+    const std::string beide = e.text("Tabellenhinweis");
+    EXPECT_EQ(beide.find("Für Juni"), 0u) << beide;
+    EXPECT_EQ(beide.substr(beide.size() - text.size()), text);
+}
+
 } // namespace
 } // namespace verdanto

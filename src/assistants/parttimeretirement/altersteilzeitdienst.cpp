@@ -18,4 +18,11 @@ void Altersteilzeitdienst::atzfaktorsetzen(Monatslauf& lauf) {
     verdanto::atzfaktorsetzen(lauf.rechnung());
 }
 
+void Altersteilzeitdienst::tvatzaufstockungberechnen(Monatslauf& lauf) {
+    const auto& daten = lauf.zustand.stand.datenpfad;
+    tabellen_.gesetz.aktualisieren(daten);
+    tabellen_.tarif.aktualisieren(daten);
+    lauf.stand.atzmindestnettofehlt = !verdanto::tvatzaufstockungberechnen(lauf, tabellen_);
+}
+
 } // namespace verdanto

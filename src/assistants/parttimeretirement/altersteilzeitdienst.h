@@ -4,6 +4,7 @@
 // servants' net computation and sets the factors of line 22 through it.
 
 #include "assistants/parttimeretirement/beamtennetto.h"
+#include "assistants/parttimeretirement/tvatzprobelaeufe.h"
 #include "calc/monatsstand.h"
 
 namespace verdanto {
@@ -17,9 +18,12 @@ public:
 
     void atznettoberechnen(Monatslauf& lauf) override;
     void atzfaktorsetzen(Monatslauf& lauf) override;
+    // Employees: the tables of the data folder, read again when their files change.
+    void tvatzaufstockungberechnen(Monatslauf& lauf) override;
 
 private:
     Lohnsteuerrechner lohnsteuer_;
+    Atzmindestnettotabellen tabellen_;
 };
 
 } // namespace verdanto

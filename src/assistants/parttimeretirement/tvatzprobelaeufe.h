@@ -1,0 +1,23 @@
+#pragma once
+// The employees' part-time-retirement top-up in the month calculation: the pay variants, one trial
+// run of the month's own deduction steps per variant (in the order 1, 3, 4, 7, 6, 9, 5, 8, each with
+// `atzrechenschritt` set to its column), the minimum net of the tables, the top-ups and the
+// additional pension contributions; then the month is calculated once more on the part-time pay.
+// The options of lines 37..39 are as before; `atzrechenschritt` is 3 at the end.
+
+#include "assistants/parttimeretirement/tvatzergebnis.h"
+
+namespace verdanto {
+
+struct Atzmindestnettotabellen {
+    Mindestnettotabelle gesetz{Mindestnettoart::gesetz};
+    Mindestnettotabelle tarif{Mindestnettoart::tarif};
+};
+
+// The earlier months of the year in part-time retirement, from the case's stored months.
+Atzvormonate atzvormonatelesen(Monatslauf& lauf);
+
+// False when the tariff table gave no minimum net (missing, too short, amount beyond its end).
+bool tvatzaufstockungberechnen(Monatslauf& lauf, const Atzmindestnettotabellen& tabellen);
+
+} // namespace verdanto
