@@ -242,6 +242,7 @@ void Befehlszentrale::werkzeugklicken(int index) {
     l.monatsindex = z_.rechnung.zeilenauswahl[20];
     l.monatsanzeige = z_.rechnung.monatsanzeige;
     l.rückrechnung = bruttosucheoffen();
+    l.vorschauoffen = vorschauoffen_ && vorschauoffen_();
     const std::string_view geburt = z_.rechnung.aktstammsatz.geburtsdatum;
     l.geburtsjahrleer = trimmen(geburt.size() >= 4 ? geburt.substr(geburt.size() - 4) : geburt).empty();
     fenster_.wache().zuerstspeichern(l.rückrechnung);

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -68,6 +69,9 @@ public:
     const Tastenbefehlsmodus& tastenmodus() const { return tasten_; }
     void tastenmoduszurücksetzen();
 
+    // Whether the print preview is shown (button 25 draws into it); the program sets the question.
+    void vorschauoffenfragen(std::function<bool()> frage) { vorschauoffen_ = std::move(frage); }
+
     // The net-to-gross search.
     bool bruttosucheoffen() const;
     void bruttosucheöffnen();
@@ -121,6 +125,7 @@ private:
     Monatsrechnungsdienst* rechnung_ = nullptr;
     Programmzeilenhandler* handler_ = nullptr;
     int offenesfenster_ = 0;
+    std::function<bool()> vorschauoffen_;
     Befehl letzter_;
     // Target of the calculator: -1 the memo field, otherwise the line of the armed marker.
     int rechnerziel_ = -1;

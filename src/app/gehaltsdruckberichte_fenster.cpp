@@ -25,6 +25,7 @@ void gehaltsdruckberichteeintragen(Programm& p) {
     eintragen(p, "gehaltsberechnungvorschau", bruttonettoundaufwand,
               "Gehaltsberechnung mit Arbeitgeberaufwand");
     eintragen(p, "entgeltbescheinigung", entgeltbescheinigung, "Entgeltbescheinigung");
+    eintragen(p, "abrechnungsblock", entgeltbescheinigung, "Entgeltbescheinigung");
 }
 
 } // namespace verdanto

@@ -521,6 +521,10 @@ void Programm::teileverbinden() {
         [&r](const std::string& starter, std::function<void()> start) {
             r.eintragen(starter, [start = std::move(start)](const Befehl&) { start(); });
         });
+    fenster.befehle().vorschauoffenfragen([this] {
+        const Druckvorschau* offen = vorschau().vorschau();
+        return offen && offen->isVisible();
+    });
 
     // The text editor: one window over the main window; closing it reads the catalogue anew.
     r.eintragen("Textedit", [this, texteditor, neuzeigen](const Befehl&) {

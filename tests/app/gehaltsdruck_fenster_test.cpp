@@ -4,6 +4,7 @@
 #include "pdfhilfen.h"
 #include "programmtest.h"
 
+#include "app/befehle_fenster.h"
 #include "basis/zahlformat.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/qtumgebung.h"
@@ -141,6 +142,21 @@ TEST_F(Gehaltsdrucktest, Entgeltbescheinigung22AusDerWerkzeugleiste) {
     EXPECT_NE(stelle(text.substr(stelle(text, "AUSZAHLUNG")), auszahlung), std::string::npos)
         << auszahlung << "\n"
         << text;
+}
+
+// Button 25 (the keyboard's F00 while a preview is open) shows the pay statement of the month in
+// the preview; the preview of report 16 gives way to it.
+TEST_F(Gehaltsdrucktest, Knopf25ZeigtDieEntgeltbescheinigung) {
+    klicken("men16");
+    test::ereignisseabarbeiten();
+    ASSERT_NE(programm->vorschau().vorschau(), nullptr) << meldungen.letztertext();
+    // The button is hidden; the keyboard mode presses it as its click does.
+    programm->fenster.befehle().werkzeugklicken(25);
+    test::ereignisseabarbeiten();
+    Druckvorschau* vorschau = programm->vorschau().vorschau();
+    ASSERT_NE(vorschau, nullptr) << meldungen.letztertext();
+    EXPECT_TRUE(vorschau->isVisible());
+    EXPECT_EQ(vorschau->titel(), "Entgeltbescheinigung");
 }
 
 // The annual view has no statement: the command says so and opens no preview.

@@ -37,6 +37,7 @@ TEST(Vorschaustarts, JederStarterMitSeinerZeile) {
         {"gehaltsberechnungvorschau", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"bruttovorschau", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"entgeltbescheinigung", hoch, {}, 11200, Vorschauhöhe::hauptfenster, 0, 400, 300},
+        {"abrechnungsblock", hoch, {}, 11200, Vorschauhöhe::hauptfenster, 0, 400, 300},
         {"anlagedrucken", quer, {}, 16500, Vorschauhöhe::fest, 12000, 800, 400},
         {"erläuterungdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"sonderzahlungendrucken", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},

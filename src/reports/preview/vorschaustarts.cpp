@@ -13,7 +13,7 @@ constexpr auto fest = Vorschauhöhe::fest;
 constexpr auto haupt = Vorschauhöhe::hauptfenster;
 constexpr auto schirm = Vorschauhöhe::bildschirm;
 
-constexpr std::array<Vorschaustart, 15> starts{{
+constexpr std::array<Vorschaustart, 16> starts{{
     {"beitragsjahr", "beitragsjahresnachweis", 57, quer, {}, 16500, fest, 10800, 1400, 300},
     {"Bundesknappschaftvorspann", "bundesknappschaft", 51, quer, {}, 15800, fest, 10800, 500, 400},
     {"jahreslohnsteuer", "jahreslohnsteuernachweis", 44, quer, {}, 16500, fest, 12000, 800, 400},
@@ -26,6 +26,8 @@ constexpr std::array<Vorschaustart, 15> starts{{
     {"gehaltsberechnungvorschau", "bruttonettoAG", 12, hoch, {}, 11500, haupt, 0, 400, 600},
     {"bruttovorschau", "bruttodrucken", 16, hoch, {}, 11500, haupt, 0, 400, 600},
     {"entgeltbescheinigung", "bescheinigung", 22, hoch, {}, 11200, haupt, 0, 400, 300},
+    // Toolbar button 25 shows the same pay statement in its own preview.
+    {"abrechnungsblock", "bescheinigung", 22, hoch, {}, 11200, haupt, 0, 400, 300},
     // The calculation attachment opens by toolbar button 13 and line icon 25 alike.
     {"anlagedrucken", "ZVKlstsoz", 13, quer, {}, 16500, fest, 12000, 800, 400},
     // The printouts of the wage-tax and social-insurance explanation pages.
