@@ -49,30 +49,14 @@ void angestellter(Monatsrechnung& m) {
 
 // A program folder with the tariff files of 2019 (row * 100 + column) and a user area whose layer
 // holds 1,000 copies of one calculated case-year.
-struct Umgebung {
-    test::Testordner testordner;
-    fs::path ordner = testordner.pfad();
-    SkriptMeldungen meldungen;
-    OhneFallanzeige anzeige;
-    Monatsrechnungsdienst rechner{meldungen, anzeige};
-    Falldienste dienste{meldungen, rechner, anzeige};
-    Stillesfenster fenster;
-    Programmzustand zustand;
-
+struct Umgebung : bench::Benutzerbereich {
     Umgebung() {
-        fs::create_directories(ordner / "Texte");
-        test::tarifjahrschreiben(ordner, 2019);
-        if (!programmstarten(zustand, dienste, fenster, ordner))
-            throw std::runtime_error(meldungen.letztertext());
-
         for (int monat = 1; monat <= 12; ++monat)
             monatrechnen(1, monat, true);
         // Cases 2..1000 as copies of case 1.
         zustand.dateien.allesschließen();
         bench::fällevervielfältigen(ordner / "User001", {2019}, fälle);
-        zustand = Programmzustand{};
-        if (!programmstarten(zustand, dienste, fenster, ordner))
-            throw std::runtime_error(meldungen.letztertext());
+        starten();
     }
     ~Umgebung() { zustand.dateien.allesschließen(); }
 
@@ -223,10 +207,10 @@ void VerhaeltnisEbeneZuLesen(benchmark::State& state) {
     state.counters["ms_einvorgang"] = einvorgang;
     std::printf("1.000 Falljahre: Lesen der 12.000 Monatssätze %.1f ms, Rechnen %.1f ms, Verhältnis %.1f "
                 "(die ganze Ebene als ein Vorgang: %.1f ms, Verhältnis %.1f)\n",
-                lesen, rechnen, lesen > 0 ? rechnen / lesen : 0.0, einvorgang, lesen > 0 ? einvorgang / lesen : 0.0);
+                lesen, rechnen, lesen > 0 ? rechnen / lesen : 0.0, einvorgang,
+                lesen > 0 ? einvorgang / lesen : 0.0);
 }
 BENCHMARK(VerhaeltnisEbeneZuLesen)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 
 // Not a time: a checksum of every month and master record of the layer after cases were changed in
 // months of their own, carried forward, and the whole layer recalculated. Its value must stay the
