@@ -39,8 +39,6 @@ inline constexpr const char* zuschusshinweis =
 using Nachweistabulatoren = std::array<double, 18>;
 Nachweistabulatoren beitragstabulatoren();
 
-// "J A N U A R" .. "D E Z E M B E R" for month index 0..11; empty outside.
-std::string gesperrtermonat(int monatsindex);
 // The first `zeichen` characters of a UTF-8 text.
 std::string textanfang(std::string_view text, std::size_t zeichen);
 

@@ -15,11 +15,6 @@ constexpr int aglohnsteuer = 4, agsolizuschlag = 5, agkirchensteuer = 6, atvsoli
 constexpr std::array<const char*, 12> monatsnamen{"JANUAR",    "FEBRUAR", "MÄRZ",     "APRIL",
                                                   "MAI",       "JUNI",    "JULI",     "AUGUST",
                                                   "SEPTEMBER", "OKTOBER", "NOVEMBER", "DEZEMBER"};
-constexpr std::array<const char*, 12> gesperrtemonatsnamen{
-    "J A N U A R",     "F E B R U A R",  "M Ä R Z",     "A P R I L",         "M A I",
-    "J U N I",         "J U L I",        "A U G U S T", "S E P T E M B E R", "O K T O B E R",
-    "N O V E M B E R", "D E Z E M B E R"};
-
 std::int64_t w(const Monatssatz& m, int k) {
     return m.werte.at(static_cast<std::size_t>(k));
 }
@@ -100,10 +95,6 @@ std::array<std::int64_t, 3> kirchensteuerjekonfession(std::int64_t betrag, int b
     anteile[static_cast<std::size_t>(k[0])] += a.erste;
     if (k[1] >= 0) anteile[static_cast<std::size_t>(k[1])] += a.zweite;
     return anteile;
-}
-
-std::string gesperrtermonatsname(int monatsindex) {
-    return name(gesperrtemonatsnamen, monatsindex);
 }
 
 std::string monatsnamegross(int monatsindex) {

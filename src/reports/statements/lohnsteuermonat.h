@@ -57,8 +57,8 @@ Kirchensteueranteile kirchensteuerteilen(std::int64_t betrag, int bekenntnis);
 // The same by denomination: evangelical, Roman Catholic, Old Catholic.
 std::array<std::int64_t, 3> kirchensteuerjekonfession(std::int64_t betrag, int bekenntnis);
 
-// The month names of the statements: "J A N U A R" (spaced) and "JANUAR", by month index 0..11.
-std::string gesperrtermonatsname(int monatsindex);
+// The month name in capitals, "JANUAR", by month index 0..11 (the spaced one is the frame's
+// `gesperrtermonat`).
 std::string monatsnamegross(int monatsindex);
 
 } // namespace verdanto

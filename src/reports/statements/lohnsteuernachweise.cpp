@@ -127,7 +127,7 @@ Lohnsteuernachweis lstrnachweisbilden(const Lohnsteuerkopf& kopf,
                                       const std::vector<Monatsnachweisfall>& fälle, int monatsindex, int jahr,
                                       int dienstverhältnis) {
     Lohnsteuernachweis n = kopfübernehmen(kopf);
-    n.titel = std::string(titelanfang) + "für den Monat   " + gesperrtermonatsname(monatsindex) + "   " +
+    n.titel = std::string(titelanfang) + "für den Monat   " + gesperrtermonat(monatsindex) + "   " +
               std::to_string(jahr);
     n.pauschalüberschrift = pauschalüberschrift(dienstverhältnis);
     n.namenkopf = "N A M E";

@@ -4,6 +4,7 @@
 #include "basis/zahlformat.h"
 
 #include <algorithm>
+#include <array>
 
 namespace verdanto {
 
@@ -33,6 +34,15 @@ std::string jahrgesperrt(int jahr) {
         text += ziffer;
     }
     return text;
+}
+
+std::string gesperrtermonat(int monatsindex) {
+    static constexpr std::array<const char*, 12> namen{
+        "J A N U A R",     "F E B R U A R",  "M Ä R Z",     "A P R I L",         "M A I",
+        "J U N I",         "J U L I",        "A U G U S T", "S E P T E M B E R", "O K T O B E R",
+        "N O V E M B E R", "D E Z E M B E R"};
+    if (monatsindex < 0 || monatsindex >= 12) return {};
+    return namen[static_cast<std::size_t>(monatsindex)];
 }
 
 std::vector<std::size_t> nachweisseitenplanen(std::size_t zeilen, double oben, double unten,

@@ -30,6 +30,10 @@ void betragdrucken(Zeichenflaeche& fläche, double x, std::int64_t cent, Eurozei
 // The year with a blank between its digits, as the titles print it: 2019 -> "2 0 1 9".
 std::string jahrgesperrt(int jahr);
 
+// The month with a blank between its letters, as the titles print it: index 0..11 -> "J A N U A R" ..
+// "D E Z E M B E R"; empty outside.
+std::string gesperrtermonat(int monatsindex);
+
 // Rows per page of a statement whose table goes on over pages: as many as fit between `oben` (where
 // the rows begin below the head) and `unten`; the last page also holds the closing block (sums and
 // summary, `schluss` high), and when the last rows fit but that block does not, a few of them go

@@ -263,7 +263,7 @@ std::optional<Zvknachweis> zvknachweisbilden(const Jahresdateien& dateien, const
                                              Neuberechnungsfortschritt& fortschritt) {
     Zvknachweis n = kopfübernehmen(kopf);
     n.titel = "Z  V  K  -  A U F W E N D U N G E N";
-    n.untertitel = "für den Monat    " + gesperrtermonatsname(monatsindex) + "   " + jahrgesperrt(jahr);
+    n.untertitel = "für den Monat    " + gesperrtermonat(monatsindex) + "   " + jahrgesperrt(jahr);
     if (monatsindex < 0 || monatsindex > 11) return n;
     const auto& datei = dateien.monatsdateien[static_cast<std::size_t>(monatsindex)];
     const int letzter = fallanzahl - 1;
@@ -297,7 +297,7 @@ Zvknachweis zvkjahresnachweisbilden(const Jahresdateien& dateien, const Zvkkopf&
         const Zvkmonat m = zvkmonatlesen(monate[static_cast<std::size_t>(monat)]);
         if (!zvkmonatimjahresnachweis(m)) continue;
         n.zeilen.push_back(
-            zvkzeilebilden(gesperrtermonatsname(monat), m, kassenanteilelesen(dateien, jahr, m.kasse)));
+            zvkzeilebilden(gesperrtermonat(monat), m, kassenanteilelesen(dateien, jahr, m.kasse)));
         addieren(n, n.zeilen.back());
     }
     return n;
