@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -162,6 +163,9 @@ struct Tvatzbestand {
         z = Programmzustand{};
         if (!programmstarten(z, bestand.dienste, bestand.fenster, bestand.ordner))
             throw std::runtime_error(bestand.meldungen.letztertext());
+        // An installed data folder has stood still for a while; one written a moment ago is searched
+        // again for the minimum-net tables in every month.
+        fs::last_write_time(bestand.ordner / "Texte", fs::file_time_type::clock::now() - std::chrono::hours(1));
         for (int fall = 1; fall <= anzahl; ++fall)
             for (int monat = 1; monat <= 12; ++monat)
                 monatrechnen(fall, monat, phasenabstand > 0 && fall % phasenabstand == 0);

@@ -3,6 +3,7 @@
 #include "casefiles/dateipfade.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <span>
@@ -14,6 +15,13 @@ namespace {
 
 constexpr std::int64_t stufe = 500;           // cents per record
 constexpr std::int64_t gesetzgrenze = 530000; // cents: the statute's table ends here
+
+std::optional<std::filesystem::file_time_type> ordnerzeit(const std::filesystem::path& ordner) {
+    std::error_code fehler;
+    const auto stand = std::filesystem::last_write_time(ordner, fehler);
+    if (fehler) return std::nullopt;
+    return stand;
+}
 
 } // namespace
 
@@ -50,11 +58,21 @@ bool Mindestnettotabelle::unverändert(const std::filesystem::path& ordner) cons
     return !fehler && stand == stand_;
 }
 
+bool Mindestnettotabelle::weiterhinfehlend(const std::filesystem::path& ordner) const {
+    if (geladen_ || gesuchterordner_.empty() || gesuchterordner_ != ordner) return false;
+    if (ordnerzeit(ordner) != ordnerstand_) return false;
+    // A folder searched just after it changed may change again within the file system's clock tick
+    // (two seconds on some shares) without a new time; such a search is not trusted.
+    return !ordnerstand_ || gesuchtum_ - *ordnerstand_ > std::chrono::seconds(2);
+}
+
 void Mindestnettotabelle::aktualisieren(const std::filesystem::path& datenordner) {
     const std::filesystem::path ordner = datenordner / "Texte";
     // Every month of a part-time case asks; the folder is searched only when the table found last
     // time is gone or changed.
-    if (unverändert(ordner)) return;
+    if (unverändert(ordner) || weiterhinfehlend(ordner)) return;
+    const auto ordnerstand = ordnerzeit(ordner);
+    const auto gesuchtum = std::filesystem::file_time_type::clock::now();
     const std::filesystem::path pfad =
         dateisuchen(ordner, art_ == Mindestnettoart::gesetz ? gesetztabellenname : tariftabellenname);
     std::error_code fehler;
@@ -62,6 +80,9 @@ void Mindestnettotabelle::aktualisieren(const std::filesystem::path& datenordner
     if (fehler) {
         bytes_.clear();
         geladen_ = false;
+        gesuchterordner_ = ordner;
+        ordnerstand_ = ordnerstand;
+        gesuchtum_ = gesuchtum;
         return;
     }
     const auto stand = std::filesystem::last_write_time(pfad, fehler);

@@ -60,6 +60,7 @@ public:
 
 private:
     bool unverändert(const std::filesystem::path& ordner) const;
+    bool weiterhinfehlend(const std::filesystem::path& ordner) const;
 
     Mindestnettoart art_;
     std::vector<std::uint8_t> bytes_;
@@ -67,6 +68,12 @@ private:
     std::filesystem::file_time_type stand_{};
     std::uintmax_t größe_ = 0;
     bool geladen_ = false;
+    // When the table was not found: the folder searched, its modification time then (none when the
+    // folder did not exist) and the time of the search, so that an unchanged folder is not searched
+    // again.
+    std::filesystem::path gesuchterordner_;
+    std::optional<std::filesystem::file_time_type> ordnerstand_;
+    std::filesystem::file_time_type gesuchtum_{};
 };
 
 } // namespace verdanto

@@ -90,6 +90,15 @@ TEST(Mindestnetto, DateiDesDatenordners) {
     std::filesystem::remove(ordner / "Texte" / "mnet.TXT");
     t.aktualisieren(ordner.pfad());
     EXPECT_EQ(t.betrag(1000, 1), std::nullopt);
+
+    // A missing table is looked for again once the folder changes, however long it stood still.
+    std::filesystem::last_write_time(ordner / "Texte", std::filesystem::file_time_type::clock::now() -
+                                                           std::chrono::minutes(10));
+    t.aktualisieren(ordner.pfad());
+    EXPECT_EQ(t.betrag(1000, 1), std::nullopt);
+    schreiben(tabelle(3));
+    t.aktualisieren(ordner.pfad());
+    EXPECT_EQ(t.betrag(1500, 5), 3005) << "the new table is read";
 }
 
 } // namespace
