@@ -63,6 +63,10 @@ std::string_view trimmen(std::string_view text) {
     return rechtstrimmen(linkstrimmen(text));
 }
 
+std::string getrimmt(std::string_view text) {
+    return std::string(trimmen(text));
+}
+
 bool istleer(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }

@@ -60,6 +60,8 @@ inline void textfeldeinlesen(std::span<const std::uint8_t> feld, std::string& zi
 std::string_view trimmen(std::string_view text);
 std::string_view linkstrimmen(std::string_view text);
 std::string_view rechtstrimmen(std::string_view text);
+// The trimmed text as a string of its own.
+std::string getrimmt(std::string_view text);
 
 // True when the text has nothing but blanks (or nothing at all).
 bool istleer(std::string_view text);

@@ -18,10 +18,6 @@ int gerundet(double wert) {
     return static_cast<int>(std::lround(wert));
 }
 
-std::string getrimmt(std::string_view text) {
-    return std::string(trimmen(text));
-}
-
 void layoutsetzen(Jahresraster& r, const Arbeitgeberaufwandauftrag& a) {
     r.festfarbe = a.farbe0;
     r.hintergrund = rasterweiß;

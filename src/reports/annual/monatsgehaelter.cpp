@@ -19,10 +19,6 @@ int gerundet(double wert) {
     return static_cast<int>(std::lround(wert));
 }
 
-std::string getrimmt(std::string_view text) {
-    return std::string(trimmen(text));
-}
-
 } // namespace
 
 int wahl(const Übersichtsfalltexte& texte, int line) {

@@ -44,10 +44,6 @@ std::string links(std::string_view text, std::size_t anzahl) {
     return zeichenkuerzen(text, anzahl);
 }
 
-std::string getrimmt(std::string_view text) {
-    return std::string(trimmen(text));
-}
-
 std::string grossbuchstaben(std::string_view text) {
     std::string gross;
     gross.reserve(text.size());

@@ -2,6 +2,7 @@
 // What the blocks of the pay printouts share in drawing: amounts formatted from cents and texts
 // ending at a stop.
 
+#include "basis/textfeld.h"
 #include "basis/waehrung.h"
 #include "basis/zeichenflaeche.h"
 
@@ -31,7 +32,6 @@ void markendrucken(Zeichenflaeche& f, const std::array<std::string, 3>& marken);
 
 // The first `anzahl` characters of a text (all of a shorter one).
 std::string links(std::string_view text, std::size_t anzahl);
-std::string getrimmt(std::string_view text);
 // Capitals of a UTF-8 text as the printouts write month captions ("März" -> "MÄRZ"; "ß" stays).
 std::string grossbuchstaben(std::string_view text);
 

@@ -1,18 +1,11 @@
 #include "reports/preview/drucktexte.h"
 
+#include "basis/textfeld.h"
 #include "basis/zahltext.h"
 
 namespace verdanto {
 
-namespace {
-
-std::string getrimmt(std::string_view text) {
-    const auto anfang = text.find_first_not_of(' ');
-    if (anfang == std::string_view::npos) return {};
-    return std::string(text.substr(anfang, text.find_last_not_of(' ') - anfang + 1));
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string druckdatum(std::string_view vorgabedatum, const Uhr& uhr) {
     const std::string vorgabe = getrimmt(vorgabedatum);

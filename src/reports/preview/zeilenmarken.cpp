@@ -1,29 +1,14 @@
 #include "reports/preview/zeilenmarken.h"
 
+#include "basis/textfeld.h"
+
 namespace verdanto {
-
-namespace {
-
-constexpr std::string_view leerzeichen = " ";
-
-std::string_view getrimmt(std::string_view text) {
-    const auto anfang = text.find_first_not_of(leerzeichen);
-    if (anfang == std::string_view::npos) return {};
-    const auto ende = text.find_last_not_of(leerzeichen);
-    return text.substr(anfang, ende - anfang + 1);
-}
-
-bool nurleer(std::string_view text) {
-    return text.find_first_not_of(leerzeichen) == std::string_view::npos;
-}
-
-} // namespace
 
 std::vector<std::string> zeilenmarkentrennen(std::string_view text, Zeilenmarkenregel regel) {
     std::vector<std::string> zeilen;
-    std::string_view rest = getrimmt(text);
-    while (!nurleer(rest)) {
-        if (regel.resttrimmen) rest = getrimmt(rest);
+    std::string_view rest = trimmen(text);
+    while (!istleer(rest)) {
+        if (regel.resttrimmen) rest = trimmen(rest);
         const auto marke = rest.find('$');
         if (marke == std::string_view::npos) {
             zeilen.emplace_back(rest);

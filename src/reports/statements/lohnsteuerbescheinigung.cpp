@@ -25,10 +25,6 @@ constexpr std::array<const char*, 10> steuerklassen{
     "SECHS", "pauschal 20 %", "pauschal 25 %", "AG=2%, AN=0%", "AG=0%, AN=2%"};
 constexpr int faktorverfahren = 3;
 
-std::string getrimmt(std::string_view text) {
-    return std::string(trimmen(text));
-}
-
 void zeilenbeginnen(Zeichenflaeche& f, double x, double y) {
     f.currentx(x);
     f.currenty(y);
