@@ -331,11 +331,11 @@ std::string rahmen2überschrift(Eingangsamt amt) {
 }
 
 std::string summentext() {
-    return "Summe der anrechenbaren Zeiten" + punktleiste;
+    return "Summe der anrechenbaren Zeiten . . . . . . . . . . . .";
 }
 
 std::string resttext() {
-    return "Es verbleiben Zeiten, die nicht  anrechenbar sind" + punktleiste;
+    return "Es verbleiben Zeiten, die nicht  anrechenbar sind . .";
 }
 
 std::string insgesamttext() {
@@ -343,7 +343,7 @@ std::string insgesamttext() {
 }
 
 std::string hinausschubtext() {
-    return "hinauszuschieben um (auf volle Monate abgerundet)" + punktleiste;
+    return "hinauszuschieben um (auf volle Monate abgerundet)";
 }
 
 } // namespace verdanto

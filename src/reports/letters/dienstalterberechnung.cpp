@@ -105,7 +105,7 @@ void kopfdrucken(Seite& s, const Dienstalterberechnung& b) {
     s.bei(12800, "Monate");
     s.zeile(14000, "Jahre");
     s.leerzeile();
-    s.bei(links, anfang(überschreitungstext(d.eingangsamt), 94));
+    s.bei(links, anfang(b.texte.überschreitung, 94));
     s.dauer(d.überschreitung);
     s.leerzeile();
     s.zeile(links, striche);
@@ -120,8 +120,9 @@ struct Rahmentexte {
     const char* anteil;
 };
 
-void rahmendrucken(Seite& s, const Dienstaltersblatt& d, const Bdarahmen& r, const Rahmentexte& t,
+void rahmendrucken(Seite& s, const Dienstalterberechnung& b, const Bdarahmen& r, const Rahmentexte& t,
                    bool zweiter) {
+    const Dienstaltersblatt& d = b.blatt;
     Zeichenflaeche& f = s.f();
     if (zweiter) {
         s.schrift(12, true);
@@ -161,9 +162,9 @@ void rahmendrucken(Seite& s, const Dienstaltersblatt& d, const Bdarahmen& r, con
     s.zeile(mitte, kurzstriche);
     f.fontbold(false);
     s.runter(absenken);
-    s.bei(mitte, anfang(summentext(), 76));
+    s.bei(mitte, anfang(b.texte.summe, 76));
     s.dauer(r.werte[5]);
-    s.bei(mitte, anfang(resttext(), 72));
+    s.bei(mitte, anfang(b.texte.rest, 72));
     s.dauer(r.werte[6]);
     s.bei(mitte, "Das BDA wird um     ");
     f.fontbold(true);
@@ -175,12 +176,13 @@ void rahmendrucken(Seite& s, const Dienstaltersblatt& d, const Bdarahmen& r, con
     s.zeile(tagespalte, doppelstrich);
 }
 
-void fussdrucken(Seite& s, const Dienstaltersblatt& d) {
+void fussdrucken(Seite& s, const Dienstalterberechnung& b) {
+    const Dienstaltersblatt& d = b.blatt;
     Zeichenflaeche& f = s.f();
     s.schrift(12, true);
     s.zeile(links, striche);
     s.leerzeile();
-    s.bei(links, insgesamttext() + "  B D A  " + anfang(hinausschubtext(), 66));
+    s.bei(links, b.texte.insgesamt + "  B D A  " + anfang(b.texte.hinausschub, 66));
     f.currentx(tagespalte);
     f.textdrucken("(");
     f.fontstrikethru(true);
@@ -207,6 +209,11 @@ void zeilenplatzsichern(Zeichenflaeche& f) {
     if (f.currenty() + f.textheight({}) > f.seitenhoehe()) f.neueseite();
 }
 
+Bdabeschriftungen bdabeschriftungen(Eingangsamt amt) {
+    return {überschreitungstext(amt), rahmen1überschrift(), rahmen2überschrift(amt), summentext(), resttext(),
+            insgesamttext(),          hinausschubtext()};
+}
+
 std::optional<Bdadruckmeldung> bdaberechnungverweigern(const Dienstaltersblatt& blatt) {
     if (!bdadatumleer(blatt.datum[bdafeld::ergebnis])) return std::nullopt;
     return Bdadruckmeldung{"Bitte vorher Daten eingeben", "Dateneingabe fehlt", bdafeld::geburtstag};
@@ -218,13 +225,11 @@ void bescheidseite2drucken(Zeichenflaeche& f, const Dienstalterberechnung& b) {
     Seite s(f, b.laserdrucker);
     kopfdrucken(s, b);
     if (d.rahmen1.sichtbar)
-        rahmendrucken(s, d, d.rahmen1, {rahmen1überschrift(), 104, bdafeld::rahmen1von, 0, "ein Viertel"},
-                      false);
+        rahmendrucken(s, b, d.rahmen1, {b.texte.rahmen1, 104, bdafeld::rahmen1von, 0, "ein Viertel"}, false);
     s.leerzeile();
     if (d.rahmen2.sichtbar)
-        rahmendrucken(s, d, d.rahmen2,
-                      {rahmen2überschrift(d.eingangsamt), 106, bdafeld::rahmen2von, 4, "die Hälfte "}, true);
-    fussdrucken(s, d);
+        rahmendrucken(s, b, d.rahmen2, {b.texte.rahmen2, 106, bdafeld::rahmen2von, 4, "die Hälfte "}, true);
+    fussdrucken(s, b);
 }
 
 } // namespace verdanto

@@ -13,10 +13,23 @@
 
 namespace verdanto {
 
+// The captions of the sheet as the window shows them; each is printed cut to its place.
+struct Bdabeschriftungen {
+    std::string überschreitung; // cut to 94 characters
+    std::string rahmen1;        // 104
+    std::string rahmen2;        // 106
+    std::string summe;          // 76
+    std::string rest;           // 72
+    std::string insgesamt;
+    std::string hinausschub; // 66
+};
+Bdabeschriftungen bdabeschriftungen(Eingangsamt amt);
+
 struct Dienstalterberechnung {
     std::string fallname; // caption of program line 0, trimmed
     Dienstaltersblatt blatt;
     bool laserdrucker = true; // the employer settings' printer kind 0; a line printer gets no pull-ups
+    Bdabeschriftungen texte = bdabeschriftungen(blatt.eingangsamt);
 };
 
 // Why a printout of the sheet cannot start: no resulting start computed yet. The window shows it and

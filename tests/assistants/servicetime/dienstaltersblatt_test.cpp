@@ -402,6 +402,15 @@ TEST(Dienstaltersblatt, ZweiterRahmenPrueftAuchDatumAmGeburtstag) {
     EXPECT_TRUE(b.datum[11].empty());
 }
 
+TEST(Dienstaltersblatt, TagnummernUeber32767Tage) {
+    // Born 01.01.1930, appointed 01.01.2020 as a professor: 31.12.2019 lies 32,871 days after the
+    // birthday, beyond a 16-bit day number; the period is inside the span and accepted.
+    Dienstaltersblatt b = blattmit("01.01.1930", "01.01.2020", Eingangsamt::professor);
+    EXPECT_EQ(bdatagnummer(b, 23), 32871);
+    EXPECT_EQ(zeitraumeingeben(b, 4, "01.10.2019", "31.12.2019").meldung, "");
+    EXPECT_EQ(b.rahmen2.werte[1], (Dauer{0, 3, 0}));
+}
+
 TEST(Beschriftungen, NennenDasMassgebendeAlter) {
     EXPECT_TRUE(
         überschreitungstext(Eingangsamt::a1bisa12)

@@ -94,18 +94,24 @@ TEST(Bescheidseite2, KopfUndUeberschreitung) {
 }
 
 TEST(Bescheidseite2, BeschriftungenAufIhreLaengeGekuerzt) {
-    const auto f = drucken(mitzeiten());
-    struct Fall {
-        std::string text;
-        std::size_t länge;
-    };
-    for (const Fall& fall :
-         {Fall{rahmen1überschrift(), 104}, Fall{rahmen2überschrift(Eingangsamt::a1bisa12), 106},
-          Fall{summentext(), 76}, Fall{resttext(), 72}}) {
-        ASSERT_GT(zeichenzahl(fall.text), fall.länge) << fall.text;
-        EXPECT_TRUE(f->textfinden(zeichenkuerzen(fall.text, fall.länge))) << fall.text;
+    // Captions of 120 characters (with umlauts, which count as one) are cut to their places.
+    const std::string lang = "Überlänge " + std::string(110, 'x');
+    Dienstalterberechnung b{"Muster, Erika", mitzeiten(), true};
+    b.texte = {lang, lang, lang, lang, lang, "Insgesamt ist  das", lang};
+    auto f = std::make_unique<Aufzeichnungsflaeche>();
+    bescheidseite2drucken(*f, b);
+    for (std::size_t länge : {94u, 104u, 106u, 76u, 72u})
+        EXPECT_TRUE(f->textfinden(zeichenkuerzen(lang, länge))) << länge;
+    EXPECT_TRUE(f->textfinden("Insgesamt ist  das  B D A  " + zeichenkuerzen(lang, 66)));
+    // The sheet's own captions end before the days column.
+    const auto eigen = drucken(mitzeiten());
+    const Bdabeschriftungen t = bdabeschriftungen(Eingangsamt::a1bisa12);
+    for (const std::string& text :
+         {t.überschreitung, t.rahmen1, t.rahmen2, t.summe, t.rest, t.insgesamt + "  B D A  " + t.hinausschub}) {
+        const auto lauf = eigen->textfinden(text);
+        ASSERT_TRUE(lauf) << text;
+        EXPECT_LE(lauf->x + lauf->breite, 12100) << text;
     }
-    EXPECT_TRUE(f->textfindenmit("Insgesamt ist  das  B D A  " + zeichenkuerzen(hinausschubtext(), 66)));
 }
 
 TEST(Bescheidseite2, ZeitraeumeUndAnteile) {
@@ -169,7 +175,8 @@ TEST(Bescheidseite2, HinausgeschobenMitSatzUndDoppelstrich) {
     const auto unter = f->textfinden(std::string(9, '='));
     ASSERT_TRUE(unter);
     EXPECT_DOUBLE_EQ(unter->x, 6450);
-    EXPECT_GT(unter->y, satz->y);
+    // Under the sentence, or at the top of the next page when the foot does not fit.
+    EXPECT_TRUE(unter->seite > satz->seite || unter->y > satz->y);
 }
 
 TEST(Bescheidseite2, TageDurchgestrichen) {
