@@ -14,8 +14,7 @@ constexpr int tagejemonat = 30;
 constexpr int tagejejahr = 360;
 constexpr int jahrelimit = 4; // the first frame spans the 31st to the 35th birthday
 
-const std::string punktleiste =
-    std::string(" .") + " . . . . . . . . . . . . . . . . . . . . . . . . . . . .";
+const std::string punktleiste = " . . .";
 
 std::string& feld(Dienstaltersblatt& b, int i) {
     return b.datum[static_cast<std::size_t>(i)];

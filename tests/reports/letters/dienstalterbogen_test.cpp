@@ -164,7 +164,7 @@ TEST_F(Bogenfall, ZwoelfStufenImAbstandDerStufenregel) {
         // Year bands: none up to 1993, plain 1994 to 2002, in parentheses later.
         const std::string cents = std::to_string(3001400 + i);
         const std::string euro =
-            cents.substr(0, 3) + "." + cents.substr(3, 2) + "," + cents.substr(5) + " EURO";
+            cents.substr(0, 2) + "." + cents.substr(2, 3) + "," + cents.substr(5) + " EURO";
         if (i < 2) {
             EXPECT_FALSE(betrag) << daten[i];
         } else if (i < 6) {
