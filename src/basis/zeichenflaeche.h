@@ -68,6 +68,7 @@ struct Schrift {
     bool fett = false;
     bool kursiv = false;
     bool unterstrichen = false;
+    bool durchgestrichen = false;
     friend bool operator==(const Schrift&, const Schrift&) = default;
 };
 
@@ -117,6 +118,8 @@ public:
     virtual void fontitalic(bool an) = 0;
     virtual bool fontunderline() const = 0;
     virtual void fontunderline(bool an) = 0;
+    virtual bool fontstrikethru() const = 0;
+    virtual void fontstrikethru(bool an) = 0;
     virtual Schrift schrift() const = 0;
 
     virtual Farbe forecolor() const = 0;

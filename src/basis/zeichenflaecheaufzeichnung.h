@@ -101,6 +101,8 @@ public:
     void fontitalic(bool an) final { schrift_.kursiv = an; }
     bool fontunderline() const final { return schrift_.unterstrichen; }
     void fontunderline(bool an) final { schrift_.unterstrichen = an; }
+    bool fontstrikethru() const final { return schrift_.durchgestrichen; }
+    void fontstrikethru(bool an) final { schrift_.durchgestrichen = an; }
     Schrift schrift() const final { return schrift_; }
 
     Farbe forecolor() const final { return vorderfarbe_; }

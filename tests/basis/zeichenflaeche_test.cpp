@@ -289,6 +289,12 @@ TEST_F(AufzeichnungTest, UnbekannteSchriftFaelltAufArialZurueck) {
     ASSERT_TRUE(titel);
     EXPECT_EQ(titel->schrift, (Schrift{"Arial", 12, true, true, true}));
     EXPECT_EQ(titel->farbe, rgb(200, 0, 0));
+    f.fontstrikethru(true);
+    f.textdrucken("gestrichen");
+    f.fontstrikethru(false);
+    f.textdrucken("wieder");
+    EXPECT_TRUE(f.textfinden("gestrichen")->schrift.durchgestrichen);
+    EXPECT_FALSE(f.textfinden("wieder")->schrift.durchgestrichen);
 }
 
 TEST_F(AufzeichnungTest, UnsinnigeWerteBringenNichtsDurcheinander) {

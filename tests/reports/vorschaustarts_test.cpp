@@ -42,6 +42,8 @@ TEST(Vorschaustarts, JederStarterMitSeinerZeile) {
         {"erläuterungdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"sonderzahlungendrucken", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
         {"besoldungstabelledrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
+        {"bdaberechnung", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
+        {"bdaberechnungdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"tablettlistedrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"stufenrechnerdrucken", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
         {"kvpflichtbriefdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},

@@ -130,6 +130,7 @@ QFont qtschrift(const Schrift& schrift, const QPaintDevice& geraet) {
     font.setBold(schrift.fett);
     font.setItalic(schrift.kursiv);
     font.setUnderline(schrift.unterstrichen);
+    font.setStrikeOut(schrift.durchgestrichen);
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));

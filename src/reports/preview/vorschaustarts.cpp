@@ -13,7 +13,7 @@ constexpr auto fest = Vorschauhöhe::fest;
 constexpr auto haupt = Vorschauhöhe::hauptfenster;
 constexpr auto schirm = Vorschauhöhe::bildschirm;
 
-constexpr std::array<Vorschaustart, 21> starts{{
+constexpr std::array<Vorschaustart, 23> starts{{
     {"beitragsjahr", "beitragsjahresnachweis", 57, quer, {}, 16500, fest, 10800, 1400, 300},
     {"Bundesknappschaftvorspann", "bundesknappschaft", 51, quer, {}, 15800, fest, 10800, 500, 400},
     {"jahreslohnsteuer", "jahreslohnsteuernachweis", 44, quer, {}, 16500, fest, 12000, 800, 400},
@@ -37,6 +37,10 @@ constexpr std::array<Vorschaustart, 21> starts{{
     // The civil-service pay table of the case for a service-age date ("Grundgehälter" of the
     // service-age window).
     {"besoldungstabelledrucken", "besoldungstabelledrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
+    // Page 2 of the service-age notice and the service-age worksheet (buttons of the service-age
+    // window).
+    {"bdaberechnung", "bdaberechnung", 0, quer, {}, 16500, fest, 10800, 500, 300},
+    {"bdaberechnungdrucken", "bdaberechnungdrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
     // The lists and letters of the dialog pages: transfer list, step calculator, health-insurance
     // letter, monthly salaries letter.
     {"tablettlistedrucken", "tablettlistedrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
