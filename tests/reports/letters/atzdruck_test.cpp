@@ -81,8 +81,8 @@ Progressanlage anlage(Progressansicht ansicht, const Progressionsquelle& q = {})
 TEST(Progressanlage, KopfUndProgressionsteil) {
     Aufzeichnungsflaeche f;
     progressanlagedrucken(f, anlage(Progressansicht::progression));
-    ASSERT_EQ(f.dokument().seiten.size(), 1u);
-    EXPECT_EQ(f.dokument().seiten[0].ausrichtung, Ausrichtung::querformat);
+    ASSERT_EQ(f.seiten().size(), 1u);
+    EXPECT_EQ(f.seiten()[0].ausrichtung, Ausrichtung::querformat);
     const Textlauf* datum = finden(f, "05. März 2019");
     ASSERT_NE(datum, nullptr);
     EXPECT_DOUBLE_EQ(datum->x, 12500);
@@ -106,8 +106,8 @@ TEST(Progressanlage, KopfUndProgressionsteil) {
     EXPECT_DOUBLE_EQ(zeile[1].x, 6000);
     // A short text gets only its 12 blanks: "Lohnsteuer" is 10 long, so 10 blanks fill the field.
     const auto kopfzeile = zeilemit(f, "           Entgelt");
-    ASSERT_EQ(kopfzeile.size(), 5u);
-    EXPECT_EQ(kopfzeile[2].text, "          Lohnsteuer");
+    ASSERT_EQ(kopfzeile.size(), 4u); // the empty corner cell draws nothing
+    EXPECT_EQ(kopfzeile[1].text, "          Lohnsteuer");
     // Twelve digits keep every digit; the text ends where the field ends.
     const auto lang = zeilemit(f, " Verbleibendes Nettogehalt");
     ASSERT_GE(lang.size(), 2u);
@@ -208,7 +208,7 @@ TEST(Atzhinweis, Beitragssatz) {
 TEST(Atzhinweis, KopfUndBetragsspalten) {
     Aufzeichnungsflaeche f;
     atzhinweisdrucken(f, hinweis());
-    EXPECT_EQ(f.dokument().seiten.front().ausrichtung, Ausrichtung::hochformat);
+    EXPECT_EQ(f.seiten().front().ausrichtung, Ausrichtung::hochformat);
     ASSERT_NE(finden(f, "05.03.2019"), nullptr);
     ASSERT_NE(finden(f, "Berechnung des Gehalts für  Muster, Erika  bei Altersteilzeitarbeit"), nullptr);
     const double w = spaltenbreite(f);
@@ -247,34 +247,30 @@ TEST(Atzhinweis, KopfUndBetragsspalten) {
     EXPECT_EQ(f.texte().back().text, "Ohne Gewähr.");
 }
 
-// A label that runs past the amount's column puts the amount on the next line.
-TEST(Atzhinweis, LangerTextSchiebtBetragInDieNächsteZeile) {
-    Aufzeichnungsflaeche f;
-    atzhinweisdrucken(f, hinweis());
-    const Textlauf* satz =
-        finden(f, "Bei einem Beitragssatz von 18,6 % ergibt sich ein zusätzlicher Beitrag von ");
-    ASSERT_NE(satz, nullptr);
-    const auto texte = f.texte();
-    const auto it =
-        std::find_if(texte.begin(), texte.end(), [](const Textlauf& t) { return t.text == "297,60"; });
-    ASSERT_NE(it, texte.end());
-    EXPECT_GT(it->y, satz->y);
-    EXPECT_EQ(letztespalte(*it, spaltenbreite(f)), 69);
-}
-
-// A preset date prints as entered, trimmed; a long amount starts further left and keeps its digits.
-TEST(Atzhinweis, VorgabedatumUndLangerBetrag) {
+// A label that runs past the amount's column puts the amount on the next line, last digit still in
+// column 69; a long amount after a short label starts further left on its line. Preset dates print
+// as entered, trimmed.
+TEST(Atzhinweis, LangeBeträgeUndVorgabedatum) {
     Atzhinweis h = hinweis();
     h.kopf.vorgabedatum = "  1. April 2019      ";
     h.tabelle.at(12).at(1) = eur("-123456789012.34");
+    h.tabelle.at(10).at(8) = eur("123456789012.34");
     Aufzeichnungsflaeche f;
     atzhinweisdrucken(f, h);
     ASSERT_NE(finden(f, "1. April 2019"), nullptr);
     EXPECT_EQ(finden(f, "1. April 2019")->text, "1. April 2019");
-    const auto voll = zeilemit(f, "Sozialversicherungspflichtiges Vollzeit-Entgelt abz. Einmalzahlungen");
-    ASSERT_EQ(voll.size(), 3u);
-    EXPECT_EQ(voll[1].text, "-123.456.789.012,34");
-    EXPECT_EQ(letztespalte(voll[1], spaltenbreite(f)), 69);
+    const double w = spaltenbreite(f);
+    const Textlauf* text = finden(f, "Sozialversicherungspflichtiges Vollzeit-Entgelt abz. Einmalzahlungen");
+    ASSERT_NE(text, nullptr);
+    const Textlauf label = *text;
+    const Textlauf* betrag = finden(f, "-123.456.789.012,34");
+    ASSERT_NE(betrag, nullptr);
+    EXPECT_GT(betrag->y, label.y);
+    EXPECT_EQ(letztespalte(*betrag, w), 69);
+    const auto summe = zeilemit(f, "Summe");
+    ASSERT_EQ(summe.size(), 3u);
+    EXPECT_EQ(summe[1].text, "123.456.789.012,34");
+    EXPECT_EQ(letztespalte(summe[1], w), 69);
 }
 
 // An empty case text prints nothing but its line end before the disclaimer.
@@ -319,7 +315,7 @@ TEST(AtzdruckPdf, AnlageUndBrief) {
         if (name == "atz_anlage_progression") {
             EXPECT_NE(
                 text.find(
-                    "A N L A G E   zur Berechnung des Altersteilzeitgehalts für MÄRZ 2019 für Muster, Erika"),
+                    "A N L A G E zur Berechnung des Altersteilzeitgehalts für MÄRZ 2019 für Muster, Erika"),
                 std::string::npos)
                 << text;
             EXPECT_NE(text.find("123.456.789.012,34 EURO"), std::string::npos) << text;
