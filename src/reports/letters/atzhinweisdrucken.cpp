@@ -159,6 +159,20 @@ void progressionshinweis(Zeichenflaeche& f, const Atzhinweis& h) {
 
 } // namespace
 
+Atzhinweis atzhinweisbilden(const Briefkopf& kopf, const std::string& fallname, int arbeitsjahr,
+                            const Progressionsquelle& quelle, const Lohnsteuerrechner& lohnsteuer,
+                            const std::string& falltext, const std::string& haftungshinweis) {
+    Atzhinweis h;
+    h.kopf = kopf;
+    h.fallname = fallname;
+    h.arbeitsjahr = arbeitsjahr;
+    h.tabelle = quelle.tabelle;
+    h.progression = progressionsteuerberechnen(quelle, lohnsteuer);
+    h.falltext = falltext;
+    h.haftungshinweis = haftungshinweis;
+    return h;
+}
+
 std::string atzbeitragssatztext(int jahr) {
     if (jahr <= 2006) return "19,5";
     if (jahr <= 2011) return "19,9";

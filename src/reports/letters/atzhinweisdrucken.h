@@ -26,6 +26,12 @@ struct Atzhinweis {
 // 2011, "19,6" 2012, "18,9" 2013 and 2014, "18,7" 2015 to 2017, "18,6" from 2018.
 std::string atzbeitragssatztext(int arbeitsjahr);
 
+// The letter of a sheet's snapshot: the pension block of its work table and the progression estimate
+// computed from it (one engine run), never the shared table of whatever month was calculated last.
+Atzhinweis atzhinweisbilden(const Briefkopf& kopf, const std::string& fallname, int arbeitsjahr,
+                            const Progressionsquelle& quelle, const Lohnsteuerrechner& lohnsteuer,
+                            const std::string& falltext, const std::string& haftungshinweis);
+
 // Draws the letter; the caller (the print preview) ends the document.
 void atzhinweisdrucken(Zeichenflaeche& fläche, const Atzhinweis& hinweis);
 

@@ -1,6 +1,7 @@
 // The window's model: which texts, colours and rows each view has.
 
 #include "assistants/parttimeretirement/progressmodell.h"
+#include "assistants/parttimeretirement/tvatzergebnis.h"
 
 #include <gtest/gtest.h>
 
@@ -104,10 +105,17 @@ TEST_F(Modell, Rentenbeitragstabelle) {
     EXPECT_FALSE(m.einmalzahlungen);
 }
 
-// The one-off block counts exactly when the computation took one-offs in (column 11, row 4).
-TEST_F(Modell, Einmalzahlungen) {
-    q.tabelle.at(11).at(4) = eur("150");
-    EXPECT_TRUE(progressmodellbauen(q, e, Progressansicht::rentenbeiträge, fest).einmalzahlungen);
+// The one-off block counts exactly when the computation took the one-offs in: from 150,00 on.
+TEST_F(Modell, EinmalzahlungenNachDerRegelDerBerechnung) {
+    for (const auto& [einmal, gezählt] : {std::pair{14999, false}, std::pair{15000, true}}) {
+        q.tabelle = {};
+        q.tabelle.at(atzvollzeitspalte).at(21) = Waehrung::vonganz(400000 + einmal);
+        q.tabelle.at(atzteilzeitspalte).at(21) = Waehrung::vonganz(200000);
+        q.tabelle.at(atzgesetzmindest).at(11) = Waehrung::vonganz(einmal);
+        atzrentenblockberechnen(q.tabelle, 670000, q.rvsatz, {});
+        EXPECT_EQ(progressmodellbauen(q, e, Progressansicht::rentenbeiträge, fest).einmalzahlungen, gezählt)
+            << einmal;
+    }
 }
 
 TEST(Beitragssatz, DoppelterArbeitnehmeranteil) {
