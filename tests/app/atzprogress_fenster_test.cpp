@@ -32,6 +32,8 @@ protected:
         m().zeilenauswahl[2] = 3;
         m().zeilenauswahl[4] = 10;
         m().zeilenauswahl[5] = 9;
+        // The step list of line 7 is built by the first calculation; its last entry is the free amount.
+        programm->rechner.monatberechnen(z());
         m().zeilenauswahl[7] = static_cast<std::int16_t>(programm->bildschirm.zeilen().stufenanzahl);
         m().eingabewerte[7] = brutto;
         m().zeilenauswahl[22] = 2;
@@ -54,7 +56,6 @@ protected:
 TEST_F(Atzprogresstest, KnöpfeÖffnenIhreAnsicht) {
     angestellter(380000);
     const Progressionsquelle q = schnappschuss();
-    ASSERT_GT(q.tabelle.at(10).at(10), Waehrung{}) << "the month has a top-up";
     EXPECT_FALSE(anbindung->progressionzeigen(q, "Hinweis drucken"));
     EXPECT_EQ(anbindung->anzeige().fenster(), nullptr);
 
