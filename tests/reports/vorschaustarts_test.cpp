@@ -48,6 +48,8 @@ TEST(Vorschaustarts, JederStarterMitSeinerZeile) {
         {"stufenrechnerdrucken", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
         {"kvpflichtbriefdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"monatsgehälterbriefdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
+        {"progressanlagedrucken", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
+        {"atzhinweisdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
     };
     EXPECT_EQ(vorschaustarts().size(), std::size(zeilen));
     for (const Zeile& z : zeilen) {

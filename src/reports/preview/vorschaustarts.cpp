@@ -47,6 +47,9 @@ constexpr std::array<Vorschaustart, 23> starts{{
     {"stufenrechnerdrucken", "stufenrechnerdrucken", 0, quer, {}, 16500, fest, 10800, 500, 300},
     {"kvpflichtbriefdrucken", "kvpflichtbriefdrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
     {"monatsgehälterbriefdrucken", "monatsgehälterbriefdrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
+    // Part-time retirement: the annex of the progression window and the letter of the employees' sheet.
+    {"progressanlagedrucken", "progressanlagedrucken", 0, quer, {}, 16500, fest, 10800, 500, 300},
+    {"atzhinweisdrucken", "atzhinweisdrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
 }};
 
 constexpr std::array<Berichtscode, 24> codes{{

@@ -182,5 +182,29 @@ TEST_F(Rentenblock, Einmalzahlungsgrenze) {
     }
 }
 
+// 2020 West: ceiling 6.900 euros a month (Sozialversicherungs-Rechengrößenverordnung 2020), rate
+// 18,6 % (kept for 2020 as in 2018 and 2019). March after two months that bore 4.000 + 2.210 each;
+// full time 8.000 above the ceiling, part time 4.000, one-off 6.000 (3.000 part time).
+// Running pay: min(8.000, 6.900) = 6.900, 90 % = 6.210, less 4.000 = 2.210 (§ 163 Abs. 5 SGB VI
+// with § 3 Abs. 1 Nr. 1 b AltTZG: up to 90 % of the ceiling).
+// Limit A: 90 % of 6.000 = 5.400 - 3.000 = 2.400. Limit B: 3 x 6.900 = 20.700, 90 % = 18.630, less
+// 12.420 + 4.000 + 2.210 = 18.630 borne: 0. So the one-off adds nothing: 2 x 2.210 x 9,3 % = 411,06.
+TEST_F(Rentenblock, ObergrenzeBBindet2020) {
+    monat(800000, 400000, 600000, 300000);
+    atzrentenblockberechnen(t, 690000, rvsatz, {2, 1242000, 1242000});
+    EXPECT_EQ(z(12, 1), eur("6900"));
+    EXPECT_EQ(z(12, 4), eur("6210"));
+    EXPECT_EQ(z(12, 3), eur("2210"));
+    EXPECT_EQ(z(11, 7), eur("2400"));
+    EXPECT_EQ(z(11, 1), eur("18630"));
+    EXPECT_EQ(z(11, 3), Waehrung{});
+    EXPECT_EQ(z(11, 8), Waehrung{});
+    EXPECT_EQ(z(12, 5), eur("2210"));
+    EXPECT_EQ(z(12, 6), eur("411.06"));
+    EXPECT_EQ(z(13, 5), Waehrung{});
+    EXPECT_EQ(z(13, 7), eur("2210"));
+    EXPECT_EQ(z(13, 8), eur("411.06"));
+}
+
 } // namespace
 } // namespace verdanto::test
