@@ -1,3 +1,4 @@
+#include "briefvorschau.h"
 #include "pdfhilfen.h"
 #include "programmtest.h"
 
@@ -14,9 +15,9 @@
 
 #include <QCloseEvent>
 #include <QImage>
+#include <QMenuBar>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include <filesystem>
@@ -33,16 +34,8 @@ using test::pdftext;
 // month calculation the window shows.
 class Tablettfenstertest : public test::Programmtest {
 protected:
-    Aufzeichnungsflaeche papier;
-
-    std::function<void(const std::string&, Bericht)> vorgabedrucken;
-
     void SetUp() override {
         starten();
-        vorgabedrucken = programm->tablett.umgebung().drucken;
-        programm->tablett.umgebung().drucken = [this](const std::string&, Bericht bericht) {
-            bericht(papier);
-        };
         programm->zustand.stand.bisdezember = false;
     }
 
@@ -115,10 +108,15 @@ TEST_F(Tablettfenstertest, LohnsteuerseiteAusDemHauptfensterFolgtDerRechnung) {
     EXPECT_NE(kasten(16), lohnsteuer);
 
     dialogklicken("SSCommand1");
-    ASSERT_TRUE(papier.textfinden("hier: Berechnung der Steuerabzüge"));
-    EXPECT_TRUE(papier.textfinden("16. Lohnsteuer aus Nr. 15"));
-    EXPECT_TRUE(papier.textfindenmit(betrag("t33")));
-    EXPECT_TRUE(offen());
+    {
+        const Aufzeichnungsflaeche& papier = test::vorschaublatt(*programm);
+        ASSERT_TRUE(papier.textfinden("hier: Berechnung der Steuerabzüge"));
+        EXPECT_TRUE(papier.textfinden("16. Lohnsteuer aus Nr. 15"));
+        EXPECT_TRUE(papier.textfindenmit(betrag("t33")));
+        test::offenevorschau(*programm).schliessen();
+    }
+    fenster().tablettseitezeigen(6);
+    ASSERT_TRUE(offen());
     dialogklicken("SSCommand2"); // "Schließen"
     EXPECT_FALSE(offen());
     EXPECT_EQ(seitencodederrechnung(), 0);
@@ -141,7 +139,9 @@ TEST_F(Tablettfenstertest, SvSeiteSchliesstAufJedemWeg) {
     EXPECT_EQ(kasten(23), betrag("t40"));
     // Line 26 may show the additional rate and the childless surcharge in two fields; the page shows
     // the line's whole amount.
-    EXPECT_EQ(kasten(24), zahlformatieren(Waehrung::voncent(std::abs(programm->zustand.rechnung.zeilenwerte[26])), "#,##0.00"));
+    EXPECT_EQ(
+        kasten(24),
+        zahlformatieren(Waehrung::voncent(std::abs(programm->zustand.rechnung.zeilenwerte[26])), "#,##0.00"));
     EXPECT_NE(kasten(22), "0,00");
     // The branch rows name the options the main window shows.
     const std::string rv = element<QPushButton>("z39").text().toStdString();
@@ -153,8 +153,11 @@ TEST_F(Tablettfenstertest, SvSeiteSchliesstAufJedemWeg) {
     fenster().grab().save("/tmp/h18_app_hauptfenster_mit_seite.png");
 
     dialogklicken("SSCommand1");
-    EXPECT_TRUE(papier.textfinden("hier: Berechnung der Sozialversicherungsbeiträge"));
-    EXPECT_TRUE(papier.textfindenmit(betrag("t39")));
+    EXPECT_TRUE(
+        test::vorschaublatt(*programm).textfinden("hier: Berechnung der Sozialversicherungsbeiträge"));
+    EXPECT_TRUE(test::vorschaublatt(*programm).textfindenmit(betrag("t39")));
+    test::offenevorschau(*programm).schliessen();
+    öffnen();
 
     // Esc also ends the keyboard command mode of the main window.
     element<ui::Bezeichnung>("Tastenstand").beschriftungsetzen("Y4");
@@ -185,7 +188,6 @@ TEST_F(Tablettfenstertest, DruckenUeberDieDruckvorschau) {
     eingeben("t7", "3.500,00");
     const fs::path pdf = ordner / "lohnsteuer.pdf";
     programm->drucker().dateiausgabe(pdf.string());
-    programm->tablett.umgebung().drucken = vorgabedrucken; // the program's own preview
     fenster().tablettseitezeigen(6);
     const std::string lohnsteuer = betrag("t33");
     dialogklicken("SSCommand1");
@@ -207,11 +209,10 @@ TEST_F(Tablettfenstertest, DruckenUeberDieDruckvorschau) {
     const auto& st = programm->zustand.stand;
     std::string fall = st.fallnamen.at(static_cast<std::size_t>(st.fallnummer - 1));
     fall.erase(fall.find_last_not_of(' ') + 1);
-    const std::string monat = kalendermonatsname(programm->zustand.rechnung.zeilenauswahl[20] + 1) + " " +
-                              std::to_string(st.arbeitsjahr);
+    const std::string monat(trimmen(element<QPushButton>("z20").text().toStdString()));
     EXPECT_NE(text.find("hier: Berechnung der Steuerabzüge"), std::string::npos) << text;
-    EXPECT_NE(text.find("Fall: " + fall), std::string::npos) << text;
-    EXPECT_NE(text.find("Monat: " + monat), std::string::npos) << text;
+    EXPECT_NE(text.find("für " + fall), std::string::npos) << text;
+    EXPECT_NE(text.find(monat), std::string::npos) << text;
     EXPECT_NE(text.find("16. Lohnsteuer aus Nr. 15"), std::string::npos) << text;
     EXPECT_NE(text.find(lohnsteuer), std::string::npos) << text;
     EXPECT_NE(text.find("3.500,00"), std::string::npos) << text;
@@ -221,7 +222,6 @@ TEST_F(Tablettfenstertest, DruckenUeberDieDruckvorschau) {
 TEST_F(Tablettfenstertest, DruckenOhneDruckerSagtEsUndDieVorschauBleibt) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "auf diesem Rechner ist ein Drucker eingerichtet";
-    programm->tablett.umgebung().drucken = vorgabedrucken;
     fenster().tablettseitezeigen(29);
     dialogklicken("SSCommand1");
     Druckvorschau* vorschau = programm->vorschau().vorschau();

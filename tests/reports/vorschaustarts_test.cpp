@@ -39,13 +39,15 @@ TEST(Vorschaustarts, JederStarterMitSeinerZeile) {
         {"entgeltbescheinigung", hoch, {}, 11200, Vorschauhöhe::hauptfenster, 0, 400, 300},
         {"abrechnungsblock", hoch, {}, 11200, Vorschauhöhe::hauptfenster, 0, 400, 300},
         {"anlagedrucken", quer, {}, 16500, Vorschauhöhe::fest, 12000, 800, 400},
-        {"erläuterungdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"sonderzahlungendrucken", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
         {"besoldungstabelledrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"tablettlistedrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"stufenrechnerdrucken", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
         {"kvpflichtbriefdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"monatsgehälterbriefdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
+        {"svberechnungdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
+        {"steuerberechnungdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
+        {"jahresausgleichdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
     };
     EXPECT_EQ(vorschaustarts().size(), std::size(zeilen));
     for (const Zeile& z : zeilen) {
