@@ -29,7 +29,7 @@ void bezügedrucken(Zeichenflaeche& f, const Steuerberechnungsblatt& s) {
     f.fontname("Times New Roman");
     zeileamrand(f, 6000, "EURO");
     if (s.rückrechnung) {
-        bezugszeile(f, "V E R G Ü T U N G", 5500, Waehrung::voncent(s.brutto), s.blatt.bezüge[0].pflichtig);
+        bezugszeile(f, "V E R G Ü T U N G", 5500, Waehrung::vonganz(s.brutto), s.blatt.bezüge[0].pflichtig);
         return;
     }
     for (const Blattbezug& z : s.blatt.bezüge)
