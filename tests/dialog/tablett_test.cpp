@@ -68,6 +68,15 @@ protected:
         ASSERT_NE(w, nullptr) << name;
         mausklick(*w, w->rect().center());
     }
+    // The rows handed to the sheet are the page's labels and boxes.
+    void wiegezeigt(const Erläuterungsseite& gezeigt, std::size_t zeilen) {
+        ASSERT_EQ(gezeigt.zeilen.size(), zeilen);
+        for (int r = 1; r < static_cast<int>(zeilen); ++r) {
+            const Erläuterungszeile& z = gezeigt.zeilen[static_cast<std::size_t>(r)];
+            EXPECT_EQ(z.text, zeile(r)) << r;
+            if (z.betrag) EXPECT_EQ(*z.betrag, kasten(r)) << r;
+        }
+    }
     bool offen() {
         return anzeige->fenster() && !anzeige->fenster()->istentladen() && anzeige->fenster()->isVisible();
     }
@@ -216,12 +225,7 @@ TEST_F(Tabletttest, SteuerseiteZeigtDieBerechnungUndFolgtJederNeuberechnung) {
     ASSERT_EQ(blätter.size(), 1u);
     EXPECT_EQ(blätter[0].first, steuerseitencode);
     const Erläuterungsseite& gezeigt = blätter[0].second;
-    ASSERT_EQ(gezeigt.zeilen.size(), 34u);
-    for (int r = 1; r <= 33; ++r) {
-        const Erläuterungszeile& z = gezeigt.zeilen[static_cast<std::size_t>(r)];
-        EXPECT_EQ(z.text, zeile(r)) << r;
-        if (z.betrag) EXPECT_EQ(*z.betrag, kasten(r)) << r;
-    }
+    wiegezeigt(gezeigt, 34);
     EXPECT_EQ(gezeigt.zeilen[16].text, "16. Lohnsteuer aus Nr. 15 / 31 * 15");
     EXPECT_TRUE(offen());
     klicken("SSCommand2");
@@ -286,12 +290,7 @@ TEST_F(Tabletttest, SvSeiteMitGrenzentabelleDruckenUndHilfe) {
     ASSERT_EQ(blätter.size(), 1u);
     EXPECT_EQ(blätter[0].first, svseitencode);
     const Erläuterungsseite& gezeigt = blätter[0].second;
-    ASSERT_EQ(gezeigt.zeilen.size(), 25u);
-    for (int r = 1; r <= 24; ++r) {
-        const Erläuterungszeile& z = gezeigt.zeilen[static_cast<std::size_t>(r)];
-        EXPECT_EQ(z.text, zeile(r)) << r;
-        if (z.betrag) EXPECT_EQ(*z.betrag, kasten(r)) << r;
-    }
+    wiegezeigt(gezeigt, 25);
     klicken("SSCommand2");
     EXPECT_FALSE(offen());
 }

@@ -4,6 +4,7 @@
 // the stored records hold it.
 
 #include "../gehaltsdruckfall.h"
+#include "testbriefkopf.h"
 
 #include "basis/textfeld.h"
 #include "basis/zahlformat.h"
@@ -27,13 +28,8 @@ namespace {
 
 using namespace std::chrono;
 
-Briefkopf kopf(std::string vorgabedatum = std::string(20, ' ')) {
-    Briefkopf k;
-    k.dienstherr = "Stadt Musterhausen" + std::string(21, ' ');
-    k.abrechnungsstelle = "Personalamt" + std::string(29, ' ');
-    k.vorgabedatum = std::move(vorgabedatum);
-    k.heute = year{2019} / January / 9;
-    return k;
+Briefkopf kopf() {
+    return test::testbriefkopf();
 }
 
 const std::string fallname = "Muster, Erika" + std::string(22, ' ');
