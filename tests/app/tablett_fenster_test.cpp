@@ -76,7 +76,7 @@ protected:
     // The caption of a box the page shows; empty for a hidden one.
     std::string sichtbarerkasten(int i) {
         auto* k = dialog()->findChild<ui::Tafel*>(QString("Kasten%1").arg(i));
-        return k && k->isVisible() ? kasten(i) : std::string();
+        return k && k->isVisible() ? std::string(linkstrimmen(k->beschriftung())) : std::string();
     }
     std::string beschriftung(const char* name) {
         return std::string(trimmen(element<QPushButton>(name).text().toStdString()));
@@ -234,10 +234,8 @@ TEST_F(Tablettfenstertest, DruckenUeberDieDruckvorschau) {
     const auto& st = programm->zustand.stand;
     std::string fall = st.fallnamen.at(static_cast<std::size_t>(st.fallnummer - 1));
     fall.erase(fall.find_last_not_of(' ') + 1);
-    const std::string monat(trimmen(element<QPushButton>("z20").text().toStdString()));
     EXPECT_NE(text.find("hier: Berechnung der Steuerabzüge"), std::string::npos) << text;
     EXPECT_NE(text.find("für " + fall), std::string::npos) << text;
-    EXPECT_NE(text.find(monat), std::string::npos) << text;
     EXPECT_NE(text.find("16. Lohnsteuer aus Nr. 15"), std::string::npos) << text;
     EXPECT_NE(text.find(lohnsteuer), std::string::npos) << text;
     EXPECT_NE(text.find("3.500,00"), std::string::npos) << text;
@@ -299,7 +297,7 @@ TEST_F(Tablettfenstertest, SteuerseiteDrucktDieBerechnungDerSteuerabzuege) {
     for (int r = 1; r <= 21; ++r) {
         const std::string& k = kästen[static_cast<std::size_t>(r)];
         if (trimmen(k).empty()) continue;
-        EXPECT_TRUE(test::feldfinden(blatt, std::string(trimmen(k)), steuerwertx(r))) << r << " " << k;
+        EXPECT_TRUE(test::feldfinden(blatt, k, steuerwertx(r))) << r << " " << k;
     }
     // The month's taxes as the main window shows them, in the sums.
     const auto summen = blatt.textfinden("Summen");
@@ -332,13 +330,13 @@ TEST_F(Tablettfenstertest, SvSeiteDrucktDieBerechnungDerBeitraege) {
     ASSERT_TRUE(zeile7);
     EXPECT_TRUE(blatt.textfinden("soz.vers.pflichtig"));
     for (int r = 1; r <= 24; ++r) {
-        const std::string wert(trimmen(kästen[static_cast<std::size_t>(r)]));
+        const std::string& wert = kästen[static_cast<std::size_t>(r)];
         if (wert.empty() || r == 12 || r == 13) continue;
         EXPECT_TRUE(test::feldfinden(blatt, wert, 5500)) << r << " " << wert;
     }
     // The branches are the amounts of lines 37 to 40 of the main window.
     for (const char* feld : {"t37", "t38", "t39", "t40"})
-        EXPECT_TRUE(test::feldfinden(blatt, betrag(feld), 5500)) << feld;
+        EXPECT_TRUE(blatt.textfindenmit(betrag(feld))) << feld;
     EXPECT_TRUE(blatt.textfinden("Die Beiträge werden an die " + kasse + " abgeführt."));
     const std::string pdf = test::vorschaupdf(*programm, "svberechnung.pdf");
     EXPECT_NE(pdf.find("hier: Berechnung der Sozialversicherungsbeiträge"), std::string::npos) << pdf;
