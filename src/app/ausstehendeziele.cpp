@@ -16,7 +16,6 @@ constexpr const char* altersteilzeit = "Altersteilzeit";
 const std::vector<Ausstehendesziel>& ausstehendeziele() {
     static const std::vector<Ausstehendesziel> liste = {
         {"druckereinrichtung", berichte},
-        {"jahresausgleichdrucken", berichte},
         {"ansicht", berichte},
         {"agsicht", berichte},
         {"AG_Übersicht2", berichte},

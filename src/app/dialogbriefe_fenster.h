@@ -1,7 +1,8 @@
 #pragma once
 // The print buttons of the dialog pages with a list or a letter (bank transfer list, step calculator,
-// health-insurance letter, monthly salaries letter): each opens what its page shows in the print
-// preview, from where "Drucken" puts it on paper.
+// health-insurance letter, monthly salaries letter, the calculation sheets of the wage-tax and
+// social-insurance explanations, the annex of the annual wage-tax adjustment): each opens what its
+// page shows in the print preview, from where "Drucken" puts it on paper.
 
 namespace verdanto {
 

@@ -48,9 +48,7 @@ struct Programm {
     explicit Programm(Meldungen& m)
         : meldungen(m), bildschirm(m), rechner(m, bildschirm, rechendienste), zeilenhandler(m),
           fenster(zustand, bildschirm, rechner, m),
-          tablett(zustand, rechner, bildschirm, fenster, [this](const std::string& titel, Bericht bericht) {
-              vorschau().starten("erläuterungdrucken", Berichtsauftrag{titel, std::move(bericht), {}, {}});
-          }) {
+          tablett(zustand, rechner, bildschirm, fenster) {
         bildschirm.rechnerverbinden(rechner);
         rechner.zeilenhandlerverwenden(zeilenhandler);
         fenster.zeileneingabeverbinden(rechner, zeilenhandler);

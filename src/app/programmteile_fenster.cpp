@@ -164,8 +164,8 @@ Linkumfeld Programm::linkumfeld() const {
 }
 
 // Pages 432 and 130: the annual earnings test colours KVPflicht when its page opens, after every
-// amount of a line in a case of relation 10 and above and after every input on the page; the
-// printouts go through the commands.
+// amount of a line in a case of relation 10 and above and after every input on the page; their
+// printouts are joined with the other letters.
 void Programm::jahresentgeltverbinden() {
     const auto färben = [this](bool überschritten) {
         ui::Steuerelement* kv = fenster.elemente().finden("KVPflicht");
@@ -189,9 +189,7 @@ void Programm::jahresentgeltverbinden() {
         },
         färben,
         [this](const std::string& code, const std::string& pfad) { fenster.linköffnen(code, pfad); },
-        [this](const std::string& ziel, const std::string& name) {
-            fenster.befehle().ausführen(Befehl::ablaufstarten(ziel, name));
-        },
+        {},
         {},
         {}});
     jahresentgeltseiteneintragen(tablett.seiten(), *jahresentgelt);

@@ -15,10 +15,11 @@
 namespace verdanto {
 
 Tablettanbindung::Tablettanbindung(Programmzustand& zustand, Monatsrechnungsdienst& rechner,
-                                   Bildschirm& bildschirm, Hauptfenster& fenster,
-                                   std::function<void(const std::string&, Bericht)> drucken)
+                                   Bildschirm& bildschirm, Hauptfenster& fenster)
     : z_(zustand), rechner_(rechner), bildschirm_(bildschirm),
-      fenster_(fenster), umgebung_{zustand, rechner.stand(), std::move(drucken),
+      fenster_(fenster), umgebung_{zustand,
+                                   rechner.stand(),
+                                   {},
                                    [this] { return svzweigtexte(); },
                                    [this](const std::string& code, const std::string& pfad) {
                                        fenster_.linköffnen(code, pfad);

@@ -1,7 +1,7 @@
 #pragma once
 // The multi-page dialog as the program opens it: the register with the pages there are, what the
-// pages read of the program (the working state, the results of the last calculation, the printer,
-// the texts of the chosen options), the placement over the real main window and what the dialog
+// pages read of the program (the working state, the results of the last calculation, the texts of
+// the chosen options), the placement over the real main window and what the dialog
 // does to that window. The main window's `tablettseitezeigen` comes here.
 
 #include "calc/monatsrechner.h"
@@ -20,9 +20,9 @@ class Hauptfenster;
 
 class Tablettanbindung {
 public:
-    // `drucken` opens the pages' documents in the print preview; everything must outlive this object.
+    // Everything must outlive this object; the printouts of the pages are joined in afterwards.
     Tablettanbindung(Programmzustand& zustand, Monatsrechnungsdienst& rechner, Bildschirm& bildschirm,
-                     Hauptfenster& fenster, std::function<void(const std::string&, Bericht)> drucken);
+                     Hauptfenster& fenster);
     ~Tablettanbindung();
     Tablettanbindung(const Tablettanbindung&) = delete;
     Tablettanbindung& operator=(const Tablettanbindung&) = delete;
@@ -34,7 +34,7 @@ public:
     // Plugged into the month calculation: an open page shows every month calculated.
     Rechendienste& nachführung() { return nachführung_; }
     Tablettanzeige& anzeige() { return anzeige_; }
-    // What the pages read; a test may put another print preview in.
+    // What the pages read; the program joins the sheets' launcher in, a test may put another in.
     Erläuterungsumgebung& umgebung() { return umgebung_; }
     // What the deductions pages read besides; a test may put another printout in.
     Abzugsumgebung& abzugsumgebung() { return abzüge_; }

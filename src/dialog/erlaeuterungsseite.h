@@ -40,6 +40,9 @@ struct Erläuterungsknopf {
     bool aktiv = true; // false: shown, but it does nothing
 };
 
+// Width (twips) the printouts lay the pages out for, instead of the dialog's.
+inline constexpr int erläuterungsdruckbreite = 9600;
+
 struct Erläuterungsseite {
     std::vector<Erläuterungszeile> zeilen; // row r at [r]
     std::vector<Erläuterungsknopf> knöpfe;

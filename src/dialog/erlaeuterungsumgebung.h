@@ -1,10 +1,11 @@
 #pragma once
 // What the explanation pages read and use: the program state, the values of the last calculation,
-// the print preview and the texts of the chosen options, which the program lines own.
+// the launcher of their printed calculation sheets and the texts of the chosen options, which the
+// program lines own.
 
-#include "basis/zeichenflaeche.h"
 #include "calc/monatsstand.h"
 #include "casefiles/programmzustand.h"
+#include "dialog/erlaeuterungsseite.h"
 #include "dialog/sverlaeuterung.h"
 
 #include <functional>
@@ -15,8 +16,9 @@ namespace verdanto {
 struct Erläuterungsumgebung {
     const Programmzustand& zustand;
     const Monatsstand& stand;
-    // Opens a document in the print preview (printer and PDF from there) under a title.
-    std::function<void(const std::string& titel, Bericht bericht)> drucken;
+    // Opens the calculation sheet of the page with this code (the wage tax 6, the social insurance
+    // 29) in the print preview, from the rows the page shows.
+    std::function<void(int seitencode, const Erläuterungsseite& seite)> berechnungdrucken;
     std::function<Svzweigtexte()> svzweigtexte;
     // Opens a help page by link code and path word.
     std::function<void(const std::string& code, const std::string& pfad)> hilfe;

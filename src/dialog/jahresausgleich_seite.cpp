@@ -64,7 +64,7 @@ void Jahresausgleichseite::aufbauen(Tablett& t) {
 void Jahresausgleichseite::knopf(Tablett& t, int nummer) {
     switch (nummer) {
     case 3:
-        if (u_.drucken) u_.drucken(jahresausgleichdruckziel, jahresausgleichdruckname);
+        if (u_.jahresausgleichdrucken) u_.jahresausgleichdrucken(ausgleich_);
         break;
     case 5:
         if (u_.hilfe) u_.hilfe("111", "43");

@@ -1,7 +1,7 @@
 #pragma once
 // Pages 432 and 130 of the dialog: the annual earnings of the case against the limit of the health
 // insurance, with the amounts the user adds, and the employer's annual wage-tax adjustment. Both
-// read the case and never write it; their printouts go through the program's commands.
+// read the case and never write it; their printouts open in the print preview.
 
 #include "calc/monatsstand.h"
 #include "casefiles/programmzustand.h"
@@ -27,12 +27,13 @@ struct Jahresentgeltumgebung {
     // Colours the main window's button KVPflicht: red when the limit is exceeded.
     std::function<void(bool überschritten)> kvpflichtfärben;
     std::function<void(const std::string& code, const std::string& pfad)> hilfe;
-    // Runs a printout by its command name; the name tells the user what it is.
-    std::function<void(const std::string& ziel, const std::string& name)> drucken;
     // The amounts typed on page 432, for the case they were typed for.
     Jaeseitenstand jae;
     // Page 432: prints the letter on the health insurance from what the page shows.
     std::function<void(const Jaeseitentexte&)> kvpflichtbriefdrucken;
+    // Page 130: opens the annex to the December statement in the print preview from the adjustment
+    // the page computed.
+    std::function<void(const Jahresausgleich&)> jahresausgleichdrucken;
 };
 
 inline constexpr const char* kvpflichtbriefziel = "kvpflichtbriefdrucken";

@@ -1,4 +1,3 @@
-#include "dialog/erlaeuterungdrucken.h"
 #include "dialog/erlaeuterungsansicht.h"
 #include "dialog/erlaeuterungsseiten.h"
 #include "dialog/steuererlaeuterung.h"
@@ -17,13 +16,9 @@ void Steuererläuterungsseite::aufbauen(Tablett& t) {
 
 void Steuererläuterungsseite::knopf(Tablett& t, int nummer) {
     if (nummer == 1) {
-        if (!u_.drucken) return;
-        // The document holds what the page shows now; a later click in the main window changes
+        // The sheet holds what the page shows now; a later click in the main window changes
         // neither the preview nor what is printed.
-        u_.drucken("Berechnung der Steuerabzüge", [seite = steuerseite(u_, erläuterungsdruckbreite),
-                                                   kopf = erläuterungskopf(u_.zustand)](Zeichenflaeche& f) {
-            erläuterungdrucken(f, "hier: Berechnung der Steuerabzüge", kopf, seite);
-        });
+        if (u_.berechnungdrucken) u_.berechnungdrucken(steuerseitencode, steuerseite(u_, t.breite()));
     } else if (nummer == 2) {
         t.entladen();
     }

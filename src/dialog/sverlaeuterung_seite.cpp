@@ -1,5 +1,4 @@
 #include "dialog/beitragsgrenzentabelle.h"
-#include "dialog/erlaeuterungdrucken.h"
 #include "dialog/erlaeuterungsansicht.h"
 #include "dialog/erlaeuterungsseiten.h"
 #include "dialog/sverlaeuterung.h"
@@ -73,13 +72,7 @@ void Sverläuterungsseite::aufbauen(Tablett& t) {
 
 void Sverläuterungsseite::knopf(Tablett& t, int nummer) {
     if (nummer == 1) {
-        if (!u_.drucken) return;
-        u_.drucken("Berechnung der Sozialversicherungsbeiträge",
-                   [seite = svseite(u_, erläuterungsdruckbreite), tabelle = grenzen(u_),
-                    kopf = erläuterungskopf(u_.zustand)](Zeichenflaeche& f) {
-                       erläuterungdrucken(f, "hier: Berechnung der Sozialversicherungsbeiträge", kopf, seite,
-                                          &tabelle);
-                   });
+        if (u_.berechnungdrucken) u_.berechnungdrucken(svseitencode, svseite(u_, t.breite()));
     } else if (nummer == 3) {
         if (u_.hilfe) u_.hilfe("111", "20420");
     } else if (nummer == 2) {

@@ -1,22 +1,26 @@
+#include "briefvorschau.h"
 #include "pdfhilfen.h"
 #include "programmtest.h"
 
 #include "basis/datum.h"
 #include "basis/textfeld.h"
 #include "basis/zahlformat.h"
+#include "dialog/jahresentgeltseiten.h"
 #include "dialog/seitencodes.h"
 #include "platform/ui/bezeichnung.h"
+#include "platform/ui/gitter.h"
 #include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
+#include "reports/letters/steuerberechnungdrucken.h"
 
 #include "platform/druck/vorschauansicht.h"
 #include "platform/ui/befehlsknopf.h"
 
 #include <QCloseEvent>
 #include <QImage>
+#include <QMenuBar>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include <filesystem>
@@ -33,16 +37,8 @@ using test::pdftext;
 // month calculation the window shows.
 class Tablettfenstertest : public test::Programmtest {
 protected:
-    Aufzeichnungsflaeche papier;
-
-    std::function<void(const std::string&, Bericht)> vorgabedrucken;
-
     void SetUp() override {
         starten();
-        vorgabedrucken = programm->tablett.umgebung().drucken;
-        programm->tablett.umgebung().drucken = [this](const std::string&, Bericht bericht) {
-            bericht(papier);
-        };
         programm->zustand.stand.bisdezember = false;
     }
 
@@ -77,6 +73,28 @@ protected:
         klicken(*w);
     }
     int seitencodederrechnung() { return programm->rechner.stand().schalter.seitencode; }
+    // The caption of a box the page shows; empty for a hidden one.
+    std::string sichtbarerkasten(int i) {
+        auto* k = dialog()->findChild<ui::Tafel*>(QString("Kasten%1").arg(i));
+        return k && k->isVisible() ? std::string(linkstrimmen(k->beschriftung())) : std::string();
+    }
+    std::string beschriftung(const char* name) {
+        return std::string(trimmen(element<QPushButton>(name).text().toStdString()));
+    }
+    // Clicks the page's print button; the sheet opens in the preview, portrait, no printer job.
+    const Aufzeichnungsflaeche& blattdrucken(const char* knopf, const std::string& titel) {
+        dialog()->grab().save(QString::fromStdString(
+            druckpruefung::ausgabepfad("seite" + std::to_string(seitencodederrechnung()) + ".png")));
+        dialogklicken(knopf);
+        EXPECT_EQ(test::offenevorschau(*programm).titel(), titel);
+        test::offenevorschau(*programm).grab().save(
+            QString::fromStdString(druckpruefung::ausgabepfad("vorschau_" + titel + ".png")));
+        EXPECT_FALSE(programm->drucker().gedruckt()) << "no printer job";
+        const Aufzeichnungsflaeche& blatt = test::vorschaublatt(*programm);
+        EXPECT_EQ(blatt.seiten().size(), 1u);
+        EXPECT_EQ(blatt.seiten().at(0).ausrichtung, Ausrichtung::hochformat);
+        return blatt;
+    }
 };
 
 TEST_F(Tablettfenstertest, LohnsteuerseiteAusDemHauptfensterFolgtDerRechnung) {
@@ -115,10 +133,15 @@ TEST_F(Tablettfenstertest, LohnsteuerseiteAusDemHauptfensterFolgtDerRechnung) {
     EXPECT_NE(kasten(16), lohnsteuer);
 
     dialogklicken("SSCommand1");
-    ASSERT_TRUE(papier.textfinden("hier: Berechnung der Steuerabzüge"));
-    EXPECT_TRUE(papier.textfinden("16. Lohnsteuer aus Nr. 15"));
-    EXPECT_TRUE(papier.textfindenmit(betrag("t33")));
-    EXPECT_TRUE(offen());
+    {
+        const Aufzeichnungsflaeche& papier = test::vorschaublatt(*programm);
+        ASSERT_TRUE(papier.textfinden("hier: Berechnung der Steuerabzüge"));
+        EXPECT_TRUE(papier.textfinden("16. Lohnsteuer aus Nr. 15"));
+        EXPECT_TRUE(papier.textfindenmit(betrag("t33")));
+        test::offenevorschau(*programm).schliessen();
+    }
+    fenster().tablettseitezeigen(6);
+    ASSERT_TRUE(offen());
     dialogklicken("SSCommand2"); // "Schließen"
     EXPECT_FALSE(offen());
     EXPECT_EQ(seitencodederrechnung(), 0);
@@ -141,7 +164,9 @@ TEST_F(Tablettfenstertest, SvSeiteSchliesstAufJedemWeg) {
     EXPECT_EQ(kasten(23), betrag("t40"));
     // Line 26 may show the additional rate and the childless surcharge in two fields; the page shows
     // the line's whole amount.
-    EXPECT_EQ(kasten(24), zahlformatieren(Waehrung::voncent(std::abs(programm->zustand.rechnung.zeilenwerte[26])), "#,##0.00"));
+    EXPECT_EQ(
+        kasten(24),
+        zahlformatieren(Waehrung::voncent(std::abs(programm->zustand.rechnung.zeilenwerte[26])), "#,##0.00"));
     EXPECT_NE(kasten(22), "0,00");
     // The branch rows name the options the main window shows.
     const std::string rv = element<QPushButton>("z39").text().toStdString();
@@ -153,8 +178,11 @@ TEST_F(Tablettfenstertest, SvSeiteSchliesstAufJedemWeg) {
     fenster().grab().save("/tmp/h18_app_hauptfenster_mit_seite.png");
 
     dialogklicken("SSCommand1");
-    EXPECT_TRUE(papier.textfinden("hier: Berechnung der Sozialversicherungsbeiträge"));
-    EXPECT_TRUE(papier.textfindenmit(betrag("t39")));
+    EXPECT_TRUE(
+        test::vorschaublatt(*programm).textfinden("hier: Berechnung der Sozialversicherungsbeiträge"));
+    EXPECT_TRUE(test::vorschaublatt(*programm).textfindenmit(betrag("t39")));
+    test::offenevorschau(*programm).schliessen();
+    öffnen();
 
     // Esc also ends the keyboard command mode of the main window.
     element<ui::Bezeichnung>("Tastenstand").beschriftungsetzen("Y4");
@@ -185,7 +213,6 @@ TEST_F(Tablettfenstertest, DruckenUeberDieDruckvorschau) {
     eingeben("t7", "3.500,00");
     const fs::path pdf = ordner / "lohnsteuer.pdf";
     programm->drucker().dateiausgabe(pdf.string());
-    programm->tablett.umgebung().drucken = vorgabedrucken; // the program's own preview
     fenster().tablettseitezeigen(6);
     const std::string lohnsteuer = betrag("t33");
     dialogklicken("SSCommand1");
@@ -207,11 +234,8 @@ TEST_F(Tablettfenstertest, DruckenUeberDieDruckvorschau) {
     const auto& st = programm->zustand.stand;
     std::string fall = st.fallnamen.at(static_cast<std::size_t>(st.fallnummer - 1));
     fall.erase(fall.find_last_not_of(' ') + 1);
-    const std::string monat = kalendermonatsname(programm->zustand.rechnung.zeilenauswahl[20] + 1) + " " +
-                              std::to_string(st.arbeitsjahr);
     EXPECT_NE(text.find("hier: Berechnung der Steuerabzüge"), std::string::npos) << text;
-    EXPECT_NE(text.find("Fall: " + fall), std::string::npos) << text;
-    EXPECT_NE(text.find("Monat: " + monat), std::string::npos) << text;
+    EXPECT_NE(text.find("für " + fall), std::string::npos) << text;
     EXPECT_NE(text.find("16. Lohnsteuer aus Nr. 15"), std::string::npos) << text;
     EXPECT_NE(text.find(lohnsteuer), std::string::npos) << text;
     EXPECT_NE(text.find("3.500,00"), std::string::npos) << text;
@@ -221,7 +245,6 @@ TEST_F(Tablettfenstertest, DruckenUeberDieDruckvorschau) {
 TEST_F(Tablettfenstertest, DruckenOhneDruckerSagtEsUndDieVorschauBleibt) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "auf diesem Rechner ist ein Drucker eingerichtet";
-    programm->tablett.umgebung().drucken = vorgabedrucken;
     fenster().tablettseitezeigen(29);
     dialogklicken("SSCommand1");
     Druckvorschau* vorschau = programm->vorschau().vorschau();
@@ -251,6 +274,116 @@ TEST_F(Tablettfenstertest, SeitenOhneInhaltUndDasProgrammende) {
     EXPECT_FALSE(offen());
     EXPECT_TRUE(programm->zustand.stand.programmende);
     EXPECT_FALSE(fenster().zeitgeberaktiv());
+}
+
+// The print buttons of the wage-tax explanation (page 6), the social-insurance explanation (page 29)
+// and the employer's annual wage-tax adjustment (page 130) open their sheet in the preview, with
+// every figure as the page and the main window show it, and the same document as a PDF.
+TEST_F(Tablettfenstertest, SteuerseiteDrucktDieBerechnungDerSteuerabzuege) {
+    eingeben("t7", "3.500,00");
+    fenster().tablettseitezeigen(6);
+    ASSERT_TRUE(offen());
+    std::array<std::string, 34> kästen;
+    for (int r = 1; r <= 33; ++r)
+        kästen[static_cast<std::size_t>(r)] = sichtbarerkasten(r);
+    const Aufzeichnungsflaeche& blatt = blattdrucken("SSCommand1", "Berechnung der Steuerabzüge");
+    EXPECT_TRUE(blatt.textfinden("hier: Berechnung der Steuerabzüge"));
+    EXPECT_TRUE(blatt.textfinden(beschriftung("z20")));
+    // The pay line as the main window shows it, at 4950.
+    const auto zeile7 = test::feldfinden(blatt, "3.500,00", 4950);
+    ASSERT_TRUE(zeile7);
+    EXPECT_EQ(zeile7->schrift.name, "Courier New");
+    // Every box the page shows, at its column.
+    for (int r = 1; r <= 21; ++r) {
+        const std::string& k = kästen[static_cast<std::size_t>(r)];
+        if (trimmen(k).empty()) continue;
+        EXPECT_TRUE(test::feldfinden(blatt, k, steuerwertx(r))) << r << " " << k;
+    }
+    // The month's taxes as the main window shows them, in the sums.
+    const auto summen = blatt.textfinden("Summen");
+    ASSERT_TRUE(summen);
+    const std::pair<const char*, double> steuern[] = {{"t33", 6800}, {"t35", 8200}, {"t36", 9400}};
+    for (const auto& [feld, x] : steuern) {
+        const auto s = test::feldfinden(blatt, betrag(feld), x);
+        ASSERT_TRUE(s) << feld;
+        EXPECT_EQ(s->y, summen->y) << feld;
+    }
+    const std::string pdf = test::vorschaupdf(*programm, "steuerberechnung.pdf");
+    EXPECT_NE(pdf.find("hier: Berechnung der Steuerabzüge"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("16. Lohnsteuer aus Nr. 15"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("Sachlich und rechnerisch richtig:"), std::string::npos) << pdf;
+    test::offenevorschau(*programm).schliessen();
+}
+
+TEST_F(Tablettfenstertest, SvSeiteDrucktDieBerechnungDerBeitraege) {
+    eingeben("t7", "3.500,00");
+    fenster().tablettseitezeigen(29);
+    ASSERT_TRUE(offen());
+    std::array<std::string, 25> kästen;
+    for (int r = 1; r <= 24; ++r)
+        kästen[static_cast<std::size_t>(r)] = sichtbarerkasten(r);
+    const std::string kasse = beschriftung("z46");
+    const Aufzeichnungsflaeche& blatt =
+        blattdrucken("SSCommand1", "Berechnung der Sozialversicherungsbeiträge");
+    EXPECT_TRUE(blatt.textfinden("hier: Berechnung der Sozialversicherungsbeiträge"));
+    const auto zeile7 = test::feldfinden(blatt, "3.500,00", 5500);
+    ASSERT_TRUE(zeile7);
+    EXPECT_TRUE(blatt.textfinden("soz.vers.pflichtig"));
+    for (int r = 1; r <= 24; ++r) {
+        const std::string& wert = kästen[static_cast<std::size_t>(r)];
+        if (wert.empty() || r == 12 || r == 13) continue;
+        EXPECT_TRUE(test::feldfinden(blatt, wert, 5500)) << r << " " << wert;
+    }
+    // The branches are the amounts of lines 37 to 40 of the main window.
+    for (const char* feld : {"t37", "t38", "t39", "t40"})
+        EXPECT_TRUE(blatt.textfindenmit(betrag(feld))) << feld;
+    EXPECT_TRUE(blatt.textfinden("Die Beiträge werden an die " + kasse + " abgeführt."));
+    const std::string pdf = test::vorschaupdf(*programm, "svberechnung.pdf");
+    EXPECT_NE(pdf.find("hier: Berechnung der Sozialversicherungsbeiträge"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find(betrag("t39")), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("Festgestellt:"), std::string::npos) << pdf;
+    test::offenevorschau(*programm).schliessen();
+}
+
+TEST_F(Tablettfenstertest, JahresausgleichDrucktDieAnlage) {
+    eingeben("t7", "3.500,00");
+    programm->tablett.seitezeigen(jahresausgleichseitencode);
+    ASSERT_TRUE(offen());
+    const ui::Gitter& g = dialog()->gitter1();
+    ASSERT_EQ(g.zeilen(), 19);
+    std::vector<std::array<std::string, 6>> raster;
+    for (int z = 0; z < g.zeilen(); ++z) {
+        std::array<std::string, 6> zeile;
+        for (int s = 0; s < 6; ++s)
+            zeile[static_cast<std::size_t>(s)] = g.text(z, s);
+        raster.push_back(zeile);
+    }
+    const Aufzeichnungsflaeche& blatt = blattdrucken("SSCommand3", jahresausgleichdruckname);
+    const std::string jahr = std::to_string(programm->zustand.stand.arbeitsjahr);
+    EXPECT_TRUE(blatt.textfinden("A N L A G E   zur Gehaltsabrechnung für den Monat Dezember " + jahr));
+    // Grid columns 1..5 are the annex's pay, tax card, wage tax, surcharge and church tax.
+    constexpr std::array<double, 6> x{0, 2300, 4100, 5900, 7700, 9500};
+    for (int z = 1; z <= 12; ++z) {
+        const auto& zeile = raster[static_cast<std::size_t>(z)];
+        ASSERT_TRUE(blatt.textfinden(zeile[0])) << z;
+        for (int s = 1; s <= (z == 12 ? 2 : 5); ++s)
+            EXPECT_TRUE(
+                test::feldfinden(blatt, zeile[static_cast<std::size_t>(s)], x[static_cast<std::size_t>(s)]))
+                << z << "/" << s;
+    }
+    for (const int z : {13, 16, 18})
+        for (int s = z == 13 ? 1 : 3; s <= 5; ++s) {
+            const std::string& text = raster[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
+            EXPECT_TRUE(test::feldfinden(blatt, text, x[static_cast<std::size_t>(s)])) << z << "/" << s;
+        }
+    EXPECT_TRUE(test::feldfinden(blatt, raster[17][5], 9500));
+    EXPECT_TRUE(blatt.textfinden(raster[17][0]));
+    EXPECT_TRUE(blatt.textfinden(std::string(81, '=')));
+    const std::string pdf = test::vorschaupdf(*programm, "jahresausgleich.pdf");
+    EXPECT_NE(pdf.find("Lohnsteuer-Jahresausgleich " + jahr + " des Arbeitgebers"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("also Steuern im Dezember"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find(raster[13][1]), std::string::npos) << pdf;
+    test::offenevorschau(*programm).schliessen();
 }
 
 } // namespace

@@ -453,7 +453,7 @@ protected:
     std::vector<std::string> hilfeaufrufe;
     int anlagen = 0;
     Erläuterungsumgebung umgebung{
-        f.zustand, f.rechner.stand(), [](const std::string&, Bericht) {},
+        f.zustand, f.rechner.stand(), [](int, const Erläuterungsseite&) {},
         [] { return Svzweigtexte{"gesetzlich", "14,6 %", "PV", "RV", "AV", "kein Zusatzbeitrag"}; },
         [this](const std::string& c, const std::string& p) { hilfeaufrufe.push_back(c + "/" + p); }};
     Hauptfenstermasse masse = zeilenfenster();

@@ -419,8 +419,9 @@ protected:
         [](int monat) { return "M" + std::to_string(monat); },
         [this](bool rot) { aufrufe.push_back(rot ? "rot" : "grau"); },
         [this](const std::string& c, const std::string& p) { aufrufe.push_back(c + "/" + p); },
-        [this](const std::string& ziel, const std::string&) { aufrufe.push_back(ziel); },
-        {}};
+        {},
+        {},
+        [this](const Jahresausgleich& a) { aufrufe.push_back("Anlage " + jahresausgleichraster(a)[18][3]); }};
     Seitenregister seiten;
     Tastenmodus tasten;
     std::unique_ptr<Tablettanzeige> anzeige;
@@ -469,7 +470,8 @@ TEST_F(Jahresausgleichseitentest, SeiteLiestDieMonateInEigenePuffer) {
 
     t().befehl(3).klicken();
     t().befehl(5).klicken();
-    EXPECT_EQ(aufrufe, (std::vector<std::string>{jahresausgleichdruckziel, "111/43"}));
+    // "Drucken" hands over the adjustment the page shows.
+    EXPECT_EQ(aufrufe, (std::vector<std::string>{"Anlage " + g.text(18, 3), "111/43"}));
     t().befehl(4).klicken();
     EXPECT_TRUE(anzeige->fenster() == nullptr || anzeige->fenster()->istentladen());
 }

@@ -22,15 +22,12 @@ namespace {
 class Tabletttest : public QtTest {
 protected:
     Rechenfall f;
-    Aufzeichnungsflaeche drucker;
     std::vector<std::string> hilfeaufrufe;
-    std::vector<std::string> drucktitel;
+    // The pages whose sheet was asked for, with the rows they handed over.
+    std::vector<std::pair<int, Erläuterungsseite>> blätter;
     Erläuterungsumgebung umgebung{
         f.zustand, f.rechner.stand(),
-        [this](const std::string& titel, Bericht bericht) {
-            drucktitel.push_back(titel);
-            bericht(drucker);
-        },
+        [this](int seitencode, const Erläuterungsseite& seite) { blätter.emplace_back(seitencode, seite); },
         [] {
             return Svzweigtexte{"gesetzlich",
                                 "14,6 %",
@@ -70,6 +67,15 @@ protected:
         auto* w = t().findChild<QWidget*>(name);
         ASSERT_NE(w, nullptr) << name;
         mausklick(*w, w->rect().center());
+    }
+    // The rows handed to the sheet are the page's labels and boxes.
+    void wiegezeigt(const Erläuterungsseite& gezeigt, std::size_t zeilen) {
+        ASSERT_EQ(gezeigt.zeilen.size(), zeilen);
+        for (int r = 1; r < static_cast<int>(zeilen); ++r) {
+            const Erläuterungszeile& z = gezeigt.zeilen[static_cast<std::size_t>(r)];
+            EXPECT_EQ(z.text, zeile(r)) << r;
+            if (z.betrag) EXPECT_EQ(*z.betrag, kasten(r)) << r;
+        }
     }
     bool offen() {
         return anzeige->fenster() && !anzeige->fenster()->istentladen() && anzeige->fenster()->isVisible();
@@ -215,17 +221,12 @@ TEST_F(Tabletttest, SteuerseiteZeigtDieBerechnungUndFolgtJederNeuberechnung) {
     f.zustand.stand.fallnamen = {"Meier, Anna"};
     f.zustand.stand.fallnummer = 1;
     klicken("SSCommand1");
-    EXPECT_EQ(drucktitel, std::vector<std::string>{"Berechnung der Steuerabzüge"});
-    ASSERT_TRUE(drucker.textfinden("hier: Berechnung der Steuerabzüge"));
-    EXPECT_TRUE(drucker.textfinden("16. Lohnsteuer aus Nr. 15 / 31 * 15"));
-    EXPECT_TRUE(drucker.textfinden(kasten(16)));
-    EXPECT_TRUE(drucker.textfinden(kasten(1)));
-    // The printout names the case and the month it explains.
-    EXPECT_TRUE(drucker.textfinden("Fall: Meier, Anna      Monat: Januar 2019"));
-    // Every row and amount lies on the paper, however wide the dialog is on the screen.
-    drucker.scalemode(Masseinheit::twip);
-    for (const Textlauf& lauf : drucker.texte())
-        EXPECT_LE(lauf.x + lauf.breite, drucker.seitenbreite()) << lauf.text;
+    // The sheet is asked for with the rows the page shows, texts and boxes alike.
+    ASSERT_EQ(blätter.size(), 1u);
+    EXPECT_EQ(blätter[0].first, steuerseitencode);
+    const Erläuterungsseite& gezeigt = blätter[0].second;
+    wiegezeigt(gezeigt, 34);
+    EXPECT_EQ(gezeigt.zeilen[16].text, "16. Lohnsteuer aus Nr. 15 / 31 * 15");
     EXPECT_TRUE(offen());
     klicken("SSCommand2");
     EXPECT_FALSE(offen());
@@ -286,23 +287,10 @@ TEST_F(Tabletttest, SvSeiteMitGrenzentabelleDruckenUndHilfe) {
     klicken("SSCommand3");
     EXPECT_EQ(hilfeaufrufe, std::vector<std::string>{"111/20420"});
     klicken("SSCommand1");
-    EXPECT_TRUE(drucker.textfinden("hier: Berechnung der Sozialversicherungsbeiträge"));
-    EXPECT_TRUE(drucker.textfinden("Verwendbar in Folgemonaten"));
-    EXPECT_TRUE(drucker.textfinden("MÄRZ"));
-
-    EXPECT_EQ(drucktitel, std::vector<std::string>{"Berechnung der Sozialversicherungsbeiträge"});
-
-    // The same document into a PDF, as the preview's "Als PDF speichern" writes it.
-    SkriptMeldungen meldungen;
-    PdfFlaeche pdf("/tmp/h18_sv.pdf", meldungen);
-    auto alt = umgebung.drucken;
-    umgebung.drucken = [&pdf](const std::string&, Bericht bericht) {
-        bericht(pdf);
-        pdf.dokumentbeenden();
-    };
-    klicken("SSCommand1");
-    EXPECT_TRUE(pdf.geschrieben());
-    umgebung.drucken = alt;
+    ASSERT_EQ(blätter.size(), 1u);
+    EXPECT_EQ(blätter[0].first, svseitencode);
+    const Erläuterungsseite& gezeigt = blätter[0].second;
+    wiegezeigt(gezeigt, 25);
     klicken("SSCommand2");
     EXPECT_FALSE(offen());
 }

@@ -4,7 +4,6 @@
 
 #include "basis/zeichenflaecheaufzeichnung.h"
 #include "dialog/atverlaeuterung.h"
-#include "dialog/erlaeuterungdrucken.h"
 #include "dialog/steuererlaeuterung.h"
 #include "gehaltsdruckfall.h"
 #include "reports/payprintout/anlage.h"

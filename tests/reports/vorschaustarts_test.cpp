@@ -39,7 +39,6 @@ TEST(Vorschaustarts, JederStarterMitSeinerZeile) {
         {"entgeltbescheinigung", hoch, {}, 11200, Vorschauhöhe::hauptfenster, 0, 400, 300},
         {"abrechnungsblock", hoch, {}, 11200, Vorschauhöhe::hauptfenster, 0, 400, 300},
         {"anlagedrucken", quer, {}, 16500, Vorschauhöhe::fest, 12000, 800, 400},
-        {"erläuterungdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"sonderzahlungendrucken", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
         {"besoldungstabelledrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"bdaberechnung", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
@@ -50,6 +49,9 @@ TEST(Vorschaustarts, JederStarterMitSeinerZeile) {
         {"monatsgehälterbriefdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"progressanlagedrucken", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
         {"atzhinweisdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
+        {"svberechnungdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
+        {"steuerberechnungdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
+        {"jahresausgleichdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
     };
     EXPECT_EQ(vorschaustarts().size(), std::size(zeilen));
     for (const Zeile& z : zeilen) {

@@ -34,6 +34,10 @@ std::string anredewort(std::string_view code) {
     return {};
 }
 
+std::string briefdatum(const Briefkopf& k) {
+    return istleer(k.vorgabedatum) ? langesdatum(k.heute) : k.vorgabedatum;
+}
+
 void listendatumdrucken(Zeichenflaeche& f, const Briefkopf& k, double x) {
     const std::string_view vorgabe = trimmen(k.vorgabedatum);
     if (vorgabe.empty()) {

@@ -36,6 +36,10 @@ void zeileamrand(Zeichenflaeche& fläche, double x, std::string_view text);
 // "b" Herrn, "c" Frau, "d" Fräulein; any other code none (empty).
 std::string anredewort(std::string_view code);
 
+// The date of a letter: the preset date as stored when it is not blank, otherwise today as
+// "09. Januar 2019".
+std::string briefdatum(const Briefkopf& kopf);
+
 // Ends the line with the date: a preset date as stored at print column 120 minus its trimmed length
 // (it ends near column 119 of the current font); otherwise today as "09. Januar 2019" at `x`.
 void listendatumdrucken(Zeichenflaeche& fläche, const Briefkopf& kopf, double x);

@@ -1,7 +1,6 @@
 #include "reports/payprintout/anlage.h"
 
 #include "dialog/atverlaeuterung.h"
-#include "dialog/erlaeuterungdrucken.h"
 #include "dialog/steuererlaeuterung.h"
 #include "reports/payprintout/druckhilfen.h"
 #include "reports/preview/drucktexte.h"

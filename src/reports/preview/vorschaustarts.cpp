@@ -13,7 +13,7 @@ constexpr auto fest = Vorschauhöhe::fest;
 constexpr auto haupt = Vorschauhöhe::hauptfenster;
 constexpr auto schirm = Vorschauhöhe::bildschirm;
 
-constexpr std::array<Vorschaustart, 25> starts{{
+constexpr std::array<Vorschaustart, 27> starts{{
     {"beitragsjahr", "beitragsjahresnachweis", 57, quer, {}, 16500, fest, 10800, 1400, 300},
     {"Bundesknappschaftvorspann", "bundesknappschaft", 51, quer, {}, 15800, fest, 10800, 500, 400},
     {"jahreslohnsteuer", "jahreslohnsteuernachweis", 44, quer, {}, 16500, fest, 12000, 800, 400},
@@ -30,8 +30,6 @@ constexpr std::array<Vorschaustart, 25> starts{{
     {"abrechnungsblock", "bescheinigung", 22, hoch, {}, 11200, haupt, 0, 400, 300},
     // The calculation attachment opens by toolbar button 13 and line icon 25 alike.
     {"anlagedrucken", "ZVKlstsoz", 13, quer, {}, 16500, fest, 12000, 800, 400},
-    // The printouts of the wage-tax and social-insurance explanation pages.
-    {"erläuterungdrucken", "erläuterungdrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
     // The printout of the civil servants' special payments of the case, month by month.
     {"sonderzahlungendrucken", "sonderzahlungendrucken", 0, quer, {}, 16500, fest, 10800, 500, 300},
     // The civil-service pay table of the case for a service-age date ("Grundgehälter" of the
@@ -42,7 +40,8 @@ constexpr std::array<Vorschaustart, 25> starts{{
     {"bdaberechnung", "bdaberechnung", 0, quer, {}, 16500, fest, 10800, 500, 300},
     {"bdaberechnungdrucken", "bdaberechnungdrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
     // The lists and letters of the dialog pages: transfer list, step calculator, health-insurance
-    // letter, monthly salaries letter.
+    // letter, monthly salaries letter, the calculation sheets of the wage-tax and social-insurance
+    // explanations and the annex of the annual wage-tax adjustment.
     {"tablettlistedrucken", "tablettlistedrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
     {"stufenrechnerdrucken", "stufenrechnerdrucken", 0, quer, {}, 16500, fest, 10800, 500, 300},
     {"kvpflichtbriefdrucken", "kvpflichtbriefdrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
@@ -50,6 +49,9 @@ constexpr std::array<Vorschaustart, 25> starts{{
     // Part-time retirement: the annex of the progression window and the letter of the employees' sheet.
     {"progressanlagedrucken", "progressanlagedrucken", 0, quer, {}, 16500, fest, 10800, 500, 300},
     {"atzhinweisdrucken", "atzhinweisdrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
+    {"svberechnungdrucken", "svberechnungdrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
+    {"steuerberechnungdrucken", "steuerberechnungdrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
+    {"jahresausgleichdrucken", "jahresausgleichdrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
 }};
 
 constexpr std::array<Berichtscode, 24> codes{{

@@ -3,6 +3,7 @@
 #include "basis/zeichenflaecheaufzeichnung.h"
 #include "reports/letters/kvpflichtbriefdrucken.h"
 #include "reports/letters/monatsgehaelterbriefdrucken.h"
+#include "testbriefkopf.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,7 @@ namespace {
 using namespace std::chrono;
 
 Briefkopf kopf() {
-    Briefkopf k;
-    k.dienstherr = "Stadt Musterhausen" + std::string(21, ' ');
-    k.abrechnungsstelle = "Personalamt" + std::string(29, ' ');
-    k.vorgabedatum = std::string(20, ' ');
-    k.heute = year{2019} / January / 9;
-    return k;
+    return test::testbriefkopf();
 }
 
 Briefanschrift anschrift(const std::string& code) {
