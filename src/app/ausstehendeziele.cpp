@@ -19,8 +19,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"jahresausgleichdrucken", berichte},
         {"ansicht", berichte},
         {"agsicht", berichte},
-        {"AG_Übersicht2", berichte},
-        {"kontrolledrucken2", berichte},
         {"Kalen", "Kalender und Arbeitszeiterfassung"},
         {"Arbeitszeit", "Kalender und Arbeitszeiterfassung"},
         {"BDAform.Dienstalter", assistenten},
