@@ -16,8 +16,9 @@ constexpr const char* keineübersicht =
 
 // The overview window open over the main window; nullptr (and the user told) when there is none.
 const Jahresübersichtfenster* offeneübersicht(Programm& p) {
-    for (const auto* f : p.fenster.findChildren<Jahresübersichtfenster*>())
-        if (!f->istentladen()) return f;
+    // The window class has no meta object of its own, so it is told apart by its C++ type.
+    for (const QWidget* w : p.fenster.findChildren<QWidget*>())
+        if (const auto* f = dynamic_cast<const Jahresübersichtfenster*>(w); f && !f->istentladen()) return f;
     p.meldungen.meldung(keineübersicht, Knoepfe::ok, Symbol::information, "Drucken");
     return nullptr;
 }

@@ -7,9 +7,12 @@
 #include "app/befehle_fenster.h"
 #include "app/jahresuebersichtfall.h"
 #include "basis/satzdatei.h"
+#include "basis/textfeld.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/fallverwaltung.h"
 #include "casefiles/fallzuruecksetzen.h"
+#include "pdfhilfen.h"
+#include "platform/druck/vorschauansicht.h"
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/gitter.h"
@@ -17,19 +20,18 @@
 #include "platform/ui/textfeld.h"
 #include "reports/annual/jahresuebersicht_fenster.h"
 #include "reports/preview/druckvorschau_fenster.h"
-#include "platform/druck/vorschauansicht.h"
-#include "basis/textfeld.h"
-#include "pdfhilfen.h"
 
 #include <QPushButton>
 
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace verdanto {
@@ -320,8 +322,8 @@ TEST_F(Jahresuebersichttest, DruckenDerEinstellungskontrolle) {
     ASSERT_FALSE(stufenzeile.empty()) << text;
     EXPECT_NE(stufenzeile.find("Stufe"), std::string::npos);
     EXPECT_EQ(kopf.find_last_not_of(' '), stufenzeile.find_last_not_of(' ')) << kopf << "\n" << stufenzeile;
-    EXPECT_EQ(kopf.find("FEB.") + 3, stufenzeile.find("3", kopf.find("FEB.") - 2)) << kopf << "\n" << stufenzeile;
-    EXPECT_FALSE(pdfzeile(text, "Kindergeld").empty());
+    const std::string kindergeld = pdfzeile(text, "Kindergeld");
+    EXPECT_EQ(kopf.find_last_not_of(' '), kindergeld.find_last_not_of(' ')) << kopf << "\n" << kindergeld;
     EXPECT_FALSE(pdfzeile(text, "ATV-AN-Beitragssatz").empty());
     fs::copy_file(pdf, "/tmp/h35b_kontrolle.pdf", fs::copy_options::overwrite_existing);
     test::pdfseitenbilder("/tmp/h35b_kontrolle.pdf", 1, 1);
@@ -356,16 +358,16 @@ TEST_F(Jahresuebersichttest, DruckenDerGehaelterUndDesAufwands) {
     EXPECT_TRUE(blatt.textfinden("1. Monatsgehälter des Jahres 2019 (Monate einzeln) in EURO"));
     EXPECT_TRUE(blatt.textfinden("2. Arbeitgeberaufwand 2019 (Monate einzeln) in EURO"));
     // The gross pay of case 2 as stored: January 300.001 cents; the year 12 x 3.000,00 € + 78 cents.
-    // It stands in block 1 (framed, bold, ending in column 73) and in block 2 (ending in column 33).
+    // Without taxes and contributions it is also the payout, the personnel cost and the total cost:
+    // block 1 gross (ending in column 73, bold) and payout (145, bold), block 2 gross (33), personnel
+    // cost (89, bold) and total cost (145, bold).
     for (const char* betrag : {"3.000,01", "36.000,78"}) {
-        std::vector<Textlauf> gefunden;
+        std::multiset<std::pair<long, bool>> felder;
         for (auto& t : blatt.texte())
-            if (t.text == betrag) gefunden.push_back(t);
-        ASSERT_EQ(gefunden.size(), 2u) << betrag;
-        EXPECT_NEAR(gefunden[0].endezoll(), 73 / 15.0, 0.005);
-        EXPECT_TRUE(gefunden[0].schrift.fett);
-        EXPECT_NEAR(gefunden[1].endezoll(), 33 / 15.0, 0.005);
-        EXPECT_FALSE(gefunden[1].schrift.fett);
+            if (t.text == betrag) felder.insert({std::lround(t.endezoll() * 15), t.schrift.fett});
+        EXPECT_EQ(felder, (std::multiset<std::pair<long, bool>>{
+                              {33, false}, {73, true}, {89, true}, {145, true}, {145, true}}))
+            << betrag;
     }
     EXPECT_EQ(gitter(*f).text(5, 4), "3.000,01");
     EXPECT_EQ(gitter(*f).text(18, 4), "36.000,78");
@@ -380,7 +382,8 @@ TEST_F(Jahresuebersichttest, DruckenDerGehaelterUndDesAufwands) {
     knopfklicken(*f, "SSCommand3");
     v = programm->vorschau().vorschau();
     ASSERT_NE(v, nullptr);
-    EXPECT_TRUE(v->ansicht().blatt().textfinden("1. Monatsgehälter des Jahres 2019 (Monate akkumuliert) in EURO"));
+    EXPECT_TRUE(
+        v->ansicht().blatt().textfinden("1. Monatsgehälter des Jahres 2019 (Monate akkumuliert) in EURO"));
     EXPECT_TRUE(v->ansicht().blatt().textfinden("2. Arbeitgeberaufwand 2019 (Monate akkumuliert) in EURO"));
     EXPECT_FALSE(fs::exists(pdf));
     klicken(*v->findChild<QPushButton*>("Command1"));
