@@ -18,8 +18,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"druckereinrichtung", berichte},
         {"ansicht", berichte},
         {"agsicht", berichte},
-        {"AG_Übersicht2", berichte},
-        {"kontrolledrucken2", berichte},
         {"Kalen", "Kalender und Arbeitszeiterfassung"},
         {"Arbeitszeit", "Kalender und Arbeitszeiterfassung"},
         {"BDAform.Dienstalter", assistenten},

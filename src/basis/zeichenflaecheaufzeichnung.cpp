@@ -226,7 +226,10 @@ void Aufzeichnungsflaeche::laufdrucken(std::string_view roh) {
 void Aufzeichnungsflaeche::spaltesetzen(int spalte) {
     const double breite = schriften_->spaltenbreite(schnitt(), schrift_.groesse) * twipsjepunkt;
     const double ziel = (std::clamp(spalte, 1, 100000) - 1) * breite;
-    if (x_ > ziel + spielraum) y_ = begrenzen(y_ + zeilenhoehe());
+    // A text that fills its columns of a fixed-pitch font ends a hair past the next column (the glyph
+    // advance is not exactly the column width); on a printer, whose cells are whole dots, it ends
+    // exactly there. Only a text that reaches into the column counts as beyond it.
+    if (x_ > ziel + breite / 20 + spielraum) y_ = begrenzen(y_ + zeilenhoehe());
     x_ = begrenzen(ziel);
 }
 

@@ -7,26 +7,38 @@
 #include "app/befehle_fenster.h"
 #include "app/jahresuebersichtfall.h"
 #include "basis/satzdatei.h"
+#include "basis/textfeld.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/fallverwaltung.h"
 #include "casefiles/fallzuruecksetzen.h"
+#include "pdfhilfen.h"
+#include "platform/druck/vorschauansicht.h"
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/gitter.h"
 #include "platform/ui/rollbalken.h"
 #include "platform/ui/textfeld.h"
 #include "reports/annual/jahresuebersicht_fenster.h"
+#include "reports/preview/druckvorschau_fenster.h"
+
+#include <QPushButton>
 
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
+#include <sstream>
 
 namespace verdanto {
 namespace {
 
 using test::ereignisseabarbeiten;
+namespace fs = std::filesystem;
 
 class Jahresuebersichttest : public test::Programmtest {
 protected:
@@ -235,6 +247,170 @@ TEST_F(Jahresuebersichttest, BeschriftungenDesGeblaettertenFalls) {
     EXPECT_NE(zeile35fall1, zeile35fall2) << "the fund rates of case 2 differ from those of case 1";
 }
 
+// The text runs of the print line at y, left to right.
+std::vector<Textlauf> drucklinie(const Aufzeichnungsflaeche& blatt, double y) {
+    std::vector<Textlauf> linie;
+    for (auto& t : blatt.texte())
+        if (std::abs(t.y - y) < 1) linie.push_back(t);
+    std::sort(linie.begin(), linie.end(), [](const Textlauf& a, const Textlauf& b) { return a.x < b.x; });
+    return linie;
+}
+
+// The line of the PDF text holding `teil`, as pdftotext lays it out; empty when there is none.
+std::string pdfzeile(const std::string& text, const std::string& teil) {
+    std::istringstream zeilen(text);
+    for (std::string z; std::getline(zeilen, z);)
+        if (z.find(teil) != std::string::npos) return z;
+    return {};
+}
+
+// "Drucken" in the settings view: the grid as the window holds it goes into the landscape preview;
+// nothing reaches the printer before the preview's "Drucken", which prints the one page.
+TEST_F(Jahresuebersichttest, DruckenDerEinstellungskontrolle) {
+    Programmzustand& z = programm->zustand;
+    // Case 2 moves from step option 2 to 3 in April (shown counted from 1: 3 and 4).
+    for (int m = 1; m <= 12; ++m) {
+        Monatssatz s = satzholen<Monatssatz>(z.dateien.monat(m), 2);
+        s.auswahlelement(7) = static_cast<std::int16_t>(m < 4 ? 2 : 3);
+        satzablegen(z.dateien.monat(m), 2, s);
+    }
+    klicken("extra49");
+    ereignisseabarbeiten();
+    Jahresübersichtfenster* f = übersicht();
+    ASSERT_NE(f, nullptr);
+    schritt(*f, true);
+    ASSERT_EQ(f->zustand().übersichtsfall, 2);
+    ASSERT_EQ(gitter(*f).text(6, 5), "4");
+
+    const fs::path pdf = ordner / "kontrolle.pdf";
+    programm->drucker().dateiausgabe(pdf.string());
+    knopfklicken(*f, "SSCommand3");
+    EXPECT_TRUE(meldungen.aufrufe.empty()) << meldungen.letztertext();
+    Druckvorschau* v = programm->vorschau().vorschau();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->titel(), "Zweiter Fall    -   Kontrolle der Einstellungen  2019");
+    EXPECT_EQ(programm->drucker().ausrichtung(), Ausrichtung::querformat);
+    EXPECT_FALSE(fs::exists(pdf)) << "nothing goes to the printer before its Drucken";
+
+    const Aufzeichnungsflaeche& blatt = v->ansicht().blatt();
+    ASSERT_EQ(blatt.seiten().size(), 1u);
+    EXPECT_EQ(blatt.seiten()[0].ausrichtung, Ausrichtung::querformat);
+    const auto stufe = blatt.textfinden("Stufe");
+    ASSERT_TRUE(stufe);
+    const auto linie = drucklinie(blatt, stufe->y);
+    ASSERT_EQ(linie.size(), 14u);
+    for (int m = 1; m <= 12; ++m) {
+        const Textlauf& t = linie[static_cast<std::size_t>(m + 1)];
+        EXPECT_EQ(t.text, gitter(*f).text(6, m + 1)) << m;
+        EXPECT_EQ(t.schrift.fett, m == 4) << m;
+        EXPECT_NEAR(t.endezoll(), (33 + 8 * m) / 12.0, 0.005) << m;
+    }
+    EXPECT_TRUE(blatt.textfinden("Kindergeld"));
+    v->grab().save("/tmp/h35b_kontrolle_vorschau.png");
+
+    klicken(*v->findChild<QPushButton*>("Command1"));
+    ereignisseabarbeiten();
+    EXPECT_TRUE(programm->drucker().gedruckt()) << meldungen.letztertext();
+    EXPECT_EQ(programm->vorschau().vorschau(), nullptr);
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = test::pdftext(pdf.string());
+    // Columns aligned: every month value ends under the end of its heading.
+    const std::string kopf = pdfzeile(text, "JAN.");
+    const std::string stufenzeile = pdfzeile(text, "Stufe");
+    ASSERT_FALSE(kopf.empty()) << text;
+    ASSERT_FALSE(stufenzeile.empty()) << text;
+    EXPECT_NE(stufenzeile.find("Stufe"), std::string::npos);
+    EXPECT_EQ(kopf.find_last_not_of(' '), stufenzeile.find_last_not_of(' ')) << kopf << "\n" << stufenzeile;
+    const std::string kindergeld = pdfzeile(text, "Kindergeld");
+    EXPECT_EQ(kopf.find_last_not_of(' '), kindergeld.find_last_not_of(' ')) << kopf << "\n" << kindergeld;
+    EXPECT_FALSE(pdfzeile(text, "ATV-AN-Beitragssatz").empty());
+    fs::copy_file(pdf, "/tmp/h35b_kontrolle.pdf", fs::copy_options::overwrite_existing);
+    test::pdfseitenbilder("/tmp/h35b_kontrolle.pdf", 1, 1);
+    EXPECT_EQ(übersicht(), f) << "the overview stays open";
+}
+
+// "Drucken" in the salaries-and-cost view: both blocks of the grid as the window holds them, single
+// or accumulated, go into the landscape preview and from there once to the printer.
+TEST_F(Jahresuebersichttest, DruckenDerGehaelterUndDesAufwands) {
+    Arbeitsstand& st = programm->zustand.stand;
+    st.fallnamen[1] = "Zweiter Fall"; // as the case list reads it from the master record
+    st.akteinstellungssatz.dienstherr = zeichenfeld("Stadt Musterhausen", 39);
+    st.akteinstellungssatz.abrechnungsstelle = zeichenfeld("Personalamt", 40);
+    klicken("extra47");
+    ereignisseabarbeiten();
+    Jahresübersichtfenster* f = übersicht();
+    ASSERT_NE(f, nullptr);
+    schritt(*f, true);
+    ASSERT_EQ(f->zustand().übersichtsfall, 2);
+
+    knopfklicken(*f, "SSCommand3");
+    EXPECT_TRUE(meldungen.aufrufe.empty()) << meldungen.letztertext();
+    Druckvorschau* v = programm->vorschau().vorschau();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(programm->drucker().ausrichtung(), Ausrichtung::querformat);
+    const Aufzeichnungsflaeche& blatt = v->ansicht().blatt();
+    ASSERT_EQ(blatt.seiten().size(), 1u);
+    EXPECT_TRUE(blatt.textfinden("Stadt Musterhausen"));
+    EXPECT_TRUE(blatt.textfinden("Personalamt"));
+    EXPECT_TRUE(blatt.textfinden("Zweiter Fall"));
+    EXPECT_TRUE(blatt.textfinden("1. Monatsgehälter des Jahres 2019 (Monate einzeln) in EURO"));
+    EXPECT_TRUE(blatt.textfinden("2. Arbeitgeberaufwand 2019 (Monate einzeln) in EURO"));
+    // The gross pay of case 2 as stored: January 300.001 cents; the year 12 x 3.000,00 € + 78 cents.
+    // Without taxes and contributions it is also the payout, the personnel cost and the total cost:
+    // block 1 gross (ending in column 73, bold) and payout (145, bold), block 2 gross (33), personnel
+    // cost (89, bold) and total cost (145, bold).
+    for (const char* betrag : {"3.000,01", "36.000,78"}) {
+        std::multiset<std::pair<long, bool>> felder;
+        for (auto& t : blatt.texte())
+            if (t.text == betrag) felder.insert({std::lround(t.endezoll() * 15), t.schrift.fett});
+        EXPECT_EQ(felder, (std::multiset<std::pair<long, bool>>{
+                              {33, false}, {73, true}, {89, true}, {145, true}, {145, true}}))
+            << betrag;
+    }
+    EXPECT_EQ(gitter(*f).text(5, 4), "3.000,01");
+    EXPECT_EQ(gitter(*f).text(18, 4), "36.000,78");
+    v->grab().save("/tmp/h35b_gehaelter_vorschau.png");
+    v->schliessen();
+    ereignisseabarbeiten();
+
+    // Accumulated: the titles say so, December equals the year.
+    knopfklicken(*f, "SSCommand4");
+    const fs::path pdf = ordner / "gehaelter.pdf";
+    programm->drucker().dateiausgabe(pdf.string());
+    knopfklicken(*f, "SSCommand3");
+    v = programm->vorschau().vorschau();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(
+        v->ansicht().blatt().textfinden("1. Monatsgehälter des Jahres 2019 (Monate akkumuliert) in EURO"));
+    EXPECT_TRUE(v->ansicht().blatt().textfinden("2. Arbeitgeberaufwand 2019 (Monate akkumuliert) in EURO"));
+    EXPECT_FALSE(fs::exists(pdf));
+    klicken(*v->findChild<QPushButton*>("Command1"));
+    ereignisseabarbeiten();
+    EXPECT_TRUE(programm->drucker().gedruckt()) << meldungen.letztertext();
+    EXPECT_EQ(programm->vorschau().vorschau(), nullptr);
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = test::pdftext(pdf.string());
+    EXPECT_NE(text.find("(Monate akkumuliert) in EURO"), std::string::npos) << text;
+    // Columns aligned: the bars of the January and the December line stand one above the other.
+    const std::string januar = pdfzeile(text, "Jan ");
+    const std::string dezember = pdfzeile(text, "Dez ");
+    ASSERT_FALSE(januar.empty()) << text;
+    ASSERT_FALSE(dezember.empty()) << text;
+    const auto striche = [](const std::string& z) {
+        std::vector<std::size_t> stellen;
+        for (std::size_t i = z.find('|'); i != std::string::npos; i = z.find('|', i + 1))
+            stellen.push_back(i);
+        return stellen;
+    };
+    EXPECT_EQ(striche(januar).size(), 5u) << januar;
+    EXPECT_EQ(striche(januar), striche(dezember)) << januar << "\n" << dezember;
+    EXPECT_NE(dezember.find("36.000,78"), std::string::npos) << dezember;
+    fs::copy_file(pdf, "/tmp/h35b_gehaelter.pdf", fs::copy_options::overwrite_existing);
+    test::pdfseitenbilder("/tmp/h35b_gehaelter.pdf", 1, 1);
+}
+
 TEST_F(Jahresuebersichttest, MonatsklickOeffnetDenMonatDesFalls) {
     Programmzustand& z = programm->zustand;
     Jahresübersichtfenster& f = öffnen();
@@ -384,12 +560,15 @@ TEST_F(Jahresuebersichttest, AndereAnsichten) {
     schritt(ek, false);
     EXPECT_EQ(ek.zustand().übersichtsfall, 1);
     EXPECT_EQ(ek.beschriftung().find("Zweiter Fall"), std::string::npos);
-    // Print says by name that it is not built yet.
+    // Print opens the settings control of case 1 in the preview; the overview stays open.
     meldungen.aufrufe.clear();
     knopfklicken(ek, "SSCommand3");
-    ASSERT_FALSE(meldungen.aufrufe.empty());
-    EXPECT_NE(meldungen.aufrufe.back().text.find("„Kontrolle der Einstellungen drucken“"), std::string::npos)
-        << meldungen.aufrufe.back().text;
+    EXPECT_TRUE(meldungen.aufrufe.empty()) << meldungen.letztertext();
+    ASSERT_NE(programm->vorschau().vorschau(), nullptr);
+    EXPECT_EQ(programm->vorschau().vorschau()->titel(), ek.beschriftung());
+    programm->vorschau().vorschau()->schliessen();
+    ereignisseabarbeiten();
+    ASSERT_EQ(übersicht(), &ek);
     // Column 1 (captions) opens nothing; the July column opens July of case 1.
     zelleklicken(ek, 5, 1);
     ASSERT_EQ(übersicht(), &ek);

@@ -103,6 +103,19 @@ TEST_F(AufzeichnungTest, SpalteRechnetMitDerMittlerenZeichenbreite) {
     EXPECT_NEAR(folge->xzoll(), 33.0 / 12.0, 1e-12);
     EXPECT_NEAR(folge->y - betrag->y, betrag->hoehe, 1e-9);
 
+    // Eight characters that end where column 50 begins leave that column on the line: the glyph
+    // advance of the fixed-pitch font is a hair wider than its column.
+    f.spaltesetzen(42);
+    f.textdrucken("12345678");
+    ASSERT_GT(f.currentx(), 49.0 / 12.0);
+    const double vorher = f.currenty();
+    f.spaltesetzen(50);
+    EXPECT_EQ(f.currenty(), vorher);
+    EXPECT_NEAR(f.currentx(), 49.0 / 12.0, 1e-12);
+    f.textdrucken("x");
+    f.spaltesetzen(50);
+    EXPECT_NEAR(f.currenty() - vorher, betrag->hoehe / 1440, 1e-9) << "a character into the column";
+
     // Exactly on the column stays on the line; columns below 1 count as column 1.
     f.spaltesetzen(1);
     const double zeile = f.currenty();

@@ -52,6 +52,8 @@ TEST(Vorschaustarts, JederStarterMitSeinerZeile) {
         {"svberechnungdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"steuerberechnungdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"jahresausgleichdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
+        {"AG_Übersicht2", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
+        {"kontrolledrucken2", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
     };
     EXPECT_EQ(vorschaustarts().size(), std::size(zeilen));
     for (const Zeile& z : zeilen) {

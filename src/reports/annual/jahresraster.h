@@ -49,6 +49,15 @@ struct Jahresraster {
         return zellen.at(static_cast<std::size_t>(zeile * spalten + spalte));
     }
     const std::string& text(int zeile, int spalte) const { return zelle(zeile, spalte).text; }
+    bool hatzelle(int zeile, int spalte) const {
+        return zeile >= 0 && zeile < zeilen && spalte >= 0 && spalte < spalten &&
+               zellen.size() == static_cast<std::size_t>(zeilen * spalten);
+    }
+    // The background a cell shows: its own, else that of the fixed cells or of the grid.
+    Farbwert hintergrundvon(int zeile, int spalte) const {
+        const bool fest = zeile < festzeilen || spalte < festspalten;
+        return zelle(zeile, spalte).hintergrund.value_or(fest ? festfarbe : hintergrund);
+    }
 };
 
 } // namespace verdanto

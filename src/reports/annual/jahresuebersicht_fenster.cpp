@@ -153,9 +153,7 @@ void Jahresübersichtfenster::rasterübernehmen() {
         for (int s = 0; s < raster_.spalten; ++s) {
             const Rasterzelle& c = raster_.zelle(z, s);
             g.textsetzen(z, s, c.text);
-            const bool fest = z < raster_.festzeilen || s < raster_.festspalten;
-            g.zellhintergrundsetzen(z, s,
-                                    c.hintergrund.value_or(fest ? raster_.festfarbe : raster_.hintergrund));
+            g.zellhintergrundsetzen(z, s, raster_.hintergrundvon(z, s));
             g.zellschriftfarbesetzen(z, s, c.schrift.value_or(textschwarz));
             g.zellfettsetzen(z, s, c.fett);
             g.zellunterstrichensetzen(z, s, c.unterstrichen);

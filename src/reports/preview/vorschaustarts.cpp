@@ -13,7 +13,7 @@ constexpr auto fest = Vorschauhöhe::fest;
 constexpr auto haupt = Vorschauhöhe::hauptfenster;
 constexpr auto schirm = Vorschauhöhe::bildschirm;
 
-constexpr std::array<Vorschaustart, 27> starts{{
+constexpr std::array<Vorschaustart, 29> starts{{
     {"beitragsjahr", "beitragsjahresnachweis", 57, quer, {}, 16500, fest, 10800, 1400, 300},
     {"Bundesknappschaftvorspann", "bundesknappschaft", 51, quer, {}, 15800, fest, 10800, 500, 400},
     {"jahreslohnsteuer", "jahreslohnsteuernachweis", 44, quer, {}, 16500, fest, 12000, 800, 400},
@@ -52,6 +52,9 @@ constexpr std::array<Vorschaustart, 27> starts{{
     {"svberechnungdrucken", "svberechnungdrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
     {"steuerberechnungdrucken", "steuerberechnungdrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
     {"jahresausgleichdrucken", "jahresausgleichdrucken", 0, hoch, {}, 11500, haupt, 0, 400, 600},
+    // The printed grids of the annual overview: salaries with employer cost, and the settings control.
+    {"AG_Übersicht2", "AG_Übersicht2", 39, quer, {}, 16500, fest, 10800, 500, 300},
+    {"kontrolledrucken2", "kontrolledrucken2", 49, quer, {}, 16500, fest, 10800, 500, 300},
 }};
 
 constexpr std::array<Berichtscode, 24> codes{{
