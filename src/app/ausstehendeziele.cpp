@@ -17,8 +17,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
     static const std::vector<Ausstehendesziel> liste = {
         {"druckereinrichtung", berichte},
         {"jahresausgleichdrucken", berichte},
-        {"ansicht", berichte},
-        {"agsicht", berichte},
         {"AG_Übersicht2", berichte},
         {"kontrolledrucken2", berichte},
         {"Kalen", "Kalender und Arbeitszeiterfassung"},

@@ -8,6 +8,7 @@
 #include "app/dialogbriefe_fenster.h"
 #include "app/gehaltsdruckberichte_fenster.h"
 #include "app/hauptfenstersteuerung.h"
+#include "app/jahresblattberichte_fenster.h"
 #include "app/jahresuebersicht_fenster.h"
 #include "app/jahresuebertrag.h"
 #include "app/lohnsteuerberichte_fenster.h"
@@ -560,6 +561,7 @@ void Programm::teileverbinden() {
     seriendruckverbinden(*this);
     bildschirmdruckeintragen(*this);
     dialogbriefeverbinden(*this);
+    jahresblattberichteeintragen(*this);
     katalogeintragen(
         berichte, [this]() -> Vorschaustarter& { return vorschau(); },
         [&r](const std::string& starter, std::function<void()> start) {
