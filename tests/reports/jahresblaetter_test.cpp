@@ -410,8 +410,10 @@ TEST(Jahresblatt, Schlusstext) {
     EXPECT_GT(zweite->y, erste->y);
     a.abrechnungszusatz = std::string(150, ' ');
     const auto ohne = gedruckt(ansicht(tabelle({}), falltexte(), a));
-    EXPECT_FALSE(std::any_of(ohne.texte().begin(), ohne.texte().end(),
-                             [](const Textlauf& l) { return std::abs(l.xzoll() - 0.5) < 1e-3; }));
+    const auto texte = ohne.texte();
+    EXPECT_FALSE(std::any_of(texte.begin(), texte.end(), [](const Textlauf& l) {
+        return std::abs(l.xzoll() - 0.5) < 1e-3;
+    })) << "an empty closing text prints nothing";
 }
 
 // All thirteen pay lines and all sixteen deductions: rows that do not fit go on to a further page below
@@ -513,4 +515,58 @@ TEST(Jahresblatt, MinijobAusDerMonatsrechnung) {
         EXPECT_EQ(brutto[static_cast<std::size_t>(m + 1)],
                   jahresbetrag(Waehrung::voncent(fall.gespeichert(m).werte[22])))
             << m;
+}
+
+// The small job of 450,00 € a month in 2019 without pension top-up, calculated month by month. The
+// employer pays health insurance 13 % flat (§ 249b SGB V) = 58,50, pension insurance 15 % flat
+// (§ 172 Abs. 3 SGB VI) = 67,50, the 2 % flat tax (§ 40a Abs. 2 EStG) = 9,00, U1 0,9 % = 4,05,
+// U2 0,24 % = 1,08 to May and 0,19 % = 0,86 from June (Minijob-Newsletter 5/2019), insolvency levy
+// 0,06 % = 0,27 (Insolvenzgeldumlagesatzverordnung 2019).
+TEST(Jahresblatt, ArbeitgeberaufwandAusDerMonatsrechnung) {
+    Rechenfall fall;
+    fall.jahrrechnen([](Monatsrechnung& m, int) { kleinstjobeinrichten(m, 2); });
+    Stammsatz st = fall.stamm();
+    st.u1pflicht = st.u2pflicht = st.insolvenzgeldpflicht = -1;
+    satzablegen(fall.zustand.dateien.stamm(), 1, st);
+    const std::vector<std::string> kassen(36, std::string(35, ' '));
+    const std::vector<std::string> stellen(122);
+    Jahresladeauftrag l;
+    l.fall = 1;
+    l.arbeitsjahr = 2019;
+    l.insolvenzumlage = 60;
+    l.krankenkassenliste = kassen;
+    l.kostenstellenliste = stellen;
+    const Jahrestabelle t = arbeitgeberaufwandladen(fall.zustand.dateien, l);
+    const Aufzeichnungsflaeche f = gedruckt(agsicht(t, falltexte(), angaben()));
+    struct Zeile {
+        const char* beschriftung;
+        const char* bisMai;
+        const char* abJuni;
+        const char* jahr;
+    };
+    const Zeile zeilen[] = {
+        {"B R U T T O G E H A L T", "450,00", "450,00", "5.400,00"},
+        {"Option 52 + KV-Zusatzb./2 des AG (= 0,45%)", "58,50", "58,50", "702,00"},
+        {"Option 39  ", "67,50", "67,50", "810,00"},
+        {"Vom AG übernommene Steuern", "9,00", "9,00", "108,00"},
+        // 58,50 + 67,50 + 9,00 = 135,00.
+        {"N E B E N K O S T E N :", "135,00", "135,00", "1.620,00"},
+        {"U1 für Entgeltfortzahlung", "4,05", "4,05", "48,60"},
+        // 5 x 1,08 + 7 x 0,86 = 11,42.
+        {"U2 für Mutterschutz", "1,08", "0,86", "11,42"},
+        {"U3 für Insolvenzgeld 0,060 %", "0,27", "0,27", "3,24"},
+        // 450 + 135 + 4,05 + U2 + 0,27; the year 5.400 + 1.620 + 48,60 + 11,42 + 3,24 = 7.083,26.
+        {"G E S A M T K O S T E N", "590,40", "590,18", "7.083,26"},
+    };
+    for (const Zeile& z : zeilen) {
+        const auto gedruckt = zeile(f, z.beschriftung);
+        ASSERT_EQ(gedruckt.size(), 14u) << z.beschriftung;
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_EQ(gedruckt[static_cast<std::size_t>(m)], m <= 5 ? z.bisMai : z.abJuni)
+                << z.beschriftung << " " << m;
+        EXPECT_EQ(gedruckt[13], z.jahr) << z.beschriftung;
+    }
+    // No care or unemployment insurance for a small job: those rows are left out.
+    EXPECT_FALSE(f.textfinden("Option 38  "));
+    EXPECT_FALSE(f.textfinden("Option 40  "));
 }
