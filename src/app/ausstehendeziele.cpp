@@ -16,8 +16,6 @@ constexpr const char* altersteilzeit = "Altersteilzeit";
 const std::vector<Ausstehendesziel>& ausstehendeziele() {
     static const std::vector<Ausstehendesziel> liste = {
         {"druckereinrichtung", berichte},
-        {"ansicht", berichte},
-        {"agsicht", berichte},
         {"Kalen", "Kalender und Arbeitszeiterfassung"},
         {"Arbeitszeit", "Kalender und Arbeitszeiterfassung"},
         {"BDAform.Dienstalter", assistenten},

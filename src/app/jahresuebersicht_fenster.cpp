@@ -90,9 +90,21 @@ void fensterzeigen(Programm& p, QPointer<Jahresübersichtfenster>& offen, int fa
     wege.exportieren = [&p] {
         p.fenster.befehle().ausführen(Befehl::fensteröffnen("export", "Daten exportieren"));
     };
+    // A built printout draws the case and months the window shows into the preview; one not built
+    // yet says so by name.
     wege.drucken = [&p](const Jahresübersichtzustand& ü) {
         const Ansichtsdruck d = ansichtsdruck(ü.ansicht);
-        p.fenster.befehle().ausführen(Befehl::berichtzeigen(d.ziel, d.name, ü.ansicht));
+        const Berichtskatalog::Erstellung* erstellung = p.berichte.finden(d.ziel);
+        if (!erstellung || !vorschaustartfinden(d.ziel)) {
+            p.fenster.befehle().ausführen(Befehl::berichtzeigen(d.ziel, d.name, ü.ansicht));
+            return;
+        }
+        Startvorgaben vorgaben;
+        vorgaben.fall = ü.übersichtsfall;
+        vorgaben.monateeinzeln = ü.monateeinzeln;
+        befehlsgrenze(p.meldungen, [&] {
+            if (auto auftrag = (*erstellung)(vorgaben)) p.vorschau().starten(d.ziel, std::move(*auftrag));
+        });
     };
     wege.beigeschlossen = [&p](const Rechteck& r) {
         Arbeitsstand& s = p.zustand.stand;

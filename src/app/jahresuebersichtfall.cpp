@@ -5,7 +5,9 @@
 #include "casefiles/fallverwaltung.h"
 #include "deductions/zusatzversorgung.h"
 #include "lines/zeilenbeschriftungen.h"
+#include "reports/annual/jahresblaetter.h"
 #include "reports/annual/jahreslader.h"
+#include "reports/preview/drucktexte.h"
 
 #include <algorithm>
 #include <memory>
@@ -171,6 +173,28 @@ Jahresraster einstellungskontrollebilden(Programmzustand& z, const Programmzeile
     Jahresraster raster = einstellungskontrolleanzeigen(tabelle, a);
     raster.tipptext = rastertipptext(ansichteinstellungen);
     return raster;
+}
+
+Jahresblatt jahresblattbilden(Programmzustand& z, const Programmzeilen& hauptzeilen, int ansichtscode,
+                              int fall, bool monateeinzeln, const Uhr& uhr) {
+    Jahresübersichtzustand ü;
+    ü.ansicht = ansichtscode;
+    ü.übersichtsfall = fall;
+    ü.monateeinzeln = monateeinzeln;
+    const Jahresladeauftrag auftrag = ladeauftrag(z, hauptzeilen, ü);
+    const Übersichtsfalltexte texte = übersichtsfalltextebilden(z, hauptzeilen, fall, auftrag.monatsindex);
+    const Einstellungssatz& e = z.stand.akteinstellungssatz;
+    Jahresblattangaben a;
+    a.arbeitsjahr = z.stand.arbeitsjahr;
+    a.monateeinzeln = monateeinzeln;
+    a.dienstherr = e.dienstherr;
+    a.abrechnungsstelle = e.abrechnungsstelle;
+    a.erstelltam = erstelltam(e.vorgabedatum, uhr);
+    a.abrechnungszusatz = e.abrechnungszusatz;
+    a.insolvenzumlage = z.parameter.insolvenzumlage;
+    if (ansichtscode == ansichtarbeitgeberaufwand)
+        return agsicht(arbeitgeberaufwandladen(z.dateien, auftrag), texte, a);
+    return ansicht(monatsgehälterladen(z.dateien, auftrag), texte, a);
 }
 
 Jahresraster jahresansichtbilden(Programmzustand& z, const Programmzeilen& hauptzeilen,

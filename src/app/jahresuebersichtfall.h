@@ -3,11 +3,13 @@
 // overview case's own records. Captions are built on copies of the main window's lists and working
 // arrays, so neither the month the main window shows nor its captions change.
 
+#include "basis/datum.h"
 #include "casefiles/programmzustand.h"
 #include "lines/programmzeilen.h"
 #include "reports/annual/arbeitgeberaufwand.h"
 #include "reports/annual/einstellungskontrolle.h"
 #include "reports/annual/gehaltundaufwand.h"
+#include "reports/annual/jahresblatt.h"
 #include "reports/annual/jahresraster.h"
 #include "reports/annual/jahresuebersicht.h"
 #include "reports/annual/monatsgehaelter.h"
@@ -36,5 +38,11 @@ Jahresraster einstellungskontrollebilden(Programmzustand& zustand, const Program
 Jahresraster jahresansichtbilden(Programmzustand& zustand, const Programmzeilen& hauptzeilen,
                                  const Jahresübersichtzustand& übersicht, int gitterhöhe,
                                  int bildschirmbreite);
+
+// The printed sheet of view 40 (monthly salaries) or 41 (employer cost) of case `fall`, months
+// single or accumulated, read from the case's stored months with the print settings of the user
+// area; the date is today's of `uhr` unless the settings preset one. Any other view gives view 40's.
+Jahresblatt jahresblattbilden(Programmzustand& zustand, const Programmzeilen& hauptzeilen, int ansichtscode,
+                              int fall, bool monateeinzeln, const Uhr& uhr);
 
 } // namespace verdanto

@@ -9,6 +9,7 @@
 #include "app/gehaltsdruckberichte_fenster.h"
 #include "app/hauptfenstersteuerung.h"
 #include "app/jahresrasterdrucke_fenster.h"
+#include "app/jahresblattberichte_fenster.h"
 #include "app/jahresuebersicht_fenster.h"
 #include "app/jahresuebertrag.h"
 #include "app/lohnsteuerberichte_fenster.h"
@@ -560,6 +561,7 @@ void Programm::teileverbinden() {
     bildschirmdruckeintragen(*this);
     dialogbriefeverbinden(*this);
     jahresrasterdruckeeintragen(*this);
+    jahresblattberichteeintragen(*this);
     katalogeintragen(
         berichte, [this]() -> Vorschaustarter& { return vorschau(); },
         [&r](const std::string& starter, std::function<void()> start) {

@@ -8,6 +8,7 @@
 #include "app/jahresuebersichtfall.h"
 #include "basis/satzdatei.h"
 #include "basis/textfeld.h"
+#include "basis/zeichenflaecheaufzeichnung.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/fallverwaltung.h"
 #include "casefiles/fallzuruecksetzen.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/textfeld.h"
 #include "reports/annual/jahresuebersicht_fenster.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/batch/serienlauf.h"
 
 #include <QPushButton>
 
@@ -33,6 +35,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace verdanto {
 namespace {
@@ -579,19 +582,104 @@ TEST_F(Jahresuebersichttest, AndereAnsichten) {
     EXPECT_EQ(z.rechnung.zeilenauswahl[20], 6);
 }
 
-// The print and export buttons of the monthly salaries say by name that they are not built yet;
-// help goes through the link router.
-TEST_F(Jahresuebersichttest, DruckenUndExportNochNichtVerfuegbar) {
-    Jahresübersichtfenster& f = öffnen();
-    for (const char* knopf : {"SSCommand3", "SSCommand2"}) {
+// "Drucken" of the monthly salaries (view 40) and of the employer cost (view 41) opens the sheet of
+// the case and months the window shows in the landscape preview, which prints it; export says by
+// name that it is not built yet; help goes through the link router.
+TEST_F(Jahresuebersichttest, DruckenOeffnetDieVorschau) {
+    std::filesystem::create_directories("/tmp/h35a");
+    const auto drucken = [&](Jahresübersichtfenster& f, const char* titel, const std::string& name) {
         meldungen.aufrufe.clear();
-        knopfklicken(f, knopf);
-        ASSERT_FALSE(meldungen.aufrufe.empty()) << knopf;
-        EXPECT_NE(meldungen.aufrufe.back().text.find("noch nicht verfügbar"), std::string::npos);
-    }
+        knopfklicken(f, "SSCommand3");
+        Druckvorschau* vorschau = programm->vorschau().vorschau();
+        if (!vorschau) {
+            ADD_FAILURE() << "keine Vorschau: " << meldungen.letztertext();
+            return std::string();
+        }
+        EXPECT_TRUE(meldungen.aufrufe.empty()) << meldungen.letztertext();
+        EXPECT_TRUE(vorschau->isVisible());
+        EXPECT_EQ(vorschau->titel(), titel);
+        EXPECT_EQ(programm->drucker().ausrichtung(), Ausrichtung::querformat);
+        vorschau->grab().save(QString::fromStdString("/tmp/h35a/" + name + "_vorschau.png"));
+        const std::string pdf = "/tmp/h35a/" + name + ".pdf";
+        std::filesystem::remove(pdf);
+        programm->drucker().dateiausgabe(pdf);
+        klicken(*vorschau->findChild<QPushButton*>("Command1"));
+        ereignisseabarbeiten();
+        EXPECT_TRUE(std::filesystem::exists(pdf));
+        // Printing shows nothing again: the preview is gone, not reopened with an empty page.
+        EXPECT_FALSE(programm->vorschau().vorschau() && programm->vorschau().vorschau()->isVisible());
+        test::pdfseitenbilder(pdf);
+        return test::pdftext(pdf);
+    };
+
+    // Case 2 accumulated: gross pay 3.000,00 + m cents in month m, so December holds
+    // 12 x 3.000,00 + (1 + ... + 12) cents = 36.000,78.
+    Jahresübersichtfenster& f = öffnen();
+    schritt(f, true);
+    knopfklicken(f, "SSCommand4");
+    ASSERT_EQ(f.zustand().übersichtsfall, 2);
+    ASSERT_FALSE(f.zustand().monateeinzeln);
+    const std::string gehälter = drucken(f, "Monatsgehälter", "ansicht");
+    EXPECT_NE(gehälter.find("ZWEITER FALL - Monatsgehälter"), std::string::npos) << gehälter;
+    EXPECT_NE(gehälter.find("(akkumuliert) in EURO"), std::string::npos);
+    EXPECT_NE(gehälter.find("36.000,78"), std::string::npos);
+    EXPECT_NE(gehälter.find("Entg.Gruppe"), std::string::npos);
+
+    klicken("extra48");
+    ereignisseabarbeiten();
+    ASSERT_NE(übersicht(), nullptr);
+    Jahresübersichtfenster& agf = *übersicht();
+    EXPECT_EQ(agf.zustand().ansicht, 41);
+    if (agf.zustand().übersichtsfall != 2) schritt(agf, true);
+    ASSERT_EQ(agf.zustand().übersichtsfall, 2);
+    // The window keeps accumulating; back to single months.
+    ASSERT_FALSE(agf.zustand().monateeinzeln);
+    knopfklicken(agf, "SSCommand4");
+    ASSERT_TRUE(agf.zustand().monateeinzeln);
+    const std::string aufwand = drucken(agf, "Arbeitgeberaufwand", "agsicht");
+    EXPECT_NE(aufwand.find("für ZWEITER FALL"), std::string::npos) << aufwand;
+    EXPECT_NE(aufwand.find("(Monate einzeln) in EURO"), std::string::npos);
+    EXPECT_NE(aufwand.find("3.000,12"), std::string::npos);  // December's gross pay
+    EXPECT_NE(aufwand.find("36.000,78"), std::string::npos); // the year
+    // pdftotext closes up the letter-spaced total.
+    EXPECT_NE(aufwand.find("GESAMTKOSTEN"), std::string::npos);
+
     meldungen.aufrufe.clear();
-    knopfklicken(f, "SSCommand5");
+    knopfklicken(agf, "SSCommand2");
+    ASSERT_FALSE(meldungen.aufrufe.empty());
+    EXPECT_NE(meldungen.aufrufe.back().text.find("noch nicht verfügbar"), std::string::npos);
+    meldungen.aufrufe.clear();
+    knopfklicken(agf, "SSCommand5");
     EXPECT_FALSE(meldungen.aufrufe.empty() && geöffneteseiten.empty());
+}
+
+// A batch draws the sheets by case number and mode, with no overview window open and the main window
+// left on its case: the title follows the mode it is drawn with.
+TEST_F(Jahresuebersichttest, SerienblattOhneFenster) {
+    ASSERT_EQ(übersicht(), nullptr);
+    for (const auto& [starter, einzeln, titel] :
+         {std::tuple{"ansicht", false, "ZWEITER FALL - Monatsgehälter   2 0 1 9   (akkumuliert) in EURO"},
+          std::tuple{"agsicht", false,
+                     "A R B E I T G E B E R A U F W A N D   2 0 1 9   (akkumuliert) in EURO"},
+          std::tuple{"agsicht", true,
+                     "A R B E I T G E B E R A U F W A N D   2 0 1 9   (Monate einzeln) in EURO"}}) {
+        const Berichtskatalog::Erstellung* erstellung = programm->berichte.finden(starter);
+        ASSERT_NE(erstellung, nullptr) << starter;
+        Startvorgaben v;
+        v.fall = 2;
+        v.monateeinzeln = einzeln;
+        const auto auftrag = (*erstellung)(v);
+        ASSERT_TRUE(auftrag);
+        Aufzeichnungsflaeche f;
+        auftrag->bericht(f);
+        EXPECT_TRUE(f.textfinden(titel)) << starter;
+        EXPECT_EQ(programm->zustand.stand.fallnummer, 1);
+    }
+    // The batch kind "annual sheets, accumulated" (6) over cases 1 and 2 finds both in the catalogue.
+    const Serienplan plan = serienplanen(6, 1, 2, 1, 12, false);
+    ASSERT_EQ(plan.posten.size(), 2u);
+    for (const Serienposten& p : plan.posten)
+        EXPECT_NE(programm->berichte.finden(serienstarter(p.berichtscode)), nullptr);
 }
 
 // Esc in the overview also ends the keyboard command mode of the main window.

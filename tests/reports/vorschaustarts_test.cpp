@@ -54,6 +54,9 @@ TEST(Vorschaustarts, JederStarterMitSeinerZeile) {
         {"jahresausgleichdrucken", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 600},
         {"AG_Übersicht2", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
         {"kontrolledrucken2", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
+        // The annual sheets: landscape over the main window, 16500 twips wide, its height.
+        {"ansicht", quer, {}, 16500, Vorschauhöhe::hauptfenster, 0, 300, 100},
+        {"agsicht", quer, {}, 16500, Vorschauhöhe::hauptfenster, 0, 300, 100},
     };
     EXPECT_EQ(vorschaustarts().size(), std::size(zeilen));
     for (const Zeile& z : zeilen) {

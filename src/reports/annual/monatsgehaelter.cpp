@@ -69,11 +69,15 @@ void betragszeile(Jahresraster& r, const Jahrestabelle& t, int rasterzeile, int 
         r.zelle(rasterzeile, c).text = jahresbetrag(t.wert(c, tabellenzeile));
 }
 
+std::string monatskopf(int monat) {
+    static constexpr const char* monate[] = {"JAN.", "FEB.", "MÄRZ", "APRIL", "MAI",  "JUNI",
+                                             "JULI", "AUG.", "SEP.", "OKT.",  "NOV.", "DEZ."};
+    return monat >= 1 && monat <= 12 ? monate[monat - 1] : "";
+}
+
 void monatsköpfe(Jahresraster& r, int arbeitsjahr) {
-    const char* monate[] = {"JAN.", "FEB.", "MÄRZ", "APRIL", "MAI",  "JUNI",
-                            "JULI", "AUG.", "SEP.", "OKT.",  "NOV.", "DEZ."};
     for (int c = 1; c <= 12; ++c)
-        r.zelle(0, c).text = monate[c - 1];
+        r.zelle(0, c).text = monatskopf(c);
     r.zelle(0, 13).text = std::to_string(arbeitsjahr);
     for (int c = 1; c <= Jahrestabelle::jahresspalte; ++c)
         r.zelle(0, c).ausrichtung = Rasterausrichtung::mitte;
@@ -95,25 +99,18 @@ void mittelteilatitel(Jahresraster& r, const std::string& zeile23text) {
         r.zelle(mitteoben + 1 + i, 0).text = titel[i];
 }
 
+std::optional<Verhältnistitel> verhältnistitel(int dv) {
+    if (dv >= 0 && dv <= 9) return Verhältnistitel{"Bes.Gruppe", "DA-Stufe", "Fam.Z.Stufe"};
+    if (dv >= 10 && dv <= 27) return Verhältnistitel{"Entg.Gruppe", "Entgeltstufe", "Besitzstand für Kinder"};
+    if (dv >= 28 && dv <= 32) return Verhältnistitel{"Verg.Gruppe", "Altersstufe", "Ortsz.-Stufe"};
+    if (dv >= 33 && dv <= 35) return Verhältnistitel{"Lohngruppe", "Lohnstufe", "Kinderzuschl."};
+    if (dv == 36 || dv == 37) return Verhältnistitel{"Verg.Gruppe", "Altersstufe", "Verh.Z."};
+    if (dv > 37) return Verhältnistitel{"Verg.Gruppe", "Altersstufe", ""};
+    return std::nullopt;
+}
+
 void mittelteilbtitel(Jahresraster& r, int dv) {
-    struct Titel {
-        const char* gruppe;
-        const char* stufe;
-        const char* familie;
-    };
-    std::optional<Titel> t;
-    if (dv >= 0 && dv <= 9)
-        t = Titel{"Bes.Gruppe", "DA-Stufe", "Fam.Z.Stufe"};
-    else if (dv >= 10 && dv <= 27)
-        t = Titel{"Entg.Gruppe", "Entgeltstufe", "Besitzstand für Kinder"};
-    else if (dv >= 28 && dv <= 32)
-        t = Titel{"Verg.Gruppe", "Altersstufe", "Ortsz.-Stufe"};
-    else if (dv >= 33 && dv <= 35)
-        t = Titel{"Lohngruppe", "Lohnstufe", "Kinderzuschl."};
-    else if (dv == 36 || dv == 37)
-        t = Titel{"Verg.Gruppe", "Altersstufe", "Verh.Z."};
-    else if (dv > 37)
-        t = Titel{"Verg.Gruppe", "Altersstufe", ""};
+    const std::optional<Verhältnistitel> t = verhältnistitel(dv);
     // A relation no row knows leaves the three captions empty rather than showing part A's.
     r.zelle(mitteoben, 0).text = t ? t->gruppe : "";
     r.zelle(mitteoben + 1, 0).text = t ? t->stufe : "";

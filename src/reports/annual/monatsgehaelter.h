@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ std::string jahresbetrag(Waehrung wert);
 // What the views with months in columns share: the month headings of row 0, a row of amounts in
 // columns 1 to 13, and the captions of the program lines (the change mark, trimmed, directly before
 // the option text), with the variants of lines 11 and 41; rows 1 to 13 hold pay lines 7 to 19.
+// The heading of month 1..12 ("JAN.", "MÄRZ", ...); empty outside.
+std::string monatskopf(int monat);
 void monatsköpfe(Jahresraster& raster, int arbeitsjahr);
 void betragszeile(Jahresraster& raster, const Jahrestabelle& tabelle, int rasterzeile, int tabellenzeile);
 std::string zeilenvermerk(const Jahrestabelle& tabelle, int line);
@@ -68,6 +71,15 @@ std::string optionsbeschriftung(const Jahrestabelle& tabelle, const Übersichtsf
 std::string zeile11beschriftung(const Jahrestabelle& tabelle, const Übersichtsfalltexte& texte);
 std::string zeile41beschriftung(const Jahrestabelle& tabelle, const Übersichtsfalltexte& texte);
 void bezügebeschriften(Jahresraster& raster, const Jahrestabelle& tabelle, const Übersichtsfalltexte& texte);
+
+// The captions of grade, step and family level by the employment relation; nullopt for a relation
+// below 0.
+struct Verhältnistitel {
+    const char* gruppe;
+    const char* stufe;
+    const char* familie;
+};
+std::optional<Verhältnistitel> verhältnistitel(int dienstverhältnis);
 
 // The middle part, rows 17 to 24 of the views with months in columns.
 void mittelteilatitel(Jahresraster& raster, const std::string& zeile23text);

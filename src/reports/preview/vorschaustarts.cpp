@@ -13,7 +13,7 @@ constexpr auto fest = Vorschauhöhe::fest;
 constexpr auto haupt = Vorschauhöhe::hauptfenster;
 constexpr auto schirm = Vorschauhöhe::bildschirm;
 
-constexpr std::array<Vorschaustart, 29> starts{{
+constexpr std::array<Vorschaustart, 31> starts{{
     {"beitragsjahr", "beitragsjahresnachweis", 57, quer, {}, 16500, fest, 10800, 1400, 300},
     {"Bundesknappschaftvorspann", "bundesknappschaft", 51, quer, {}, 15800, fest, 10800, 500, 400},
     {"jahreslohnsteuer", "jahreslohnsteuernachweis", 44, quer, {}, 16500, fest, 12000, 800, 400},
@@ -55,6 +55,9 @@ constexpr std::array<Vorschaustart, 29> starts{{
     // The printed grids of the annual overview: salaries with employer cost, and the settings control.
     {"AG_Übersicht2", "AG_Übersicht2", 39, quer, {}, 16500, fest, 10800, 500, 300},
     {"kontrolledrucken2", "kontrolledrucken2", 49, quer, {}, 16500, fest, 10800, 500, 300},
+    // The annual sheets of a case: monthly salaries and employer cost.
+    {"ansicht", "ansicht", 40, quer, {}, 16500, haupt, 0, 300, 100},
+    {"agsicht", "agsicht", 41, quer, {}, 16500, haupt, 0, 300, 100},
 }};
 
 constexpr std::array<Berichtscode, 24> codes{{
