@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace verdanto::test {
 namespace {
@@ -21,12 +22,25 @@ void angestellterinatz(Monatsrechnung& m, int) {
     wahl(m, 37, 3);
 }
 
+// `n` records of the tariff table, every field `wert` cents.
+void tariftabelleschreiben(const std::filesystem::path& pfad, int n, std::int32_t wert) {
+    std::ofstream aus(pfad, std::ios::binary);
+    for (int i = 0; i < n * 5; ++i)
+        for (int b = 0; b < 4; ++b)
+            aus.put(static_cast<char>(static_cast<std::uint32_t>(wert) >> (8 * b)));
+}
+
+// The year's percentage of the employees (90) sets the tariff minimum, not the civil servants' 83 of
+// the month: 5.000,00 as 83 % is 6.024,10 full, 90 % of it 5.421,6867 -> 5.421,69.
 TEST(Atzblattquelle, RechnetAufKopienUndLaesstDenMonatStehen) {
     Rechenfall fall;
     Altersteilzeitdienst dienst;
     fall.rechendienste.hinzufügen(dienst);
-    fall.monatrechnen(5, angestellterinatz);
+    tariftabelleschreiben(fall.ordner.pfad() / "Texte" / "MNET2.txt", 4000, 500000);
     fall.zustand.parameter.atzvorgabeprozent = 90;
+    fall.monatrechnen(5, angestellterinatz);
+    ASSERT_EQ(fall.zustand.rechnung.atzprozent, 83);
+    EXPECT_EQ(fall.rechner.stand().arbeitstabelle[atztarifmindest][34], Waehrung::vonganz(542169));
 
     const Monatsrechnung vorher = fall.zustand.rechnung;
     const Arbeitstabelle tabellevorher = fall.rechner.stand().arbeitstabelle;
@@ -42,7 +56,7 @@ TEST(Atzblattquelle, RechnetAufKopienUndLaesstDenMonatStehen) {
     EXPECT_EQ(q.tabelle, tabellevorher);
     EXPECT_GT(q.tabelle[atztarifbasis][32], Waehrung{});
     EXPECT_EQ(q.prozent, 90);
-    EXPECT_FALSE(q.tariftabelle) << "no MNET2.txt in the data folder";
+    EXPECT_TRUE(q.tariftabelle);
     EXPECT_FALSE(q.gesetztabelle);
     EXPECT_EQ(q.zeilenauswahl[22], 2);
     EXPECT_EQ(q.beschriftungen.at(53), "Zeile 53");
