@@ -40,6 +40,7 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 300", teilzeit},
         {"Seite 66", "Zusatzversorgung"},
         {"Seite 83", altersteilzeit},
+        {"FlexTV", altersteilzeit},
         {"atzprogression", altersteilzeit},
         {"atzhinweisdrucken", altersteilzeit},
         {"Seite 200", altersteilzeit},
