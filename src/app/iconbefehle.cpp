@@ -180,14 +180,16 @@ Befehl icon42(const Iconlage& l) {
     const int r = l.dienstverhältnis;
     if (zwischen(r, 0, 4) || r == 6 || r == 7) return Befehl::seiteöffnen(200);
     if (r == 5) return Befehl::keiner();
+    // Line 22: the two phases of the tariff model open the sheet, the statute's block model is not
+    // calculated, the flexible models have their report.
     switch (l.wahl22) {
-    case 0:
-    case 1:
-        return Befehl::seiteöffnen(199);
     case 2:
-        return meldung("Die Berechnung nach AltTZG wird erst in der Version 2014 bereitgestellt.", "Sorry");
     case 3:
+        return Befehl::seiteöffnen(199);
     case 4:
+        return meldung("Die Berechnung nach AltTZG wird erst in der Version 2014 bereitgestellt.", "Sorry");
+    case 5:
+    case 6:
         return Befehl::berichtzeigen("FlexTV", "Altersteilzeit nach Tarifvertrag", 42);
     default:
         return Befehl::keiner();

@@ -6,6 +6,8 @@
 #include "app/hauptfenster_fenster.h"
 #include "app/tablettanbindung_fenster.h"
 #include "assistants/parttimeretirement/altersteilzeitdienst.h"
+#include "assistants/parttimeretirement/atzblattseite.h"
+#include "assistants/parttimeretirement/atzgehaltdruck.h"
 #include "calc/monatsrechner.h"
 #include "calc/rechendienstliste.h"
 #include "casefiles/programmzustand.h"
@@ -121,6 +123,12 @@ struct Programm {
     Linkumfeld linkumfeld() const;
     std::unique_ptr<Jahresentgeltumgebung> jahresentgelt;
     std::unique_ptr<Stammdatenumgebung> stammdaten;
+    // Page 199, the employees' part-time-retirement sheet.
+    std::unique_ptr<Atzblattumgebung> atzblatt;
+    // The sheet's pay printout as its button handed it over last.
+    std::shared_ptr<const Atzgehaltdruck> atzgehaltdruck;
+    // Closes the progression window of part-time retirement (empty while it is not built).
+    std::function<void()> atzprogressionschließen;
 };
 
 } // namespace verdanto

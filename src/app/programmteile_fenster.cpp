@@ -2,6 +2,7 @@
 // and the register entries that the menus, the toolbar and the keyboard commands name get their
 // implementations.
 
+#include "app/atzblatt_fenster.h"
 #include "app/befehle_fenster.h"
 #include "app/beitragsnachweise_fenster.h"
 #include "app/bildschirmdruck_fenster.h"
@@ -562,6 +563,7 @@ void Programm::teileverbinden() {
     dialogbriefeverbinden(*this);
     jahresrasterdruckeeintragen(*this);
     jahresblattberichteeintragen(*this);
+    atzberichteeintragen(*this);
     katalogeintragen(
         berichte, [this]() -> Vorschaustarter& { return vorschau(); },
         [&r](const std::string& starter, std::function<void()> start) {
@@ -607,6 +609,8 @@ void Programm::teileverbinden() {
     });
 
     kassenfensterverbinden(*this);
+    // After the insurer windows: its close on a switch comes before theirs.
+    atzblattverbinden(*this);
 }
 
 } // namespace verdanto

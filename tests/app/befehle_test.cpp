@@ -554,8 +554,6 @@ TEST(Iconbefehle, IndexRelationZustand) {
         {41, lage(10), "Link 159 Index"},
         {42, lage(0), "Seite 200"},
         {42, lage(5), "keine"},
-        {42, lage(10), "Seite 199"},
-        {42, atz3, "Bericht FlexTV 42"},
         {42, jahr, "Meldung Sorry: Diese Funktion steht für das Jahresgehalt nicht zur Verfügung"},
         {45, lage(10), "Ablauf bruttosucheöffnen"},
         {45, jahr,
@@ -582,6 +580,22 @@ TEST(Iconbefehle, IndexRelationZustand) {
         "klicken.");
     EXPECT_EQ(iconbefehl(18, lage(3, 4)).offenesfenster, 8);
     EXPECT_EQ(iconbefehl(18, lage(12, 0)).offenesfenster, 0);
+}
+
+// Icon 42 of an employee (relation 10) by the option of line 22: the tariff phases open the sheet,
+// the statute's block model is refused, the flexible models show their report.
+TEST(Iconbefehle, Icon42NachZeile22) {
+    const std::string sorry =
+        "Meldung Sorry: Die Berechnung nach AltTZG wird erst in der Version 2014 bereitgestellt.";
+    const std::pair<int, std::string> tabelle[] = {
+        {0, "keine"},      {1, "keine"}, {2, "Seite 199"},          {3, "Seite 199"},
+        {4, sorry},        {5, "Bericht FlexTV 42"}, {6, "Bericht FlexTV 42"}, {7, "keine"},
+    };
+    for (const auto& [option, erwartet] : tabelle) {
+        Iconlage l = lage(10);
+        l.wahl22 = option;
+        EXPECT_EQ(icon(42, l), erwartet) << "line 22 option " << option;
+    }
 }
 
 TEST(Iconbefehle, TippsNachVerhaeltnis) {

@@ -5,7 +5,9 @@
 #include "basis/zahltext.h"
 #include "basis/zahlziffern.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace verdanto {
@@ -16,7 +18,7 @@ constexpr Farbwert weiß = rgbfarbe(255, 255, 255);
 constexpr Farbwert gelb = rgbfarbe(255, 255, 0);
 constexpr Farbwert magenta = rgbfarbe(255, 0, 255);
 constexpr Farbwert grün = rgbfarbe(0, 255, 0);
-constexpr Farbwert rot = rgbfarbe(255, 0, 0);
+constexpr Farbwert rot = rgbfarbe(255, 0, 0); // also the statute sheet's highlight
 
 // Grid data columns and the table column each shows.
 constexpr int datenspalten[9] = {3, 4, 5, 7, 8, 9, 11, 12, 13};
@@ -214,14 +216,21 @@ std::string durch83(Waehrung cent) {
 
 class Blattbau {
 public:
-    explicit Blattbau(const Atzblattquelle& q) : q_(q) {}
+    Blattbau(const Atzblattquelle& q, bool gesetz) : q_(q), gesetz_(gesetz) {
+        b_.gesetz = gesetz;
+        b_.spalten = gesetz ? 10 : atzblattspalten;
+        if (gesetz) b_.zweiterknopf = "Zusätzl.RV-Beiträge";
+    }
 
     Atzblatt bauen() {
         grundformat();
         kopf();
         zeilennummern();
         beschriftungen();
-        werte();
+        if (gesetz_)
+            gesetzwerte();
+        else
+            werte();
         sonderfälle();
         return b_;
     }
@@ -263,16 +272,20 @@ private:
             z(r, c).text = text;
     }
 
+    int letztespalte() const { return b_.spalten - 1; }
+
     void grundformat() {
         b_.spaltenbreiten = {0.025, 0.23,  0.02,  0.084, 0.045, 0.084, 0.002, 0.083,
                              0.083, 0.083, 0.002, 0.084, 0.084, 0.084, 0.0};
+        for (int c = b_.spalten; c < atzblattspalten; ++c)
+            b_.spaltenbreiten[static_cast<std::size_t>(c)] = 0.0;
         b_.zeilenhöhen.fill(Atzblatt::standardhöhe);
         b_.zeilenhöhen[0] = 330;
         for (int r : {1, 21, 23, 33, 44, 48})
             b_.zeilenhöhen[static_cast<std::size_t>(r)] = 15;
         b_.zeilenhöhen[50] = 0;
         for (int r = 0; r < atzblattzeilen; ++r)
-            for (int c = 0; c < atzblattspalten; ++c) {
+            for (int c = 0; c < b_.spalten; ++c) {
                 Gitterzelle& zelle = z(r, c);
                 zelle.größe = 8;
                 zelle.hintergrund = (r <= 7 || c <= 2) ? q_.festfarbe : weiß;
@@ -284,7 +297,7 @@ private:
                 }
             }
         for (int r = 8; r <= 49; ++r)
-            for (int c = 3; c <= 13; ++c)
+            for (int c = 3; c <= letztespalte(); ++c)
                 if (c != 6 && c != 10) z(r, c).hintergrund = c <= 5 ? weiß : c <= 9 ? gelb : q_.tariffarbe;
         for (int r = 0; r <= 7; ++r)
             b_.verbinden[static_cast<std::size_t>(r)] = true;
@@ -294,21 +307,23 @@ private:
 
     void kopf() {
         const int p = q_.prozent;
-        b_.titel = p == 83 ? "Altersteilzeitgehalt nach dem TV ATZ vom 5.5.1998 i.d.F. vom 15.3.1999"
-                           : "Altersteilzeitgehalt mit Mindestnettogehalt von " + prozenttext(p) + " %";
+        b_.titel = gesetz_   ? "Altersteilzeitgehalt nach dem AltTZG"
+                   : p == 83 ? "Altersteilzeitgehalt nach dem TV ATZ vom 5.5.1998 i.d.F. vom 15.3.1999"
+                             : "Altersteilzeitgehalt mit Mindestnettogehalt von " + prozenttext(p) + " %";
         for (int c = 0; c <= 2; ++c) {
             z(0, c) = Gitterzelle{std::string(7, ' ') + cap(0), weiß, textschwarz, true, 10};
             for (int r = 2; r <= 7; ++r)
                 z(r, c).hintergrund = weiß;
         }
-        for (int c = 3; c <= 13; ++c) {
+        const int ende = std::min(letztespalte(), 13);
+        for (int c = 3; c <= ende; ++c) {
             Gitterzelle& t = z(0, c);
             t.text = b_.titel;
             t.fett = true;
             t.größe = 12;
             t.mitte = true;
         }
-        quer(1, 0, 13, " ");
+        quer(1, 0, ende, " ");
         const std::string neun(9, ' ');
         quer(2, 0, 2, neun + cap(5));
         quer(3, 0, 2, neun + trim(cap(50)) + "   " + trim(cap(51)));
@@ -318,15 +333,15 @@ private:
         quer(7, 0, 2, neun + arbeitnehmeranteil(wahl(41)));
 
         quer(2, 3, 5, "G   E   H   A   L   T");
-        quer(2, 7, 13, " N    E    B    E    N    R    E    C    H    N    U    N    G    E    N");
-        for (int c = 3; c <= 13; ++c)
+        quer(2, 7, ende, " N    E    B    E    N    R    E    C    H    N    U    N    G    E    N");
+        for (int c = 3; c <= ende; ++c)
             z(2, c).fett = true;
         spalten(3, {"für Arbeit", "Teil-", "für "});
         spalten(4, {"in bisherigem", "zeit", "Alters-"});
         spalten(5, {"Umfang", "Anteil", "teilzeit-"});
         spalten(6, {"(\"Vollzeit\")", "in %", "arbeit"});
         quer(3, 7, 9, "nach dem Altersteilzeitgesetz (AtG)");
-        quer(3, 11, 13, "nach dem Tarifvertrag über Teilzeitarbeit (TV ATZ)");
+        if (!gesetz_) quer(3, 11, 13, "nach dem Tarifvertrag über Teilzeitarbeit (TV ATZ)");
         const std::string erh = "Erh.a." + prozenttext(p) + "% d.Vollzeit-Nettoentgelts";
         nebenköpfe(4, {"20 % -", "Erh.a.70% d.Vollzeit-Nettoentgelts", "Erh.a.70% d.Vollzeit-Nettoentgelts",
                        wahl(4) == 32 ? "34 % -" : "20 % -", erh, erh});
@@ -347,7 +362,7 @@ private:
     }
     void nebenköpfe(int r, std::array<std::string, 6> texte) {
         constexpr int cs[6] = {7, 8, 9, 11, 12, 13};
-        for (std::size_t i = 0; i < 6; ++i)
+        for (std::size_t i = 0; i < (gesetz_ ? 3U : 6U); ++i)
             z(r, cs[i]).text = texte[i];
     }
 
@@ -468,7 +483,59 @@ private:
         if (wahl(18) < 7) z(19, 4).text = "Ber.";
     }
 
+    // The statute's sheet: every value of columns 3..9, then the cells it empties and recolours.
+    void gesetzwerte() {
+        constexpr int spalten[6] = {3, 4, 5, 7, 8, 9};
+        const auto werteinzeile = [&](int r, int tabellenzeile) {
+            for (std::size_t i = 0; i < 6; ++i)
+                z(r, spalten[i]).text = euro(wert(tabellenspalten[i], tabellenzeile));
+        };
+        for (int r = 8; r <= 20; ++r) {
+            werteinzeile(r, r - 8);
+            z(r, 4).text = anteil(wert(2, r - 8));
+        }
+        werteinzeile(22, 13);
+        for (int r = 24; r <= 32; ++r)
+            werteinzeile(r, r - 10);
+        for (int r = 34; r <= 41; ++r)
+            werteinzeile(r, r - 11);
+        werteinzeile(42, 37);
+        z(42, 8).text.clear();
+        werteinzeile(43, 31);
+        for (int r = 45; r <= 47; ++r)
+            werteinzeile(r, r - 13);
+        werteinzeile(49, 35);
+
+        const auto setzen = [&](int c, int von, int bis, const char* text, std::optional<Farbwert> farbe) {
+            for (int r = von; r <= bis; ++r) {
+                if (text) z(r, c).text = text;
+                if (farbe) z(r, c).hintergrund = *farbe;
+            }
+        };
+        const std::optional<Farbwert> bleibt;
+        setzen(3, 45, 49, " ", bleibt);
+        setzen(4, 22, 49, " ", weiß);
+        for (int c : {3, 4, 5, 9})
+            setzen(c, 32, 32, "", weiß);
+        setzen(7, 25, 25, " ", weiß);
+        setzen(7, 30, 30, " ", weiß);
+        setzen(7, 33, 43, " ", weiß);
+        setzen(7, 46, 49, " ", bleibt);
+        setzen(7, 46, 50, nullptr, weiß);
+        setzen(8, 45, 45, "", weiß);
+        setzen(8, 34, 45, nullptr, weiß);
+        setzen(8, 47, 49, nullptr, weiß);
+        setzen(8, 49, 49, "", bleibt);
+        setzen(9, 47, 47, "", weiß);
+        setzen(5, 45, 46, nullptr, rot);
+        setzen(5, 47, 47, nullptr, weiß);
+        setzen(5, 49, 49, nullptr, grün);
+        setzen(7, 45, 45, nullptr, rot);
+        setzen(9, 46, 46, nullptr, rot);
+    }
+
     const Atzblattquelle& q_;
+    const bool gesetz_;
     Atzblatt b_;
 };
 
@@ -493,7 +560,12 @@ bool atzblattkategoriezeile(int gridzeile) {
 }
 
 Atzblatt atztvblattaufbauen(const Atzblattquelle& q) {
-    return Blattbau(q).bauen();
+    if (q.zeilenauswahl[22] == 4) return atzgesetzblattaufbauen(q);
+    return Blattbau(q, false).bauen();
+}
+
+Atzblatt atzgesetzblattaufbauen(const Atzblattquelle& q) {
+    return Blattbau(q, true).bauen();
 }
 
 bool atzblattprozentsetzen(Atzblattquelle& q, int prozent) {

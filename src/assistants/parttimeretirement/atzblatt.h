@@ -33,6 +33,12 @@ struct Atzblattquelle {
 
 struct Atzblatt {
     std::string titel;
+    // The statute's sheet (line 22 option 4): columns 0..9 only, no tariff block.
+    bool gesetz = false;
+    int spalten = atzblattspalten;
+    // Caption of the button beside "Progression": the tariff sheet's refunds or the statute's
+    // additional pension contributions.
+    std::string zweiterknopf = "Erstattungen";
     std::array<std::array<Gitterzelle, atzblattspalten>, atzblattzeilen> zellen{};
     std::array<bool, atzblattzeilen> verbinden{}; // equal neighbours of the row shown as one cell
     // Twips; `standardhöhe` marks the rows that share the height the view computes from its grid.
@@ -60,8 +66,10 @@ bool atzblattkategoriezeile(int gridzeile);
 // A click from this grid row on closes the sheet.
 inline constexpr int atzblattschließzeile = 21;
 
-// The tariff sheet of a month in a tariff phase.
+// The sheet of the month: the tariff sheet, or the statute's sheet when line 22 holds option 4.
 Atzblatt atztvblattaufbauen(const Atzblattquelle& q);
+// The statute's sheet: 10 columns, the statute's values only.
+Atzblatt atzgesetzblattaufbauen(const Atzblattquelle& q);
 
 // The sheet's trial percentage: rows 32..35 of the tariff columns and the total top-up of the copy
 // follow it; the month is not touched. Values outside 70..100 change nothing (false).

@@ -44,7 +44,9 @@ public:
         mindestlauf(5);
         const bool tarifwert = mindestlauf(8);
 
-        atzaufstockungsergebnis(t_, l_.rechnung().atzprozent, l_.dienstverhältnis(), l_.wahl(22), tarifwert);
+        // The employees' guaranteed percentage is the year's; `atzprozent` is the civil servants'.
+        atzaufstockungsergebnis(t_, l_.parameter().atzvorgabeprozent, l_.dienstverhältnis(), l_.wahl(22),
+                                tarifwert);
         const Jahresparameter& p = l_.parameter();
         const auto bbgrv = static_cast<std::int64_t>(p.bbgrv.at(l_.rechnung().ostgebiet == 1 ? 1 : 0));
         atzrentenblockberechnen(t_, bbgrv, p.rvsatz, atzvormonatelesen(l_));

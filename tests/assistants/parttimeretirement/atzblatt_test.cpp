@@ -248,5 +248,73 @@ TEST_F(Blatt, ProbeprozentsatzNurImBlatt) {
     EXPECT_EQ(b.text(0, 3), "Altersteilzeitgehalt mit Mindestnettogehalt von 90 %");
 }
 
+// Line 22 option 4: the statute's sheet, 10 columns, its own title and button, and the cells the
+// statute shows (1) or leaves empty (0) in columns 3, 4, 5, 7, 8, 9.
+TEST_F(Blatt, GesetzblattSichtbarkeit) {
+    for (std::size_t s = 1; s <= 9; ++s)
+        for (std::size_t r = 0; r <= 37; ++r)
+            q.tabelle[s][r] = Waehrung::vonganz(static_cast<std::int64_t>(100 * s + r + 1) * 100);
+    q.zeilenauswahl[22] = 4;
+    q.prozent = 90;
+    const Atzblatt b = bauen();
+    EXPECT_TRUE(b.gesetz);
+    EXPECT_EQ(b.spalten, 10);
+    EXPECT_EQ(b.zweiterknopf, "Zusätzl.RV-Beiträge");
+    EXPECT_EQ(atzgesetzblattaufbauen(q).titel, "Altersteilzeitgehalt nach dem AltTZG");
+    for (int c = 3; c <= 9; ++c)
+        EXPECT_EQ(b.text(0, c), "Altersteilzeitgehalt nach dem AltTZG") << c;
+    for (int c = 10; c <= 14; ++c) {
+        EXPECT_EQ(b.spaltenbreiten[static_cast<std::size_t>(c)], 0.0) << c;
+        for (int r = 0; r < atzblattzeilen; ++r)
+            EXPECT_EQ(b.text(r, c), "") << r << " " << c;
+    }
+    EXPECT_EQ(b.text(3, 7), "nach dem Altersteilzeitgesetz (AtG)");
+    EXPECT_EQ(b.text(4, 8), "Erh.a.70% d.Vollzeit-Nettoentgelts");
+    EXPECT_EQ(b.text(47, 1), " + Aufstockung -> 90% d. Vollzeit-Nettogehalts (TV)");
+    EXPECT_EQ(b.text(8, 3), "101,00");
+    EXPECT_EQ(b.text(8, 4), "201 %");
+    EXPECT_EQ(b.text(34, 8), "524,00") << "values, not the source texts";
+
+    struct Fall {
+        std::vector<int> zeilen;
+        std::array<int, 6> sichtbar; // columns 3, 4, 5, 7, 8, 9
+    };
+    const Fall fälle[] = {
+        {{8, 12, 20}, {1, 1, 1, 1, 1, 1}},
+        {{22, 24, 26, 27, 28, 29, 31}, {1, 0, 1, 1, 1, 1}},
+        {{25, 30}, {1, 0, 1, 0, 1, 1}},
+        {{32}, {0, 0, 0, 1, 1, 0}},
+        {{34, 38, 41, 43}, {1, 0, 1, 0, 1, 1}},
+        {{42}, {1, 0, 1, 0, 0, 1}},
+        {{45}, {0, 0, 1, 1, 0, 1}},
+        {{46}, {0, 0, 1, 0, 1, 1}},
+        {{47}, {0, 0, 1, 0, 1, 0}},
+        {{49}, {0, 0, 1, 0, 0, 1}},
+        {{21, 23, 33, 44, 48}, {0, 0, 0, 0, 0, 0}},
+    };
+    constexpr int spalten[6] = {3, 4, 5, 7, 8, 9};
+    for (const Fall& f : fälle)
+        for (int r : f.zeilen)
+            for (std::size_t i = 0; i < 6; ++i) {
+                const std::string& t = b.text(r, spalten[i]);
+                const bool zahl = t.find(',') != std::string::npos || t.find('%') != std::string::npos;
+                EXPECT_EQ(zahl, f.sichtbar[i] == 1)
+                    << "row " << r << " col " << spalten[i] << " '" << t << "'";
+            }
+    const Farbwert hellrot = rgbfarbe(255, 0, 0);
+    EXPECT_EQ(b.zelle(45, 5).hintergrund, hellrot);
+    EXPECT_EQ(b.zelle(46, 5).hintergrund, hellrot);
+    EXPECT_EQ(b.zelle(45, 7).hintergrund, hellrot);
+    EXPECT_EQ(b.zelle(46, 9).hintergrund, hellrot);
+    EXPECT_EQ(b.zelle(47, 5).hintergrund, weiß);
+    EXPECT_EQ(b.zelle(49, 5).hintergrund, grün);
+    EXPECT_EQ(b.zelle(46, 8).hintergrund, gelb);
+    EXPECT_EQ(b.zelle(40, 8).hintergrund, weiß);
+    EXPECT_EQ(b.zelle(40, 9).hintergrund, gelb);
+    EXPECT_EQ(b.zelle(30, 7).hintergrund, weiß);
+    EXPECT_EQ(b.zelle(24, 4).hintergrund, weiß);
+    EXPECT_EQ(b.zelle(10, 7).hintergrund, gelb);
+}
+
 } // namespace
 } // namespace verdanto::test
