@@ -1,5 +1,6 @@
 #include "app/atzblatt_fenster.h"
 
+#include "app/atzprogress_fenster.h"
 #include "app/befehle_fenster.h"
 #include "app/programm_fenster.h"
 #include "assistants/parttimeretirement/atzblattseite.h"
@@ -13,9 +14,7 @@ namespace verdanto {
 
 namespace {
 
-// The targets of the buttons that other parts of the program bring.
-constexpr const char* progressionziel = "atzprogression";
-constexpr const char* hinweisziel = "atzhinweisdrucken";
+// The target of the button that another part of the program brings.
 constexpr const char* exportziel = "export";
 // The preview launcher of the pay printout.
 constexpr const char* gehaltdruckstarter = "atzgehaltdrucken";
@@ -46,11 +45,12 @@ void kategorieklicken(Programm& p, int zeile) {
 } // namespace
 
 void atzblattverbinden(Programm& p) {
+    p.atzanbindung = std::make_unique<Altersteilzeitanbindung>(p);
     p.atzblatt = std::make_unique<Atzblattumgebung>(Atzblattumgebung{
         p.zustand, p.rechner.stand(), p.altersteilzeit, [&p](int zeile) { return beschriftung(p, zeile); },
         [&p](int zeile) { kategorieklicken(p, zeile); },
         [&p] {
-            if (p.atzprogressionschließen) p.atzprogressionschließen();
+            p.atzanbindung->schließen();
             p.bildschirm.bildschirmaktualisieren(p.zustand);
             p.fenster.show();
             p.fenster.raise();
@@ -64,13 +64,15 @@ void atzblattverbinden(Programm& p) {
         [&p](const Atzblatt&) {
             ausführen(p, Befehl::fensteröffnen(exportziel, "Export", atzblattseitencode));
         },
-        [&p](Atzprogressionsansicht ansicht) {
-            ausführen(p, Befehl::fensteröffnen(
-                             progressionziel,
-                             ansicht == Atzprogressionsansicht::progression ? "Progression" : "Erstattungen",
-                             static_cast<int>(ansicht)));
+        [&p](Atzprogressionsansicht ansicht, const Atzblattquelle& quelle) {
+            p.atzanbindung->progressionzeigen(
+                progressionsquelle(p.zustand.rechnung, p.rechner.stand(), p.zustand.parameter, quelle.tabelle),
+                ansicht == Atzprogressionsansicht::progression ? "Progression" : "Erstattungen");
         },
-        [&p] { ausführen(p, Befehl::ablaufstarten(hinweisziel, "Hinweis drucken")); },
+        [&p](const Atzblattquelle& quelle) {
+            p.atzanbindung->hinweisdrucken(
+                progressionsquelle(p.zustand.rechnung, p.rechner.stand(), p.zustand.parameter, quelle.tabelle));
+        },
         [&p](const std::string& code, const std::string& pfad) { p.fenster.linköffnen(code, pfad); },
         [&p]() -> std::pair<int, int> {
             const QScreen* schirm = p.fenster.screen();

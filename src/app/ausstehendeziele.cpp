@@ -36,8 +36,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 66", "Zusatzversorgung"},
         {"Seite 83", altersteilzeit},
         {"FlexTV", altersteilzeit},
-        {"atzprogression", altersteilzeit},
-        {"atzhinweisdrucken", altersteilzeit},
         {"Seite 200", altersteilzeit},
         {"Seite 148", "Import und Export"},
         {"export", "Import und Export"},

@@ -4,6 +4,7 @@
 // lines, the main window, the printer and the dialog pages; and the start on a program folder.
 
 #include "app/hauptfenster_fenster.h"
+#include "app/atzprogress_fenster.h"
 #include "app/tablettanbindung_fenster.h"
 #include "assistants/parttimeretirement/altersteilzeitdienst.h"
 #include "assistants/parttimeretirement/atzblattseite.h"
@@ -127,8 +128,8 @@ struct Programm {
     std::unique_ptr<Atzblattumgebung> atzblatt;
     // The sheet's pay printout as its button handed it over last.
     std::shared_ptr<const Atzgehaltdruck> atzgehaltdruck;
-    // Closes the progression window of part-time retirement (empty while it is not built).
-    std::function<void()> atzprogressionschließen;
+    // The progression window and letter of part-time retirement, as the sheets open them.
+    std::unique_ptr<Altersteilzeitanbindung> atzanbindung;
 };
 
 } // namespace verdanto

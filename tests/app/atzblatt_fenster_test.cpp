@@ -6,6 +6,7 @@
 #include "briefvorschau.h"
 #include "programmtest.h"
 
+#include "app/atzprogress_fenster.h"
 #include "assistants/parttimeretirement/atzblattseite.h"
 #include "assistants/parttimeretirement/tvatzergebnis.h"
 #include "basis/zahlformat.h"
@@ -192,23 +193,35 @@ TEST_F(Atzblattfenstertest, ProbeprozentsatzKategorieUndSchliessen) {
     EXPECT_TRUE(fenster().isVisible());
 }
 
-// The buttons whose windows other parts bring say so by name; help goes to the link router.
+// "Progression" and "Erstattungen" open the progression window of the sheet's figures in their view,
+// "Hinweis drucken" the letter in the preview; the export says it is not built yet. The window goes
+// with the sheet.
 TEST_F(Atzblattfenstertest, KnoepfeUndJahresansicht) {
     angestellterinatz();
     Tablett& t = blattöffnen();
-    const std::pair<const char*, const char*> knöpfe[] = {
-        {"SSCommand6", "„Progression“ ist in dieser Programmfassung noch nicht verfügbar."},
-        {"SSCommand1", "„Erstattungen“ ist in dieser Programmfassung noch nicht verfügbar."},
-        {"SSCommand2", "„Hinweis drucken“ ist in dieser Programmfassung noch nicht verfügbar."},
-        {"SSCommand7", "„Export“ ist in dieser Programmfassung noch nicht verfügbar."}};
-    for (const auto& [name, text] : knöpfe) {
-        meldungen.aufrufe.clear();
-        drücken(*t.findChild<QWidget*>(name));
-        EXPECT_EQ(meldungen.letztertext(), text) << name;
-        EXPECT_EQ(seitencode(), 199);
-    }
+    const auto progress = [this] { return programm->atzanbindung->anzeige().fenster(); };
+    drücken(*t.findChild<QWidget*>("SSCommand6"));
+    ASSERT_NE(progress(), nullptr);
+    EXPECT_TRUE(progress()->isVisible());
+    EXPECT_EQ(progress()->modell().ansicht, Progressansicht::progression);
+    drücken(*t.findChild<QWidget*>("SSCommand1"));
+    ASSERT_NE(progress(), nullptr);
+    EXPECT_EQ(progress()->modell().ansicht, Progressansicht::rentenbeiträge);
+    EXPECT_EQ(seitencode(), 199);
+
+    drücken(*t.findChild<QWidget*>("SSCommand2"));
+    const Aufzeichnungsflaeche& brief = test::vorschaublatt(*programm);
+    ASSERT_FALSE(brief.seiten().empty());
+    EXPECT_EQ(brief.seiten().at(0).ausrichtung, Ausrichtung::hochformat);
+    EXPECT_EQ(seitencode(), 199);
+
+    meldungen.aufrufe.clear();
+    drücken(*t.findChild<QWidget*>("SSCommand7"));
+    EXPECT_EQ(meldungen.letztertext(), "„Export“ ist in dieser Programmfassung noch nicht verfügbar.");
+    EXPECT_EQ(seitencode(), 199);
     drücken(*t.findChild<QWidget*>("SSCommand4"));
     EXPECT_EQ(seitencode(), 0);
+    EXPECT_TRUE(!progress() || !progress()->isVisible()) << "the progression window closes with the sheet";
 
     drücken("Mon12");
     meldungen.aufrufe.clear();

@@ -172,16 +172,16 @@ void Atzblatttablettseite::prozentgeändert(Tablett& t) {
 void Atzblatttablettseite::knopf(Tablett& t, int nummer) {
     switch (nummer) {
     case 6:
-        if (u_.progression) u_.progression(Atzprogressionsansicht::progression);
+        if (u_.progression) u_.progression(Atzprogressionsansicht::progression, quelle_);
         break;
     case 1:
-        if (u_.progression) u_.progression(Atzprogressionsansicht::erstattungen);
+        if (u_.progression) u_.progression(Atzprogressionsansicht::erstattungen, quelle_);
         break;
     case 5:
         if (u_.drucken) u_.drucken(blatt_, quelle_);
         break;
     case 2:
-        if (u_.hinweisdrucken) u_.hinweisdrucken();
+        if (u_.hinweisdrucken) u_.hinweisdrucken(quelle_);
         break;
     case 7:
         if (u_.exportieren) u_.exportieren(blatt_);

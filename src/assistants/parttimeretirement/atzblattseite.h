@@ -32,8 +32,9 @@ struct Atzblattumgebung {
     // The pay printout of the sheet as shown, with what the sheet read.
     std::function<void(const Atzblatt&, const Atzblattquelle&)> drucken;
     std::function<void(const Atzblatt&)> exportieren;
-    std::function<void(Atzprogressionsansicht)> progression;
-    std::function<void()> hinweisdrucken;
+    // The progression window and the explanatory letter of what the sheet read.
+    std::function<void(Atzprogressionsansicht, const Atzblattquelle&)> progression;
+    std::function<void(const Atzblattquelle&)> hinweisdrucken;
     std::function<void(const std::string& code, const std::string& pfad)> hilfe;
     // The screen in twips (the page covers it); empty: the dialog's place stays.
     std::function<std::pair<int, int>()> bildschirm;
