@@ -269,6 +269,9 @@ TEST_F(Befehlszieletest, ZeitgeberRuhtUnterSeite199) {
     EXPECT_EQ(atz->schriftfarbe(), vorher);
     EXPECT_EQ(updateprüfungen, 0);
     programm->tablett.anzeige().schliessen();
+    // Closing the sheet calculates the month again from its record; the phase lived only in memory.
+    z().rechnung.zeilenauswahl[22] = 2;
+    z().rechnung.zeilenauswahl[4] = 8;
     fenster().zeitgebertakt();
     EXPECT_NE(atz->schriftfarbe(), vorher);
     EXPECT_EQ(updateprüfungen, 1);

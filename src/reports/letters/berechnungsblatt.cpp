@@ -4,13 +4,13 @@
 
 namespace verdanto {
 
-Blattzeile Berechnungsblatt::zeile(int r) const {
+Berechnungszeile Berechnungsblatt::zeile(int r) const {
     if (r < 0 || static_cast<std::size_t>(r) >= zeilen.size()) return {};
     return zeilen[static_cast<std::size_t>(r)];
 }
 
-std::vector<Blattzeile> blattzeilen(const Erläuterungsseite& seite) {
-    std::vector<Blattzeile> z;
+std::vector<Berechnungszeile> blattzeilen(const Erläuterungsseite& seite) {
+    std::vector<Berechnungszeile> z;
     z.reserve(seite.zeilen.size());
     for (const Erläuterungszeile& e : seite.zeilen)
         z.push_back({e.text, e.betrag});

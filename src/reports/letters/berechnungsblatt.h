@@ -27,7 +27,7 @@ struct Blattbezug {
 };
 
 // A row of an explanation page: its text and the text of its amount box (none: no box).
-struct Blattzeile {
+struct Berechnungszeile {
     std::string text;
     std::optional<std::string> wert;
 };
@@ -37,14 +37,14 @@ struct Berechnungsblatt {
     std::string monat;                                              // caption of line 20
     std::string fall;                                               // the case name as the case list holds it
     std::array<Blattbezug, Monatsrechnung::betragszeilen> bezüge{}; // lines 7..19
-    std::vector<Blattzeile> zeilen;                                 // row r at [r]
+    std::vector<Berechnungszeile> zeilen;                                 // row r at [r]
 
     // Row r; a row the page does not have is empty.
-    Blattzeile zeile(int r) const;
+    Berechnungszeile zeile(int r) const;
 };
 
 // The rows of an explanation page as its labels and boxes show them.
-std::vector<Blattzeile> blattzeilen(const Erläuterungsseite& seite);
+std::vector<Berechnungszeile> blattzeilen(const Erläuterungsseite& seite);
 
 // The caption of a program line's option button on the main window.
 using Zeilenbeschriftung = std::function<std::string(int zeile)>;

@@ -43,7 +43,7 @@ bool überNull(const std::optional<std::string>& wert) {
     return betrag && *betrag > Waehrung();
 }
 
-void zeiledrucken(Zeichenflaeche& f, const Blattzeile& z, int r) {
+void zeiledrucken(Zeichenflaeche& f, const Berechnungszeile& z, int r) {
     blatttextdrucken(f, z.text);
     if (z.wert)
         blattfelddrucken(f, steuerwertx(r), *z.wert, feld);
@@ -54,7 +54,7 @@ void zeiledrucken(Zeichenflaeche& f, const Blattzeile& z, int r) {
 // Row 1 carries the headings of the three tax columns when the employer's flat-rate tax (row 7) is
 // above 0.
 void ersteszeiledrucken(Zeichenflaeche& f, const Berechnungsblatt& b) {
-    const Blattzeile z = b.zeile(1);
+    const Berechnungszeile z = b.zeile(1);
     blatttextdrucken(f, z.text);
     f.fontname("Courier New");
     f.currentx(steuerwertx(1));

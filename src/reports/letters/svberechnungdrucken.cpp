@@ -27,7 +27,7 @@ void bezügedrucken(Zeichenflaeche& f, const Berechnungsblatt& b) {
 // Rows 12 and 13 are headings on the page: their boxes never go on paper.
 void zeilendrucken(Zeichenflaeche& f, const Berechnungsblatt& b, int von, int bis, std::size_t breite) {
     for (int r = von; r <= bis; ++r) {
-        const Blattzeile z = b.zeile(r);
+        const Berechnungszeile z = b.zeile(r);
         blatttextdrucken(f, z.text);
         if (r == 12 || r == 13 || !z.wert)
             f.zeilenende();
