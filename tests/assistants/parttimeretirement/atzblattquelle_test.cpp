@@ -6,6 +6,7 @@
 #include "assistants/parttimeretirement/atzblattquelle.h"
 #include "calc/rechenfall.h"
 #include "calc/zeilenzugriff.h"
+#include "mindestnettodatei.h"
 
 #include <gtest/gtest.h>
 
@@ -22,21 +23,13 @@ void angestellterinatz(Monatsrechnung& m, int) {
     wahl(m, 37, 3);
 }
 
-// `n` records of the tariff table, every field `wert` cents.
-void tariftabelleschreiben(const std::filesystem::path& pfad, int n, std::int32_t wert) {
-    std::ofstream aus(pfad, std::ios::binary);
-    for (int i = 0; i < n * 5; ++i)
-        for (int b = 0; b < 4; ++b)
-            aus.put(static_cast<char>(static_cast<std::uint32_t>(wert) >> (8 * b)));
-}
-
 // The year's percentage of the employees (90) sets the tariff minimum, not the civil servants' 83 of
 // the month: 5.000,00 as 83 % is 6.024,10 full, 90 % of it 5.421,6867 -> 5.421,69.
 TEST(Atzblattquelle, RechnetAufKopienUndLaesstDenMonatStehen) {
     Rechenfall fall;
     Altersteilzeitdienst dienst;
     fall.rechendienste.hinzufügen(dienst);
-    tariftabelleschreiben(fall.ordner.pfad() / "Texte" / "MNET2.txt", 4000, 500000);
+    mindestnettodateischreiben(fall.ordner.pfad() / "Texte" / "MNET2.txt", 4000, 500000);
     fall.zustand.parameter.atzvorgabeprozent = 90;
     fall.monatrechnen(5, angestellterinatz);
     ASSERT_EQ(fall.zustand.rechnung.atzprozent, 83);

@@ -5,6 +5,7 @@
 #include "assistants/parttimeretirement/altersteilzeitdienst.h"
 #include "calc/rechenfall.h"
 #include "calc/zeilenzugriff.h"
+#include "mindestnettodatei.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,6 @@ std::vector<std::filesystem::path> inhalt(const std::filesystem::path& ordner) {
         namen.push_back(e.path().filename());
     std::sort(namen.begin(), namen.end());
     return namen;
-}
-
-// `n` records, every field `wert` cents.
-void tabelleschreiben(const std::filesystem::path& pfad, int n, std::int32_t wert) {
-    std::ofstream aus(pfad, std::ios::binary);
-    for (int i = 0; i < n * 5; ++i)
-        for (int b = 0; b < 4; ++b)
-            aus.put(static_cast<char>(static_cast<std::uint32_t>(wert) >> (8 * b)));
 }
 
 TEST(Tvatzmonat, OhneTabelleNurZwanzigProzent) {
@@ -72,7 +65,7 @@ TEST(Tvatzmonat, MitTarifTabelleAufDasMindestnetto) {
     Rechenfall fall;
     Altersteilzeitdienst dienst;
     fall.rechendienste.hinzufügen(dienst);
-    tabelleschreiben(fall.ordner.pfad() / "Texte" / "MNET2.txt", 4000, 500000);
+    mindestnettodateischreiben(fall.ordner.pfad() / "Texte" / "MNET2.txt", 4000, 500000);
     fall.monatrechnen(5, angestellterinatz);
 
     EXPECT_FALSE(fall.rechner.stand().atzmindestnettofehlt);
@@ -138,7 +131,7 @@ TEST(Tvatzmonat, FortschreibungMitTariftabelle) {
     Rechenfall fall;
     Altersteilzeitdienst dienst;
     fall.rechendienste.hinzufügen(dienst);
-    tabelleschreiben(fall.ordner.pfad() / "Texte" / "MNET2.txt", 2000, 250000);
+    mindestnettodateischreiben(fall.ordner.pfad() / "Texte" / "MNET2.txt", 2000, 250000);
     fall.jahrrechnen(angestellterinatz);
 
     fall.zustand.stand.bisdezember = true;
