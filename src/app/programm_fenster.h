@@ -35,6 +35,7 @@
 #include "lines/bildschirmaktualisieren.h"
 #include "lines/zeilenhandler.h"
 #include "insurance/kirchensteuer_seite.h"
+#include "interchange/exportauftrag.h"
 #include "dialog/zusatzversorgungsseite.h"
 #include "dialog/stammdatenseite.h"
 #include "platform/dienste/qtordnerwahl.h"
@@ -44,6 +45,9 @@
 #include "platform/netz/zipentpacken.h"
 #include "reports/preview/berichtsauftrag.h"
 #include "reports/preview/vorschaustarter_fenster.h"
+
+#include <QPointer>
+#include <QWidget>
 
 #include <filesystem>
 #include <memory>
@@ -138,6 +142,16 @@ struct Programm {
     std::unique_ptr<Atzeinstellungenumgebung> atzeinstellungen;
     // Page 300, the salary comparison.
     std::unique_ptr<Gehaltsvergleichanbindung> gehaltsvergleich;
+    // The spreadsheet exports: each window that offers one enters its source by view code; the export
+    // dialog (one at a time) is opened with the source's order and closes with its window.
+    Exportquellen exportquellen;
+    QPointer<QWidget> exportdialog;
 };
+
+// Closes the export dialog if one is open (its source window closes, or the month it exports is no
+// longer shown).
+inline void exportdialogschließen(Programm& p) {
+    if (p.exportdialog) p.exportdialog->close();
+}
 
 } // namespace verdanto
