@@ -37,6 +37,7 @@
 #include "app/svanbindung_fenster.h"
 #include "app/werkzeugbefehle.h"
 #include "app/zeilenbefehle.h"
+#include "app/monatsexportanbindung_fenster.h"
 #include "app/zeilenlinks_fenster.h"
 #include "basis/dateien.h"
 #include "basis/datum.h"
@@ -646,6 +647,7 @@ void Programm::teileverbinden() {
     zuschlägeverbinden(*this);
     sonderregelfensterverbinden(*this);
     zählkindfensterverbinden(*this);
+    monatsexportverbinden(*this);
 }
 
 } // namespace verdanto

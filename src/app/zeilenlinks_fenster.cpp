@@ -1,6 +1,7 @@
 #include "app/zeilenlinks_fenster.h"
 
 #include "app/befehle_fenster.h"
+#include "app/monatsexportanbindung_fenster.h"
 #include "app/programm_fenster.h"
 #include "app/zeilenbefehle.h"
 #include "dialog/vorschrift.h"
@@ -42,7 +43,7 @@ void vorschriftöffnen(Programm& p, int zeile, std::optional<int> eintrag) {
         p.meldungen.meldung(jahresexporttext, Knoepfe::ok, Symbol::keins, jahresexporttitel);
         return;
     case Vorschriftziel::export_:
-        p.fenster.befehle().ausführen(Befehl::fensteröffnen(exportziel, "Export der Monatswerte"));
+        monatsexportöffnen(p);
         return;
     }
 }
