@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace verdanto {
 namespace {
@@ -50,7 +51,8 @@ TEST_F(Monatsexport, KopfUndEinstellungenDesFalls) {
     const int zeilen6bis11[] = {3, 2, 4, 5, 6, 46};
     for (int i = 0; i < 6; ++i) {
         const int k = zeilen6bis11[i];
-        EXPECT_EQ(z[static_cast<std::size_t>(6 + i)], feld(test::exporteintrag(k, m().zeilenauswahl[k]))) << k;
+        EXPECT_EQ(z[static_cast<std::size_t>(6 + i)], feld(test::exporteintrag(k, m().zeilenauswahl[k])))
+            << k;
     }
     EXPECT_EQ(z[12], test::exporteintrag(1, m().zeilenauswahl[1]) + ": 01.03.2010");
     EXPECT_EQ(z[13], "");
@@ -65,7 +67,8 @@ TEST_F(Monatsexport, KopfUndEinstellungenDesFalls) {
     const int zeilen38bis43[] = {25, 27, 28, 29, 30, 31};
     for (int i = 0; i < 6; ++i) {
         const int k = zeilen38bis43[i];
-        EXPECT_EQ(z[static_cast<std::size_t>(38 + i)], feld(test::exporteintrag(k, m().zeilenauswahl[k]))) << k;
+        EXPECT_EQ(z[static_cast<std::size_t>(38 + i)], feld(test::exporteintrag(k, m().zeilenauswahl[k])))
+            << k;
     }
     EXPECT_EQ(z[44], "");
     EXPECT_EQ(z[45], "A B Z Ü G E");
@@ -86,7 +89,8 @@ TEST_F(Monatsexport, ZahlzeilenAusDerMonatsrechnung) {
         const auto i = static_cast<std::size_t>(k - 7);
         const auto zellen = exportzellen(z[static_cast<std::size_t>(10 + k)]);
         ASSERT_EQ(zellen.size(), 5u) << k;
-        EXPECT_EQ(zellen[0], feld(test::exporteintrag(k, m().zeilenauswahl[static_cast<std::size_t>(k)]))) << k;
+        EXPECT_EQ(zellen[0], feld(test::exporteintrag(k, m().zeilenauswahl[static_cast<std::size_t>(k)])))
+            << k;
         EXPECT_EQ(cent(zellen[1]), m().zeilenwerte[static_cast<std::size_t>(k)]) << k;
         EXPECT_EQ(cent(zellen[2]) * 10000, m().teilzeitbeträge[i].roh()) << k;
         EXPECT_EQ(cent(zellen[3]) * 10000, m().basisbeträge[i].roh()) << k;
@@ -99,7 +103,9 @@ TEST_F(Monatsexport, ZahlzeilenAusDerMonatsrechnung) {
 // The deductions, payout and employer cost are the calculation's values of their lines.
 TEST_F(Monatsexport, AbzuegeUndArbeitgeberaufwandAusDerMonatsrechnung) {
     const auto z = zeilen();
-    const auto wert = [&z](int zeile) { return cent(exportzellen(z[static_cast<std::size_t>(zeile)]).at(3)); };
+    const auto wert = [&z](int zeile) {
+        return cent(exportzellen(z[static_cast<std::size_t>(zeile)]).at(3));
+    };
     const struct {
         int zeile, k, basis;
     } abzüge[] = {{46, 33, 27}, {47, 35, 27}, {48, 36, 27}, {49, 37, 28}, {50, 38, 61},
@@ -107,7 +113,8 @@ TEST_F(Monatsexport, AbzuegeUndArbeitgeberaufwandAusDerMonatsrechnung) {
     for (const auto& a : abzüge) {
         const auto zellen = exportzellen(z[static_cast<std::size_t>(a.zeile)]);
         ASSERT_EQ(zellen.size(), 4u) << a.zeile;
-        EXPECT_EQ(zellen[2], "aus " + monatsexportbetrag(m().zeilenwerte[static_cast<std::size_t>(a.basis)]) + " = ")
+        EXPECT_EQ(zellen[2],
+                  "aus " + monatsexportbetrag(m().zeilenwerte[static_cast<std::size_t>(a.basis)]) + " = ")
             << a.zeile;
         EXPECT_EQ(wert(a.zeile), m().zeilenwerte[static_cast<std::size_t>(a.k)]) << a.zeile;
     }
@@ -132,10 +139,11 @@ TEST_F(Monatsexport, BruttokopfNachZeile22) {
     const struct {
         int wert;
         const char* kopf;
-    } fälle[] = {{0, ";Vollzeit;Teilzeit;Teilmonat;LSZ WTB;"},  {1, ";Vollzeit;Teilzeit;Teilmonat;LSZ WTB;"},
-                 {2, ";Vollzeit;Teilzeit;A T Z;LSZ WTA;"},      {3, ";Vollzeit;Teilzeit;A T Z;LSZ WTA;"},
-                 {4, ";Vollzeit;VollPens.;Angep.Pension;LSZ WTB;"}, {7, ";Vollzeit;Teilzeit;Teilmonat;LSZ WTB;"},
-                 {-1, ";Vollzeit;Teilzeit;Teilmonat;LSZ WTB;"}};
+    } fälle[] = {
+        {0, ";Vollzeit;Teilzeit;Teilmonat;LSZ WTB;"},      {1, ";Vollzeit;Teilzeit;Teilmonat;LSZ WTB;"},
+        {2, ";Vollzeit;Teilzeit;A T Z;LSZ WTA;"},          {3, ";Vollzeit;Teilzeit;A T Z;LSZ WTA;"},
+        {4, ";Vollzeit;VollPens.;Angep.Pension;LSZ WTB;"}, {7, ";Vollzeit;Teilzeit;Teilmonat;LSZ WTB;"},
+        {-1, ";Vollzeit;Teilzeit;Teilmonat;LSZ WTB;"}};
     for (const auto& f : fälle) {
         s.zeilenauswahl[22] = static_cast<std::int16_t>(f.wert);
         const auto z = zeilen();
@@ -241,13 +249,12 @@ TEST_F(Monatsexport, InsolvenzgeldumlageZeile75) {
     const struct {
         std::int32_t basis;
         const char* betrag;
-    } fälle[] = {{345832, "2,07"},           // 207,4992 cents
-                 {345833, "2,08"},           // 207,4998 cents
-                 {2500, "0,02"},             // 1,500 cents
-                 {9165, "0,05"},             // 5,499 cents
-                 {2000000000, "12000"},      // 60 x 2e9 exceeds 32 bits
-                 {-345833, "-2,07"},
-                 {0, "0"}};
+    } fälle[] = {{345832, "2,07"},      // 207,4992 cents
+                 {345833, "2,08"},      // 207,4998 cents
+                 {2500, "0,02"},        // 1,500 cents
+                 {9165, "0,05"},        // 5,499 cents
+                 {2000000000, "12000"}, // 60 x 2e9 exceeds 32 bits
+                 {-345833, "-2,07"},    {0, "0"}};
     for (const auto& f : fälle) {
         s.umlagebasis = f.basis;
         EXPECT_EQ(zeile(75), std::string(" + Umlage U3 für Insolvenzgeld;;;") + f.betrag) << f.basis;
@@ -269,12 +276,9 @@ TEST_F(Monatsexport, DatentexteUndOptionenAusserhalbDerListe) {
     const struct {
         const char* name;
         std::string zeile;
-    } namen[] = {{"Meyer", feld("Meyer")},
-                 {"-Meyer", "'" + feld("-Meyer")},
-                 {"/Meyer", "'" + feld("/Meyer")},
-                 {"*Meyer", "'" + feld("*Meyer")},
-                 {"=1+1", "'" + feld("=1+1")},
-                 {"Meyer; Hans", feld("Meyer, Hans")}};
+    } namen[] = {{"Meyer", feld("Meyer")},         {"-Meyer", "'" + feld("-Meyer")},
+                 {"/Meyer", "'" + feld("/Meyer")}, {"*Meyer", "'" + feld("*Meyer")},
+                 {"=1+1", "'" + feld("=1+1")},     {"Meyer; Hans", feld("Meyer, Hans")}};
     for (const auto& n : namen) {
         s.fallname = n.name;
         EXPECT_EQ(zeile(5), n.zeile) << n.name;
@@ -291,6 +295,59 @@ TEST_F(Monatsexport, DatentexteUndOptionenAusserhalbDerListe) {
     EXPECT_EQ(z[31].substr(0, 1), ";");
     EXPECT_EQ(exportzellen(z[26]).at(0), "");
     EXPECT_EQ(monatsexportoption(s, 56, 0), "");
+}
+
+} // namespace
+} // namespace verdanto
+
+namespace verdanto {
+namespace {
+
+using test::exportzeilen;
+using test::exportzellen;
+
+// Further calculated months: a civil servant (relation 0, pay typed on line 11) and a tariff employee in part-time
+// retirement (option 2 of line 22). Heading, pay lines and employer cost are those of their months.
+TEST(MonatsexportFaelle, BeamterUndAltersteilzeit) {
+    const struct {
+        const char* name;
+        std::function<void(Monatsrechnung&)> fakten;
+        const char* kopf;
+    } fälle[] = {
+        {"Beamter",
+         [](Monatsrechnung& m) {
+             test::tabellenfall(m, 5, 0, 5, 2);
+             test::eingabe(m, 11, 250000);
+             m.lstspalte.fill(-1);
+         },
+         "B R U T T O;Vollzeit;Teilzeit;Teilmonat;LSZ WTB;"},
+        {"Altersteilzeit",
+         [](Monatsrechnung& m) {
+             test::angestellter(m);
+             test::wahl(m, 22, 2);
+             test::eingabe(m, 11, 300000);
+         },
+         "B R U T T O;Vollzeit;Teilzeit;A T Z;LSZ WTA;"},
+    };
+    for (const auto& f : fälle) {
+        test::Rechenfall r{0};
+        r.monatrechnen(test::exportmärz, [&f](Monatsrechnung& m, int) { f.fakten(m); });
+        const Monatsrechnung& m = r.zustand.rechnung;
+        const Monatsexportstand s = monatsexportstandaufnehmen(r.zustand, r.rechner.stand(),
+                                                               test::exportlisten(), spaltenanzeigen(m));
+        const auto z = exportzeilen(monatsexport(s));
+        EXPECT_EQ(z.at(14), f.kopf) << f.name;
+        EXPECT_GT(m.zeilenwerte[22], 0) << f.name;
+        for (int k = 7; k <= 19; ++k)
+            EXPECT_EQ(cent(exportzellen(z.at(static_cast<std::size_t>(10 + k))).at(1)),
+                      m.zeilenwerte[static_cast<std::size_t>(k)])
+                << f.name << " " << k;
+        EXPECT_EQ(cent(exportzellen(z.at(63)).at(3)), m.zeilenwerte[22]) << f.name;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(cent(exportzellen(z.at(static_cast<std::size_t>(64 + i))).at(3)),
+                      m.monatsrechenwerte[static_cast<std::size_t>(i)])
+                << f.name << " " << i;
+    }
 }
 
 } // namespace
