@@ -58,12 +58,12 @@ std::string fallnamenzeile(const std::string& name) {
 
 void kopfzeilen(std::string& t, const Monatsexportstand& s) {
     zeile(t, exportdatentext(std::string(trimmen(opt(s, 20))) + " für")); // 4
-    zeile(t, fallnamenzeile(s.fallname));                                       // 5
-    for (const int k : {3, 2, 4, 5, 6, 46})                                     // 6..11
+    zeile(t, fallnamenzeile(s.fallname));                                 // 5
+    for (const int k : {3, 2, 4, 5, 6, 46})                               // 6..11
         zeile(t, exportdatentext(opt(s, k)));
     zeile(t, exportdatentext(std::string(trimmen(opt(s, 1))) + ": " + s.stufendatum)); // 12
-    zeile(t, "");                                                                         // 13
-    zeile(t, bruttokopf(s.wahl(22)));                                                     // 14
+    zeile(t, "");                                                                      // 13
+    zeile(t, bruttokopf(s.wahl(22)));                                                  // 14
     zeile(t, "; 100 %;" + allgemeintext(s.teilzeitfaktor) + ";" + allgemeintext(s.teilmonatsfaktor) + ";");
     zeile(t, ""); // 16
 }
@@ -86,7 +86,7 @@ void zahlzeilen(std::string& t, const Monatsexportstand& s) {
     zeile(t, exportdatentext(" " + opt(s, 47) + " ") + ";;;" + amt(s, 47) + ";" + schlüssel(s, 41));
     zeile(t, " + steuerpflichtig aus ATV-Umlage ;;;" + monatsexportbetrag(s.zvkrechenwerte[15]));
     zeile(t, " + soz.vers.pflichtig aus ATV-Umlage ;;;" + monatsexportbetrag(s.zvkrechenwerte[18]));
-    zeile(t, ""); // 37
+    zeile(t, "");                                // 37
     for (const int k : {25, 27, 28, 29, 30, 31}) // 38..43
         zeile(t, exportdatentext(opt(s, k)));
     zeile(t, ""); // 44
@@ -138,7 +138,8 @@ void aufwandszeilen(std::string& t, const Monatsexportstand& s) {
     posten(" + AG-Anteil ATV-Beitrag " + allgemeintext(kapitalag) + " %", amt(s, 5));
     posten(" + AG-Anteil ATV-Sanierungsgeld " + allgemeintext(s.zvksanierungsgeld) + " %",
            monatsexportbetrag(s.mrw(25)));
-    const std::int64_t steuern = std::int64_t{s.mrw(4)} + s.mrw(5) + s.mrw(6) + s.mrw(23) + s.zw(6) + s.zw(32);
+    const std::int64_t steuern =
+        std::int64_t{s.mrw(4)} + s.mrw(5) + s.mrw(6) + s.mrw(23) + s.zw(6) + s.zw(32);
     posten(" + Übernommene Steuern", monatsexportbetrag(steuern));
     // 72: the top-up of part-time retirement; an employee's model (relation above 7) shows it, the
     // other models leave the cell empty.
@@ -156,8 +157,8 @@ void aufwandszeilen(std::string& t, const Monatsexportstand& s) {
     const int schlüsselzeilen[] = {24, 47, 42, 43, 44};
     for (int slot = 40; slot <= 44; ++slot) {
         const int k = schlüsselzeilen[slot - 40];
-        zeile(t, exportdatentext(" " + opt(s, k)) + ";;;" + (arbeitgebertrug(s, slot) ? amt(s, k) : "0") + ";" +
-                     schlüssel(s, slot));
+        zeile(t, exportdatentext(" " + opt(s, k)) + ";;;" + (arbeitgebertrug(s, slot) ? amt(s, k) : "0") +
+                     ";" + schlüssel(s, slot));
     }
     zeile(t, ""); // 81
     if (!arbeitgebertrug(s, 44)) zeile(t, "");
@@ -167,7 +168,9 @@ void aufwandszeilen(std::string& t, const Monatsexportstand& s) {
 } // namespace
 
 std::string spaltenmarken(const Spaltenbild& spalten, int zeile) {
-    const auto marke = [&](Spalte sp) { return spalten.knopf(sp, zeile).beschriftung.value_or(std::string()); };
+    const auto marke = [&](Spalte sp) {
+        return spalten.knopf(sp, zeile).beschriftung.value_or(std::string());
+    };
     return marke(Spalte::lst) + marke(Spalte::soz) + marke(Spalte::zvk) + "  " + marke(Spalte::wei) +
            marke(Spalte::tei) + marke(Spalte::bru);
 }

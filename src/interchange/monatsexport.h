@@ -46,10 +46,10 @@ struct Monatsexportstand {
 
     // The supplementary pension of the month.
     std::array<std::int32_t, 33> zvkrechenwerte{};
-    Waehrung zvkaganteil;       // employer's share of the levy, percent
-    Waehrung zvksanierungsgeld; // restructuring contribution, percent
-    Waehrung zvkkapitalsatz;    // capital contribution, employer and employee, percent
-    Waehrung zvkkapitalan;      // the employee's part of it, percent
+    Waehrung zvkaganteil;             // employer's share of the levy, percent
+    Waehrung zvksanierungsgeld;       // restructuring contribution, percent
+    Waehrung zvkkapitalsatz;          // capital contribution, employer and employee, percent
+    Waehrung zvkkapitalan;            // the employee's part of it, percent
     std::int16_t insolvenzumlage = 0; // thousandths of a percent
 
     // The special rules of the keyed lines 24, 47, 42, 43, 44 (slots 40..44).

@@ -1,7 +1,8 @@
 #pragma once
 // Case months for the tests of the month calculation's export: an employee on half time in March
 // 2019 (3,000.00 euros on line 11, cut by the part-time factor, and 200.00 on line 16, paid as
-// entered; liable to tax and insurance), calculated by the month calculation, with option lists whose texts name line and entry.
+// entered; liable to tax and insurance), calculated by the month calculation, with option lists whose texts
+// name line and entry.
 
 #include "calc/rechenfall.h"
 #include "interchange/monatsexport.h"
