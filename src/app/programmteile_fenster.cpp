@@ -33,6 +33,7 @@
 #include "app/programm_fenster.h"
 #include "app/seriendruck_fenster.h"
 #include "app/sonderregelanbindung_fenster.h"
+#include "app/tabellenexportanbindung_fenster.h"
 #include "app/stufenlaufzeitanbindung_fenster.h"
 #include "app/svanbindung_fenster.h"
 #include "app/werkzeugbefehle.h"
@@ -646,6 +647,7 @@ void Programm::teileverbinden() {
     zuschlägeverbinden(*this);
     sonderregelfensterverbinden(*this);
     zählkindfensterverbinden(*this);
+    tabellenexportverbinden(*this);
 }
 
 } // namespace verdanto

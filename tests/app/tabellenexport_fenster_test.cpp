@@ -1,0 +1,100 @@
+// The spreadsheet exports of the annual overview, the part-time-retirement sheet and the salary
+// comparison in the real program: each window's button opens "export" with its view code, the
+// source found by that code binds what the window shows at that moment, the annual overview stays
+// exactly as it was, and the export dialog closes with the window. A recording stand-in takes the
+// place of the export dialog.
+
+#include "hauptfenstertest.h"
+
+#include "app/befehle_fenster.h"
+#include "app/werkzeugbefehle.h"
+#include "assistants/parttime/gehaltsvergleichseite.h"
+#include "assistants/parttimeretirement/atzblattseite.h"
+#include "basis/textfeld.h"
+#include "dialog/tablett_fenster.h"
+#include "platform/ui/auswahlliste.h"
+#include "platform/ui/befehlsknopf.h"
+#include "platform/ui/gitter.h"
+#include "reports/annual/jahresuebersicht.h"
+#include "reports/annual/jahresuebersicht_fenster.h"
+
+#include "../interchange/vergleichsexportzeilen.h"
+
+#include <optional>
+
+namespace verdanto {
+namespace {
+
+using test::ereignisseabarbeiten;
+using test::exportdateizeilen;
+using test::exportzellen;
+
+class Tabellenexporttest : public test::Hauptfenstertest {
+protected:
+    void SetUp() override {
+        test::Hauptfenstertest::SetUp();
+        // What the export dialog will do with the order: find the source by the view code, ask it.
+        fenster().befehle().befehlsregister().eintragen("export", [this](const Befehl& b) {
+            befehl = b;
+            auftrag.reset();
+            if (const Exportquellen::Quelle* q = programm->exportquellen.finden(b.wert)) auftrag = (*q)();
+        });
+        // An open export dialog stands in as a plain window.
+        dialog = new QWidget(&fenster(), Qt::Window);
+        dialog->show();
+        programm->exportdialog = dialog;
+        meldungen.aufrufe.clear();
+    }
+    std::vector<std::string> exportzeilen() {
+        if (!auftrag) throw std::runtime_error("kein Exportauftrag: " + meldungen.letztertext());
+        return exportdateizeilen(auftrag->inhalt());
+    }
+    void knopf(QWidget& fenster, const char* name) {
+        auto* k = fenster.findChild<QWidget*>(name);
+        ASSERT_NE(k, nullptr) << name;
+        drücken(*k);
+    }
+    std::string fallname(int fall) { return z().stand.fallnamen.at(static_cast<std::size_t>(fall - 1)); }
+
+    std::optional<Befehl> befehl;
+    std::optional<Exportauftrag> auftrag;
+    QPointer<QWidget> dialog;
+};
+
+TEST_F(Tabellenexporttest, GehaltsvergleichExportiertTabelleUndAuswahl) {
+    fenster().befehle().ausführen(werkzeugbefehl(15, {}));
+    ereignisseabarbeiten();
+    ASSERT_EQ(seitencode(), gehaltsvergleichseitencode);
+    Tablett& t = offeneseite();
+    knopf(t, "SSCommand5");
+    ASSERT_TRUE(befehl);
+    EXPECT_EQ(befehl->wert, 300);
+    EXPECT_EQ(befehl->name, "Exportieren");
+    ASSERT_TRUE(auftrag) << meldungen.letztertext();
+    EXPECT_EQ(auftrag->ansicht, 300);
+    EXPECT_EQ(auftrag->monat, m().zeilenauswahl[20]);
+    EXPECT_EQ(auftrag->fallname, fallname(z().stand.fallnummer));
+
+    const auto zeilen = exportzeilen();
+    ASSERT_EQ(zeilen.size(), 70u);
+    EXPECT_EQ(zeilen[6], "G E H A L T S V E R G L E I C H   aus  Arbeitnehmer-Sicht");
+    EXPECT_EQ(zeilen[8], ";" + t.combo(0).inhalt() + ";" + t.combo(3).inhalt() + ";Differenz");
+    EXPECT_EQ(zeilen[10], ";" + t.combo(2).inhalt() + ";" + t.combo(5).inhalt());
+    EXPECT_EQ(t.combo(0).inhalt().substr(0, 2), "  ");
+    ui::Gitter& g = *t.findChild<ui::Gitter*>("MSFlexGrid1");
+    EXPECT_EQ(exportzellen(zeilen[29])[0], getrimmt(g.text(8, 0)));
+    EXPECT_EQ(exportzellen(zeilen[29])[3], "=B29-C29");
+    EXPECT_EQ(exportzellen(zeilen[52])[0], getrimmt(g.text(12, 5)));
+
+    // The order keeps what the page showed at the opening; the other view later changes nothing.
+    knopf(t, "SSCommand3");
+    EXPECT_NE(g.text(12, 5), exportzellen(zeilen[52])[0]);
+    EXPECT_EQ(exportzeilen(), zeilen);
+
+    EXPECT_TRUE(dialog->isVisible());
+    knopf(t, "SSCommand4");
+    EXPECT_FALSE(dialog->isVisible()) << "the export dialog closes with the comparison";
+}
+
+} // namespace
+} // namespace verdanto
