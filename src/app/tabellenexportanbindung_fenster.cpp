@@ -4,6 +4,7 @@
 #include "assistants/parttime/gehaltsvergleichseite.h"
 #include "assistants/parttimeretirement/atzblattseite.h"
 #include "dialog/tablett_fenster.h"
+#include "interchange/atzexport.h"
 #include "interchange/vergleichsexport.h"
 
 #include <memory>
@@ -54,9 +55,20 @@ std::optional<Exportauftrag> vergleichsquelle(Programm& p) {
                    &vergleichsexporttext);
 }
 
+std::optional<Exportauftrag> atzquelle(Programm& p) {
+    Tablett* t = nullptr;
+    const auto* seite = offeneseite<Atzblatttablettseite>(p, atzblattseitencode, t);
+    if (!seite) return nichtoffen(p);
+    const auto& wahl = seite->quelle().zeilenauswahl;
+    std::string fallname = fallnamebei(p.zustand.stand, wahl[0]);
+    Atzexport d{t->beschriftung(), fallname, seite->blatt()};
+    return auftrag(atzblattseitencode, wahl[20], std::move(fallname), std::move(d), &atzexporttext);
+}
+
 } // namespace
 void tabellenexportverbinden(Programm& p) {
     p.exportquellen.eintragen(gehaltsvergleichseitencode, [&p] { return vergleichsquelle(p); });
+    p.exportquellen.eintragen(atzblattseitencode, [&p] { return atzquelle(p); });
 
     // The dialog closes with the sheet and with the comparison: when their page gives way to
     // another or the dialog closes, whichever way.

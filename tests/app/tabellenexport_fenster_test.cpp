@@ -96,5 +96,39 @@ TEST_F(Tabellenexporttest, GehaltsvergleichExportiertTabelleUndAuswahl) {
     EXPECT_FALSE(dialog->isVisible()) << "the export dialog closes with the comparison";
 }
 
+TEST_F(Tabellenexporttest, AtzblattExportiertDasBlattWieEsSteht) {
+    for (bool gesetz : {false, true}) {
+        SCOPED_TRACE(gesetz);
+        if (gesetz) fallsetzen({{22, 4}});
+        programm->tablett.seitezeigen(atzblattseitencode);
+        ereignisseabarbeiten();
+        ASSERT_EQ(seitencode(), atzblattseitencode);
+        Tablett& t = offeneseite();
+        ui::Gitter& g = *t.findChild<ui::Gitter*>("MSFlexGrid1");
+        ASSERT_EQ(g.spalten(), gesetz ? 10 : 15);
+        knopf(t, "SSCommand7");
+        ASSERT_TRUE(befehl);
+        EXPECT_EQ(befehl->wert, 199);
+        EXPECT_EQ(befehl->name, "Export");
+        ASSERT_TRUE(auftrag) << meldungen.letztertext();
+        EXPECT_EQ(auftrag->ansicht, 199);
+        const auto zeilen = exportzeilen();
+        ASSERT_EQ(zeilen.size(), 56u);
+        EXPECT_EQ(zeilen[4], t.beschriftung());
+        const auto kopf = exportzellen(zeilen[6]);
+        ASSERT_EQ(kopf.size(), 3u);
+        EXPECT_EQ(zeichenzahl(kopf[1]), 35u);
+        EXPECT_EQ(getrimmt(kopf[1]), getrimmt(fallname(z().stand.fallnummer)));
+        EXPECT_EQ(kopf[2], g.text(0, 3));
+        // Every calculation row has the cells of the tariff sheet: 14 on either sheet.
+        for (std::size_t n = 13; n <= 55; ++n)
+            EXPECT_EQ(std::count(zeilen[n].begin(), zeilen[n].end(), ';'), 14) << n;
+        EXPECT_EQ(exportzellen(zeilen[13])[0], getrimmt(g.text(8, 0)));
+        knopf(t, "SSCommand4");
+        EXPECT_FALSE(dialog->isVisible()) << "the export dialog closes with the sheet";
+        dialog->show();
+    }
+}
+
 } // namespace
 } // namespace verdanto
