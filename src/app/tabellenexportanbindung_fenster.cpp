@@ -1,11 +1,15 @@
 #include "app/tabellenexportanbindung_fenster.h"
 
+#include "app/jahresuebersichtfall.h"
 #include "app/programm_fenster.h"
 #include "assistants/parttime/gehaltsvergleichseite.h"
 #include "assistants/parttimeretirement/atzblattseite.h"
+#include "basis/befehlsgrenze.h"
 #include "dialog/tablett_fenster.h"
 #include "interchange/atzexport.h"
+#include "interchange/jahresexport.h"
 #include "interchange/vergleichsexport.h"
+#include "reports/annual/jahresuebersicht_fenster.h"
 
 #include <memory>
 
@@ -65,10 +69,55 @@ std::optional<Exportauftrag> atzquelle(Programm& p) {
     return auftrag(atzblattseitencode, wahl[20], std::move(fallname), std::move(d), &atzexporttext);
 }
 
+// Views 40 and 41 export both middle parts. The one the window does not show is built from the
+// case's year as the window builds it, on a state of its own: the window keeps its rows, its
+// button and its place on screen.
+bool mittelteileaufnehmen(Programm& p, const Jahresübersichtfenster& f, Jahresexport& d) {
+    const Jahresübersichtzustand& ü = f.zustand();
+    Jahresübersichtzustand anderer = ü;
+    anderer.mittelteilumschalten();
+    Jahresraster anderes;
+    // Only the texts are read: the grid height and screen width of the build do not matter.
+    if (!befehlsgrenze(p.meldungen, [&] {
+            anderes = jahresansichtbilden(p.zustand, p.bildschirm.zeilen(), anderer, 0, 0);
+        }))
+        return false;
+    const Jahresmittelteil gezeigt = jahresmittelteil(f.raster());
+    const Jahresmittelteil gebaut = jahresmittelteil(anderes);
+    d.mittelteila = ü.mittelteila ? gezeigt : gebaut;
+    d.mittelteilb = ü.mittelteila ? gebaut : gezeigt;
+    return true;
+}
+
+std::optional<Exportauftrag> jahresquelle(Programm& p, int ansicht) {
+    const Jahresübersichtfenster* f = offenejahresübersicht(p);
+    if (!f || f->zustand().ansicht != ansicht) return nichtoffen(p);
+    const Jahresübersichtzustand& ü = f->zustand();
+    Jahresexport d;
+    d.ansicht = ansicht;
+    d.titel = f->beschriftung();
+    d.monateeinzeln = ü.monateeinzeln;
+    d.raster = f->raster();
+    if (ansicht != ansichtgehaltundaufwand && !mittelteileaufnehmen(p, *f, d)) return std::nullopt;
+    // The file is named after the case the overview shows, which may not be the main window's.
+    return auftrag(ansicht, p.zustand.rechnung.zeilenauswahl[20],
+                   fallnamebei(p.zustand.stand, ü.übersichtsfall - 1), std::move(d), &jahresexporttext);
+}
+
 } // namespace
+
+const Jahresübersichtfenster* offenejahresübersicht(const Programm& p) {
+    // The window class has no meta object of its own: findChildren by its type would take any widget.
+    for (const QWidget* w : p.fenster.findChildren<QWidget*>())
+        if (const auto* f = dynamic_cast<const Jahresübersichtfenster*>(w); f && !f->istentladen()) return f;
+    return nullptr;
+}
+
 void tabellenexportverbinden(Programm& p) {
     p.exportquellen.eintragen(gehaltsvergleichseitencode, [&p] { return vergleichsquelle(p); });
     p.exportquellen.eintragen(atzblattseitencode, [&p] { return atzquelle(p); });
+    for (int ansicht : {ansichtgehaltundaufwand, ansichtmonatsgehälter, ansichtarbeitgeberaufwand})
+        p.exportquellen.eintragen(ansicht, [&p, ansicht] { return jahresquelle(p, ansicht); });
 
     // The dialog closes with the sheet and with the comparison: when their page gives way to
     // another or the dialog closes, whichever way.

@@ -7,8 +7,12 @@
 namespace verdanto {
 
 struct Programm;
+class Jahresübersichtfenster;
 
 // Enters the sources and makes the export dialog close with the sheet and the comparison.
 void tabellenexportverbinden(Programm& programm);
+
+// The annual overview window on screen, or nullptr.
+const Jahresübersichtfenster* offenejahresübersicht(const Programm& programm);
 
 } // namespace verdanto

@@ -130,5 +130,104 @@ TEST_F(Tabellenexporttest, AtzblattExportiertDasBlattWieEsSteht) {
     }
 }
 
+class Jahresexporttest : public Tabellenexporttest {
+protected:
+    Jahresübersichtfenster& übersicht(int ansicht) {
+        fenster().befehle().ausführen(Befehl::fensteröffnen("Form3", "Jahresübersicht", ansicht));
+        ereignisseabarbeiten();
+        for (QWidget* w : fenster().findChildren<QWidget*>())
+            if (auto* f = dynamic_cast<Jahresübersichtfenster*>(w); f && !f->istentladen()) return *f;
+        throw std::runtime_error("keine Jahresübersicht");
+    }
+    static std::vector<std::string> mittelzeilen(Jahresübersichtfenster& f) {
+        std::vector<std::string> z;
+        ui::Gitter& g = *f.findChild<ui::Gitter*>("MSFlexGrid1");
+        for (int r = 17; r <= 24; ++r)
+            for (int k = 0; k < 14; ++k)
+                z.push_back(g.text(r, k));
+        return z;
+    }
+    static std::string knopftext(Jahresübersichtfenster& f, const char* name) {
+        return f.findChild<ui::Befehlsknopf*>(name)->beschriftung();
+    }
+    // The blank-led cells of columns 0 to 12 that the grid's middle row r gives.
+    static std::string blankzellen(Jahresübersichtfenster& f, int r) {
+        ui::Gitter& g = *f.findChild<ui::Gitter*>("MSFlexGrid1");
+        std::string s;
+        for (int k = 0; k <= 12; ++k)
+            s += " " + getrimmt(g.text(r, k)) + ";";
+        return s;
+    }
+};
+
+TEST_F(Jahresexporttest, BeideMittelteileOhneDasFensterZuAendern) {
+    Jahresübersichtfenster& f = übersicht(ansichtmonatsgehälter);
+    ASSERT_EQ(knopftext(f, "SSCommand7"), "Mittelteil A");
+    const auto teila = mittelzeilen(f);
+    std::vector<std::string> teilaexport;
+    for (int r = 17; r <= 24; ++r)
+        teilaexport.push_back(blankzellen(f, r));
+
+    knopf(f, "SSCommand2");
+    ASSERT_TRUE(befehl);
+    EXPECT_EQ(befehl->wert, 40);
+    EXPECT_EQ(befehl->name, "Daten exportieren");
+    ASSERT_TRUE(auftrag) << meldungen.letztertext();
+    EXPECT_EQ(auftrag->ansicht, 40);
+    EXPECT_EQ(auftrag->fallname, fallname(f.zustand().übersichtsfall));
+    // The window is as it was: rows, caption, on screen.
+    EXPECT_EQ(mittelzeilen(f), teila);
+    EXPECT_EQ(knopftext(f, "SSCommand7"), "Mittelteil A");
+    EXPECT_TRUE(f.isVisible());
+    const auto mitA = exportzeilen();
+
+    // Part B as the window shows it after its button: the block on top holds the same cells.
+    knopf(f, "SSCommand7");
+    ASSERT_EQ(knopftext(f, "SSCommand7"), "Mittelteil B");
+    const auto teilb = mittelzeilen(f);
+    ASSERT_NE(teilb, teila);
+    for (int r = 17; r <= 24; ++r) {
+        const std::size_t n = static_cast<std::size_t>(r - 10);
+        EXPECT_EQ(mitA[n].substr(0, mitA[n].find('=')), blankzellen(f, r)) << n;
+        EXPECT_EQ(mitA[n + 27].substr(0, mitA[n + 27].find('=')),
+                  teilaexport[static_cast<std::size_t>(r - 17)])
+            << n + 27;
+    }
+
+    // With part B on display the export gives the same file and leaves part B on display.
+    knopf(f, "SSCommand2");
+    ASSERT_TRUE(auftrag) << meldungen.letztertext();
+    EXPECT_EQ(exportzeilen(), mitA);
+    EXPECT_EQ(mittelzeilen(f), teilb);
+    EXPECT_EQ(knopftext(f, "SSCommand7"), "Mittelteil B");
+    EXPECT_TRUE(f.isVisible());
+
+    f.close();
+    ereignisseabarbeiten();
+    EXPECT_FALSE(dialog->isVisible()) << "the export dialog closes with the annual overview";
+}
+
+TEST_F(Jahresexporttest, DieAnsichtDesFenstersGibtDenCode) {
+    struct Fall {
+        int ansicht;
+        std::size_t zeilen;
+    };
+    for (const Fall& fall : {Fall{ansichtgehaltundaufwand, 48}, Fall{ansichtarbeitgeberaufwand, 64}}) {
+        SCOPED_TRACE(fall.ansicht);
+        Jahresübersichtfenster& f = übersicht(fall.ansicht);
+        ASSERT_EQ(f.zustand().ansicht, fall.ansicht);
+        knopf(f, "SSCommand2");
+        ASSERT_TRUE(befehl);
+        EXPECT_EQ(befehl->wert, fall.ansicht);
+        ASSERT_TRUE(auftrag) << meldungen.letztertext();
+        const auto zeilen = exportzeilen();
+        EXPECT_EQ(zeilen.size(), fall.zeilen);
+        EXPECT_EQ(zeilen[4], f.beschriftung());
+    }
+    // The export button is not there in the settings view.
+    Jahresübersichtfenster& f = übersicht(ansichteinstellungen);
+    EXPECT_FALSE(f.findChild<QWidget*>("SSCommand2")->isVisible());
+}
+
 } // namespace
 } // namespace verdanto
