@@ -20,6 +20,7 @@
 
 #include "../interchange/vergleichsexportzeilen.h"
 
+#include <cstdlib>
 #include <optional>
 
 namespace verdanto {
@@ -55,6 +56,11 @@ protected:
         drücken(*k);
     }
     std::string fallname(int fall) { return z().stand.fallnamen.at(static_cast<std::size_t>(fall - 1)); }
+    // A picture of the window for looking at, where the environment names a folder for them.
+    static void foto(QWidget& w, const char* name) {
+        if (const char* ordner = std::getenv("VERDANTO_FOTOORDNER"))
+            w.grab().save(QString::fromStdString(std::string(ordner) + "/" + name + ".png"));
+    }
 
     std::optional<Befehl> befehl;
     std::optional<Exportauftrag> auftrag;
@@ -91,6 +97,7 @@ TEST_F(Tabellenexporttest, GehaltsvergleichExportiertTabelleUndAuswahl) {
     EXPECT_NE(g.text(12, 5), exportzellen(zeilen[52])[0]);
     EXPECT_EQ(exportzeilen(), zeilen);
 
+    foto(t, "gehaltsvergleich_nach_export");
     EXPECT_TRUE(dialog->isVisible());
     knopf(t, "SSCommand4");
     EXPECT_FALSE(dialog->isVisible()) << "the export dialog closes with the comparison";
@@ -124,6 +131,7 @@ TEST_F(Tabellenexporttest, AtzblattExportiertDasBlattWieEsSteht) {
         for (std::size_t n = 13; n <= 55; ++n)
             EXPECT_EQ(std::count(zeilen[n].begin(), zeilen[n].end(), ';'), 14) << n;
         EXPECT_EQ(exportzellen(zeilen[13])[0], getrimmt(g.text(8, 0)));
+        foto(t, gesetz ? "gesetzblatt_nach_export" : "atzblatt_nach_export");
         knopf(t, "SSCommand4");
         EXPECT_FALSE(dialog->isVisible()) << "the export dialog closes with the sheet";
         dialog->show();
@@ -179,6 +187,7 @@ TEST_F(Jahresexporttest, BeideMittelteileOhneDasFensterZuAendern) {
     EXPECT_EQ(mittelzeilen(f), teila);
     EXPECT_EQ(knopftext(f, "SSCommand7"), "Mittelteil A");
     EXPECT_TRUE(f.isVisible());
+    foto(f, "jahresuebersicht40_nach_export");
     const auto mitA = exportzeilen();
 
     // Part B as the window shows it after its button: the block on top holds the same cells.
