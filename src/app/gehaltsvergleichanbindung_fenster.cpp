@@ -37,7 +37,7 @@ void gehaltsvergleichverbinden(Programm& p) {
         [&p](const std::string& code, const std::string& pfad) { p.fenster.linköffnen(code, pfad); },
         [&p] {
             p.fenster.befehle().ausführen(
-                Befehl::fensteröffnen(exportziel, "Export", gehaltsvergleichseitencode));
+                Befehl::fensteröffnen(exportziel, "Exportieren", gehaltsvergleichseitencode));
         },
         [&p](const Gehaltsvergleichsdruck& bild) {
             auto druck = std::make_shared<Gehaltsvergleichsdruck>(bild);

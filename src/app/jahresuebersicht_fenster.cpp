@@ -3,6 +3,7 @@
 #include "app/befehle_fenster.h"
 #include "app/jahresuebersichtfall.h"
 #include "app/programm_fenster.h"
+#include "app/tabellenexportanbindung_fenster.h"
 #include "basis/befehlsgrenze.h"
 #include "casefiles/einstellungen.h"
 #include "platform/ui/massstab.h"
@@ -87,8 +88,11 @@ void fensterzeigen(Programm& p, QPointer<Jahresübersichtfenster>& offen, int fa
     };
     wege.monatöffnen = [&p](int f, int m) { monatöffnen(p, f, m); };
     wege.hilfe = [&p] { p.fenster.linköffnen("111", "31"); };
+    // The export takes the view the window shows at the click.
     wege.exportieren = [&p] {
-        p.fenster.befehle().ausführen(Befehl::fensteröffnen("export", "Daten exportieren"));
+        const Jahresübersichtfenster* f = offenejahresübersicht(p);
+        p.fenster.befehle().ausführen(
+            Befehl::fensteröffnen("export", "Daten exportieren", f ? f->zustand().ansicht : 0));
     };
     // A built printout draws the case and months the window shows into the preview; one not built
     // yet says so by name.
@@ -107,6 +111,7 @@ void fensterzeigen(Programm& p, QPointer<Jahresübersichtfenster>& offen, int fa
         });
     };
     wege.beigeschlossen = [&p](const Rechteck& r) {
+        exportdialogschließen(p);
         Arbeitsstand& s = p.zustand.stand;
         s.form3oben = r.oben;
         s.form3links = r.links;

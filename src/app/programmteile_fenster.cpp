@@ -33,6 +33,7 @@
 #include "app/programm_fenster.h"
 #include "app/seriendruck_fenster.h"
 #include "app/sonderregelanbindung_fenster.h"
+#include "app/tabellenexportanbindung_fenster.h"
 #include "app/stufenlaufzeitanbindung_fenster.h"
 #include "app/svanbindung_fenster.h"
 #include "app/werkzeugbefehle.h"
@@ -648,6 +649,7 @@ void Programm::teileverbinden() {
     sonderregelfensterverbinden(*this);
     zählkindfensterverbinden(*this);
     monatsexportverbinden(*this);
+    tabellenexportverbinden(*this);
 }
 
 } // namespace verdanto
