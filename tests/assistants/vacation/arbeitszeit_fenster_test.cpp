@@ -18,6 +18,7 @@
 #include "platform/ui/kontrollkasten.h"
 #include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
+#include "platform/druck/druckpruefung.h"
 #include "platform/druck/vorschauansicht.h"
 
 #include "platform/fotos.h"
@@ -640,6 +641,13 @@ TEST_F(Arbeitszeitfenstertest, TheSheetsOpenOverTheWindowFromASnapshot) {
     EXPECT_TRUE(drucker.textfinden("08:00 -16:30 = 8:30"));
     EXPECT_FALSE(drucker.textfindenmit("13:00"));
     EXPECT_TRUE(drucker.textfinden("Std.Satz: 12"));
+    // The PDF draws the same snapshot.
+    const std::string pdf = druckpruefung::ausgabepfad("arbeitszeitfenster_monat.pdf");
+    ASSERT_TRUE(monat->ansicht().pdfspeichern(pdf));
+    const std::string text = druckpruefung::pdftext(pdf);
+    EXPECT_NE(text.find("08:00 -16:30 = 8:30"), std::string::npos) << text;
+    EXPECT_EQ(text.find("13:00"), std::string::npos);
+    druckpruefung::pdfbild(pdf, 1, 60).save(QString::fromStdString(druckpruefung::ausgabepfad("arbeitszeitfenster_monat.png")));
 }
 
 TEST_F(Arbeitszeitfenstertest, TheMonthsPayGoesToTheMemoFieldAndTheWindowCloses) {
