@@ -20,10 +20,12 @@ Arbeitszeitumgebung umgebungbilden(Programm& p) {
     u.fallname = p.bildschirm.zeilen().zeilen.at(0).beschriftung;
     u.monatsanzeige = p.zustand.rechnung.monatsanzeige;
     u.uhr = std::make_shared<Systemuhr>();
-    // The sheets and the vacation panel are commands of the program; one not built yet says so.
-    u.befehl = [&p](const std::string& ziel, const std::string& name) {
-        p.fenster.befehle().ausführen(Befehl::fensteröffnen(ziel, name));
+    u.stamm = p.zustand.rechnung.aktstammsatz;
+    u.vorschau = [&p]() -> Vorschaustarter& { return p.vorschau(); };
+    u.link = [&p](const Linkanfrage& l) {
+        p.fenster.befehle().ausführen(Befehl::linköffnen(l.linkcode, l.pfad, arbeitszeittitel, l.linknummer));
     };
+    u.memofeld = [&p](Waehrung betrag) { p.fenster.befehle().memosetzen(betrag.alsdouble()); };
     return u;
 }
 

@@ -14,9 +14,6 @@ constexpr const char* kostendrucke = "Ausdrucke des Arbeitgeberaufwands";
 const std::vector<Ausstehendesziel>& ausstehendeziele() {
     static const std::vector<Ausstehendesziel> liste = {
         {"druckereinrichtung", berichte},
-        {"Monats-Tabelle", "Arbeitszeitblätter und Teilurlaub"},
-        {"Jahres-Tabelle", "Arbeitszeitblätter und Teilurlaub"},
-        {"Urlaubsanspruch", "Arbeitszeitblätter und Teilurlaub"},
         {"kostenmonatsdruck", kostendrucke},
         {"kostengehälterdruck", kostendrucke},
         {"kostenleistungsentgeltdruck", kostendrucke},

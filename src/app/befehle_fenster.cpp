@@ -620,6 +620,10 @@ void Befehlszentrale::markierungklicken(int i) {
     rechneranzeigen();
 }
 
+void Befehlszentrale::memosetzen(double wert) {
+    memo_->wertsetzen(wert);
+}
+
 void Befehlszentrale::rechnerübertragen() {
     const double v = rechner_.anzeigewert().value_or(0);
     if (rechnerziel_ < 0) {

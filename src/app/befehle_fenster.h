@@ -68,6 +68,8 @@ public:
     bool tastedrücken(int tastencode, bool texteingabe);
     const Tastenbefehlsmodus& tastenmodus() const { return tasten_; }
     void tastenmoduszurücksetzen();
+    // An amount handed in from an assistant (the working-time window's month pay) into the memo field.
+    void memosetzen(double wert);
 
     // Whether the print preview is shown (button 25 draws into it); the program sets the question.
     void vorschauoffenfragen(std::function<bool()> frage) { vorschauoffen_ = std::move(frage); }

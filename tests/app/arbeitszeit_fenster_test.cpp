@@ -1,6 +1,7 @@
 // The working-time window in the whole program: toolbar button 23 opens it on the main window's
 // month and closes it again, and it keeps working on the file of the year it was opened for when the
-// main window switches the year.
+// main window switches the year; its sheets open in the program's print preview, the month's pay
+// goes into the memo field, and its links go through the program's link router.
 
 #include "programmtest.h"
 
@@ -10,6 +11,8 @@
 #include "casefiles/falldateiregister.h"
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/gitter.h"
+#include "platform/ui/zahlenfeld.h"
+#include "reports/preview/druckvorschau_fenster.h"
 
 #include <QPointer>
 
@@ -71,12 +74,61 @@ TEST_F(Arbeitszeittest, KnopfDreiundzwanzigOeffnetDenMonatDesHauptfensters) {
     klicken("Mon12"); // the year view
     Arbeitszeitfenster& g = öffnen();
     EXPECT_EQ(g.erfassungsmonat(), 1);
-    // The sheets are not there yet and say so by name.
+    // The sheets open in the program's preview, over the working-time window.
+    klicken(teil(g, "Command2"));
+    test::ereignisseabarbeiten();
+    EXPECT_TRUE(meldungen.aufrufe.empty()) << meldungen.letztertext();
+    Druckvorschau* vorschau = programm->vorschau().vorschau();
+    ASSERT_NE(vorschau, nullptr);
+    EXPECT_EQ(vorschau->titel(), "Jahres-Tabelle");
     klicken(teil(g, "Command1"));
-    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
-    EXPECT_EQ(meldungen.aufrufe[0].text, "„Monats-Tabelle“ ist in dieser Programmfassung noch nicht verfügbar.");
+    test::ereignisseabarbeiten();
+    ASSERT_NE(programm->vorschau().vorschau(), nullptr);
+    EXPECT_EQ(programm->vorschau().vorschau()->titel(), "Monats-Tabelle");
+    programm->vorschau().vorschau()->entladen();
     knopf23();
     EXPECT_EQ(arbeitszeitfenster(*programm), nullptr);
+}
+
+TEST_F(Arbeitszeittest, UebertragSetztDasMemofeldUndSchliesst) {
+    klicken("Mon2"); // March
+    {
+        Arbeitszeitdatei d(z().stand, z().stand.fallnummer);
+        Arbeitszeitsatz m;
+        m.werte[0] = 2469; // 24,69 € an hour, five days of ten hours
+        d.schreiben(monatssatznummer(3), m);
+        Arbeitszeitsatz tag;
+        tag.werte = {480, 1080, 0, 0, 0, 0, 0, 0};
+        for (int t = 1; t <= 5; ++t)
+            d.schreiben(tagessatznummer(3, t), tag);
+    }
+    Arbeitszeitfenster& f = öffnen();
+    QPointer<Arbeitszeitfenster> zeiger(&f);
+    klicken(teil(f, "Übertrag"));
+    test::ereignisseabarbeiten();
+    auto& memo = element<ui::Zahlenfeld>("mencalc");
+    EXPECT_DOUBLE_EQ(memo.wert(), 1234.5);
+    EXPECT_EQ(memo.inhalt(), "1234,50");
+    EXPECT_TRUE(!zeiger || zeiger->istentladen());
+    EXPECT_EQ(arbeitszeitfenster(*programm), nullptr);
+}
+
+TEST_F(Arbeitszeittest, DieLinksGehenDurchDenLinkrouter) {
+    Arbeitszeitfenster& f = öffnen();
+    klicken(teil(f, "Urlaub"));
+    klicken(teil(f, "Urlaubsgesetz"));
+    ASSERT_EQ(geöffneteseiten.size(), 1u) << meldungen.letztertext();
+    EXPECT_EQ(geöffneteseiten[0], "https://www.gesetze-im-internet.de/burlg/index.html");
+    // Web calls switched off: the router's message and no page.
+    z().stand.akteinstellungssatz.internetgesperrt = 1;
+    geöffneteseiten.clear();
+    for (const char* knopf : {"Urlaubsgesetz", "Hilfe"}) {
+        meldungen.aufrufe.clear();
+        klicken(teil(f, knopf));
+        ASSERT_EQ(meldungen.aufrufe.size(), 1u) << knopf;
+        EXPECT_EQ(meldungen.aufrufe[0].titel, "Alle Hilfetexte und Vorschriften nur noch im Internet") << knopf;
+    }
+    EXPECT_TRUE(geöffneteseiten.empty());
 }
 
 TEST_F(Arbeitszeittest, EinJahreswechselLaesstDasFensterBeiSeinerDatei) {

@@ -5,14 +5,22 @@
 // area current at opening and keeps working on it whatever the main window switches to; every
 // completed entry is stored at once. The month model decides, the window shows its texts.
 //
-// The date column `Blatt`, the year table `Jahrestabelle`, the full-month boxes and the partial-
-// vacation panel `Teilurlaub` have their places here and are filled by the vacation computation.
+// Beside the grids: the date column `Blatt` with the weekends coloured across every day grid, the
+// year table `Jahrestabelle`, the full-month boxes and the partial-vacation panel `Teilurlaub`
+// (federal vacation law), the month and year sheets in the print preview, and the month's pay
+// handed to the main window's memo field. The window knows nothing of the main window: what it
+// needs of the program comes as callbacks in its environment.
 
+#include "assistants/vacation/arbeitszeitauszug.h"
 #include "assistants/vacation/arbeitszeitdatei.h"
 #include "assistants/vacation/arbeitszeitmonat.h"
+#include "assistants/vacation/teilurlaub.h"
+#include "assistants/vacation/zeitjahr.h"
 #include "basis/datum.h"
+#include "basis/linkanfrage.h"
 #include "basis/meldungen.h"
 #include "casefiles/arbeitsstand.h"
+#include "casefiles/stammsatz.h"
 #include "platform/ui/fenster.h"
 
 #include <array>
@@ -22,6 +30,8 @@
 #include <string>
 
 namespace verdanto {
+
+class Vorschaustarter;
 
 namespace ui {
 class Auswahlliste;
@@ -45,9 +55,17 @@ struct Arbeitszeitumgebung {
     std::string fallname;
     int monatsanzeige = 0; // the main window's month 0..11; 12 the year view
     std::shared_ptr<const Uhr> uhr;
-    // A command of the program by its register name (the sheets and the vacation panel).
-    std::function<void(const std::string& ziel, const std::string& name)> befehl;
+    Stammsatz stamm; // the case's master record at opening: the addressee of the sheets
+    // The program's print preview, asked for at the click of a sheet button.
+    std::function<Vorschaustarter&()> vorschau;
+    // Opens a web page through the program's link router.
+    std::function<void(const Linkanfrage&)> link;
+    // Sets the main window's memo field to the month's pay.
+    std::function<void(Waehrung)> memofeld;
 };
+
+// The law button of the panel: the federal vacation law on the federal law portal.
+Linkanfrage urlaubsgesetzlink();
 
 class Arbeitszeitfenster : public ui::Fenster {
 public:
@@ -62,6 +80,10 @@ public:
     const Arbeitszeitumgebung& umgebung() const { return u_; }
     // The clock's tick (the timer calls it every second).
     void uhrzeigen();
+    const Zeitjahr& jahr() const { return jahr_; }
+    const Teilurlaub& teilurlaub() const { return teil_; }
+    // What the two sheets print, taken now: the year, the panel's figures and the shown month.
+    Arbeitszeitauszug auszugnehmen();
 
 private:
     void bauen();
@@ -77,6 +99,16 @@ private:
     void monatleeren();
     void lagespeichern();
     void kopfzeigen(const Arbeitszeitsatz& kopf);
+    void teilurlaubbauen();
+    void datumsspaltenzeigen();
+    void jahrestabellefüllen();
+    void kästchenfärben();
+    void vollmonatgeklickt();
+    void urlaubstagegewählt();
+    void urlaubumschalten();
+    void blattzeigen(int berichtscode);
+    void übertragen();
+    void linköffnen(const Linkanfrage& anfrage);
     // Runs a step on the file; a file error is shown and the month is shown again as stored.
     template <class Schritt> bool amdatei(Schritt schritt);
     bool dateiöffnen();
@@ -87,6 +119,10 @@ private:
     Arbeitszeitmonat monat_;
     std::optional<Arbeitszeitsatz> kopf_;
     bool geladen_ = false;
+    bool füllt_ = false; // the window sets its own boxes: their handler does nothing
+    Zeitjahr jahr_;
+    Vollmonate vollmonate_;
+    Teilurlaub teil_;
 
     std::array<ui::Gitter*, 17> std_{};   // [1..16]
     std::array<ui::Gitter*, 5> zeit_{};   // [1..4]
@@ -95,11 +131,13 @@ private:
     std::array<ui::Befehlsknopf*, 14> monatknöpfe_{}; // [1..13]
     std::array<ui::Steuerelement::Farbstand, 14> knopffarben_{}; // as built: the button face
     std::array<ui::Kontrollkasten*, 13> check_{};     // [1..12]
+    std::array<ui::Steuerelement::Farbstand, 13> kastenfarben_{}; // as built
     ui::Gitter* quersumme_ = nullptr;
     ui::Gitter* blatt_ = nullptr;
     ui::Gitter* jahrestabelle_ = nullptr;
     ui::Tafel* teilurlaub_ = nullptr;
-    std::array<ui::Bezeichnung*, 6> label_{}; // [3..5]
+    std::array<ui::Bezeichnung*, 19> label_{}; // [1], [3..18]
+    ui::Bezeichnung* vollerurlaub_ = nullptr;
     ui::Auswahlliste* urlaubstage_ = nullptr;
     ui::Textfeld* vorgabe_ = nullptr;
     ui::Befehlsknopf* leeren_ = nullptr;

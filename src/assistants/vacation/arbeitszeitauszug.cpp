@@ -36,6 +36,27 @@ void datumsspalteübernehmen(Auszugsmonat& monat, const Datumsspalten& spalten) 
     }
 }
 
+Auszugsmonat auszugsmonatbilden(const Arbeitszeitmonat& m, const Datumsspalten& spalten) {
+    Auszugsmonat a;
+    a.monat = m.monat();
+    datumsspalteübernehmen(a, spalten);
+    for (int d = 1; d <= arbeitszeittage; ++d) {
+        const auto i = static_cast<std::size_t>(d - 1);
+        const Arbeitszeitmonat::Tag& tag = m.tag(d);
+        Arbeitstag& t = a.tage[i];
+        for (std::size_t j = 0; j < arbeitszeitschichten; ++j)
+            t.einsätze[j] = {m.zeiten()[i][2 * j], m.zeiten()[i][2 * j + 1], static_cast<std::int16_t>(tag.dauer[j])};
+        t.minuten = static_cast<std::int32_t>(tag.minuten);
+        t.verdienst = tag.verdienst;
+    }
+    for (int j = 1; j <= arbeitszeitschichten; ++j)
+        a.sätze[static_cast<std::size_t>(j - 1)] = m.satztext(j);
+    a.arbeitstage = m.summetage();
+    a.minuten = m.summeminuten();
+    a.verdienst = m.summeverdienst();
+    return a;
+}
+
 Arbeitszeitauszug arbeitszeitauszugbilden(Arbeitszeitkopf kopf, const Zeitjahr& jahr, const Vollmonate& v,
                                           int urlaubstageindex, const Teilurlaub& t, Auszugsmonat monat) {
     Arbeitszeitauszug a;

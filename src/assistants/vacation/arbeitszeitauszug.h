@@ -4,6 +4,7 @@
 // the printer and the PDF all draw this one value, so a later change in the window, or closing it,
 // never alters a sheet that is already open.
 
+#include "assistants/vacation/arbeitszeitmonat.h"
 #include "assistants/vacation/datumsspalten.h"
 #include "assistants/vacation/teilurlaub.h"
 #include "assistants/vacation/zeitjahr.h"
@@ -60,6 +61,9 @@ struct Auszugsmonat {
 
 // Fills the date and weekday texts of the month's days from the date column.
 void datumsspalteübernehmen(Auszugsmonat& monat, const Datumsspalten& spalten);
+// The shown month as the window holds it: times, durations, day sums, rates and totals, with the
+// date column of `spalten`.
+Auszugsmonat auszugsmonatbilden(const Arbeitszeitmonat& monat, const Datumsspalten& spalten);
 
 struct Arbeitszeitauszug {
     Arbeitszeitkopf kopf;

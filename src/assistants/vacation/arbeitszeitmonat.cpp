@@ -1,6 +1,7 @@
 #include "assistants/vacation/arbeitszeitmonat.h"
 
 #include "assistants/vacation/zeiteingabe.h"
+#include "assistants/vacation/zeitjahr.h"
 #include "basis/textfeld.h"
 #include "basis/zahlformat.h"
 
@@ -28,18 +29,6 @@ void tagprüfen(int tag, int feld) {
 std::pair<std::int16_t, std::int16_t> euroundcent(Waehrung verdienst) {
     const Waehrung euro = verdienst.abschneiden();
     return {feldwert(euro.roh() / Waehrung::einheit), feldwert((verdienst - euro).cent())};
-}
-
-std::string arbeitszeitmonatskürzel(int monat) {
-    static constexpr std::array<const char*, 12> kürzel = {"Jan.", "Feb.", "März", "Apr.", "Mai ", "Juni",
-                                                            "Juli", "Aug.", "Sep.", "Okt.", "Nov.", "Dez."};
-    if (monat < 1 || monat > 12) return {};
-    return kürzel[static_cast<std::size_t>(monat - 1)];
-}
-
-std::string stundenminutentext(std::int64_t minuten) {
-    const std::int64_t rest = minuten % 60;
-    return std::to_string(minuten / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
 void Arbeitszeitmonat::neu(int monat) {
@@ -192,7 +181,7 @@ std::string Arbeitszeitmonat::dauertext(int tag, int schicht) const {
     const std::size_t j = static_cast<std::size_t>(schicht - 1);
     const auto& z = zeiten_[static_cast<std::size_t>(tag - 1)];
     if (j >= arbeitszeitschichten || z[2 * j] < 1 || z[2 * j + 1] < 1) return {};
-    return stundenminutentext(t.dauer[j]);
+    return verdanto::stundentext(t.dauer[j]);
 }
 
 std::string Arbeitszeitmonat::merkertext(int tag) const {
@@ -201,7 +190,7 @@ std::string Arbeitszeitmonat::merkertext(int tag) const {
 
 std::string Arbeitszeitmonat::tagesstundentext(int tag) const {
     const auto& t = this->tag(tag);
-    return t.gearbeitet() ? stundenminutentext(t.minuten) : std::string{};
+    return t.gearbeitet() ? verdanto::stundentext(t.minuten) : std::string{};
 }
 
 std::string Arbeitszeitmonat::tagesverdiensttext(int tag) const {
@@ -214,7 +203,7 @@ std::string Arbeitszeitmonat::summetagetext() const {
 }
 
 std::string Arbeitszeitmonat::summestundentext() const {
-    return summeminuten_ >= 1 ? stundenminutentext(summeminuten_) : std::string{};
+    return summeminuten_ >= 1 ? verdanto::stundentext(summeminuten_) : std::string{};
 }
 
 std::string Arbeitszeitmonat::summeverdiensttext() const {

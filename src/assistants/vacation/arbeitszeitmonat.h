@@ -112,10 +112,4 @@ private:
 // half to even (1.234,5678 -> 1234 and 57; 12,996 -> 12 and 100).
 std::pair<std::int16_t, std::int16_t> euroundcent(Waehrung verdienst);
 
-// The short name of month 1..12 as the working-time window writes it, four characters ("Mai ").
-std::string arbeitszeitmonatskürzel(int monat);
-
-// "8:30" for 510 minutes.
-std::string stundenminutentext(std::int64_t minuten);
-
 } // namespace verdanto

@@ -14,6 +14,15 @@ std::string lohntext(Waehrung betrag) {
     return zahlformatieren(betrag, "##,##0.00");
 }
 
+std::array<Zeitmonat, 12> zeitmonate(const std::array<Arbeitszeitsatz, 12>& monatssätze) {
+    std::array<Zeitmonat, 12> monate{};
+    for (std::size_t i = 0; i < monate.size(); ++i) {
+        const auto& w = monatssätze[i].werte;
+        monate[i] = {w[monatsfeld::tage], w[monatsfeld::minuten], w[monatsfeld::euro], w[monatsfeld::cent]};
+    }
+    return monate;
+}
+
 Zeitjahr zeitjahrbilden(const std::array<Zeitmonat, 12>& monate) {
     Zeitjahr j;
     for (std::size_t i = 0; i < monate.size(); ++i) {

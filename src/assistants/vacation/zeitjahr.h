@@ -3,6 +3,7 @@
 // from the totals of the twelve month records. The year's minutes are summed in 64 bits, so a year
 // of any length shows its true total.
 
+#include "assistants/vacation/arbeitszeitsatz.h"
 #include "basis/waehrung.h"
 
 #include <array>
@@ -28,6 +29,9 @@ struct Zeitjahr {
     // The table's texts: row 0 days, row 1 hours, row 2 pay; column m - 1 month m, column 12 the year.
     std::array<std::array<std::string, 13>, 3> zellen{};
 };
+
+// The totals of the twelve month records of the working-time file, January first.
+std::array<Zeitmonat, 12> zeitmonate(const std::array<Arbeitszeitsatz, 12>& monatssätze);
 
 Zeitjahr zeitjahrbilden(const std::array<Zeitmonat, 12>& monate);
 

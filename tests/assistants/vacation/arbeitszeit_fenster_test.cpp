@@ -1,16 +1,25 @@
 // The working-time window with real widgets on a user area of its own: opening on the main window's
 // month, typing times digit by digit and rates as a user does, the refusals, clearing a month, the
-// window's place and a file that cannot be opened.
+// window's place and a file that cannot be opened; the date column, the year table, the full-month
+// boxes and the partial-vacation panel; the sheets in the print preview, the transfer to the memo
+// field and the links.
 
 #include "assistants/vacation/arbeitszeit_fenster.h"
 #include "basis/meldungen.h"
+#include "basis/zeichenflaecheaufzeichnung.h"
+#include "dialog/linkrouter.h"
+#include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 #include "basis/testordner.h"
 #include "platform/ui/auswahlliste.h"
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/gitter.h"
 #include "platform/ui/kontrollkasten.h"
+#include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
+#include "platform/druck/druckpruefung.h"
+#include "platform/druck/vorschauansicht.h"
 
 #include "platform/fotos.h"
 #include "platform/qtumgebung.h"
@@ -39,6 +48,7 @@ protected:
         std::filesystem::create_directories(stand.userpfad());
     }
     void TearDown() override {
+        if (Druckvorschau* v = starter.vorschau()) v->entladen();
         if (fenster) delete fenster.data();
         test::QtTest::TearDown();
     }
@@ -50,7 +60,9 @@ protected:
         u.fallname = "Muster, Erika                 ";
         u.monatsanzeige = monatsanzeige;
         u.uhr = std::make_shared<FesteUhr>(std::chrono::year{2019} / 3 / 14, std::chrono::seconds{14 * 3600 + 5 * 60 + 30});
-        u.befehl = [this](const std::string& ziel, const std::string&) { befehle.push_back(ziel); };
+        u.vorschau = [this]() -> Vorschaustarter& { return starter; };
+        u.link = [this](const Linkanfrage& l) { links.push_back(l); };
+        u.memofeld = [this](Waehrung betrag) { memo.push_back(betrag); };
         fenster = new Arbeitszeitfenster(std::move(u), meldungen);
         fenster->laden();
         test::ereignisseabarbeiten();
@@ -107,7 +119,12 @@ protected:
     Arbeitsstand stand;
     SkriptMeldungen meldungen;
     QPointer<Arbeitszeitfenster> fenster;
-    std::vector<std::string> befehle;
+    std::vector<Linkanfrage> links;
+    std::vector<Waehrung> memo;
+    Aufzeichnungsflaeche drucker;
+    QWidget hauptfenster;
+    Vorschaustarter starter{drucker, meldungen, &hauptfenster, [] { return Rechteck{0, 0, 15000, 12000}; },
+                            [] { return 16200; }};
 };
 
 } // namespace
@@ -132,7 +149,7 @@ TEST_F(Arbeitszeitfenstertest, ANewCaseOpensOnTheMainWindowsMonth) {
     EXPECT_EQ(beschriftung("Label4"), "- - -");
     EXPECT_EQ(beschriftung("Label5"), "0");
     EXPECT_EQ(teil<ui::Auswahlliste>("Urlaubstage").inhalt(), "24");
-    EXPECT_EQ(teil<ui::Textfeld>("Vorgabe").inhalt(), "0");
+    EXPECT_EQ(teil<ui::Textfeld>("Vorgabe").inhalt(), "0,00") << "the proposed average rate of nothing worked";
     EXPECT_EQ(beschriftung("Jahreszahl"), "2019");
     EXPECT_EQ(beschriftung("Beschäftigter"), "Muster, Erika");
     EXPECT_EQ(beschriftung("Datumsangabe"), "14.03.2019");
@@ -350,12 +367,322 @@ TEST_F(Arbeitszeitfenstertest, AFileThatCannotBeOpenedIsReported) {
     EXPECT_TRUE(std::filesystem::is_directory(datei()));
 }
 
-TEST_F(Arbeitszeitfenstertest, SheetsAndVacationGoToTheProgramAndSchliessenCloses) {
-    öffnen(2);
-    drücken("Command1");
-    drücken("Command2");
+namespace {
+
+constexpr Farbwert hellgelb = rgbfarbe(255, 255, 192);
+constexpr Farbwert sonntagsgelb = rgbfarbe(255, 255, 128);
+constexpr Farbwert weiß = rgbfarbe(255, 255, 255);
+
+// Month m's record: days worked, minutes and pay in cents (rates 0).
+struct Monatszahlen {
+    int monat;
+    std::int16_t tage, minuten;
+    std::int32_t cent;
+};
+
+void monateschreiben(const Arbeitsstand& stand, std::initializer_list<Monatszahlen> monate,
+                     std::array<std::int16_t, 8> kopf = {}) {
+    Arbeitszeitdatei d(stand, 5);
+    for (const Monatszahlen& m : monate) {
+        Arbeitszeitsatz s;
+        s.werte[monatsfeld::tage] = m.tage;
+        s.werte[monatsfeld::minuten] = m.minuten;
+        s.werte[monatsfeld::euro] = static_cast<std::int16_t>(m.cent / 100);
+        s.werte[monatsfeld::cent] = static_cast<std::int16_t>(m.cent % 100);
+        d.schreiben(monatssatznummer(m.monat), s);
+    }
+    Arbeitszeitsatz k;
+    k.werte = kopf;
+    d.schreiben(arbeitszeitkopfsatz, k);
+}
+
+// Jan. and Feb. 26 short days, Mar. to May 26 days of 8 hours at 12,35 €: 130 days in the five months.
+const std::initializer_list<Monatszahlen> fünfmonate = {
+    {1, 26, 100, 1000}, {2, 26, 100, 1000}, {3, 26, 12480, 256880}, {4, 26, 12480, 256880}, {5, 26, 12480, 256880}};
+
+} // namespace
+
+TEST_F(Arbeitszeitfenstertest, TheDateColumnColoursWeekendsAcrossEveryGrid) {
+    struct Fall {
+        int jahr, monatsanzeige, tage;
+        const char *erster, *wochentag1, *wochentag3;
+    };
+    for (const Fall f : {Fall{2016, 1, 29, "1. Feb.", "Montag", "Mittwoch"}, Fall{2019, 1, 28, "1. Feb.", "Freitag", "Sonntag"},
+                         Fall{2020, 1, 29, "1. Feb.", "Samstag", "Montag"}, Fall{2019, 5, 30, "1. Juni", "Samstag", "Montag"}}) {
+        if (fenster) delete fenster.data();
+        stand.arbeitsjahr = f.jahr;
+        öffnen(f.monatsanzeige);
+        auto& blatt = teil<ui::Gitter>("Blatt");
+        EXPECT_EQ(blatt.text(1, 0), f.erster) << f.jahr;
+        EXPECT_EQ(blatt.text(1, 1), f.wochentag1) << f.jahr;
+        EXPECT_EQ(blatt.text(3, 1), f.wochentag3) << f.jahr;
+        EXPECT_EQ(blatt.text(f.tage + 1, 0), "") << f.jahr;
+        // Every day grid shows the month's days and hides the rows after them.
+        std::vector<ui::Gitter*> alle{&blatt, &teil<ui::Gitter>("Quersumme")};
+        for (int n = 1; n <= 16; ++n)
+            alle.push_back(&gitter("Std", n));
+        for (int j = 1; j <= 4; ++j)
+            alle.push_back(&gitter("Zeit", j));
+        for (ui::Gitter* g : alle) {
+            for (int d = 28; d <= 31; ++d)
+                EXPECT_EQ(g->zeilenhöhe(d), d <= f.tage ? 255 : 0) << g->objectName().toStdString() << " " << d;
+            if (std::string(f.wochentag1) != "Samstag") continue;
+            for (int s = 0; s < g->spalten(); ++s) {
+                EXPECT_EQ(g->zellhintergrund(1, s), hellgelb) << g->objectName().toStdString();
+                EXPECT_EQ(g->zellhintergrund(2, s), sonntagsgelb) << g->objectName().toStdString();
+                EXPECT_EQ(g->zellhintergrund(3, s), weiß) << g->objectName().toStdString();
+            }
+        }
+    }
+    // June 2019 is open; May shows row 31 again, with its own weekends (4 and 5 May).
+    drücken("Monat5");
+    auto& blatt = teil<ui::Gitter>("Blatt");
+    EXPECT_EQ(blatt.text(1, 0), "1. Mai ");
+    EXPECT_EQ(blatt.text(31, 0), "31. Mai ");
+    EXPECT_EQ(blatt.text(31, 1), "Freitag");
+    for (ui::Gitter* g : {&blatt, &gitter("Std", 16), &gitter("Zeit", 4), &teil<ui::Gitter>("Quersumme")}) {
+        EXPECT_EQ(g->zeilenhöhe(31), 255) << g->objectName().toStdString();
+        EXPECT_EQ(g->zellhintergrund(1, 0), weiß) << g->objectName().toStdString();
+        EXPECT_EQ(g->zellhintergrund(4, 0), hellgelb) << g->objectName().toStdString();
+        EXPECT_EQ(g->zellhintergrund(5, 0), sonntagsgelb) << g->objectName().toStdString();
+    }
+}
+
+TEST_F(Arbeitszeitfenstertest, TheYearTableShowsTheMonthRecords) {
+    monateschreiben(stand, {{1, 10, 2730, 12345}, {3, 3, 1475, 123450}, {6, 5, 3000, 20000}});
+    öffnen(11);
+    auto& t = teil<ui::Gitter>("Jahrestabelle");
+    const std::array<std::array<const char*, 4>, 3> erwartet{{{"10", "3", "5", "18"},
+                                                             {"45:30", "24:35", "50:00", "120.05"},
+                                                             {"123,45", "1.234,50", "200,00", "1.557,95"}}};
+    for (int z = 0; z < 3; ++z) {
+        const auto& e = erwartet[static_cast<std::size_t>(z)];
+        EXPECT_EQ(t.text(z, 0), e[0]);
+        EXPECT_EQ(t.text(z, 2), e[1]);
+        EXPECT_EQ(t.text(z, 5), e[2]);
+        EXPECT_EQ(t.text(z, 12), e[3]) << "the year";
+    }
+    EXPECT_EQ(t.text(1, 1), "0:00");
+    // A year beyond 32,767 minutes: twelve months of 50 hours.
+    monateschreiben(stand, {{1, 20, 3000, 100},  {2, 20, 3000, 100},  {3, 20, 3000, 100}, {4, 20, 3000, 100},
+                            {5, 20, 3000, 100},  {6, 20, 3000, 100},  {7, 20, 3000, 100}, {8, 20, 3000, 100},
+                            {9, 20, 3000, 100},  {10, 20, 3000, 100}, {11, 20, 3000, 100}});
+    tippen(1, 1, "0800");
+    tippen(3, 1, "1650"); // December: 8:50, and a month of 3,000 minutes more below
+    EXPECT_EQ(t.text(1, 11), "8:50");
+    EXPECT_EQ(t.text(1, 12), "558.50");
+    tippen(1, 2, "0001");
+    tippen(3, 2, "2331"); // 23:30 more: 32:20 in December
+    EXPECT_EQ(t.text(1, 12), "582.20");
+    EXPECT_EQ(t.text(0, 12), "222");
+}
+
+TEST_F(Arbeitszeitfenstertest, TheFullMonthBoxesAndThePanel) {
+    monateschreiben(stand, fünfmonate, {0, 0, 0, 6, 0, 77, 0, 0});
+    öffnen(11);
+    const Arbeitszeitsatz anfang = satz(arbeitszeitkopfsatz);
+    const auto kasten = [this](int i) -> ui::Kontrollkasten& { return teil<ui::Kontrollkasten>(QString("Check%1").arg(i)); };
+    const ui::Steuerelement::Farbstand normal = kasten(7).farbstand();
     drücken("Urlaub");
-    EXPECT_EQ(befehle, (std::vector<std::string>{"Monats-Tabelle", "Jahres-Tabelle", "Urlaubsanspruch"}));
+    EXPECT_TRUE(teil("Teilurlaub").isVisible());
+    EXPECT_EQ(beschriftung("Label1"), "312");
+    EXPECT_EQ(teil<ui::Auswahlliste>("Urlaubstage").inhalt(), "30");
+    // Nothing ticked.
+    for (const auto& [label, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Label3", "- - -"}, {"Label4", "- - -"}, {"Label5", "0"}, {"Label6", "0"}, {"Label7", "0,000 %"},
+             {"Label9", "0,000 Url.Tage"}, {"Label11", "0"}, {"Label10", "0,00 €"}, {"Label15", "0,00 €"}})
+        EXPECT_EQ(beschriftung(label), text) << label;
+
+    // June alone is first and last: red.
+    drücken("Check6");
+    EXPECT_EQ(beschriftung("Label3"), "Juni");
+    EXPECT_EQ(beschriftung("Label4"), "Juni");
+    EXPECT_EQ(beschriftung("Label5"), "1");
+    EXPECT_EQ(kasten(6).hintergrundfarbe(), hellrot);
+    drücken("Check6");
+
+    drücken("Check1");
+    drücken("Check5");
+    EXPECT_EQ(kasten(1).hintergrundfarbe(), rgbfarbe(0, 255, 0));
+    EXPECT_EQ(kasten(5).hintergrundfarbe(), hellrot);
+    // 130 days of 312 working days, of 30 days' annual vacation; the pay of March to May.
+    for (const auto& [label, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Label3", "Jan."},           {"Label4", "Mai "},           {"Label5", "5"},
+             {"Label6", "130"},            {"Label7", "41,667 %"},       {"Label8", "12,500 Url.Tage"},
+             {"Label9", "13,000 Url.Tage"}, {"Label11", "78"},           {"Label12", "624:00 Std."},
+             {"Label10", "7.706,40 €"},    {"Label13", "8:00 Std."},     {"Label14", "12,35 €"},
+             {"Label16", "13,000 Url.Tage"}, {"Label17", "8:00 Std."},   {"Label18", "12,35 €"},
+             {"Label15", "1.284,40 €"}})
+        EXPECT_EQ(beschriftung(label), text) << label;
+    EXPECT_EQ(teil<ui::Textfeld>("Vorgabe").inhalt(), "12,35");
+    EXPECT_FALSE(teil("vollerUrlaub").isVisible());
+    Arbeitszeitsatz kopf = satz(arbeitszeitkopfsatz);
+    EXPECT_EQ(kopf.werte, (std::array<std::int16_t, 8>{1, 5, 5, anfang.werte[3], anfang.werte[4], 77, anfang.werte[6],
+                                                       anfang.werte[7]}));
+
+    // November becomes the last month: May loses its mark.
+    drücken("Check11");
+    EXPECT_EQ(kasten(11).hintergrundfarbe(), hellrot);
+    EXPECT_EQ(kasten(5).farbstand(), normal);
+    EXPECT_EQ(kasten(1).hintergrundfarbe(), rgbfarbe(0, 255, 0));
+    EXPECT_EQ(beschriftung("Label5"), "11");
+    EXPECT_TRUE(teil("vollerUrlaub").isVisible());
+    // January unticked: May, still ticked, is the first month now.
+    drücken("Check1");
+    EXPECT_EQ(kasten(1).farbstand(), normal);
+    EXPECT_EQ(kasten(5).hintergrundfarbe(), rgbfarbe(0, 255, 0));
+    EXPECT_EQ(satz(arbeitszeitkopfsatz).werte[0], 5);
+    EXPECT_EQ(satz(arbeitszeitkopfsatz).werte[2], 7);
+    test::fotosichern(*fenster, "arbeitszeit_teilurlaub");
+
+    // The annual vacation is stored as its list index.
+    teil<ui::Auswahlliste>("Urlaubstage").listenindexsetzen(0);
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(satz(arbeitszeitkopfsatz).werte[3], 0);
+    EXPECT_EQ(satz(arbeitszeitkopfsatz).werte[5], 77);
+    EXPECT_TRUE(meldungen.aufrufe.empty()) << meldungen.letztertext();
+}
+
+TEST_F(Arbeitszeitfenstertest, OnlyTheFirstAndTheLastBoxAreTickedAgain) {
+    öffnen(11);
+    for (const char* k : {"Check2", "Check5", "Check11"})
+        drücken(k);
+    EXPECT_EQ(satz(arbeitszeitkopfsatz).werte, (std::array<std::int16_t, 8>{2, 11, 10, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(teil<ui::Bezeichnung>("vollerUrlaub").isVisibleTo(&teil("Teilurlaub")));
+    delete fenster.data();
+    öffnen(11);
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(teil<ui::Kontrollkasten>(QString("Check%1").arg(i)).wert(), i == 2 || i == 11) << i;
+    EXPECT_EQ(teil<ui::Kontrollkasten>("Check2").hintergrundfarbe(), rgbfarbe(0, 255, 0));
+    EXPECT_EQ(teil<ui::Kontrollkasten>("Check11").hintergrundfarbe(), hellrot);
+    EXPECT_EQ(beschriftung("Label5"), "10");
+    // Unticking both: no full month at all.
+    drücken("Check2");
+    drücken("Check11");
+    EXPECT_EQ(satz(arbeitszeitkopfsatz).werte, (std::array<std::int16_t, 8>{}));
+    EXPECT_EQ(beschriftung("Label3"), "- - -");
+    EXPECT_EQ(beschriftung("Label5"), "0");
+}
+
+TEST_F(Arbeitszeitfenstertest, TheRateFollowsTheAverageUntilConfirmed) {
+    monateschreiben(stand, fünfmonate, {1, 5, 5, 6, 0, 0, 0, 0});
+    öffnen(11);
+    EXPECT_EQ(teil<ui::Textfeld>("Vorgabe").inhalt(), "12,35");
+    // January alone: 10,00 € for 100 minutes are 6,00 € an hour.
+    drücken("Check5");
+    EXPECT_EQ(teil<ui::Textfeld>("Vorgabe").inhalt(), "6,00");
+    EXPECT_EQ(beschriftung("Label18"), "6,00 €");
+    EXPECT_EQ(satz(arbeitszeitkopfsatz).werte[4], 0) << "a proposal is not stored";
+    drücken("Urlaub");
+    feldtippen("Vorgabe", "15");
+    EXPECT_EQ(satz(arbeitszeitkopfsatz).werte[4], 1500);
+    EXPECT_EQ(beschriftung("Label18"), "15,00 €");
+    drücken("Check5");
+    EXPECT_EQ(teil<ui::Textfeld>("Vorgabe").inhalt(), "15");
+    EXPECT_EQ(beschriftung("Label14"), "12,35 €");
+    EXPECT_EQ(beschriftung("Label15"), "1.560,00 €") << "8 hours x 13 days x 15,00 €";
+}
+
+TEST_F(Arbeitszeitfenstertest, ThePanelOpensFreshAndCloses) {
+    monateschreiben(stand, {}, {12, 12, 1, 0, 0, 0, 0, 0});
+    öffnen(11);
+    drücken("Urlaub");
+    EXPECT_TRUE(teil("Teilurlaub").isVisible());
+    EXPECT_EQ(beschriftung("Label6"), "0");
+    drücken("Urlaub");
+    EXPECT_FALSE(teil("Teilurlaub").isVisible());
+    tippen(1, 3, "0800");
+    tippen(3, 3, "1600");
+    drücken("Urlaub");
+    EXPECT_EQ(beschriftung("Label6"), "1");
+    EXPECT_EQ(beschriftung("Label13"), "8:00 Std.");
+    drücken("Command3");
+    EXPECT_FALSE(teil("Teilurlaub").isVisible());
+    drücken("Urlaub");
+    drücken("Monat3"); // choosing a month hides it too
+    EXPECT_FALSE(teil("Teilurlaub").isVisible());
+}
+
+TEST_F(Arbeitszeitfenstertest, TheSheetsOpenOverTheWindowFromASnapshot) {
+    {
+        Arbeitszeitdatei d(stand, 5);
+        Arbeitszeitsatz m;
+        m.werte[0] = 1200;
+        d.schreiben(monatssatznummer(3), m);
+    }
+    öffnen(2);
+    tippen(1, 1, "0800");
+    tippen(3, 1, "1630");
+    drücken("Urlaub");
+    drücken("Command2");
+    EXPECT_FALSE(teil("Teilurlaub").isVisible());
+    QPointer<Druckvorschau> jahr = starter.vorschau();
+    ASSERT_TRUE(jahr);
+    EXPECT_EQ(jahr->titel(), "Jahres-Tabelle");
+    EXPECT_EQ(drucker.ausrichtung(), Ausrichtung::hochformat);
+    EXPECT_NEAR(jahr->frameGeometry().x(), fenster->frameGeometry().x(), 2);
+    EXPECT_NEAR(jahr->width(), fenster->frameGeometry().width(), 2);
+    drücken("Command2");
+    test::ereignisseabarbeiten();
+    EXPECT_TRUE(!jahr || jahr->istentladen()) << "a second click rebuilds the preview";
+    ASSERT_NE(starter.vorschau(), nullptr);
+
+    drücken("Command1");
+    Druckvorschau* monat = starter.vorschau();
+    ASSERT_NE(monat, nullptr);
+    EXPECT_EQ(monat->titel(), "Monats-Tabelle");
+    // The times change after the click, then the window closes: the sheet keeps what it took.
+    tippen(1, 2, "1300");
+    tippen(3, 2, "1700");
+    EXPECT_EQ(zelle("Zeit", 1, 2), "4:00");
+    delete fenster.data();
+    test::ereignisseabarbeiten();
+    ASSERT_TRUE(monat->ansicht().drucken());
+    EXPECT_TRUE(drucker.textfinden("08:00 -16:30 = 8:30"));
+    EXPECT_FALSE(drucker.textfindenmit("13:00"));
+    EXPECT_TRUE(drucker.textfinden("Std.Satz: 12"));
+    // The PDF draws the same snapshot.
+    const std::string pdf = druckpruefung::ausgabepfad("arbeitszeitfenster_monat.pdf");
+    ASSERT_TRUE(monat->ansicht().pdfspeichern(pdf));
+    const std::string text = druckpruefung::pdftext(pdf);
+    EXPECT_NE(text.find("08:00 -16:30 = 8:30"), std::string::npos) << text;
+    EXPECT_EQ(text.find("13:00"), std::string::npos);
+    druckpruefung::pdfbild(pdf, 1, 60).save(QString::fromStdString(druckpruefung::ausgabepfad("arbeitszeitfenster_monat.png")));
+}
+
+TEST_F(Arbeitszeitfenstertest, TheMonthsPayGoesToTheMemoFieldAndTheWindowCloses) {
+    {
+        Arbeitszeitdatei d(stand, 5);
+        Arbeitszeitsatz m;
+        m.werte[0] = 2469; // 24,69 € an hour
+        d.schreiben(monatssatznummer(3), m);
+        Arbeitszeitsatz tag;
+        tag.werte = {480, 1080, 0, 0, 0, 0, 0, 0};
+        for (int t = 1; t <= 5; ++t)
+            d.schreiben(tagessatznummer(3, t), tag);
+    }
+    öffnen(2);
+    EXPECT_EQ(teil<ui::Gitter>("Quersumme").text(33, 2), "1.234,50");
+    drücken("Übertrag");
+    EXPECT_EQ(memo, (std::vector<Waehrung>{Waehrung::voncent(123450)}));
+    EXPECT_TRUE(!fenster || fenster->istentladen());
+}
+
+TEST_F(Arbeitszeitfenstertest, TheLinksGoThroughTheRouter) {
+    öffnen(2);
+    drücken("Hilfe");
+    drücken("Urlaub");
+    drücken("Urlaubsgesetz");
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0], Linkanfrage::keineseite());
+    EXPECT_EQ(links[1], urlaubsgesetzlink());
+    Linkrouter router;
+    Linkumfeld umfeld;
+    EXPECT_EQ(router.auflösen(links[1], umfeld).adresse, "https://www.gesetze-im-internet.de/burlg/index.html");
+    EXPECT_EQ(router.auflösen(links[0], umfeld).ablehnung, Linkablehnung::keineseite);
+    umfeld.internetgesperrt = true;
+    EXPECT_EQ(router.auflösen(links[1], umfeld).ablehnung, Linkablehnung::gesperrt);
+    // Closing still works as before.
     fenster->uhrzeigen();
     EXPECT_EQ(beschriftung("Uhr"), "14:05");
     drücken("Schliessen");

@@ -2,6 +2,7 @@
 // pay to the cent, what the month record keeps, and the entries it refuses with the file unchanged.
 
 #include "assistants/vacation/arbeitszeitmonat.h"
+#include "assistants/vacation/zeitjahr.h"
 #include "basis/testordner.h"
 
 #include <gtest/gtest.h>
@@ -61,9 +62,9 @@ TEST(Arbeitszeitbetrag, EuroAndCentOfTheMonthRecord) {
     for (const Fall f : {Fall{12345678, 1234, 57}, Fall{129960, 12, 100}, Fall{99999, 9, 100},
                          Fall{1250, 0, 12}, Fall{1350, 0, 14}, Fall{0, 0, 0}, Fall{1140000, 114, 0}})
         EXPECT_EQ(euroundcent(Waehrung::vonroh(f.roh)), (std::pair{f.euro, f.cent})) << f.roh;
-    EXPECT_EQ(stundenminutentext(510), "8:30");
-    EXPECT_EQ(stundenminutentext(45), "0:45");
-    EXPECT_EQ(stundenminutentext(32767), "546:07");
+    EXPECT_EQ(stundentext(510), "8:30");
+    EXPECT_EQ(stundentext(45), "0:45");
+    EXPECT_EQ(stundentext(32767), "546:07");
 }
 
 TEST_F(Arbeitszeitmonattest, TwoShiftsAtTwoRates) {

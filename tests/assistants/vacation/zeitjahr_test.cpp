@@ -2,39 +2,37 @@
 // (zeitjahr_L20193.ttt next to this test: January, March and June worked), and a year beyond
 // 32,767 minutes.
 
+#include "assistants/vacation/arbeitszeitdatei.h"
 #include "assistants/vacation/zeitjahr.h"
+#include "basis/testordner.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <filesystem>
 #include <numeric>
 
 using namespace verdanto;
 
 namespace {
 
-// Fields 4 to 7 of the month records 32, 64, ... 384 of a working-time file (16-byte records of
-// eight little-endian 16-bit values).
-std::array<Zeitmonat, 12> monatssätzelesen(const std::string& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    std::array<Zeitmonat, 12> monate{};
-    for (std::size_t m = 1; m <= 12; ++m) {
-        std::array<unsigned char, 16> satz{};
-        datei.seekg(static_cast<std::streamoff>((m * 32 - 1) * 16));
-        datei.read(reinterpret_cast<char*>(satz.data()), satz.size());
-        const auto feld = [&](std::size_t i) {
-            return static_cast<std::int16_t>(satz[2 * i] | (satz[2 * i + 1] << 8));
-        };
-        monate[m - 1] = {feld(4), feld(5), feld(6), feld(7)};
-    }
-    return monate;
+// The month records of the fixture, read through the working-time file of case 3 in 2019.
+std::array<Zeitmonat, 12> monatssätzelesen(const test::Testordner& ordner) {
+    Arbeitsstand stand;
+    stand.datenpfad = ordner.pfad();
+    stand.userverzeichnis = "User001";
+    stand.arbeitsjahr = 2019;
+    std::filesystem::create_directories(stand.userpfad());
+    std::filesystem::copy_file(std::string(VERDANTO_TESTDATEN) + "/zeitjahr_L20193.ttt",
+                               stand.userpfad() / "L20193.ttt");
+    const Arbeitszeitdatei datei(stand, 3);
+    return zeitmonate(datei.monate());
 }
 
 } // namespace
 
 TEST(Zeitjahr, AusDerZeitdatei) {
-    const Zeitjahr j =
-        zeitjahrbilden(monatssätzelesen(std::string(VERDANTO_TESTDATEN) + "/zeitjahr_L20193.ttt"));
+    const test::Testordner ordner;
+    const Zeitjahr j = zeitjahrbilden(monatssätzelesen(ordner));
     struct Spalte {
         std::size_t spalte;
         const char *tage, *stunden, *lohn;
