@@ -1,6 +1,7 @@
 #include "interchange/hisimportschreiben.h"
 
 #include "basis/dateifehler.h"
+#include "basis/textfeld.h"
 #include "calc/fortschreibung.h"
 #include "casefiles/arbeitskopie.h"
 #include "casefiles/einstellungen.h"
@@ -88,9 +89,10 @@ int importeinfügepunkt(int eingabe, int fallanzahl) {
 }
 
 Importbericht fälleimportieren(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst& rechner,
-                               const Importlayout& layout, const std::string& pfad, int einfügen,
+                               const Importlayout& layout, const std::string& dateiname, int einfügen,
                                Importfortschritt& fortschritt, const Umbaustörung& störung) {
     Arbeitsstand& st = z.stand;
+    const std::string pfad = getrimmt(dateiname);
     Importbericht bericht;
     const auto abweisen = [&](const Importabweisung& a) {
         d.meldungen.meldung(importabweisungstext(pfad, a), Knoepfe::ok, Symbol::kritisch, importtitel);

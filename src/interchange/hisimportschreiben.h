@@ -36,11 +36,11 @@ struct Importbericht {
 // The insertion point as the import uses it: 0 counts as 1, at most one beyond the last case.
 int importeinfügepunkt(int eingabe, int fallanzahl);
 
-// Imports the file `pfad`. Messages: "Falsche Datei" for a wrong name or first byte, "Import von
-// Personalfällen" for a refused file or a failed write, "REAL gesperrt" for a locked REAL layer, and
-// the correction lines at the end (empty title) when there are any.
+// Imports the file `dateiname` (leading and trailing blanks dropped). Messages: "Falsche Datei" for a wrong
+// name or first byte, "Import von Personalfällen" for a refused file or a failed write, "REAL gesperrt" for a
+// locked REAL layer, and the correction lines at the end (empty title) when there are any.
 Importbericht fälleimportieren(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst& rechner,
-                               const Importlayout& layout, const std::string& pfad, int einfügen,
+                               const Importlayout& layout, const std::string& dateiname, int einfügen,
                                Importfortschritt& fortschritt, const Umbaustörung& störung = {});
 
 } // namespace verdanto
