@@ -19,6 +19,7 @@ void fuzz_cp1252(verdanto::fuzz::Eingabe);
 void fuzz_zip(verdanto::fuzz::Eingabe);
 void fuzz_monatsrechnung(verdanto::fuzz::Eingabe);
 void fuzz_schluessellisten(verdanto::fuzz::Eingabe);
+void fuzz_hisimport(verdanto::fuzz::Eingabe);
 
 namespace {
 
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Fuzzziele, Wiederholung,
                                            Ziel{"kataloge", fuzz_kataloge}, Ziel{"zahlen", fuzz_zahlen},
                                            Ziel{"cp1252", fuzz_cp1252}, Ziel{"zip", fuzz_zip},
                                            Ziel{"monatsrechnung", fuzz_monatsrechnung},
-                                           Ziel{"schluessellisten", fuzz_schluessellisten}),
+                                           Ziel{"schluessellisten", fuzz_schluessellisten},
+                                           Ziel{"hisimport", fuzz_hisimport}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
