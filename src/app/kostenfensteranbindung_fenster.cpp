@@ -4,6 +4,7 @@
 #include "app/programm_fenster.h"
 #include "basis/befehlsgrenze.h"
 #include "casefiles/einstellungen.h"
+#include "interchange/kostenexport.h"
 #include "reports/costs/kostenfenster_fenster.h"
 
 #include <QPointer>
@@ -52,6 +53,7 @@ void geschlossen(Programm& p, const Rechteck& platz, bool esc) {
                       [&] { einstellungenspeichern(st, p.zustand.dateien, p.fenster.geometrie()); });
     if (auto* panel = p.fenster.elemente().finden("SSPanel2")) panel->sichtbarsetzen(true);
     if (esc) p.fenster.befehle().tastenmoduszurücksetzen();
+    exportdialogschließen(p);
 }
 
 void öffnen(Programm& p, QPointer<Kostenfenster>& offen) {
@@ -96,6 +98,15 @@ void kostenfensterverbinden(Programm& p) {
             (*offen)->entladen();
         if (nachher) nachher();
     };
+    // The export of view 205 takes the window's picture as it is when the dialog opens.
+    p.exportquellen.eintragen(205, [&p, offen]() -> std::optional<Exportauftrag> {
+        if (!*offen || (*offen)->istentladen()) return std::nullopt;
+        const Programmzustand& z = p.zustand;
+        const auto fall = static_cast<std::size_t>(z.rechnung.zeilenauswahl[0]);
+        return Exportauftrag{205, z.rechnung.zeilenauswahl[20],
+                             fall < z.stand.fallnamen.size() ? z.stand.fallnamen[fall] : std::string(),
+                             [daten = kostenexportdaten((*offen)->aufstellung())] { return kostenexport(daten); }};
+    });
 }
 
 } // namespace verdanto

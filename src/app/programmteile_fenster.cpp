@@ -11,6 +11,7 @@
 #include "app/besitzstandanbindung_fenster.h"
 #include "app/bildschirmdruck_fenster.h"
 #include "app/dialogbriefe_fenster.h"
+#include "app/exportanbindung_fenster.h"
 #include "app/flextvbericht_fenster.h"
 #include "app/teilzeitrechner_fenster.h"
 #include "app/gehaltsdruckberichte_fenster.h"
@@ -576,6 +577,7 @@ void Programm::teileverbinden() {
     gehaltsdruckberichteeintragen(*this);
     jahresübersichtverbinden(*this);
     kostenfensterverbinden(*this);
+    exportverbinden(*this);
     lohnsteuerberichteeintragen(*this);
     seriendruckverbinden(*this);
     bildschirmdruckeintragen(*this);

@@ -223,7 +223,7 @@ TEST_F(Kostenfenstertest, DieFalldateienBleibenUnveraendert) {
     EXPECT_TRUE(meldungen.aufrufe.empty()) << meldungen.letztertext();
 }
 
-TEST_F(Kostenfenstertest, DruckeUndExportSagenDassSieNochFehlen) {
+TEST_F(Kostenfenstertest, DruckeSagenDassSieNochFehlen) {
     Kostenfenster& f = öffnen();
     meldungen.antworten = {1, 1, 1, 1};
     drücken(f, "Druckenopt0");
@@ -232,8 +232,6 @@ TEST_F(Kostenfenstertest, DruckeUndExportSagenDassSieNochFehlen) {
     EXPECT_NE(meldungen.letztertext().find("„Gehälter“"), std::string::npos) << meldungen.letztertext();
     drücken(f, "LEDruck");
     EXPECT_NE(meldungen.letztertext().find("„Leistungsentgelt drucken“"), std::string::npos);
-    drücken(f, "Exportieren");
-    EXPECT_NE(meldungen.letztertext().find("„Exportieren“"), std::string::npos) << meldungen.letztertext();
 }
 
 } // namespace
