@@ -62,11 +62,22 @@ void öffnen(Programm& p, Offenerexport& offen, const Befehl& b) {
     f->setAttribute(Qt::WA_DeleteOnClose);
     offen.fenster = f;
     offen.ansicht = b.wert;
+    f->setProperty(exportansichteigenschaft, b.wert);
     p.exportdialog = f;
     f->zeigen();
 }
 
 } // namespace
+
+void exportdialogschließen(Programm& p, std::initializer_list<int> ansichten) {
+    if (!p.exportdialog) return;
+    const int ansicht = p.exportdialog->property(exportansichteigenschaft).toInt();
+    for (const int a : ansichten)
+        if (a == ansicht) {
+            p.exportdialog->close();
+            return;
+        }
+}
 
 void exportverbinden(Programm& p) {
     auto offen = std::make_shared<Offenerexport>();

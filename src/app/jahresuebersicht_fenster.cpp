@@ -3,6 +3,7 @@
 #include "app/befehle_fenster.h"
 #include "app/jahresuebersichtfall.h"
 #include "app/programm_fenster.h"
+#include "app/exportanbindung_fenster.h"
 #include "app/tabellenexportanbindung_fenster.h"
 #include "basis/befehlsgrenze.h"
 #include "casefiles/einstellungen.h"
@@ -111,7 +112,7 @@ void fensterzeigen(Programm& p, QPointer<Jahresübersichtfenster>& offen, int fa
         });
     };
     wege.beigeschlossen = [&p](const Rechteck& r) {
-        exportdialogschließen(p);
+        exportdialogschließen(p, {ansichtgehaltundaufwand, ansichtmonatsgehälter, ansichtarbeitgeberaufwand});
         Arbeitsstand& s = p.zustand.stand;
         s.form3oben = r.oben;
         s.form3links = r.links;

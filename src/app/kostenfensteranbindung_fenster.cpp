@@ -1,6 +1,7 @@
 #include "app/kostenfensteranbindung_fenster.h"
 
 #include "app/befehle_fenster.h"
+#include "app/exportanbindung_fenster.h"
 #include "app/programm_fenster.h"
 #include "basis/befehlsgrenze.h"
 #include "casefiles/einstellungen.h"
@@ -15,6 +16,9 @@ namespace verdanto {
 
 namespace {
 
+// The view code of the cost window's spreadsheet export.
+constexpr int kostenexportansicht = 205;
+
 // The commands of the later printouts and of the spreadsheet export (view 205).
 Befehl kostenbefehl(Kostenbefehl b) {
     switch (b) {
@@ -27,7 +31,7 @@ Befehl kostenbefehl(Kostenbefehl b) {
     case Kostenbefehl::exportieren:
         break;
     }
-    return Befehl::fensteröffnen("export", "Exportieren", 205);
+    return Befehl::fensteröffnen("export", "Exportieren", kostenexportansicht);
 }
 
 // Makes case `fall` current in the main window's annual view, then opens its annual overview in the
@@ -53,7 +57,7 @@ void geschlossen(Programm& p, const Rechteck& platz, bool esc) {
                       [&] { einstellungenspeichern(st, p.zustand.dateien, p.fenster.geometrie()); });
     if (auto* panel = p.fenster.elemente().finden("SSPanel2")) panel->sichtbarsetzen(true);
     if (esc) p.fenster.befehle().tastenmoduszurücksetzen();
-    exportdialogschließen(p);
+    exportdialogschließen(p, {kostenexportansicht});
 }
 
 void öffnen(Programm& p, QPointer<Kostenfenster>& offen) {
@@ -99,11 +103,11 @@ void kostenfensterverbinden(Programm& p) {
         if (nachher) nachher();
     };
     // The export of view 205 takes the window's picture as it is when the dialog opens.
-    p.exportquellen.eintragen(205, [&p, offen]() -> std::optional<Exportauftrag> {
+    p.exportquellen.eintragen(kostenexportansicht, [&p, offen]() -> std::optional<Exportauftrag> {
         if (!*offen || (*offen)->istentladen()) return std::nullopt;
         const Programmzustand& z = p.zustand;
         const auto fall = static_cast<std::size_t>(z.rechnung.zeilenauswahl[0]);
-        return Exportauftrag{205, z.rechnung.zeilenauswahl[20],
+        return Exportauftrag{kostenexportansicht, z.rechnung.zeilenauswahl[20],
                              fall < z.stand.fallnamen.size() ? z.stand.fallnamen[fall] : std::string(),
                              [daten = kostenexportdaten((*offen)->aufstellung())] { return kostenexport(daten); }};
     });

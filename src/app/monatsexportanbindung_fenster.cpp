@@ -1,6 +1,7 @@
 #include "app/monatsexportanbindung_fenster.h"
 
 #include "app/befehle_fenster.h"
+#include "app/exportanbindung_fenster.h"
 #include "app/fallmonatsbindung.h"
 #include "app/programm_fenster.h"
 #include "app/zeilenlinks_fenster.h"
@@ -72,7 +73,7 @@ void monatsexportverbinden(Programm& p) {
     p.fenster.nachanzeige = [&p, bindung, nachher] {
         if (bindung->bindet(p)) {
             const auto monat = bindung->auftragsmonat.lock();
-            if (monat && !(fallmonatsbindung(p.zustand) == *monat)) exportdialogschließen(p);
+            if (monat && !(fallmonatsbindung(p.zustand) == *monat)) exportdialogschließen(p, {exportseitencode});
         }
         if (nachher) nachher();
     };

@@ -148,10 +148,5 @@ struct Programm {
     QPointer<QWidget> exportdialog;
 };
 
-// Closes the export dialog if one is open (its source window closes, or the month it exports is no
-// longer shown).
-inline void exportdialogschließen(Programm& p) {
-    if (p.exportdialog) p.exportdialog->close();
-}
 
 } // namespace verdanto

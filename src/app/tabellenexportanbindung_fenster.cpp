@@ -1,6 +1,7 @@
 #include "app/tabellenexportanbindung_fenster.h"
 
 #include "app/jahresuebersichtfall.h"
+#include "app/exportanbindung_fenster.h"
 #include "app/programm_fenster.h"
 #include "assistants/parttime/gehaltsvergleichseite.h"
 #include "assistants/parttimeretirement/atzblattseite.h"
@@ -126,7 +127,7 @@ void tabellenexportverbinden(Programm& p) {
                                           offen = 0](int code) mutable {
         if (vorher) vorher(code);
         const bool exportseite = offen == atzblattseitencode || offen == gehaltsvergleichseitencode;
-        if (exportseite && code != offen) exportdialogschließen(p);
+        if (exportseite && code != offen) exportdialogschließen(p, {offen});
         offen = code;
     };
 }

@@ -11,6 +11,8 @@
 #include "platform/druck/vorschauansicht.h"
 #include "reports/preview/druckvorschau_fenster.h"
 
+#include <QLineEdit>
+
 #include <filesystem>
 #include <map>
 
@@ -62,10 +64,14 @@ TEST_F(Gehaltsvergleichprogramm, ToolbarOeffnetSeite300UndDruckenGibtDieSeiteAls
     v->close();
     test::ereignisseabarbeiten();
 
-    // The export is another part's; until it is built it says so by name.
+    // "Exportieren" opens the export dialog on the comparison, proposing a name of its view.
     drücken("SSCommand5");
-    EXPECT_NE(meldungen.letztertext().find("noch nicht verfügbar"), std::string::npos)
-        << meldungen.letztertext();
+    ASSERT_TRUE(programm->exportdialog) << meldungen.letztertext();
+    auto* name = programm->exportdialog->findChild<QLineEdit*>("Text1");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text().toStdString().rfind("Vgl_", 0), 0u) << name->text().toStdString();
+    programm->exportdialog->close();
+    test::ereignisseabarbeiten();
 
     drücken("SSCommand4");
     EXPECT_EQ(z().stand.arbeitsjahr, jahr);

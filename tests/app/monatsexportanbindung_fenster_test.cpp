@@ -5,6 +5,7 @@
 #include "programmtest.h"
 
 #include "app/befehle_fenster.h"
+#include "app/exportanbindung_fenster.h"
 #include "app/hauptfenstersteuerung.h"
 #include "basis/textfeld.h"
 #include "dialog/vorschrift.h"
@@ -45,8 +46,9 @@ protected:
             if (quelle) a.auftrag = (*quelle)();
             if (a.auftrag) {
                 a.text = a.auftrag->inhalt();
-                exportdialogschließen(*programm);
+                if (programm->exportdialog) programm->exportdialog->close();
                 auto* dialog = new Exportattrappe(*a.auftrag);
+                dialog->setProperty(exportansichteigenschaft, b.wert);
                 programm->exportdialog = dialog;
                 dialog->show();
             }

@@ -11,6 +11,7 @@
 #include "assistants/parttime/gehaltsvergleichseite.h"
 #include "assistants/parttimeretirement/atzblattseite.h"
 #include "basis/textfeld.h"
+#include "app/exportanbindung_fenster.h"
 #include "dialog/tablett_fenster.h"
 #include "platform/ui/auswahlliste.h"
 #include "platform/ui/befehlsknopf.h"
@@ -38,6 +39,8 @@ protected:
         fenster().befehle().befehlsregister().eintragen("export", [this](const Befehl& b) {
             befehl = b;
             auftrag.reset();
+            // The stand-in dialog now exports this view.
+            if (dialog) dialog->setProperty(exportansichteigenschaft, b.wert);
             if (const Exportquellen::Quelle* q = programm->exportquellen.finden(b.wert)) auftrag = (*q)();
         });
         // An open export dialog stands in as a plain window.

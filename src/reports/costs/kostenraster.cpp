@@ -65,8 +65,9 @@ std::string kostenname(const std::string& name) {
 
 void kostentitelschreiben(Kostenraster& raster) {
     for (const int erste : {0, kostenrasterzeile::zweitertitel}) {
-        Kostenrasterzeile& oben = zeile(raster, erste);
+        // The lower row first: making it may grow the rows, which would move a row already taken.
         Kostenrasterzeile& unten = zeile(raster, erste + 1);
+        Kostenrasterzeile& oben = zeile(raster, erste);
         oben.art = unten.art = Kostenzeilenart::titel;
         oben.texte[0] = "Nr.";
         oben.texte[1] = "Name";
