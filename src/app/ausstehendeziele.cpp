@@ -23,7 +23,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Seite 66", "Zusatzversorgung"},
         {"Seite 148", "Import und Export"},
         {"export", "Import und Export"},
-        {"Seite 149", "Import und Export"},
     };
     return liste;
 }
