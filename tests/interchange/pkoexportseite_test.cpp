@@ -207,3 +207,15 @@ TEST_F(Pkoexportseitentest, NichtBeschreibbarerOrdnerMeldetUndZeigtKeinFertig) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Pkoexportseitentest, SchließtWennSieDenFokusVerliert) {
+    ASSERT_TRUE(t().beideaktivierung);
+    t().beideaktivierung();
+    ereignisseabarbeiten();
+    EXPECT_TRUE(anzeige->fenster() == nullptr || anzeige->fenster()->istentladen());
+    EXPECT_EQ(anzeige->seitencode(), 0);
+}
+
+} // namespace
