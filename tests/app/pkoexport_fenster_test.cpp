@@ -26,9 +26,11 @@ TEST_F(Pkoexportanbindungstest, Y71ÖffnetDieExportseite) {
     EXPECT_EQ(t.gitter1().zeilen(), 46);
     for (const auto& aufruf : meldungen.aufrufe)
         EXPECT_EQ(aufruf.text.find("noch nicht verfügbar"), std::string::npos) << aufruf.text;
-    // "Hilfe" goes through the link router to the browser.
+    // "Hilfe" goes through the link router to the manual's page 68 in the browser.
+    programm->zustand.stand.akteinstellungssatz.herausgeberadresse = "https://verlag.example";
     test::mausklick(*t.findChild<QWidget*>("SSCommand1"), {5, 5});
-    EXPECT_EQ(geöffneteseiten.size(), 1u);
+    EXPECT_EQ(geöffneteseiten, std::vector<std::string>{"https://verlag.example/manual/68.htm"})
+        << meldungen.letztertext();
 }
 
 } // namespace
