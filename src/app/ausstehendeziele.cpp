@@ -19,7 +19,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"kostenleistungsentgeltdruck", kostendrucke},
         {"Seite 66", "Zusatzversorgung"},
         {"Seite 148", "Import und Export"},
-        {"Seite 149", "Import und Export"},
     };
     return liste;
 }

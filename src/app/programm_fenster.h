@@ -12,6 +12,7 @@
 #include "assistants/parttimeretirement/atzblattseite.h"
 #include "assistants/parttimeretirement/atzeinstellungenseite.h"
 #include "assistants/parttimeretirement/atzgehaltdruck.h"
+#include "basis/datum.h"
 #include "calc/monatsrechner.h"
 #include "calc/rechendienstliste.h"
 #include "casefiles/programmzustand.h"
@@ -36,6 +37,7 @@
 #include "lines/zeilenhandler.h"
 #include "insurance/kirchensteuer_seite.h"
 #include "interchange/exportauftrag.h"
+#include "interchange/pkoexportseite.h"
 #include "dialog/zusatzversorgungsseite.h"
 #include "dialog/stammdatenseite.h"
 #include "platform/dienste/qtordnerwahl.h"
@@ -146,6 +148,9 @@ struct Programm {
     // dialog (one at a time) is opened with the source's order and closes with its window.
     Exportquellen exportquellen;
     QPointer<QWidget> exportdialog;
+    // Page 149, the case export; its file is named by the clock.
+    Systemuhr uhr;
+    std::unique_ptr<Pkoexportumgebung> pkoexport;
 };
 
 

@@ -61,6 +61,8 @@
 #include "lines/fallneurechnung.h"
 #include "lines/fortschrittsdialog_fenster.h"
 #include "lines/zeileneingabe.h"
+#include "platform/ui/befehlsknopf.h"
+#include "platform/ui/farben.h"
 #include "platform/ui/massstab.h"
 #include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
@@ -69,6 +71,7 @@
 #include "tariffs/textkatalog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QScreen>
 
@@ -298,6 +301,14 @@ void Programm::teileverbinden() {
                            hilfe,
                            {}});
     fallpflegeseiteneintragen(seiten, *fallpflege);
+    pkoexport = std::make_unique<Pkoexportumgebung>(Pkoexportumgebung{
+        zustand, meldungen, uhr, hilfe,
+        [this] {
+            const auto* knopf = fenster.findChild<ui::Befehlsknopf*>("SSCommand1");
+            return knopf ? knopf->hintergrundfarbe() : ui::farbeaus(QApplication::palette().button().color());
+        },
+        QDir::homePath().toStdString()});
+    pkoexportseiteeintragen(seiten, *pkoexport);
 
     // The users page: the switch of the user area, and the folder choice of the administration
     // (the own data folder, or under 337 the takeover of the previous installation's users).

@@ -17,11 +17,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace verdanto {
+
+class Ordnerlisten;
 
 inline constexpr int suchseitencode = 22;
 inline constexpr int voreinstellungsseitencode = 61;
@@ -136,13 +139,16 @@ private:
 
 class Übernahmeseite : public Tablettseite {
 public:
-    explicit Übernahmeseite(Fallpflegeumgebung& u) : u_(u) {}
+    explicit Übernahmeseite(Fallpflegeumgebung& u);
+    ~Übernahmeseite() override;
     void aufbauen(Tablett& t) override;
     void knopf(Tablett& t, int nummer) override;
 
 private:
+    // The guidance and the path line for the folder the lists show.
     void ordnerzeigen(Tablett& t, const std::filesystem::path& ordner);
     Fallpflegeumgebung& u_;
+    std::unique_ptr<Ordnerlisten> listen_;
     std::filesystem::path ordner_;
     std::string hinweis_;
     bool fortgeschrieben_ = false;

@@ -3,7 +3,8 @@
 #include "dialog/erlaeuterungsseite.h"
 #include "dialog/fallpflegeseiten.h"
 #include "dialog/knopffortschritt_ansicht.h"
-#include "dialog/zusatzelemente_ansicht.h"
+#include "dialog/ordnerlisten.h"
+#include "dialog/ordnerlisten_ansicht.h"
 #include "lines/fallneurechnung.h"
 #include "platform/ui/listenfeld.h"
 
@@ -15,13 +16,8 @@ namespace verdanto {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-ui::Listenfeld& ordnerliste(Tablett& t) {
-    return zusatzelement<ui::Listenfeld>(t, "Dir1");
-}
-
-} // namespace
+Übernahmeseite::Übernahmeseite(Fallpflegeumgebung& u) : u_(u) {}
+Übernahmeseite::~Übernahmeseite() = default;
 
 void Übernahmeseite::aufbauen(Tablett& t) {
     const Arbeitsstand& st = u_.zustand.stand;
@@ -51,14 +47,11 @@ void Übernahmeseite::aufbauen(Tablett& t) {
     t.zeile(4).lagesetzen(200, oben + 1100, 10000, 300);
     const int listelinks = drittel + 400;
     const int listebreite = (w - 1000) / 3;
-    ui::Listenfeld& liste = ordnerliste(t);
+    listen_ = std::make_unique<Ordnerlisten>(t, u_.dienste.meldungen);
+    ui::Listenfeld& liste = listen_->ordnerliste();
     liste.lagesetzen(listelinks, h / 20 * 6 + 200, listebreite, std::min(h / 20 * 14, h - h / 20 * 6 - 400));
     liste.sichtbarsetzen(true);
-    liste.beidoppelklick = [this, &t] {
-        const std::string eintrag = ordnerliste(t).inhalt();
-        if (eintrag.empty()) return;
-        ordnerzeigen(t, eintrag == ".." ? ordner_.parent_path() : ordner_ / eintrag);
-    };
+    listen_->beiordnerwahl = [this, &t](const fs::path& ordner) { ordnerzeigen(t, ordner); };
     const int rechts = listelinks + listebreite + 200;
     t.zeile(3).beschriftungsetzen("3. Datenübernahme");
     t.zeile(3).lagesetzen(rechts, oben, (w - 200) / 3, 300);
@@ -92,28 +85,16 @@ void Übernahmeseite::aufbauen(Tablett& t) {
     for (int k : {1, 2, 3, 4, 5})
         t.befehl(k).sichtbarsetzen(true);
 
-    fs::path start = u_.übernahmestart.empty() ? st.datenpfad : u_.übernahmestart;
-    ordnerzeigen(t, start);
+    const fs::path start = u_.übernahmestart.empty() ? st.datenpfad : u_.übernahmestart;
+    listen_->ordnerzeigen(start);
+    ordnerzeigen(t, listenordner(start));
     // Until the user chooses a folder, the guidance is empty.
     hinweis_.clear();
     t.zeile(0).beschriftungsetzen("");
 }
 
 void Übernahmeseite::ordnerzeigen(Tablett& t, const fs::path& ordner) {
-    ordner_ = ordner.lexically_normal();
-    if (ordner_.has_filename() == false && ordner_ != ordner_.root_path()) ordner_ = ordner_.parent_path();
-    ui::Listenfeld& liste = ordnerliste(t);
-    liste.leeren();
-    if (ordner_ != ordner_.root_path()) liste.hinzufügen("..");
-    std::vector<std::string> namen;
-    std::error_code fehler;
-    for (const auto& e : fs::directory_iterator(ordner_, fehler)) {
-        if (e.is_directory(fehler) && e.path().filename().string()[0] != '.')
-            namen.push_back(e.path().filename().string());
-    }
-    std::sort(namen.begin(), namen.end());
-    for (const auto& n : namen)
-        liste.hinzufügen(n);
+    ordner_ = ordner;
     hinweis_ = übernahmehinweis(ordner_.string(), u_.zustand.stand.userverzeichnis);
     t.zeile(0).beschriftungsetzen(hinweis_);
     t.zeile(4).beschriftungsetzen(ordner_.string());
