@@ -7,7 +7,6 @@ namespace verdanto {
 namespace {
 
 constexpr const char* berichte = "Druckvorschau und Berichte";
-constexpr const char* kostendrucke = "Ausdrucke des Arbeitgeberaufwands";
 
 } // namespace
 
@@ -17,9 +16,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
         {"Monats-Tabelle", "Arbeitszeitblätter und Teilurlaub"},
         {"Jahres-Tabelle", "Arbeitszeitblätter und Teilurlaub"},
         {"Urlaubsanspruch", "Arbeitszeitblätter und Teilurlaub"},
-        {"kostenmonatsdruck", kostendrucke},
-        {"kostengehälterdruck", kostendrucke},
-        {"kostenleistungsentgeltdruck", kostendrucke},
         {"Seite 66", "Zusatzversorgung"},
         {"Seite 148", "Import und Export"},
         {"export", "Import und Export"},

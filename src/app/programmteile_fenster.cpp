@@ -25,6 +25,7 @@
 #include "app/jahresrasterdrucke_fenster.h"
 #include "app/jahresblattberichte_fenster.h"
 #include "app/jahresuebersicht_fenster.h"
+#include "app/kostendruckanbindung_fenster.h"
 #include "app/kostenfensteranbindung_fenster.h"
 #include "app/jahresuebertrag.h"
 #include "app/lohnsteuerberichte_fenster.h"
@@ -574,6 +575,7 @@ void Programm::teileverbinden() {
     gehaltsdruckberichteeintragen(*this);
     jahresübersichtverbinden(*this);
     kostenfensterverbinden(*this);
+    kostendruckeverbinden(*this);
     lohnsteuerberichteeintragen(*this);
     seriendruckverbinden(*this);
     bildschirmdruckeintragen(*this);

@@ -223,15 +223,9 @@ TEST_F(Kostenfenstertest, DieFalldateienBleibenUnveraendert) {
     EXPECT_TRUE(meldungen.aufrufe.empty()) << meldungen.letztertext();
 }
 
-TEST_F(Kostenfenstertest, DruckeUndExportSagenDassSieNochFehlen) {
+TEST_F(Kostenfenstertest, ExportSagtDassErNochFehlt) {
     Kostenfenster& f = öffnen();
-    meldungen.antworten = {1, 1, 1, 1};
-    drücken(f, "Druckenopt0");
-    EXPECT_NE(meldungen.letztertext().find("„Monate“"), std::string::npos) << meldungen.letztertext();
-    drücken(f, "Druckenopt1");
-    EXPECT_NE(meldungen.letztertext().find("„Gehälter“"), std::string::npos) << meldungen.letztertext();
-    drücken(f, "LEDruck");
-    EXPECT_NE(meldungen.letztertext().find("„Leistungsentgelt drucken“"), std::string::npos);
+    meldungen.antworten = {1};
     drücken(f, "Exportieren");
     EXPECT_NE(meldungen.letztertext().find("„Exportieren“"), std::string::npos) << meldungen.letztertext();
 }
