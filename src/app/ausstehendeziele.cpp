@@ -7,16 +7,12 @@ namespace verdanto {
 namespace {
 
 constexpr const char* berichte = "Druckvorschau und Berichte";
-constexpr const char* kostendrucke = "Ausdrucke des Arbeitgeberaufwands";
 
 } // namespace
 
 const std::vector<Ausstehendesziel>& ausstehendeziele() {
     static const std::vector<Ausstehendesziel> liste = {
         {"druckereinrichtung", berichte},
-        {"kostenmonatsdruck", kostendrucke},
-        {"kostengehälterdruck", kostendrucke},
-        {"kostenleistungsentgeltdruck", kostendrucke},
         {"Seite 66", "Zusatzversorgung"},
         {"Seite 148", "Import und Export"},
     };

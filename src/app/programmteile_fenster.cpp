@@ -26,6 +26,7 @@
 #include "app/jahresrasterdrucke_fenster.h"
 #include "app/jahresblattberichte_fenster.h"
 #include "app/jahresuebersicht_fenster.h"
+#include "app/kostendruckanbindung_fenster.h"
 #include "app/kostenfensteranbindung_fenster.h"
 #include "app/jahresuebertrag.h"
 #include "app/lohnsteuerberichte_fenster.h"
@@ -589,6 +590,7 @@ void Programm::teileverbinden() {
     jahresübersichtverbinden(*this);
     kostenfensterverbinden(*this);
     exportverbinden(*this);
+    kostendruckeverbinden(*this);
     lohnsteuerberichteeintragen(*this);
     seriendruckverbinden(*this);
     bildschirmdruckeintragen(*this);

@@ -6,6 +6,7 @@ namespace {
 int ersteantwort(Knoepfe knoepfe) {
     switch (knoepfe) {
     case Knoepfe::janein:
+    case Knoepfe::janeinabbrechen:
         return antwortja;
     default:
         return antwortok;

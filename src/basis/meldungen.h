@@ -9,7 +9,7 @@
 
 namespace verdanto {
 
-enum class Knoepfe { ok, okabbrechen, janein };
+enum class Knoepfe { ok, okabbrechen, janein, janeinabbrechen };
 enum class Symbol { keins, kritisch, frage, ausruf, information };
 
 // The answers keep the numbers the program compares against.

@@ -223,16 +223,5 @@ TEST_F(Kostenfenstertest, DieFalldateienBleibenUnveraendert) {
     EXPECT_TRUE(meldungen.aufrufe.empty()) << meldungen.letztertext();
 }
 
-TEST_F(Kostenfenstertest, DruckeSagenDassSieNochFehlen) {
-    Kostenfenster& f = öffnen();
-    meldungen.antworten = {1, 1, 1, 1};
-    drücken(f, "Druckenopt0");
-    EXPECT_NE(meldungen.letztertext().find("„Monate“"), std::string::npos) << meldungen.letztertext();
-    drücken(f, "Druckenopt1");
-    EXPECT_NE(meldungen.letztertext().find("„Gehälter“"), std::string::npos) << meldungen.letztertext();
-    drücken(f, "LEDruck");
-    EXPECT_NE(meldungen.letztertext().find("„Leistungsentgelt drucken“"), std::string::npos);
-}
-
 } // namespace
 } // namespace verdanto

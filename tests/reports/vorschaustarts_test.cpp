@@ -71,6 +71,10 @@ TEST(Vorschaustarts, JederStarterMitSeinerZeile) {
         // The working-time sheets: portrait, the page scrolled to 400 and 0.
         {"arbeitszeitdruck", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 0},
         {"zeiterfassung", hoch, {}, 11500, Vorschauhöhe::hauptfenster, 0, 400, 0},
+        // The printouts of the employer cost window: landscape.
+        {"kostenmonatsdruck", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
+        {"kostengehälterdruck", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
+        {"kostenleistungsentgeltdruck", quer, {}, 16500, Vorschauhöhe::fest, 10800, 500, 300},
     };
     EXPECT_EQ(vorschaustarts().size(), std::size(zeilen));
     for (const Zeile& z : zeilen) {

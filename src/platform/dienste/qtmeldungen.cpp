@@ -24,6 +24,10 @@ std::vector<Knopf> knöpfevon(Knoepfe knoepfe) {
                 {"Abbrechen", QMessageBox::RejectRole, antwortabbrechen}};
     case Knoepfe::janein:
         return {{"Ja", QMessageBox::YesRole, antwortja}, {"Nein", QMessageBox::NoRole, antwortnein}};
+    case Knoepfe::janeinabbrechen:
+        return {{"Ja", QMessageBox::YesRole, antwortja},
+                {"Nein", QMessageBox::NoRole, antwortnein},
+                {"Abbrechen", QMessageBox::RejectRole, antwortabbrechen}};
     default:
         return {{"OK", QMessageBox::AcceptRole, antwortok}};
     }
@@ -55,6 +59,7 @@ constexpr const char* antworteigenschaft = "verdanto_antwort";
 int abbruchantwort(Knoepfe knoepfe) {
     switch (knoepfe) {
     case Knoepfe::okabbrechen:
+    case Knoepfe::janeinabbrechen:
         return antwortabbrechen;
     case Knoepfe::janein:
         return antwortnein;

@@ -143,6 +143,7 @@ void Kostenaufstellung::kostenstelledarstellen(int position, const std::vector<G
     raster_.resize(raster_.size() + mitglieder.size() + 3, kostenleerzeile());
     raster_[static_cast<std::size_t>(zeilenzähler)] =
         kostenüberschrift(zeilenzähler > 23, kostenstellenliste_[static_cast<std::size_t>(position)]);
+    raster_[static_cast<std::size_t>(zeilenzähler)].kostenstelle = position;
     for (const Gruppenfall* g : mitglieder) {
         ++zeilenzähler;
         raster_[static_cast<std::size_t>(zeilenzähler)] =

@@ -302,6 +302,11 @@ void Kostenfenster::druckengeklickt(int i) {
     if (wege_.befehl) wege_.befehl(i == 0 ? Kostenbefehl::monatedrucken : Kostenbefehl::gehälterdrucken);
 }
 
+void Kostenfenster::druckoptionenlöschen() {
+    for (ui::Optionsknopf* k : druckenopt_)
+        wählen(*k, false);
+}
+
 void Kostenfenster::zellegeklickt(int zeile) {
     const int fall = aufstellung_.fallnummeranzeile(zeile);
     if (fall > 0 && wege_.fallöffnen) wege_.fallöffnen(fall);

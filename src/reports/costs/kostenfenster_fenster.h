@@ -55,6 +55,13 @@ public:
     const Kostenaufstellung& aufstellung() const { return aufstellung_; }
     Rechteck platz() const;
 
+    // A new page per cost centre in the listings: off when the window loads, set by a salary listing
+    // that got past its question, read by both listings.
+    bool seitenwechsel() const { return seitenwechsel_; }
+    void seitenwechselsetzen(bool an) { seitenwechsel_ = an; }
+    // A print command that ran leaves neither "Monate" nor "Gehälter" chosen.
+    void druckoptionenlöschen();
+
 private:
     class Anzeige;
     void aufbauen(const Kostenfensterlage& lage, Farbwert festfarbe);
@@ -74,6 +81,7 @@ private:
     Wege wege_;
     Farbwert hintergrund_ = 0;
     bool esc_ = false;
+    bool seitenwechsel_ = false;
     std::array<int, 16> spaltenbreiten_{}; // as laid out for the screen
     ui::Gitter* gitter_ = nullptr;
     std::array<ui::Optionsknopf*, 2> akkumopt_{};

@@ -30,6 +30,7 @@ struct Kostenrasterzeile {
     Kostenspalten werte{}; // cents behind columns 2..15 of month, total, case and sum rows
     int fallnummer = 0;    // case rows only
     int monat = 0;         // month rows only: 1..12
+    int kostenstelle = -1; // cost-centre headings only: the position in the list (0: none)
 };
 
 inline constexpr int kostenrasterspalten = 16;

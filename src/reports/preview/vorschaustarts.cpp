@@ -13,7 +13,7 @@ constexpr auto fest = Vorschauhöhe::fest;
 constexpr auto haupt = Vorschauhöhe::hauptfenster;
 constexpr auto schirm = Vorschauhöhe::bildschirm;
 
-constexpr std::array<Vorschaustart, 44> starts{{
+constexpr std::array<Vorschaustart, 47> starts{{
     {"beitragsjahr", "beitragsjahresnachweis", 57, quer, {}, 16500, fest, 10800, 1400, 300},
     {"Bundesknappschaftvorspann", "bundesknappschaft", 51, quer, {}, 15800, fest, 10800, 500, 400},
     {"jahreslohnsteuer", "jahreslohnsteuernachweis", 44, quer, {}, 16500, fest, 12000, 800, 400},
@@ -83,6 +83,11 @@ constexpr std::array<Vorschaustart, 44> starts{{
     // itself.
     {"arbeitszeitdruck", "arbeitszeitdruck", 60, hoch, {}, 11500, haupt, 0, 400, 0},
     {"zeiterfassung", "zeiterfassung", 61, hoch, {}, 11500, haupt, 0, 400, 0},
+    // The printouts of the employer cost window: the month sheet, the salary listing and the
+    // performance-pay listing.
+    {"kostenmonatsdruck", "kostenmonatsdruck", 0, quer, {}, 16500, fest, 10800, 500, 300},
+    {"kostengehälterdruck", "kostengehälterdruck", 0, quer, {}, 16500, fest, 10800, 500, 300},
+    {"kostenleistungsentgeltdruck", "kostenleistungsentgeltdruck", 0, quer, {}, 16500, fest, 10800, 500, 300},
 }};
 
 constexpr std::array<Berichtscode, 24> codes{{
