@@ -130,9 +130,48 @@ std::vector<unsigned char> dateilesen(const std::string& pfad) {
     return daten;
 }
 
+// The character that starts at byte `i` of a UTF-8 text; `i` moves past it. A malformed sequence is
+// U+FFFD, and only its bytes read so far are passed.
+char32_t zeichenlesen(std::string_view utf8, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    int folge = 0;
+    char32_t wert = 0;
+    char32_t kleinster = 0;
+    if (b < 0x80) {
+        ++i;
+        return b;
+    } else if ((b & 0xE0) == 0xC0) {
+        folge = 1, wert = b & 0x1F, kleinster = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        folge = 2, wert = b & 0x0F, kleinster = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        folge = 3, wert = b & 0x07, kleinster = 0x10000;
+    } else {
+        ++i;
+        return U'\uFFFD';
+    }
+    int gelesen = 0;
+    while (gelesen < folge && i + 1 + gelesen < utf8.size() &&
+           (static_cast<unsigned char>(utf8[i + 1 + gelesen]) & 0xC0) == 0x80) {
+        wert = wert << 6 | (static_cast<unsigned char>(utf8[i + 1 + gelesen]) & 0x3F);
+        ++gelesen;
+    }
+    const bool gueltig =
+        gelesen == folge && wert >= kleinster && wert <= 0x10FFFF && !(wert >= 0xD800 && wert <= 0xDFFF);
+    i += gueltig ? 1 + folge : 1 + gelesen;
+    return gueltig ? wert : U'\uFFFD';
+}
+
 } // namespace
 
 int Schriftmetrik::vorschub(char32_t zeichen) const {
+    // The table is sorted by code point and the printable ASCII characters of a face lie in one
+    // unbroken run, so most characters are found where that run puts them.
+    if (!vorschuebe.empty() && zeichen >= vorschuebe.front().first) {
+        const std::size_t vermutet = zeichen - vorschuebe.front().first;
+        if (vermutet < vorschuebe.size() && vorschuebe[vermutet].first == zeichen)
+            return vorschuebe[vermutet].second;
+    }
     auto it = std::lower_bound(vorschuebe.begin(), vorschuebe.end(), zeichen,
                                [](const auto& eintrag, char32_t c) { return eintrag.first < c; });
     if (it != vorschuebe.end() && it->first == zeichen) return it->second;
@@ -141,8 +180,9 @@ int Schriftmetrik::vorschub(char32_t zeichen) const {
 
 long long Schriftmetrik::textvorschub(std::string_view utf8) const {
     long long summe = 0;
-    for (char32_t c : utf8dekodieren(utf8))
-        summe += vorschub(c);
+    std::size_t i = 0;
+    while (i < utf8.size())
+        summe += vorschub(zeichenlesen(utf8, i));
     return summe;
 }
 
@@ -207,35 +247,8 @@ std::u32string utf8dekodieren(std::string_view utf8) {
     std::u32string ergebnis;
     ergebnis.reserve(utf8.size());
     std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        int folge = 0;
-        char32_t wert = 0;
-        char32_t kleinster = 0;
-        if (b < 0x80) {
-            wert = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            folge = 1, wert = b & 0x1F, kleinster = 0x80;
-        } else if ((b & 0xF0) == 0xE0) {
-            folge = 2, wert = b & 0x0F, kleinster = 0x800;
-        } else if ((b & 0xF8) == 0xF0) {
-            folge = 3, wert = b & 0x07, kleinster = 0x10000;
-        } else {
-            ergebnis.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        int gelesen = 0;
-        while (gelesen < folge && i + 1 + gelesen < utf8.size() &&
-               (static_cast<unsigned char>(utf8[i + 1 + gelesen]) & 0xC0) == 0x80) {
-            wert = wert << 6 | (static_cast<unsigned char>(utf8[i + 1 + gelesen]) & 0x3F);
-            ++gelesen;
-        }
-        const bool gueltig =
-            gelesen == folge && wert >= kleinster && wert <= 0x10FFFF && !(wert >= 0xD800 && wert <= 0xDFFF);
-        ergebnis.push_back(gueltig ? wert : U'\uFFFD');
-        i += gueltig ? 1 + folge : 1 + gelesen;
-    }
+    while (i < utf8.size())
+        ergebnis.push_back(zeichenlesen(utf8, i));
     return ergebnis;
 }
 

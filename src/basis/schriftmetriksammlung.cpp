@@ -12,8 +12,8 @@ namespace {
 // means of the lower-case letters and the blank; they also define the print columns.
 struct Familiendaten {
     Schriftfamilie familie;
-    const char* name;
-    const char* ersatz;
+    std::string_view name;
+    std::string_view ersatz;
     const char* dateistamm;
     double aufstieg;
     double zeilenhoehe;
@@ -87,6 +87,10 @@ double gueltigegroesse(double punkte) {
 } // namespace
 
 std::optional<Schriftfamilie> schriftfamiliefinden(std::string_view name) {
+    // Reports name their faces exactly as we do, many times a page: those need no normalising.
+    for (const auto& f : familien) {
+        if (name == f.name || name == f.ersatz) return f.familie;
+    }
     const std::string gesucht = namennormalisieren(name);
     for (const auto& f : familien) {
         if (gesucht == namennormalisieren(f.name) || gesucht == namennormalisieren(f.ersatz))
@@ -96,11 +100,11 @@ std::optional<Schriftfamilie> schriftfamiliefinden(std::string_view name) {
 }
 
 std::string schriftfamiliename(Schriftfamilie familie) {
-    return daten(familie).name;
+    return std::string(daten(familie).name);
 }
 
 std::string ersatzfamilie(Schriftfamilie familie) {
-    return daten(familie).ersatz;
+    return std::string(daten(familie).ersatz);
 }
 
 std::string schriftdateiname(const Schriftschnitt& schnitt) {

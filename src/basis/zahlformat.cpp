@@ -2,8 +2,8 @@
 
 #include "basis/zahltext.h"
 
+#include <array>
 #include <cmath>
-#include <vector>
 
 namespace verdanto {
 
@@ -16,7 +16,7 @@ struct Element {
 };
 
 struct Abschnitt {
-    std::vector<Element> elemente;
+    std::string_view teil; // the section of the mask: its elements are read from it as they are written
     int ganzstellen = 0;
     int mindestganz = 0; // places from the first '0' of the integer part on
     int nachstellen = 0;
@@ -27,9 +27,19 @@ struct Abschnitt {
     int prozent = 0;   // each multiplies by 100
 };
 
-// Splits at ';' outside quotes and escapes.
-std::vector<std::string_view> abschnittetrennen(std::string_view maske) {
-    std::vector<std::string_view> teile;
+// The sections of a mask split at ';' outside quotes and escapes: positive, negative, zero. Later
+// sections are not used, but count.
+struct Abschnitte {
+    std::array<std::string_view, 3> teile{};
+    std::size_t anzahl = 0;
+    void hinzufügen(std::string_view teil) {
+        if (anzahl < teile.size()) teile[anzahl] = teil;
+        ++anzahl;
+    }
+};
+
+Abschnitte abschnittetrennen(std::string_view maske) {
+    Abschnitte teile;
     std::size_t anfang = 0;
     bool zitat = false;
     for (std::size_t i = 0; i < maske.size(); ++i) {
@@ -38,18 +48,21 @@ std::vector<std::string_view> abschnittetrennen(std::string_view maske) {
         else if (maske[i] == '\\' && !zitat)
             ++i;
         else if (maske[i] == ';' && !zitat) {
-            teile.push_back(maske.substr(anfang, i - anfang));
+            teile.hinzufügen(maske.substr(anfang, i - anfang));
             anfang = i + 1;
         }
     }
-    teile.push_back(maske.substr(anfang));
+    teile.hinzufügen(maske.substr(anfang));
     return teile;
 }
 
-Abschnitt abschnittlesen(std::string_view teil) {
+// Reads a section of a mask: its counts, and each of its elements in order to `element`. The elements
+// are not kept (a number is formatted many times a page): whoever writes them reads the section again.
+template <class Elementtun> Abschnitt abschnittlesen(std::string_view teil, Elementtun element) {
     Abschnitt a;
+    a.teil = teil;
     int erstenull = -1;
-    auto text = [&a](std::string_view t) { a.elemente.push_back({Element::Art::text, t}); };
+    auto text = [&element](std::string_view t) { element(Element{Element::Art::text, t}); };
     for (std::size_t i = 0; i < teil.size(); ++i) {
         const char c = teil[i];
         switch (c) {
@@ -68,11 +81,11 @@ Abschnitt abschnittlesen(std::string_view teil) {
             if (!a.punkt) {
                 if (c == '0' && erstenull < 0) erstenull = a.ganzstellen;
                 ++a.ganzstellen;
-                a.elemente.push_back({Element::Art::ganzstelle, {}});
+                element(Element{Element::Art::ganzstelle, {}});
             } else {
                 ++a.nachstellen;
                 if (c == '0') a.mindestnach = a.nachstellen;
-                a.elemente.push_back({Element::Art::nachstelle, {}});
+                element(Element{Element::Art::nachstelle, {}});
             }
             break;
         case '.':
@@ -80,7 +93,7 @@ Abschnitt abschnittlesen(std::string_view teil) {
                 text(".");
             } else {
                 a.punkt = true;
-                a.elemente.push_back({Element::Art::punkt, {}});
+                element(Element{Element::Art::punkt, {}});
             }
             break;
         case ',': {
@@ -136,7 +149,7 @@ std::string anwenden(const Abschnitt& a, Dezimalzahl zahl, bool minus) {
     };
     int ganzindex = 0;
     std::size_t nachindex = 0;
-    for (const Element& e : a.elemente) {
+    abschnittlesen(a.teil, [&](const Element& e) {
         switch (e.art) {
         case Element::Art::ganzstelle: {
             const int stelle = a.ganzstellen - 1 - ganzindex; // power of ten this place stands for
@@ -159,7 +172,7 @@ std::string anwenden(const Abschnitt& a, Dezimalzahl zahl, bool minus) {
             aus += e.text;
             break;
         }
-    }
+    });
     return aus;
 }
 
@@ -167,18 +180,19 @@ std::string anwenden(const Abschnitt& a, Dezimalzahl zahl, bool minus) {
 
 std::string zahlformatieren(const Dezimalzahl& wert, std::string_view maske) {
     if (maske.empty()) return dezimaltext(wert, ',', true, 0);
-    const std::vector<std::string_view> teile = abschnittetrennen(maske);
+    const Abschnitte abschnitte = abschnittetrennen(maske);
+    const auto& teile = abschnitte.teile;
     std::string_view teil = teile[0];
     bool minus = wert.negativ;
-    if (wert.negativ && teile.size() >= 2 && !teile[1].empty()) {
+    if (wert.negativ && abschnitte.anzahl >= 2 && !teile[1].empty()) {
         teil = teile[1];
         minus = false;
-    } else if (wert.istnull() && teile.size() >= 3 && !teile[2].empty()) {
+    } else if (wert.istnull() && abschnitte.anzahl >= 3 && !teile[2].empty()) {
         teil = teile[2];
     }
     Dezimalzahl betrag = wert;
     betrag.negativ = false;
-    return anwenden(abschnittlesen(teil), betrag, minus);
+    return anwenden(abschnittlesen(teil, [](const Element&) {}), betrag, minus);
 }
 
 std::string zahlformatieren(double wert, std::string_view maske) {

@@ -39,6 +39,13 @@ std::vector<std::string_view> zeilenteilen(std::string_view text) {
     return zeilen;
 }
 
+// A text of one line without control characters: what most drawings are, measured and recorded as
+// they stand.
+bool schlicht(std::string_view text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
 bool quer(Ausrichtung a) {
     return a == Ausrichtung::querformat;
 }
@@ -55,6 +62,7 @@ double Seite::papierhoehe() const {
 
 std::vector<Textlauf> Seite::texte() const {
     std::vector<Textlauf> ergebnis;
+    ergebnis.reserve(elemente.size());
     for (const auto& e : elemente) {
         if (const auto* t = std::get_if<Textlauf>(&e)) ergebnis.push_back(*t);
     }
@@ -106,8 +114,7 @@ void Aufzeichnungsflaeche::currenty(double y) {
 }
 
 Schriftschnitt Aufzeichnungsflaeche::schnitt() const {
-    return {schriftfamiliefinden(schrift_.name).value_or(Schriftfamilie::arial), schrift_.fett,
-            schrift_.kursiv};
+    return {familie_, schrift_.fett, schrift_.kursiv};
 }
 
 double Aufzeichnungsflaeche::zeilenhoehe() const {
@@ -115,7 +122,8 @@ double Aufzeichnungsflaeche::zeilenhoehe() const {
 }
 
 void Aufzeichnungsflaeche::fontname(std::string_view name) {
-    schrift_.name = schriftfamiliename(schriftfamiliefinden(name).value_or(Schriftfamilie::arial));
+    familie_ = schriftfamiliefinden(name).value_or(Schriftfamilie::arial);
+    schrift_.name = schriftfamiliename(familie_);
 }
 
 void Aufzeichnungsflaeche::fontsize(double punkte) {
@@ -127,6 +135,8 @@ void Aufzeichnungsflaeche::drawwidth(int breite) {
 }
 
 double Aufzeichnungsflaeche::textwidth(std::string_view text) const {
+    if (schlicht(text))
+        return ausgeben(schriften_->textbreite(text, schnitt(), schrift_.groesse) * twipsjepunkt);
     double breiteste = 0;
     for (auto zeile : zeilenteilen(text)) {
         const double b = schriften_->textbreite(steuerzeichenersetzen(zeile), schnitt(), schrift_.groesse);
@@ -191,6 +201,11 @@ void Aufzeichnungsflaeche::zeilevorruecken() {
 }
 
 void Aufzeichnungsflaeche::drucken(std::string_view text, bool zeilenende) {
+    if (schlicht(text)) {
+        laufdrucken(text);
+        if (zeilenende) zeilevorruecken();
+        return;
+    }
     const auto zeilen = zeilenteilen(text);
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         if (i > 0) zeilevorruecken();
@@ -305,7 +320,12 @@ std::vector<Textlauf> Aufzeichnungsflaeche::texte(int seite) const {
     if (dokumente_.empty()) return ergebnis;
     for (const auto& s : dokumente_.back().seiten) {
         if (seite != 0 && s.nummer != seite) continue;
-        for (auto& t : s.texte())
+        auto texte = s.texte();
+        if (ergebnis.empty()) {
+            ergebnis = std::move(texte);
+            continue;
+        }
+        for (auto& t : texte)
             ergebnis.push_back(std::move(t));
     }
     return ergebnis;

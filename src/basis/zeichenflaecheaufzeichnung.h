@@ -172,6 +172,8 @@ private:
     double x_ = 0;
     double y_ = 0;
     Schrift schrift_;
+    // The family of schrift_.name, found when the name is set (every text asks for it).
+    Schriftfamilie familie_ = Schriftfamilie::arial;
     Farbe vorderfarbe_ = schwarz;
     Farbe fuellfarbe_ = schwarz;
     Fuellstil fuellstil_ = Fuellstil::leer;

@@ -26,7 +26,10 @@ public:
     Probemonat& operator=(const Probemonat&) = delete;
 
     // The working arrays to change before berechnen() (they are the program's, put back later).
-    Monatsrechnung& rechnung() { return zustand_.rechnung; }
+    Monatsrechnung& rechnung() {
+        frisch_ = false;
+        return zustand_.rechnung;
+    }
     // Element k (0..3: hours and days × 100000) of both value arrays, as a typed value sets it.
     void wertsetzen(int k, std::int32_t wert);
     // The case month as it was before the first change, with the calculation values of the template:
@@ -50,10 +53,16 @@ private:
     };
 
     Programmzustand& zustand_;
-    const Monatsstand& vorlage_;
+    // The trials of one guard are one operation on the case's files: the earlier months of the
+    // year are read once for all of them (a trial writes nothing).
+    Jahresvorgang vorgang_;
+    // The template's values without its cache of stored months (which belongs to an operation past).
+    const Monatsstand vorlage_;
     const Monatsrechnung gesichert_;
     Atzdienste atzdienste_;
     Monatsrechnungsdienst rechner_;
+    // Nothing changed or calculated since the arrays and values were last set from the case.
+    bool frisch_ = false;
 };
 
 } // namespace verdanto
