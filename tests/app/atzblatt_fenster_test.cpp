@@ -18,6 +18,7 @@
 #include "platform/ui/rollbalken.h"
 #include "platform/ui/textfeld.h"
 
+#include <QLineEdit>
 #include <QScreen>
 
 #include <filesystem>
@@ -185,7 +186,9 @@ TEST_F(Atzblattfenstertest, KnoepfeUndJahresansicht) {
 
     meldungen.aufrufe.clear();
     drücken(*t.findChild<QWidget*>("SSCommand7"));
-    EXPECT_EQ(meldungen.letztertext(), "„Export“ ist in dieser Programmfassung noch nicht verfügbar.");
+    // "Export" opens the spreadsheet export of the sheet; the sheet stays.
+    ASSERT_TRUE(programm->exportdialog) << meldungen.letztertext();
+    EXPECT_TRUE(programm->exportdialog->findChild<QLineEdit*>("Text1")->text().startsWith("ATZ"));
     EXPECT_EQ(seitencode(), 199);
     drücken(*t.findChild<QWidget*>("SSCommand4"));
     EXPECT_EQ(seitencode(), 0);

@@ -27,6 +27,7 @@
 #include "tariffs/tabellenmultiplikatoren.h"
 #include <algorithm>
 
+#include <QLineEdit>
 #include <QAction>
 
 #include <fstream>
@@ -188,15 +189,18 @@ TEST_F(Befehlszieletest, HilfeUndVorschriftDerZeilen) {
         EXPECT_TRUE(meldungen.aufrufe.empty()) << wer;
     }
 
-    // Line 0: the export of the month (built with the import and export), in the annual view a notice.
+    // Line 0: the export of the month shown, in the annual view a notice.
     for (const char* tasten : {"", "V01"}) {
         meldungen.aufrufe.clear();
         if (*tasten)
             tippen(tasten);
         else
             klicken("par0");
-        ASSERT_EQ(meldungen.aufrufe.size(), 1u) << tasten;
-        EXPECT_EQ(meldungen.aufrufe[0].text, befehlnichtverfügbar("Export der Monatswerte"));
+        EXPECT_TRUE(meldungen.aufrufe.empty()) << tasten << meldungen.letztertext();
+        ASSERT_TRUE(programm->exportdialog) << tasten;
+        EXPECT_TRUE(programm->exportdialog->findChild<QLineEdit*>("Text1")->text().startsWith("G_")) << tasten;
+        programm->exportdialog->close();
+        test::ereignisseabarbeiten();
     }
     klicken("Mon12");
     meldungen.aufrufe.clear();

@@ -6,6 +6,12 @@
 #include "programmtest.h"
 
 #include "app/befehle_fenster.h"
+#include "app/werkzeugbefehle.h"
+#include "assistants/parttime/gehaltsvergleichseite.h"
+#include "assistants/parttimeretirement/atzblattseite.h"
+#include "dialog/tablett_fenster.h"
+#include "reports/annual/jahresuebersicht.h"
+#include "reports/annual/jahresuebersicht_fenster.h"
 #include "basis/cp1252.h"
 #include "basis/textfeld.h"
 #include "casefiles/fallverwaltung.h"
@@ -18,6 +24,7 @@
 #include <QAbstractButton>
 
 #include <filesystem>
+#include <functional>
 
 namespace verdanto {
 namespace {
@@ -139,6 +146,61 @@ TEST_F(Exportanbindungtest, AnsichtOhneQuelleIstNichtVerfuegbar) {
     ereignisseabarbeiten();
     EXPECT_EQ(exportdialog(), nullptr);
     EXPECT_EQ(meldungen.letztertext(), befehlnichtverfügbar("Daten exportieren"));
+}
+
+// Every export button of the program opens the one dialog with the prefix of its view, and
+// "E x p o r t i e r e n" writes that view's file under the proposed name.
+TEST_F(Exportanbindungtest, JederExportknopfSchreibtDieDateiSeinerAnsicht) {
+    const auto knopfaufseite = [this](const char* name) {
+        klicken(in<QWidget>(offeneseite(), name));
+        ereignisseabarbeiten();
+    };
+    struct Fall {
+        std::string präfix;
+        std::string inhaltsteil; // a text only this view's file holds
+        std::function<void()> öffnen;
+    };
+    const Fall fälle[] = {
+        {"G_MÄR_", "=summe(B17:B30)", [this] { klicken("par0"); }},
+        {"Vgl_MÄR_", "G E H A L T S V E R G L E I C H",
+         [&, this] {
+             fenster().befehle().ausführen(werkzeugbefehl(15, {}));
+             ereignisseabarbeiten();
+             ASSERT_EQ(seitencode(), gehaltsvergleichseitencode);
+             knopfaufseite("SSCommand5");
+         }},
+        {"ATZ", ";", [&, this] {
+             programm->tablett.seitezeigen(atzblattseitencode);
+             ereignisseabarbeiten();
+             ASSERT_EQ(seitencode(), atzblattseitencode) << meldungen.letztertext();
+             knopfaufseite("SSCommand7");
+         }},
+        {"AN_MÄR_", "=summe(B17:M17)", [this] {
+             fenster().befehle().ausführen(Befehl::fensteröffnen("Form3", "Jahresübersicht", ansichtmonatsgehälter));
+             ereignisseabarbeiten();
+             const auto liste = offene<Jahresübersichtfenster>();
+             ASSERT_EQ(liste.size(), 1u);
+             klicken(in<QWidget>(*liste.front(), "SSCommand2"));
+             ereignisseabarbeiten();
+         }},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.präfix);
+        meldungen.aufrufe.clear();
+        f.öffnen();
+        Exportfenster* e = exportdialog();
+        ASSERT_NE(e, nullptr) << meldungen.letztertext();
+        const std::string name = in<ui::Textfeld>(*e, "Text1").inhalt();
+        EXPECT_TRUE(name.starts_with(f.präfix)) << name;
+        in<QAbstractButton>(*e, "SSCommand1").click();
+        ereignisseabarbeiten();
+        EXPECT_EQ(exportdialog(), nullptr) << meldungen.letztertext();
+        const fs::path datei = programm->zustand.stand.userpfad() / (name + ".txt");
+        ASSERT_TRUE(fs::exists(datei)) << datei;
+        const std::string inhalt = cp1252nachutf8(test::Testordner::inhalt(datei));
+        EXPECT_TRUE(inhalt.starts_with("              Import aus VERDANTO")) << inhalt.substr(0, 60);
+        EXPECT_NE(inhalt.find(f.inhaltsteil), std::string::npos);
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "reports/preview/druckvorschau_fenster.h"
 #include "reports/batch/serienlauf.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <QScreen>
@@ -646,8 +647,10 @@ TEST_F(Jahresuebersichttest, DruckenOeffnetDieVorschau) {
 
     meldungen.aufrufe.clear();
     knopfklicken(agf, "SSCommand2");
-    ASSERT_FALSE(meldungen.aufrufe.empty());
-    EXPECT_NE(meldungen.aufrufe.back().text.find("noch nicht verfügbar"), std::string::npos);
+    // "Daten exportieren" opens the spreadsheet export of the employer-cost view.
+    EXPECT_TRUE(meldungen.aufrufe.empty()) << meldungen.letztertext();
+    ASSERT_TRUE(programm->exportdialog);
+    EXPECT_TRUE(programm->exportdialog->findChild<QLineEdit*>("Text1")->text().startsWith("AG_"));
     meldungen.aufrufe.clear();
     knopfklicken(agf, "SSCommand5");
     EXPECT_FALSE(meldungen.aufrufe.empty() && geöffneteseiten.empty());
