@@ -19,7 +19,7 @@
 #include "reports/annual/jahresuebersicht.h"
 #include "reports/annual/jahresuebersicht_fenster.h"
 
-#include "../interchange/vergleichsexportzeilen.h"
+#include "../interchange/exportdateizeilen.h"
 
 #include <cstdlib>
 #include <optional>

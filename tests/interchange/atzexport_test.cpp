@@ -1,7 +1,7 @@
 // The part-time-retirement sheet as a spreadsheet text, golden line by line on a sheet whose cells
 // name their row and column.
 #include "interchange/atzexport.h"
-#include "vergleichsexportzeilen.h"
+#include "exportdateizeilen.h"
 
 #include "basis/textfeld.h"
 

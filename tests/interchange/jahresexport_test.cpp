@@ -1,7 +1,7 @@
 // The annual overview as a spreadsheet text, golden line by line on fixture grids of the shape of
 // each view: cells name their row and column, rows the layout must skip hold "NICHT".
 #include "interchange/jahresexport.h"
-#include "vergleichsexportzeilen.h"
+#include "exportdateizeilen.h"
 
 #include "reports/annual/jahresuebersicht.h"
 

@@ -5,6 +5,7 @@
 // name line and entry.
 
 #include "calc/rechenfall.h"
+#include "interchange/exportdateizeilen.h"
 #include "interchange/monatsexport.h"
 #include "lines/programmzeilen.h"
 
@@ -69,16 +70,6 @@ inline std::vector<std::string> exportzeilen(const std::string& text) {
     }
     if (!zeile.empty()) zeilen.push_back(zeile);
     return zeilen;
-}
-
-// The cells of a line (each ";" ends one).
-inline std::vector<std::string> exportzellen(const std::string& zeile) {
-    std::vector<std::string> zellen;
-    std::stringstream s(zeile);
-    std::string zelle;
-    while (std::getline(s, zelle, ';'))
-        zellen.push_back(zelle);
-    return zellen;
 }
 
 } // namespace verdanto::test

@@ -1,6 +1,6 @@
 // The salary comparison as a spreadsheet text, golden line by line on a comparison of two months.
 #include "interchange/vergleichsexport.h"
-#include "vergleichsexportzeilen.h"
+#include "exportdateizeilen.h"
 
 #include "basis/textfeld.h"
 
