@@ -150,6 +150,22 @@ void kostenregeldrucken(Zeichenflaeche& f, int länge) {
     f.zeiledrucken(std::string(static_cast<std::size_t>(länge), '_'));
 }
 
+void kostengesamtsummedrucken(Zeichenflaeche& f, int regellänge, const std::function<void()>& beträge) {
+    f.fontname("Courier New");
+    f.fontsize(8);
+    f.fontbold(false);
+    f.zeilenende();
+    kostenregeldrucken(f, regellänge);
+    f.zeilenende();
+    f.fontbold(true);
+    f.textdrucken("GESAMTSUMME");
+    beträge();
+    f.fontbold(false);
+    f.zeilenende();
+    kostenregeldrucken(f, regellänge);
+    f.dokumentbeenden();
+}
+
 std::string kostendruckbereich(const Kostendruckdaten& d, const Kostenrasterzeile* kostenstelle) {
     constexpr const char* ohne = "für Personalfälle ohne Kostenstelle";
     if (kostenstelle)

@@ -11,6 +11,7 @@
 #include "reports/costs/kostenaufstellung.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,9 @@ std::string sachundgemeinkosten(const Kostenspalten& werte);
 
 // A rule of underscores that ends the line.
 void kostenregeldrucken(Zeichenflaeche& fläche, int länge);
+// The closing block of a listing: a rule of `regellänge`, the bold row "GESAMTSUMME" whose amounts
+// `beträge` prints, the rule again; then the document ends.
+void kostengesamtsummedrucken(Zeichenflaeche& fläche, int regellänge, const std::function<void()>& beträge);
 
 enum class Kostenlistenart { gehälter, leistungsentgelt };
 

@@ -79,19 +79,7 @@ void kostenstellendrucken(Zeichenflaeche& f, const Kostendruckdaten& d) {
 }
 
 void gesamtsummedrucken(Zeichenflaeche& f, const Kostendruckdaten& d) {
-    f.fontname("Courier New");
-    f.fontsize(8);
-    f.fontbold(false);
-    f.zeilenende();
-    kostenregeldrucken(f, regel);
-    f.zeilenende();
-    f.fontbold(true);
-    f.textdrucken("GESAMTSUMME");
-    beträgedrucken(f, d.gesamtsumme, 18);
-    f.fontbold(false);
-    f.zeilenende();
-    kostenregeldrucken(f, regel);
-    f.dokumentbeenden();
+    kostengesamtsummedrucken(f, regel, [&] { beträgedrucken(f, d.gesamtsumme, 18); });
 }
 
 void gehälterlistedrucken(Zeichenflaeche& f, const Kostendruckdaten& d) {

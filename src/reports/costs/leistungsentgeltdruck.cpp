@@ -87,19 +87,7 @@ void lekostenstellendrucken(Zeichenflaeche& f, const Kostendruckdaten& d) {
 }
 
 void legesamtsummedrucken(Zeichenflaeche& f, const Kostendruckdaten& d) {
-    f.fontname("Courier New");
-    f.fontsize(8);
-    f.fontbold(false);
-    f.zeilenende();
-    kostenregeldrucken(f, regel);
-    f.zeilenende();
-    f.fontbold(true);
-    f.textdrucken("GESAMTSUMME");
-    summenzeiledrucken(f, d.gesamtsumme);
-    f.fontbold(false);
-    f.zeilenende();
-    kostenregeldrucken(f, regel);
-    f.dokumentbeenden();
+    kostengesamtsummedrucken(f, regel, [&] { summenzeiledrucken(f, d.gesamtsumme); });
 }
 
 // The head needs a landscape page: the date stands at column 90 in 12 point.
