@@ -152,7 +152,31 @@ Importlayout layout2007() {
     return l;
 }
 
+// The older layout: fields 0 to 83 of the newer one, with the older limits and hours in hundredths.
+Importlayout layout2006() {
+    Importlayout l;
+    l.name = "HIS bis 2006(ohne TVöD und TV-L)";
+    l.endung = ".txt";
+    l.felder = felder2007();
+    l.felder.resize(84);
+    l.felder[8].grenze = 19;       // service title
+    l.felder[11].regel = R::keine; // family-allowance level: the check alone
+    l.felder[13].grenze = 2;       // general job allowance code
+    l.felder[14].regel = R::keine; // its amount is no vested amount
+    for (int feld = 80; feld <= 83; ++feld)
+        l.felder[static_cast<std::size_t>(feld)].skala = 3;
+    constexpr int o = ohnegrenze;
+    l.gruppengrenzen = {20, 10, 3,  2,  9, 6, 16, 13, 16, 19, 17, 22, 17, 19, 16, 14, 1, 14, 20,
+                        4,  14, 19, 10, o, o, o,  o,  o,  o,  19, o,  o,  o,  o,  o,  o, o,  o};
+    return l;
+}
+
 } // namespace
+
+const Importlayout& hislayout2006() {
+    static const Importlayout layout = layout2006();
+    return layout;
+}
 
 const Importlayout& hislayout2007() {
     static const Importlayout layout = layout2007();

@@ -69,4 +69,8 @@ struct Importlayout {
 // The layout "HIS ab 2007 (mit TVöD und TV-L)": fields 0 to 86.
 const Importlayout& hislayout2007();
 
+// The older layout "HIS bis 2006(ohne TVöD und TV-L)": fields 0 to 83, the older numbering of the
+// service relationships and group limits, hours and days in hundredths.
+const Importlayout& hislayout2006();
+
 } // namespace verdanto
