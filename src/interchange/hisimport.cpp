@@ -167,10 +167,8 @@ Importergebnis hisimportlesen(std::span<const std::uint8_t> bytes, const Importv
     return std::move(leser).ergebnis();
 }
 
-std::string falschedateitext(const std::string& pfad) {
-    return "Bei der Datei \r" + pfad +
-           "\r handelt es sich nicht um eine \rImportdatei. Benötigt wird eine Datei "
-           "namens import.dat";
+std::string falschedateitext(const Importlayout& layout, const std::string& pfad) {
+    return "Bei der Datei \r" + pfad + "\r handelt es sich nicht um eine \rImportdatei." + layout.dateihinweis;
 }
 
 bool hisdateinamepasst(const Importlayout& layout, const std::string& pfad) {

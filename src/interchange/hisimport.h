@@ -1,6 +1,7 @@
 #pragma once
-// Reading a case import file (layout "HIS ab 2007"): the bytes of the file become a plan of the
-// cases to write, or a refusal that names the file line and the cause. Nothing is written here.
+// Reading a case import file (layout "HIS ab 2007" or the older "HIS bis 2006"): the bytes of the
+// file become a plan of the cases to write, or a refusal that names the file line and the cause.
+// Nothing is written here. Fields beyond the layout's last are read and ignored.
 //
 // The file: code page 1252, no header, its first byte a digit. A record ends with CR (a following
 // LF belongs to it) or with a LF alone; fields end with ";", and an empty field between two ";"
@@ -68,9 +69,9 @@ struct Importergebnis {
 
 Importergebnis hisimportlesen(std::span<const std::uint8_t> bytes, const Importvorgabe& vorgabe);
 
-// "Bei der Datei", the name and "handelt es sich nicht um eine Importdatei. Benötigt wird eine Datei
-// namens import.dat", in four lines.
-std::string falschedateitext(const std::string& pfad);
+// "Bei der Datei", the name and "handelt es sich nicht um eine Importdatei." in four lines, followed by
+// the layout's hint (" Benötigt wird eine Datei namens import.dat" for the newer layout).
+std::string falschedateitext(const Importlayout& layout, const std::string& pfad);
 
 // The name test: the name ends in the layout's ending, exact case.
 bool hisdateinamepasst(const Importlayout& layout, const std::string& pfad);

@@ -99,7 +99,7 @@ Importbericht fälleimportieren(Programmzustand& z, Falldienste& d, Monatsrechnu
         return bericht;
     };
     if (!hisdateinamepasst(layout, pfad)) {
-        d.meldungen.meldung(falschedateitext(pfad), Knoepfe::ok, Symbol::keins, "Falsche Datei");
+        d.meldungen.meldung(falschedateitext(layout, pfad), Knoepfe::ok, Symbol::keins, "Falsche Datei");
         return bericht;
     }
     const auto inhalt = dateiinhaltlesen(pfad);
@@ -117,7 +117,7 @@ Importbericht fälleimportieren(Programmzustand& z, Falldienste& d, Monatsrechnu
     const Importergebnis gelesen = hisimportlesen(bytes, vorgabe(z, layout, punkt));
     if (gelesen.abweisung) {
         if (gelesen.abweisung->falschedatei) {
-            d.meldungen.meldung(falschedateitext(pfad), Knoepfe::ok, Symbol::keins, "Falsche Datei");
+            d.meldungen.meldung(falschedateitext(layout, pfad), Knoepfe::ok, Symbol::keins, "Falsche Datei");
             return bericht;
         }
         return abweisen(*gelesen.abweisung);

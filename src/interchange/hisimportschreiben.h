@@ -1,5 +1,5 @@
 #pragma once
-// The case import run: a file of the layout "HIS ab 2007" read into the working year and layer from
+// The case import run: a file of either import layout read into the working year and layer from
 // a chosen case number on. The file is read whole first (hisimport.h); a refused file changes
 // nothing and says why, naming the file and the line. An accepted plan is written on a working copy
 // of the user area and takes the place of the old files all together:

@@ -145,6 +145,7 @@ Importlayout layout2007() {
     Importlayout l;
     l.name = "HIS ab 2007 (mit TVöD und TV-L)";
     l.endung = ".dat";
+    l.dateihinweis = " Benötigt wird eine Datei namens import.dat";
     l.felder = felder2007();
     // Largest pay group of each service relationship (0..37).
     l.gruppengrenzen = {20, 10, 3, 2,  9,  6,  25, 25, 25, 7,  17, 23, 17, 19, 17, 17, 17, 16, 9,
@@ -153,13 +154,19 @@ Importlayout layout2007() {
 }
 
 // The older layout: fields 0 to 83 of the newer one, with the older limits and hours in hundredths.
+// The service relationships 0 to 23 of files from before the new tariff agreements are numbered
+// differently; fields after 83 (tax-free amount, U1, U2) do not belong to it and are ignored.
 Importlayout layout2006() {
     Importlayout l;
     l.name = "HIS bis 2006(ohne TVöD und TV-L)";
     l.endung = ".txt";
     l.felder = felder2007();
     l.felder.resize(84);
+    l.letzterjahrgang = 2006;
+    l.felder[6].regel = R::übersetzung; // service relationship in the older numbering
+    l.übersetzung = {0, 1, 2, 4, 5, 29, 30, 31, 33, 34, 35, 32, 36, 35, 35, 35, 26, 22, 27, 25, 35, 35, 37, 3};
     l.felder[8].grenze = 19;       // service title
+    l.felder[9].regel = R::stufeohnedatum; // step: checked, never taken from the step date
     l.felder[11].regel = R::keine; // family-allowance level: the check alone
     l.felder[13].grenze = 2;       // general job allowance code
     l.felder[14].regel = R::keine; // its amount is no vested amount

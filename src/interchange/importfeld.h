@@ -38,6 +38,8 @@ enum class Feldregel {
     keine,
     gruppe,        // relation 2 with a group above 3 becomes relation 3; the limit follows the relation
     stufe,         // limit = step count of the record's pay table; a step date beginning "01" decides
+    stufeohnedatum, // limit = step count of the record's pay table; the field's step is the one kept
+    übersetzung,   // a whole number of the layout's older numbering becomes its current code first
     ortszuschlag,  // levels 8..15 of relations 10..21 lose 6, and the spouse code becomes 0
     krankenkasse,  // the limit is compared before rounding, the line shows the text
     stellenzulage, // the amount is also the vested amount of line 9 in the master record
@@ -63,14 +65,21 @@ struct Importlayout {
     std::vector<Importfeld> felder;
     // Largest group of relations 0..37 (ohnegrenze: unchecked).
     std::array<int, 38> gruppengrenzen{};
-    int ersterjahrgang = 1950; // the step date's year must not be below
+    // The step date's year must lie within these; outside, the date becomes 01.01.2000.
+    int ersterjahrgang = 1950;
+    int letzterjahrgang = 9999;
+    // Feldregel::übersetzung: the older code i is stored as übersetzung[i].
+    std::vector<int> übersetzung;
+    // What the wrong-file message adds after "Importdatei.".
+    std::string dateihinweis;
 };
 
 // The layout "HIS ab 2007 (mit TVöD und TV-L)": fields 0 to 86.
 const Importlayout& hislayout2007();
 
 // The older layout "HIS bis 2006(ohne TVöD und TV-L)": fields 0 to 83, the older numbering of the
-// service relationships and group limits, hours and days in hundredths.
+// service relationships and group limits, hours and days in hundredths, step dates up to 2006, no
+// step from the step date.
 const Importlayout& hislayout2006();
 
 } // namespace verdanto

@@ -74,14 +74,14 @@ void gruppesetzen(const Importlayout& l, const Importfeld& f, int nr, std::strin
     kennzahlsetzen(f, nr, text, grenze, m, ab);
 }
 
-// The step is checked against the step count of this record's pay table; a step date of the record
-// ("01.MM.JJJJ") then decides the step, as the month calculation would.
+// The step is checked against the step count of this record's pay table; in the newer layout a step
+// date of the record ("01.MM.JJJJ") then decides the step, as the month calculation would.
 void stufesetzen(const Importfeld& f, int nr, std::string_view text, const Importkontext& k, Monatssatz& m,
                  const Stammsatz& s, Ablehnungen& ab) {
     const int anzahl = stufenanzahlermitteln(auswahl(m, 4), auswahl(m, 2), auswahl(m, 5), auswahl(m, 6),
                                              auswahl(m, 1), k.arbeitsjahr, k.startmonat);
     kennzahlsetzen(f, nr, text, anzahl, m, ab);
-    if (!m.dienstalterdatum.starts_with("01")) return;
+    if (f.regel == Feldregel::stufeohnedatum || !m.dienstalterdatum.starts_with("01")) return;
 
     Stufenfall fall;
     fall.land = auswahl(m, 2);
@@ -120,6 +120,17 @@ void ortszuschlagsetzen(const Importfeld& f, int nr, std::string_view text, Mona
     }
 }
 
+// A code of an older numbering: a whole number that the layout's table knows ("6,5" is none) is
+// replaced by its current code; then the check of the current numbering follows.
+void übersetztsetzen(const Importlayout& l, const Importfeld& f, int nr, std::string_view text, Monatssatz& m,
+                     Ablehnungen& ab) {
+    const Feldzahl zahl = feldzahllesen(zahlentext(text));
+    const auto ganz = zahl.gefunden && zahl.bruch.empty() ? feldzahlganz(zahl) : std::nullopt;
+    if (!ganz || *ganz < 0 || *ganz >= static_cast<std::int64_t>(l.übersetzung.size()))
+        return kennzahlsetzen(f, nr, text, f.grenze, m, ab);
+    kennzahlsetzen(f, nr, std::to_string(l.übersetzung[static_cast<std::size_t>(*ganz)]), f.grenze, m, ab);
+}
+
 // The insurer's limit is compared before rounding, and the line shows the text as read.
 void krankenkassesetzen(const Importfeld& f, int nr, std::string_view text, Monatssatz& m, Ablehnungen& ab) {
     const std::string t = zahlentext(text);
@@ -136,7 +147,10 @@ void kennzahlanwenden(const Importlayout& l, const Importfeld& f, int nr, std::s
     case Feldregel::gruppe:
         return gruppesetzen(l, f, nr, text, m, ab);
     case Feldregel::stufe:
+    case Feldregel::stufeohnedatum:
         return stufesetzen(f, nr, text, k, m, s, ab);
+    case Feldregel::übersetzung:
+        return übersetztsetzen(l, f, nr, text, m, ab);
     case Feldregel::ortszuschlag:
         return ortszuschlagsetzen(f, nr, text, m, ab);
     case Feldregel::krankenkasse:
@@ -201,7 +215,7 @@ void datumanwenden(const Importlayout& l, int nr, std::string_view text, Monatss
     if (monat > 12 || monat == 0) {
         ab.push_back({nr, mm, Korrekturart::monat});
         m.dienstalterdatum = "01.01." + jjjj;
-    } else if (std::stoi(jjjj) < l.ersterjahrgang) {
+    } else if (const int jahr = std::stoi(jjjj); jahr < l.ersterjahrgang || jahr > l.letzterjahrgang) {
         ab.push_back({nr, jjjj, Korrekturart::jahr});
         m.dienstalterdatum = "01.01.2000";
     } else {

@@ -25,7 +25,7 @@ struct Importkontext {
 enum class Korrekturart {
     aufnull,         // a code outside its limit became 0
     monat,           // the step date's month was above 12 or 00: January of its year
-    jahr,            // the step date's year was below the first year: 01.01.2000
+    jahr,            // the step date's year lay outside the layout's years: 01.01.2000
     nichtübernommen, // the step date was not "MM/JJJJ": left as it was
     startmonat,      // a start month above 11 became 11
     feldfehler,      // the value cannot be stored: the file is refused

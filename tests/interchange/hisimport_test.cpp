@@ -212,7 +212,7 @@ TEST(Hisimport, Meldungstexte) {
         importabweisungstext("/daten/import.dat", {false, 4, "Die Datei ist leer."}),
         "Die Datei /daten/import.dat wurde nicht importiert.\rZeile 4: Die Datei ist leer.\rEs wurde nichts "
         "verändert.");
-    EXPECT_EQ(falschedateitext("/x/IMPORT.DAT"),
+    EXPECT_EQ(falschedateitext(hislayout2007(), "/x/IMPORT.DAT"),
               "Bei der Datei \r/x/IMPORT.DAT\r handelt es sich nicht um eine "
               "\rImportdatei. Benötigt wird eine Datei namens import.dat");
     EXPECT_TRUE(hisdateinamepasst(hislayout2007(), "/x/import.dat"));
