@@ -168,7 +168,8 @@ Importergebnis hisimportlesen(std::span<const std::uint8_t> bytes, const Importv
 }
 
 std::string falschedateitext(const Importlayout& layout, const std::string& pfad) {
-    return "Bei der Datei \r" + pfad + "\r handelt es sich nicht um eine \rImportdatei." + layout.dateihinweis;
+    return "Bei der Datei \r" + pfad + "\r handelt es sich nicht um eine \rImportdatei." +
+           layout.dateihinweis;
 }
 
 bool hisdateinamepasst(const Importlayout& layout, const std::string& pfad) {

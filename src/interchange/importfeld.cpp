@@ -164,12 +164,13 @@ Importlayout layout2006() {
     l.felder.resize(84);
     l.letzterjahrgang = 2006;
     l.felder[6].regel = R::übersetzung; // service relationship in the older numbering
-    l.übersetzung = {0, 1, 2, 4, 5, 29, 30, 31, 33, 34, 35, 32, 36, 35, 35, 35, 26, 22, 27, 25, 35, 35, 37, 3};
-    l.felder[8].grenze = 19;       // service title
+    l.übersetzung = {0,  1,  2,  4,  5,  29, 30, 31, 33, 34, 35, 32,
+                     36, 35, 35, 35, 26, 22, 27, 25, 35, 35, 37, 3};
+    l.felder[8].grenze = 19;               // service title
     l.felder[9].regel = R::stufeohnedatum; // step: checked, never taken from the step date
-    l.felder[11].regel = R::keine; // family-allowance level: the check alone
-    l.felder[13].grenze = 2;       // general job allowance code
-    l.felder[14].regel = R::keine; // its amount is no vested amount
+    l.felder[11].regel = R::keine;         // family-allowance level: the check alone
+    l.felder[13].grenze = 2;               // general job allowance code
+    l.felder[14].regel = R::keine;         // its amount is no vested amount
     for (int feld = 80; feld <= 83; ++feld)
         l.felder[static_cast<std::size_t>(feld)].skala = 3;
     constexpr int o = ohnegrenze;

@@ -36,13 +36,13 @@ enum class Feldziel {
 // A rule that a field adds to its kind.
 enum class Feldregel {
     keine,
-    gruppe,        // relation 2 with a group above 3 becomes relation 3; the limit follows the relation
-    stufe,         // limit = step count of the record's pay table; a step date beginning "01" decides
+    gruppe,         // relation 2 with a group above 3 becomes relation 3; the limit follows the relation
+    stufe,          // limit = step count of the record's pay table; a step date beginning "01" decides
     stufeohnedatum, // limit = step count of the record's pay table; the field's step is the one kept
-    übersetzung,   // a whole number of the layout's older numbering becomes its current code first
-    ortszuschlag,  // levels 8..15 of relations 10..21 lose 6, and the spouse code becomes 0
-    krankenkasse,  // the limit is compared before rounding, the line shows the text
-    stellenzulage, // the amount is also the vested amount of line 9 in the master record
+    übersetzung,    // a whole number of the layout's older numbering becomes its current code first
+    ortszuschlag,   // levels 8..15 of relations 10..21 lose 6, and the spouse code becomes 0
+    krankenkasse,   // the limit is compared before rounding, the line shows the text
+    stellenzulage,  // the amount is also the vested amount of line 9 in the master record
 };
 
 inline constexpr int ohnegrenze = -1;

@@ -1,99 +1,11 @@
 // Reading a case import file of the layout "HIS ab 2007" into a plan.
-// Oracle: no crash and no undefined behaviour, also with huge fields and values beyond 16 and 32
-// bits; either a refusal with a file line from 1 and a cause, or a plan in which every month is
-// 0..11, the cases are numbered from the insertion point on without gaps, every checked code lies
-// within its limit and is not negative, every correction line has the form "Datensatz <n>, ...
-// (Dateizeile <n>)" with CR, and each record's month record holds its own month; the same bytes give
-// the same plan.
+// Oracle (importorakel.h): no crash and no undefined behaviour, also with huge fields and values
+// beyond 16 and 32 bits; a refusal or a sound plan; the same bytes give the same plan.
 
-#include "fuzzziel.h"
-
-#include "interchange/hisimport.h"
-
-#include <string>
-#include <string_view>
+#include "importorakel.h"
 
 using namespace verdanto;
-
-namespace {
-
-bool ziffern(std::string_view t) {
-    if (t.empty()) return false;
-    for (const char c : t)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-bool korrekturform(const std::string& z) {
-    constexpr std::string_view anfang = "Datensatz ";
-    constexpr std::string_view mitte = " (Dateizeile ";
-    if (!z.starts_with(anfang) || !z.ends_with(")\r")) return false;
-    const std::size_t komma = z.find(", ", anfang.size());
-    if (komma == std::string::npos ||
-        !ziffern(std::string_view(z).substr(anfang.size(), komma - anfang.size())))
-        return false;
-    const std::size_t zeile = z.rfind(mitte);
-    if (zeile == std::string::npos || zeile <= komma + 2) return false;
-    const std::size_t von = zeile + mitte.size();
-    return ziffern(std::string_view(z).substr(von, z.size() - 2 - von));
-}
-
-void kennzahlenprüfen(const Importlayout& l, const Monatssatz& m) {
-    for (const Importfeld& f : l.felder) {
-        if (f.art != Feldart::kennzahl) continue;
-        const int wert = m.auswahlelement(f.index);
-        FUZZPRÜFEN(wert >= 0);
-        if (f.grenze != ohnegrenze) FUZZPRÜFEN(wert <= f.grenze);
-        if (f.regel == Feldregel::gruppe) {
-            const int verhältnis = m.auswahlelement(4);
-            if (verhältnis >= 0 && verhältnis <= 37)
-                FUZZPRÜFEN(wert <= l.gruppengrenzen[static_cast<std::size_t>(verhältnis)]);
-        }
-    }
-}
-
-void planprüfen(const Importergebnis& e, int einfügen) {
-    if (e.abweisung) {
-        FUZZPRÜFEN(e.abweisung->zeile >= 1);
-        FUZZPRÜFEN(!e.abweisung->grund.empty());
-        return;
-    }
-    const Importlayout& l = hislayout2007();
-    int nummer = einfügen;
-    for (const Importfall& f : e.plan.fälle) {
-        FUZZPRÜFEN(f.fallnummer == nummer++);
-        FUZZPRÜFEN(f.fallnummer <= importhöchstfall);
-        FUZZPRÜFEN(!f.sätze.empty());
-        FUZZPRÜFEN(f.sätze.front().monat == 0);
-        for (const Importsatz& s : f.sätze) {
-            FUZZPRÜFEN(s.monat >= 0 && s.monat <= 11);
-            FUZZPRÜFEN(s.satz.auswahlelement(20) == s.monat);
-            FUZZPRÜFEN(s.dateizeile >= 1);
-            kennzahlenprüfen(l, s.satz);
-        }
-    }
-    for (const std::string& z : e.plan.korrekturen)
-        FUZZPRÜFEN(korrekturform(z));
-}
-
-bool gleich(const Importergebnis& a, const Importergebnis& b) {
-    if (a.abweisung.has_value() != b.abweisung.has_value()) return false;
-    if (a.abweisung)
-        return a.abweisung->zeile == b.abweisung->zeile && a.abweisung->grund == b.abweisung->grund &&
-               a.abweisung->falschedatei == b.abweisung->falschedatei;
-    if (a.plan.korrekturen != b.plan.korrekturen || a.plan.fälle.size() != b.plan.fälle.size()) return false;
-    for (std::size_t i = 0; i < a.plan.fälle.size(); ++i) {
-        const Importfall& x = a.plan.fälle[i];
-        const Importfall& y = b.plan.fälle[i];
-        if (x.fallnummer != y.fallnummer || !(x.stamm == y.stamm) || x.sätze.size() != y.sätze.size())
-            return false;
-        for (std::size_t s = 0; s < x.sätze.size(); ++s)
-            if (x.sätze[s].monat != y.sätze[s].monat || !(x.sätze[s].satz == y.sätze[s].satz)) return false;
-    }
-    return true;
-}
-
-} // namespace
+using namespace verdanto::fuzz::importprüfung;
 
 FUZZZIEL(fuzz_hisimport) {
     for (const int einfügen : {1, importhöchstfall - 1}) {
@@ -102,7 +14,7 @@ FUZZZIEL(fuzz_hisimport) {
         v.einfügen = einfügen;
         v.arbeitsjahr = 2019;
         const Importergebnis e = hisimportlesen(eingabe, v);
-        planprüfen(e, einfügen);
+        planprüfen(e, *v.layout, einfügen);
         FUZZPRÜFEN(gleich(e, hisimportlesen(eingabe, v)));
     }
 }

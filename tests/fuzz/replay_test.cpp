@@ -20,6 +20,7 @@ void fuzz_zip(verdanto::fuzz::Eingabe);
 void fuzz_monatsrechnung(verdanto::fuzz::Eingabe);
 void fuzz_schluessellisten(verdanto::fuzz::Eingabe);
 void fuzz_hisimport(verdanto::fuzz::Eingabe);
+void fuzz_hisimportalt(verdanto::fuzz::Eingabe);
 
 namespace {
 
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Fuzzziele, Wiederholung,
                                            Ziel{"cp1252", fuzz_cp1252}, Ziel{"zip", fuzz_zip},
                                            Ziel{"monatsrechnung", fuzz_monatsrechnung},
                                            Ziel{"schluessellisten", fuzz_schluessellisten},
-                                           Ziel{"hisimport", fuzz_hisimport}),
+                                           Ziel{"hisimport", fuzz_hisimport},
+                                           Ziel{"hisimportalt", fuzz_hisimportalt}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

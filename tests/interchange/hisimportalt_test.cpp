@@ -81,21 +81,23 @@ TEST(Hisimportalt, ÄltereGruppengrenzen) {
              .felder = {{6, "2"}, {7, "4"}},
              .zeilen = {"Datensatz 1, Vergütunggruppe (Zeile 5) korrigiert von 4 auf 0"},
              .erwartet = {zeile(4, 3), zeile(5, 0)}},
-            {.name = "Verhältnis 2 Gruppe 3", .felder = {{6, "2"}, {7, "3"}}, .erwartet = {zeile(4, 2), zeile(5, 3)}},
+            {.name = "Verhältnis 2 Gruppe 3",
+             .felder = {{6, "2"}, {7, "3"}},
+             .erwartet = {zeile(4, 2), zeile(5, 3)}},
         },
         alt());
     // The largest group of a relation the record holds is stored, the next corrected; no limit for
     // relations 23 to 28 and 30 to 37.
-    const std::map<int, int> grenzen = {{0, 20},  {1, 10},  {6, 16},  {7, 13},  {9, 19},  {11, 22},
-                                        {14, 16}, {15, 14}, {16, 1},  {18, 20}, {20, 14}, {21, 19},
-                                        {22, 10}, {29, 19}};
+    const std::map<int, int> grenzen = {{0, 20},  {1, 10}, {6, 16},  {7, 13},  {9, 19},  {11, 22}, {14, 16},
+                                        {15, 14}, {16, 1}, {18, 20}, {20, 14}, {21, 19}, {22, 10}, {29, 19}};
     for (const auto& [verhältnis, grenze] : grenzen) {
         SCOPED_TRACE(verhältnis);
-        const Ergebnis stimmt = anwenden({.name = "", .felder = {{7, std::to_string(grenze)}}, .verhältnis = verhältnis}, alt());
+        const Ergebnis stimmt =
+            anwenden({.name = "", .felder = {{7, std::to_string(grenze)}}, .verhältnis = verhältnis}, alt());
         EXPECT_TRUE(stimmt.zeilen.empty());
         EXPECT_EQ(stimmt.m.auswahlelement(5), grenze);
-        const Ergebnis darüber =
-            anwenden({.name = "", .felder = {{7, std::to_string(grenze + 1)}}, .verhältnis = verhältnis}, alt());
+        const Ergebnis darüber = anwenden(
+            {.name = "", .felder = {{7, std::to_string(grenze + 1)}}, .verhältnis = verhältnis}, alt());
         EXPECT_EQ(darüber.zeilen.size(), 1u);
         EXPECT_EQ(darüber.m.auswahlelement(5), 0);
     }
@@ -192,6 +194,11 @@ TEST(Hisimportalt, StufeNichtAusDemDatum) {
              .startmonat = 4},
         },
         alt());
+    // The newer layout takes the step from such a date.
+    const Ergebnis neu =
+        anwenden({.name = "", .felder = {{6, "0"}, {7, "0"}, {3, "05/2005"}, {9, "5"}}, .startmonat = 4});
+    EXPECT_TRUE(neu.zeilen.empty());
+    EXPECT_NE(neu.m.auswahlelement(7), 5);
 }
 
 TEST(Hisimportalt, FelderNach83ÄndernNichts) {
@@ -246,8 +253,8 @@ TEST(Hisimportalt, DateiLesen) {
     EXPECT_EQ(neu.plan.fälle[0].stamm.u2pflicht, -1);
 
     // A correction names the case and the file line.
-    const std::string vier =
-        altsatz(0, "A") + altsatz(0, "B") + "\r\n" + altsatz(0, "C") + altsatz(0, "D", {{6, "17"}, {7, "11"}});
+    const std::string vier = altsatz(0, "A") + altsatz(0, "B") + "\r\n" + altsatz(0, "C") +
+                             altsatz(0, "D", {{6, "17"}, {7, "11"}});
     const Importergebnis d = altlesen(vier);
     ASSERT_FALSE(d.abweisung) << d.abweisung->grund;
     EXPECT_EQ(d.plan.korrekturen,
@@ -298,8 +305,9 @@ TEST(Hisimportalt, FälleImportieren) {
     const Importbericht b = f.importieren("x.txt", datei);
     ASSERT_TRUE(b.importiert) << f.meldungen.letztertext();
     EXPECT_EQ(b.fälle, 2);
-    EXPECT_EQ(b.korrekturen, std::vector<std::string>{
-                                 "Datensatz 2, Dienstbezeichnung (Zeile 6) korrigiert von 20 auf 0 (Dateizeile 3)\r"});
+    EXPECT_EQ(b.korrekturen,
+              std::vector<std::string>{
+                  "Datensatz 2, Dienstbezeichnung (Zeile 6) korrigiert von 20 auf 0 (Dateizeile 3)\r"});
     EXPECT_EQ(f.zustand.stand.fallanzahl, 2);
     EXPECT_EQ(f.monat(1, 0).auswahlelement(27), 7);
     EXPECT_EQ(f.monat(1, 3).auswahlelement(27), 8);
