@@ -14,7 +14,7 @@ FUZZZIEL(fuzz_hisimport) {
         v.einfügen = einfügen;
         v.arbeitsjahr = 2019;
         const Importergebnis e = hisimportlesen(eingabe, v);
-        planprüfen(e, *v.layout, einfügen);
+        planprüfen(e, *v.layout, einfügen, eingabe);
         FUZZPRÜFEN(gleich(e, hisimportlesen(eingabe, v)));
     }
 }

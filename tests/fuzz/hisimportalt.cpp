@@ -46,7 +46,7 @@ FUZZZIEL(fuzz_hisimportalt) {
         v.stammvorlage.u1pflicht = -1;
         v.stammvorlage.besitzstände[1] = 4711;
         const Importergebnis e = hisimportlesen(eingabe, v);
-        planprüfen(e, *v.layout, einfügen);
+        planprüfen(e, *v.layout, einfügen, eingabe);
         altprüfen(e, v);
         FUZZPRÜFEN(gleich(e, hisimportlesen(eingabe, v)));
     }
