@@ -74,8 +74,8 @@ void gruppesetzen(const Importlayout& l, const Importfeld& f, int nr, std::strin
     kennzahlsetzen(f, nr, text, grenze, m, ab);
 }
 
-// The step is checked against the step count of this record's pay table; in the newer layout a step
-// date of the record ("01.MM.JJJJ") then decides the step, as the month calculation would.
+// The step is checked against the step count of this record's pay table; unless the layout keeps the
+// field's step, a step date of the record ("01.MM.JJJJ") then decides it, as the month calculation would.
 void stufesetzen(const Importfeld& f, int nr, std::string_view text, const Importkontext& k, Monatssatz& m,
                  const Stammsatz& s, Ablehnungen& ab) {
     const int anzahl = stufenanzahlermitteln(auswahl(m, 4), auswahl(m, 2), auswahl(m, 5), auswahl(m, 6),
