@@ -195,9 +195,8 @@ TEST(Fälleimportieren, KorrekturenAmEnde) {
     EXPECT_EQ(b.korrekturen,
               std::vector<std::string>{
                   "Datensatz 1, Bundesland (Zeile 2) korrigiert von 17 auf 0 (Dateizeile 1)\r"});
-    ASSERT_EQ(f.meldungen.aufrufe.size(), 1u);
-    EXPECT_EQ(f.meldungen.aufrufe[0].titel, "");
-    EXPECT_EQ(f.meldungen.aufrufe[0].text, b.korrekturen[0]);
+    // They come back in the report; no message box holds them.
+    EXPECT_TRUE(f.meldungen.aufrufe.empty()) << f.meldungen.letztertext();
 }
 
 TEST(Fälleimportieren, LfUndCrLfGleich) {
