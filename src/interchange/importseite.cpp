@@ -1,5 +1,7 @@
 #include "interchange/importseite.h"
 
+#include "interchange/importfeld.h"
+
 namespace verdanto {
 
 const Importlayout* importlayoutwahl(int eintrag) {

@@ -10,7 +10,6 @@
 #include "casefiles/programmzustand.h"
 #include "dialog/tablettseite.h"
 #include "interchange/importfehlerdruck.h"
-#include "interchange/importfeld.h"
 
 #include <array>
 #include <filesystem>
@@ -21,6 +20,7 @@
 namespace verdanto {
 
 class Ordnerlisten;
+struct Importlayout;
 class Seitenregister;
 
 inline constexpr int importseitencode = 148;

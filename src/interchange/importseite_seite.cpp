@@ -201,7 +201,11 @@ void Importseite::fälleimportieren(Tablett& t) {
     if (!bericht.korrekturen.empty()) {
         // The list of corrections stays when the dialog closes: it belongs to the main window.
         auto* fenster = new Importfehler(bericht.korrekturen, u_.fehlerwege, t.parentWidget());
-        fenster->zeigen();
+        // Shown without taking the focus: the page closes when another window is activated, and so
+        // stays open with its progress and "Fertig" until the user turns to the list.
+        fenster->setAttribute(Qt::WA_ShowWithoutActivating);
+        fenster->show();
+        fenster->raise();
     }
 }
 
