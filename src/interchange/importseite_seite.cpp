@@ -2,6 +2,7 @@
 #include "dialog/ordnerlisten_ansicht.h"
 #include "dialog/seitenregister.h"
 #include "dialog/tablett_fenster.h"
+#include "interchange/fallseiten_ansicht.h"
 #include "interchange/hisimportschreiben.h"
 #include "interchange/importfehler_fenster.h"
 #include "interchange/importfeldaufbau.h"
@@ -14,19 +15,18 @@ namespace verdanto {
 
 namespace fs = std::filesystem;
 
+using fallseiten::beschriften;
+using fallseiten::knopfsetzen;
+
 namespace {
 
-constexpr Farbwert weiß = rgbfarbe(255, 255, 255);
 constexpr const char* seitentitel = "Import von Personalfällen";
 
 // The progress label: the cases imported so far, shown at once.
 class Fortschrittszeile : public Importfortschritt {
 public:
     explicit Fortschrittszeile(ui::Bezeichnung& zeile) : zeile_(zeile) {}
-    void fortschritt(int, const std::string& text) override {
-        zeile_.beschriftungsetzen(text);
-        zeile_.repaint();
-    }
+    void fortschritt(int, const std::string& text) override { fallseiten::fortschrittzeigen(zeile_, text); }
 
 private:
     ui::Bezeichnung& zeile_;
@@ -39,22 +39,6 @@ struct Raster {
     int spalte2() const { return c + 200; }
     int spalte3() const { return 2 * c + 300; }
 };
-
-void beschriften(ui::Bezeichnung& z, const std::string& text, int oben, int links, int breite, int höhe,
-                 double größe = 12) {
-    z.beschriftungsetzen(text);
-    z.schriftgrößesetzen(größe);
-    z.lagesetzen(links, oben, breite, höhe);
-    z.sichtbarsetzen(true);
-}
-
-void knopfsetzen(ui::Befehlsknopf& k, const std::string& text, int oben, int links, int breite, int höhe,
-                 double größe = 12) {
-    k.beschriftungsetzen(text);
-    k.schriftgrößesetzen(größe);
-    k.lagesetzen(links, oben, breite, höhe);
-    k.sichtbarsetzen(true);
-}
 
 } // namespace
 
@@ -95,11 +79,7 @@ void Importseite::aufbauen(Tablett& t) {
     aufbau.lagesetzen(g.spalte2(), 5 * g.r, g.c, g.r);
     aufbau.sichtbarsetzen(true);
 
-    ui::Bezeichnung& ziel = t.zeile(9);
-    beschriften(ziel, pkoquelltext(st), 6 * g.r, g.spalte2(), g.c, g.r * 9 / 10);
-    ziel.durchsichtigsetzen(false);
-    ziel.hintergrundfarbesetzen(weiß);
-    ziel.setFrameShape(QFrame::Box);
+    fallseiten::ebenenzeilesetzen(t.zeile(9), pkoquelltext(st), 6 * g.r, g.spalte2(), g.c, g.r * 9 / 10);
 
     ui::Zahlenfeld& start = t.tdbnumber(1);
     startgrenzensetzen(t);
@@ -140,23 +120,8 @@ void Importseite::importaufbauanzeigen(Tablett& t) {
     const Raster r(t);
     const Importaufbau aufbau = importaufbaubilden(*layout);
     ui::Gitter& g = t.gitter1();
-    g.sichtbarsetzen(false);
-    g.leeren();
-    g.lagesetzen(100, 9 * r.r, r.f, 10 * r.r);
-    g.zeilensetzen(aufbau.zeilen());
-    g.spaltensetzen(Importaufbau::spalten);
-    g.festzeilensetzen(Importaufbau::festezeilen);
-    g.festspaltensetzen(0);
-    g.balkensetzen(ui::Gitterbalken::senkrecht);
-    for (int spalte = 0; spalte < Importaufbau::spalten; ++spalte)
-        g.spaltenbreitesetzen(
-            spalte, static_cast<int>(r.f * Importaufbau::spaltenanteile[static_cast<std::size_t>(spalte)]));
-    g.festhintergrundsetzen(u_.knopffarbe ? u_.knopffarbe() : t.hintergrundfarbe());
-    g.spaltenausrichtungsetzen(0, ui::Ausrichtung::links);
-    for (int zeile = 0; zeile < aufbau.zeilen(); ++zeile)
-        for (int spalte = 0; spalte < Importaufbau::spalten; ++spalte)
-            g.textsetzen(zeile, spalte,
-                         aufbau.zellen[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)]);
+    fallseiten::aufbaugitterfüllen(g, aufbau.zellen, Importaufbau::festezeilen, 100, 9 * r.r, r.f, 10 * r.r,
+                                   u_.knopffarbe ? u_.knopffarbe() : t.hintergrundfarbe());
     if (!listen_ || !listen_->ordnerliste().sichtbar()) g.sichtbarsetzen(true);
 }
 

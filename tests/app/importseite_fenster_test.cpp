@@ -1,6 +1,7 @@
 // The menu entry "Import von HIS" opens the case import page of the program; the main window stays
 // visible whichever way the page closes, and the corrections of a run open in their own window.
 
+#include "../interchange/hissatz.h"
 #include "programmtest.h"
 
 #include "casefiles/programmjahre.h"
@@ -19,17 +20,8 @@
 namespace verdanto {
 namespace {
 
-// One record of the newer layout: every field "0" but those given.
 std::string satz(const std::string& name, std::map<int, std::string> felder = {}) {
-    std::map<int, std::string> grund = {{4, "5"}, {6, "10"}, {7, "6"}, {9, "2"}, {80, "39"}, {81, "39"}};
-    for (const auto& [nr, text] : felder)
-        grund[nr] = text;
-    std::string t = "0;" + name;
-    for (int nr = 2; nr <= 86; ++nr) {
-        const auto f = grund.find(nr);
-        t += ";" + (f == grund.end() ? std::string("0") : f->second);
-    }
-    return t + "\r\n";
+    return test::hissatz(0, name, std::move(felder));
 }
 
 class Importseitenanbindungstest : public test::Programmtest {

@@ -2,8 +2,10 @@
 
 #include "../calc/rechenfall.h"
 #include "../dialog/testhauptfenster.h"
+#include "../interchange/hissatz.h"
 #include "../platform/fotos.h"
 #include "../platform/qtumgebung.h"
+#include "fallseitentest.h"
 
 #include "basis/zeichenflaecheaufzeichnung.h"
 #include "dialog/seitenregister.h"
@@ -29,18 +31,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One record of the newer layout: every field "0" but those given. Relation 10, state 5, group 6,
-// step 2: a tariff employee the made-up pay tables of the fixture know.
 std::string satz(int startmonat, const std::string& name, std::map<int, std::string> felder = {}) {
-    std::map<int, std::string> grund = {{4, "5"}, {6, "10"}, {7, "6"}, {9, "2"}, {80, "39"}, {81, "39"}};
-    for (const auto& [nr, text] : felder)
-        grund[nr] = text;
-    std::string t = std::to_string(startmonat) + ";" + name;
-    for (int nr = 2; nr <= 86; ++nr) {
-        const auto f = grund.find(nr);
-        t += ";" + (f == grund.end() ? std::string("0") : f->second);
-    }
-    return t + "\r\n";
+    return hissatz(startmonat, name, std::move(felder));
 }
 
 std::string pdftext(const fs::path& pdf) {
@@ -50,7 +42,7 @@ std::string pdftext(const fs::path& pdf) {
     return p.readAllStandardOutput().toStdString();
 }
 
-class Importseitentest : public QtTest {
+class Importseitentest : public Fallseitentest {
 protected:
     Rechenfall f;
     std::vector<std::string> hilfeaufrufe;
@@ -66,8 +58,6 @@ protected:
         Importfehlerwege{[this](Berichtsauftrag a) { drucke.push_back(std::move(a)); },
                          [this] { ++tastenmodusbeendet; }}};
     Seitenregister seiten;
-    Tastenmodus tasten;
-    std::unique_ptr<Tablettanzeige> anzeige;
 
     Importseitentest() {
         fs::create_directories(f.ordner / "heim/Eingang");
@@ -82,20 +72,6 @@ protected:
             if (auto* e = dynamic_cast<Importfehler*>(w)) delete e;
         anzeige.reset();
         ereignisseabarbeiten();
-    }
-    Tablett& t() { return *anzeige->fenster(); }
-    template <class W = QWidget> W& element(const char* name) {
-        auto* w = t().findChild<W*>(name);
-        if (!w) throw std::runtime_error(std::string("kein Element ") + name);
-        return *w;
-    }
-    std::string zeile(int i) {
-        return element<QLabel>(("zeile" + std::to_string(i)).c_str()).text().toStdString();
-    }
-    bool sichtbar(const char* name) { return element(name).isVisible(); }
-    void klicken(const char* name) {
-        QWidget& w = element(name);
-        mausklick(w, w.rect().center());
     }
     std::string dateibox() { return element<ui::Textfeld>("Text15").inhalt(); }
     fs::path eingang(const std::string& name, const std::string& inhalt) {
