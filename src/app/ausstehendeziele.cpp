@@ -14,7 +14,6 @@ const std::vector<Ausstehendesziel>& ausstehendeziele() {
     static const std::vector<Ausstehendesziel> liste = {
         {"druckereinrichtung", berichte},
         {"Seite 66", "Zusatzversorgung"},
-        {"Seite 148", "Import und Export"},
     };
     return liste;
 }

@@ -37,6 +37,7 @@
 #include "lines/zeilenhandler.h"
 #include "insurance/kirchensteuer_seite.h"
 #include "interchange/exportauftrag.h"
+#include "interchange/importseite.h"
 #include "interchange/pkoexportseite.h"
 #include "dialog/zusatzversorgungsseite.h"
 #include "dialog/stammdatenseite.h"
@@ -151,6 +152,8 @@ struct Programm {
     // Page 149, the case export; its file is named by the clock.
     Systemuhr uhr;
     std::unique_ptr<Pkoexportumgebung> pkoexport;
+    // Page 148, the case import.
+    std::unique_ptr<Importseitenumgebung> importseite;
 };
 
 

@@ -302,14 +302,26 @@ void Programm::teileverbinden() {
                            hilfe,
                            {}});
     fallpflegeseiteneintragen(seiten, *fallpflege);
-    pkoexport = std::make_unique<Pkoexportumgebung>(Pkoexportumgebung{
-        zustand, meldungen, uhr, hilfe,
-        [this] {
-            const auto* knopf = fenster.findChild<ui::Befehlsknopf*>("SSCommand1");
-            return knopf ? knopf->hintergrundfarbe() : ui::farbeaus(QApplication::palette().button().color());
-        },
-        QDir::homePath().toStdString()});
+    const auto knopffarbe = [this] {
+        const auto* knopf = fenster.findChild<ui::Befehlsknopf*>("SSCommand1");
+        return knopf ? knopf->hintergrundfarbe() : ui::farbeaus(QApplication::palette().button().color());
+    };
+    pkoexport = std::make_unique<Pkoexportumgebung>(
+        Pkoexportumgebung{zustand, meldungen, uhr, hilfe, knopffarbe, QDir::homePath().toStdString()});
     pkoexportseiteeintragen(seiten, *pkoexport);
+    importseite = std::make_unique<Importseitenumgebung>(
+        Importseitenumgebung{zustand, falldienste, rechner, hilfe, knopffarbe, QDir::homePath().toStdString(),
+                             Importfehlerwege{[this](Berichtsauftrag a) {
+                                                  vorschau().starten(importfehlerdruckstart, std::move(a));
+                                              },
+                                              [this] {
+                                                  Tastenmodus& m = tablett.tastenmodus();
+                                                  m.tasteignorieren = true;
+                                                  m.tastenstufe = 0;
+                                                  m.tastenstand.clear();
+                                                  fenster.befehle().tastenmoduszurücksetzen();
+                                              }}});
+    importseiteeintragen(seiten, *importseite);
 
     // The users page: the switch of the user area, and the folder choice of the administration
     // (the own data folder, or under 337 the takeover of the previous installation's users).

@@ -30,6 +30,21 @@ ui::Listenfeld& Ordnerlisten::ortliste() {
     return *ortliste_;
 }
 
+ui::Listenfeld& Ordnerlisten::dateiliste() {
+    if (!dateiliste_) {
+        dateiliste_ = &zusatzelement<ui::Listenfeld>(t_, "File1");
+        dateiliste_->beiklick = [this] {
+            t_.seitenereignis([this] {
+                const std::string name = dateiliste_->inhalt();
+                // The path library joins, so a file in the root gets one separator.
+                if (!name.empty() && beidateiwahl) beidateiwahl(ordner_ / name);
+            });
+        };
+        dateienzeigen();
+    }
+    return *dateiliste_;
+}
+
 bool Ordnerlisten::ordnerzeigen(const fs::path& ordner) {
     const auto einträge = ordnereinträge(ordner);
     if (!einträge) return false;
@@ -37,7 +52,17 @@ bool Ordnerlisten::ordnerzeigen(const fs::path& ordner) {
     ordnerliste_.leeren();
     for (const std::string& e : *einträge)
         ordnerliste_.hinzufügen(e);
+    dateienzeigen();
     return true;
+}
+
+void Ordnerlisten::dateienzeigen() {
+    if (!dateiliste_ || ordner_.empty()) return;
+    ui::Stumm stumm(*dateiliste_); // filling the list chooses no file
+    dateiliste_->leeren();
+    if (const auto namen = dateieinträge(ordner_))
+        for (const std::string& n : *namen)
+            dateiliste_->hinzufügen(n);
 }
 
 void Ordnerlisten::orteanzeigen(const std::vector<fs::path>& orte) {
@@ -52,6 +77,7 @@ void Ordnerlisten::orteanzeigen(const std::vector<fs::path>& orte) {
 void Ordnerlisten::sichtbarsetzen(bool sichtbar) {
     ordnerliste_.sichtbarsetzen(sichtbar);
     if (ortliste_) ortliste_->sichtbarsetzen(sichtbar);
+    if (dateiliste_) dateiliste_->sichtbarsetzen(sichtbar);
 }
 
 void Ordnerlisten::öffnen(const fs::path& ordner) {

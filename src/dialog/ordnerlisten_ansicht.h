@@ -1,7 +1,8 @@
 #pragma once
-// The folder list `Dir1` and the place list `Drive1` of a dialog page, made on the dialog when the page
-// is laid out. A double click on a folder opens it; choosing a place shows its folders. Pages lay them
-// out and hear of every folder opened; the takeover, export and import pages share them.
+// The folder list `Dir1`, the place list `Drive1` and the file list `File1` of a dialog page, made on
+// the dialog when the page is laid out. A double click on a folder opens it; choosing a place shows its
+// folders; the file list, where a page asks for it, follows the folder opened. Pages lay them out and
+// hear of every folder opened and file chosen; the takeover, export and import pages share them.
 
 #include "basis/meldungen.h"
 #include "dialog/tablett_fenster.h"
@@ -19,6 +20,7 @@ public:
 
     ui::Listenfeld& ordnerliste() { return ordnerliste_; } // Dir1
     ui::Listenfeld& ortliste();                            // Drive1, made on first use
+    ui::Listenfeld& dateiliste();                          // File1, made on first use
 
     const std::filesystem::path& ordner() const { return ordner_; }
     // The folder list shows the folders of `ordner`; false, and the list stays as it was, when the
@@ -30,14 +32,18 @@ public:
 
     // A folder was opened in the folder list or by choosing a place.
     std::function<void(const std::filesystem::path& ordner)> beiordnerwahl;
+    // A file was clicked in the file list: its whole path.
+    std::function<void(const std::filesystem::path& datei)> beidateiwahl;
 
 private:
     void öffnen(const std::filesystem::path& ordner);
+    void dateienzeigen();
 
     Tablett& t_;
     Meldungen& meldungen_;
     ui::Listenfeld& ordnerliste_;
     ui::Listenfeld* ortliste_ = nullptr;
+    ui::Listenfeld* dateiliste_ = nullptr;
     std::vector<std::filesystem::path> orte_;
     std::filesystem::path ordner_;
 };

@@ -167,13 +167,9 @@ Importbericht fälleimportieren(Programmzustand& z, Falldienste& d, Monatsrechnu
 
     bericht.importiert = true;
     bericht.fälle = static_cast<int>(gelesen.plan.fälle.size());
+    // The corrections go back to the caller, which lists them in a window of their own: thousands of
+    // lines do not fit a message box.
     bericht.korrekturen = gelesen.plan.korrekturen;
-    if (!bericht.korrekturen.empty()) {
-        std::string text;
-        for (const std::string& zeile : bericht.korrekturen)
-            text += zeile;
-        d.meldungen.meldung(text, Knoepfe::ok, Symbol::keins, "");
-    }
     return bericht;
 }
 

@@ -38,7 +38,7 @@ int importeinfügepunkt(int eingabe, int fallanzahl);
 
 // Imports the file `dateiname` (leading and trailing blanks dropped). Messages: "Falsche Datei" for a wrong
 // name or first byte, "Import von Personalfällen" for a refused file or a failed write, "REAL gesperrt" for a
-// locked REAL layer, and the correction lines at the end (empty title) when there are any.
+// locked REAL layer. The correction lines are returned in the report, not shown.
 Importbericht fälleimportieren(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst& rechner,
                                const Importlayout& layout, const std::string& dateiname, int einfügen,
                                Importfortschritt& fortschritt, const Umbaustörung& störung = {});

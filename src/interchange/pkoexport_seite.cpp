@@ -4,6 +4,7 @@
 #include "dialog/ordnerlisten_ansicht.h"
 #include "dialog/seitenregister.h"
 #include "dialog/tablett_fenster.h"
+#include "interchange/fallseiten_ansicht.h"
 #include "interchange/pkoexport.h"
 #include "interchange/pkoexportseite.h"
 
@@ -15,9 +16,11 @@ namespace verdanto {
 
 namespace fs = std::filesystem;
 
+using fallseiten::beschriften;
+using fallseiten::knopfsetzen;
+
 namespace {
 
-constexpr Farbwert weiß = rgbfarbe(255, 255, 255);
 constexpr int höchstestartnummer = 32767; // case numbers are 16-bit
 constexpr const char* seitentitel = "EXPORT von Personalfällen";
 
@@ -25,10 +28,7 @@ constexpr const char* seitentitel = "EXPORT von Personalfällen";
 class Fortschrittszeile : public Fortschrittsanzeige {
 public:
     explicit Fortschrittszeile(ui::Bezeichnung& zeile) : zeile_(zeile) {}
-    void fortschrittzeigen(const std::string& text) override {
-        zeile_.beschriftungsetzen(text);
-        zeile_.repaint();
-    }
+    void fortschrittzeigen(const std::string& text) override { fallseiten::fortschrittzeigen(zeile_, text); }
 
 private:
     ui::Bezeichnung& zeile_;
@@ -42,23 +42,6 @@ struct Raster {
           w(tablett.breite() - 200) {}
 };
 
-void beschriften(ui::Bezeichnung& z, const std::string& text, int oben, int links, int breite, int höhe,
-                 double größe = 12) {
-    z.beschriftungsetzen(text);
-    z.schriftgrößesetzen(größe);
-    z.lagesetzen(links, oben, breite, höhe);
-    z.sichtbarsetzen(true);
-}
-
-void knopfsetzen(ui::Befehlsknopf& k, const std::string& text, int oben, int links, int breite, int höhe,
-                 bool fett = false) {
-    k.beschriftungsetzen(text);
-    k.schriftgrößesetzen(12);
-    k.fettsetzen(fett);
-    k.lagesetzen(links, oben, breite, höhe);
-    k.sichtbarsetzen(true);
-}
-
 } // namespace
 
 Pkoexportseite::Pkoexportseite(Pkoexportumgebung& u) : u_(u) {}
@@ -67,8 +50,8 @@ Pkoexportseite::~Pkoexportseite() = default;
 void Pkoexportseite::aufbauen(Tablett& t) {
     const Arbeitsstand& st = u_.zustand.stand;
     const Raster r(t);
-    knopfsetzen(t.befehl(1), "Hilfe", 0, 100, r.w / 2, r.h, true);
-    knopfsetzen(t.befehl(2), "Schließen", 0, r.w / 2 + 100, r.w / 2, r.h, true);
+    knopfsetzen(t.befehl(1), "Hilfe", 0, 100, r.w / 2, r.h, 12, true);
+    knopfsetzen(t.befehl(2), "Schließen", 0, r.w / 2 + 100, r.w / 2, r.h, 12, true);
     // The title fills the row between the two rows of buttons (it would run under the lower one).
     beschriften(t.zeile(0), seitentitel, r.h, 100, r.w, r.h, 16);
     t.zeile(0).fettsetzen(true);
@@ -97,11 +80,7 @@ void Pkoexportseite::aufbauen(Tablett& t) {
     aufbau.lagesetzen(r.t + 200, 5 * r.h, r.t, r.h);
     aufbau.sichtbarsetzen(true);
 
-    ui::Bezeichnung& quelle = t.zeile(9);
-    beschriften(quelle, pkoquelltext(st), 6 * r.h, r.t + 200, r.t, r.h * 9 / 10);
-    quelle.durchsichtigsetzen(false);
-    quelle.hintergrundfarbesetzen(weiß);
-    quelle.setFrameShape(QFrame::Box);
+    fallseiten::ebenenzeilesetzen(t.zeile(9), pkoquelltext(st), 6 * r.h, r.t + 200, r.t, r.h * 9 / 10);
 
     ui::Zahlenfeld& start = t.tdbnumber(1);
     start.grenzensetzen(1, höchstestartnummer);
@@ -146,25 +125,12 @@ void Pkoexportseite::exportaufbauanzeigen(Tablett& t) {
     const Raster r(t);
     const auto zeilen = pkoaufbauzeilen();
     ui::Gitter& g = t.gitter1();
-    g.sichtbarsetzen(false);
-    g.leeren();
-    g.lagesetzen(100, 9 * r.h, r.w, 10 * r.h);
-    g.zeilensetzen(static_cast<int>(zeilen.size()));
-    g.spaltensetzen(3);
-    g.festzeilensetzen(3);
-    g.festspaltensetzen(0);
-    g.balkensetzen(ui::Gitterbalken::senkrecht); // the three columns fill the width
-    g.spaltenbreitesetzen(0, r.w / 10);
-    g.spaltenbreitesetzen(1, r.w * 45 / 100);
-    g.spaltenbreitesetzen(2, r.w * 45 / 100);
+    fallseiten::aufbaugitterfüllen(g, zeilen, 3, 100, 9 * r.h, r.w, 10 * r.h,
+                                   u_.knopffarbe ? u_.knopffarbe() : t.hintergrundfarbe());
     g.zeilenhöhesetzen(0, 350);
     g.zeilenhöhesetzen(1, 300);
-    g.festhintergrundsetzen(u_.knopffarbe ? u_.knopffarbe() : t.hintergrundfarbe());
-    g.spaltenausrichtungsetzen(0, ui::Ausrichtung::links);
     for (int zeile = 0; zeile < static_cast<int>(zeilen.size()); ++zeile) {
         for (int spalte = 0; spalte < 3; ++spalte) {
-            g.textsetzen(zeile, spalte,
-                         zeilen[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)]);
             g.zellfettsetzen(zeile, spalte, false);
             if (spalte > 0) g.zellschriftgrößesetzen(zeile, spalte, spalte == 2 && zeile < 3 ? 12 : 10);
         }

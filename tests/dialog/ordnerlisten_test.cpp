@@ -29,6 +29,19 @@ TEST(Ordnerlisten, EinträgeEinesOrdners) {
     EXPECT_TRUE(wurzel->empty() || wurzel->front() != "..");
 }
 
+TEST(Ordnerlisten, DateienEinesOrdners) {
+    test::Testordner o;
+    fs::create_directories(o / "ordner");
+    o.datei("b.txt", "x");
+    o.datei("A.dat", "x");
+    o.datei("import.DAT", "x");
+    o.datei(".versteckt", "x");
+    EXPECT_EQ(dateieinträge(o.pfad()), (Liste{"A.dat", "b.txt", "import.DAT"}));
+    EXPECT_EQ(dateieinträge(o.pfad().string() + "/"), (Liste{"A.dat", "b.txt", "import.DAT"}));
+    EXPECT_EQ(dateieinträge(o / "ordner"), Liste{});
+    EXPECT_EQ(dateieinträge(o / "fehlt"), std::nullopt);
+}
+
 TEST(Ordnerlisten, Startorte) {
     const auto orte = startorte("/home/anna/", "/home/anna");
     ASSERT_GE(orte.size(), 2u);

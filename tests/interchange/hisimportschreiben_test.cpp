@@ -1,5 +1,6 @@
 #include "../calc/rechenfall.h"
 #include "../casefiles/fallbestand.h"
+#include "hissatz.h"
 
 #include "casefiles/einstellungssatz.h"
 #include "casefiles/falldateiregister.h"
@@ -17,19 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One record of the layout: every field "0" but those given. Relation 10, state 5, group 6, step 2:
-// a tariff employee the made-up pay tables of the fixture know.
 std::string satz(int startmonat, const std::string& name, std::map<int, std::string> felder = {},
                  const std::string& ende = "\r\n") {
-    std::map<int, std::string> grund = {{4, "5"}, {6, "10"}, {7, "6"}, {9, "2"}, {80, "39"}, {81, "39"}};
-    for (const auto& [nr, text] : felder)
-        grund[nr] = text;
-    std::string t = std::to_string(startmonat) + ";" + name;
-    for (int nr = 2; nr <= 86; ++nr) {
-        const auto f = grund.find(nr);
-        t += ";" + (f == grund.end() ? std::string("0") : f->second);
-    }
-    return t + ende;
+    return hissatz(startmonat, name, std::move(felder), ende);
 }
 
 class Zähler : public Importfortschritt {
@@ -195,9 +186,8 @@ TEST(Fälleimportieren, KorrekturenAmEnde) {
     EXPECT_EQ(b.korrekturen,
               std::vector<std::string>{
                   "Datensatz 1, Bundesland (Zeile 2) korrigiert von 17 auf 0 (Dateizeile 1)\r"});
-    ASSERT_EQ(f.meldungen.aufrufe.size(), 1u);
-    EXPECT_EQ(f.meldungen.aufrufe[0].titel, "");
-    EXPECT_EQ(f.meldungen.aufrufe[0].text, b.korrekturen[0]);
+    // They come back in the report; no message box holds them.
+    EXPECT_TRUE(f.meldungen.aufrufe.empty()) << f.meldungen.letztertext();
 }
 
 TEST(Fälleimportieren, LfUndCrLfGleich) {

@@ -2,6 +2,7 @@
 #include "../dialog/testhauptfenster.h"
 #include "../platform/fotos.h"
 #include "../platform/qtumgebung.h"
+#include "fallseitentest.h"
 
 #include "basis/datum.h"
 #include "dialog/seitenregister.h"
@@ -28,7 +29,7 @@ public:
     std::chrono::seconds tageszeit() const override { return zeit++; }
 };
 
-class Pkoexportseitentest : public QtTest {
+class Pkoexportseitentest : public Fallseitentest {
 protected:
     Rechenfall f;
     Sekundenuhr uhr;
@@ -41,8 +42,6 @@ protected:
         [] { return rgbfarbe(200, 210, 220); },
         f.ordner / "heim"};
     Seitenregister seiten;
-    Tastenmodus tasten;
-    std::unique_ptr<Tablettanzeige> anzeige;
 
     Pkoexportseitentest() {
         fs::create_directories(f.ordner / "heim/Export");
@@ -55,20 +54,6 @@ protected:
     ~Pkoexportseitentest() override {
         anzeige.reset();
         ereignisseabarbeiten();
-    }
-    Tablett& t() { return *anzeige->fenster(); }
-    template <class W = QWidget> W& element(const char* name) {
-        auto* w = t().findChild<W*>(name);
-        if (!w) throw std::runtime_error(std::string("kein Element ") + name);
-        return *w;
-    }
-    std::string zeile(int i) {
-        return element<QLabel>(("zeile" + std::to_string(i)).c_str()).text().toStdString();
-    }
-    bool sichtbar(const char* name) { return element(name).isVisible(); }
-    void klicken(const char* name) {
-        QWidget& w = element(name);
-        mausklick(w, w.rect().center());
     }
     std::string ordnerbox() { return element<ui::Textfeld>("Text15").inhalt(); }
     std::vector<fs::path> exportdateien(const fs::path& ordner) {
