@@ -6,7 +6,7 @@ namespace {
 
 using A = Feldart;
 using Z = Feldziel;
-using R = Feldregel;
+using R = Importfeldregel;
 
 Importfeld kennzahl(const char* bez, const char* beschr, int zeile, int grenze, const char* korrektur,
                     R regel = R::keine) {

@@ -34,7 +34,7 @@ enum class Feldziel {
 };
 
 // A rule that a field adds to its kind.
-enum class Feldregel {
+enum class Importfeldregel {
     keine,
     gruppe,         // relation 2 with a group above 3 becomes relation 3; the limit follows the relation
     stufe,          // limit = step count of the record's pay table; a step date beginning "01" decides
@@ -55,7 +55,7 @@ struct Importfeld {
     int index = 0;              // line or value index for auswahl / wert
     int grenze = ohnegrenze;    // largest accepted code
     const char* korrektur = ""; // text of a correction line between the case number and the value
-    Feldregel regel = Feldregel::keine;
+    Importfeldregel regel = Importfeldregel::keine;
     int skala = 0; // stunden: decimal places kept (5: 38,5 -> 3850000)
 };
 
@@ -68,7 +68,7 @@ struct Importlayout {
     // The step date's year must lie within these; outside, the date becomes 01.01.2000.
     int ersterjahrgang = 1950;
     int letzterjahrgang = 9999;
-    // Feldregel::übersetzung: the older code i is stored as übersetzung[i].
+    // Importfeldregel::übersetzung: the older code i is stored as übersetzung[i].
     std::vector<int> übersetzung;
     // What the wrong-file message adds after "Importdatei.".
     std::string dateihinweis;

@@ -81,7 +81,7 @@ void stufesetzen(const Importfeld& f, int nr, std::string_view text, const Impor
     const int anzahl = stufenanzahlermitteln(auswahl(m, 4), auswahl(m, 2), auswahl(m, 5), auswahl(m, 6),
                                              auswahl(m, 1), k.arbeitsjahr, k.startmonat);
     kennzahlsetzen(f, nr, text, anzahl, m, ab);
-    if (f.regel == Feldregel::stufeohnedatum || !m.dienstalterdatum.starts_with("01")) return;
+    if (f.regel == Importfeldregel::stufeohnedatum || !m.dienstalterdatum.starts_with("01")) return;
 
     Stufenfall fall;
     fall.land = auswahl(m, 2);
@@ -144,16 +144,16 @@ void krankenkassesetzen(const Importfeld& f, int nr, std::string_view text, Mona
 void kennzahlanwenden(const Importlayout& l, const Importfeld& f, int nr, std::string_view text,
                       const Importkontext& k, Monatssatz& m, const Stammsatz& s, Ablehnungen& ab) {
     switch (f.regel) {
-    case Feldregel::gruppe:
+    case Importfeldregel::gruppe:
         return gruppesetzen(l, f, nr, text, m, ab);
-    case Feldregel::stufe:
-    case Feldregel::stufeohnedatum:
+    case Importfeldregel::stufe:
+    case Importfeldregel::stufeohnedatum:
         return stufesetzen(f, nr, text, k, m, s, ab);
-    case Feldregel::übersetzung:
+    case Importfeldregel::übersetzung:
         return übersetztsetzen(l, f, nr, text, m, ab);
-    case Feldregel::ortszuschlag:
+    case Importfeldregel::ortszuschlag:
         return ortszuschlagsetzen(f, nr, text, m, ab);
-    case Feldregel::krankenkasse:
+    case Importfeldregel::krankenkasse:
         return krankenkassesetzen(f, nr, text, m, ab);
     default:
         return kennzahlsetzen(f, nr, text, f.grenze, m, ab);
@@ -172,7 +172,7 @@ void betraganwenden(const Importfeld& f, int nr, std::string_view text, Monatssa
     }
     const auto wert = static_cast<std::int32_t>(*ganz);
     m.werte.at(static_cast<std::size_t>(f.index)) = wert;
-    if (f.regel == Feldregel::stellenzulage) s.besitzstände[9 - 8] = wert;
+    if (f.regel == Importfeldregel::stellenzulage) s.besitzstände[9 - 8] = wert;
 }
 
 void startmonatanwenden(int nr, std::string_view text, Importkontext& k, Ablehnungen& ab) {

@@ -76,7 +76,7 @@ inline void kennzahlenprüfen(const Importlayout& l, const Monatssatz& m, bool g
         const int wert = m.auswahlelement(f.index);
         FUZZPRÜFEN(wert >= 0);
         if (f.grenze != ohnegrenze) FUZZPRÜFEN(wert <= f.grenze);
-        if (f.regel == Feldregel::gruppe && gruppegelesen) {
+        if (f.regel == Importfeldregel::gruppe && gruppegelesen) {
             const int verhältnis = m.auswahlelement(4);
             const int grenze = verhältnis >= 0 && verhältnis <= 37
                                    ? l.gruppengrenzen[static_cast<std::size_t>(verhältnis)]
@@ -94,7 +94,7 @@ inline void planprüfen(const Importergebnis& e, const Importlayout& l, int einf
     }
     const std::vector<std::string_view> zeilen = dateizeilen(eingabe);
     std::size_t gruppenfeld = 0;
-    while (l.felder[gruppenfeld].regel != Feldregel::gruppe)
+    while (l.felder[gruppenfeld].regel != Importfeldregel::gruppe)
         ++gruppenfeld;
     int nummer = einfügen;
     for (const Importfall& f : e.plan.fälle) {
