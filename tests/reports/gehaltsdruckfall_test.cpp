@@ -6,6 +6,7 @@
 #include "basis/zeichenflaecheaufzeichnung.h"
 #include "calc/jahressummen.h"
 #include "calc/rechenfall.h"
+#include "calc/sonderzahlungen.h"
 #include "gehaltsdruckfall.h"
 #include "reports/payprintout/druckhilfen.h"
 #include "reports/payprintout/gehaltsberechnung.h"
@@ -165,12 +166,21 @@ TEST(Gehaltsdruckfall, AltersteilzeitaufstockungAufKopien) {
     z.rechnung.zeilenwerte[34] = 12345; // a top-up left from before
     const Monatsrechnung vorher = z.rechnung;
     const Arbeitstabelle tabellevorher = c.f.rechner.stand().arbeitstabelle;
+    // The top-up table as the calculation fills it for option 5 of line 22.
+    Programmzustand kopie;
+    kopie.stand = z.stand;
+    kopie.parameter = z.parameter;
+    kopie.rechnung = z.rechnung;
+    Monatsstand standkopie = c.f.rechner.stand();
+    Rechendienste keine;
+    Monatslauf lauf{kopie, standkopie, keine};
+    atzaufstockungberechnen(lauf);
     const auto s = c.stand();
     EXPECT_EQ(z.rechnung.zeilenwerte, vorher.zeilenwerte);
     EXPECT_EQ(z.rechnung.monatsrechenwerte, vorher.monatsrechenwerte);
     EXPECT_TRUE(c.f.rechner.stand().arbeitstabelle == tabellevorher);
     // 20 % of the part-time pay summed in the top-up table (cents), not what the line held before.
-    const double teilzeit = s->stand.arbeitstabelle[1][20].alsdouble();
+    const double teilzeit = standkopie.arbeitstabelle[1][20].alsdouble();
     EXPECT_EQ(s->zw(34), std::llround(teilzeit * 0.2));
     EXPECT_NE(s->zw(34), 12345);
     EXPECT_EQ(z.rechnung.zeilenwerte[34], 12345);
