@@ -158,6 +158,32 @@ TEST(Gehaltsdruckfall, JahresauszahlungDesKinderlosen) {
 
 // With the part-time-retirement option 5 the snapshot holds the top-up of line 34 as the
 // calculation's top-up step gives it for the month, and the working state stays as it was.
+// The header's annual allowance is the sum of line 23 over the stored months of the case, also in
+// a month view, where the snapshot reads only that value of each month; months not stored count 0.
+TEST(Gehaltsdruckfall, JahresfreibetragAusDenGespeichertenMonaten) {
+    Fall c;
+    for (int monat = 0; monat < 3; ++monat)
+        c.rechnen(monat);
+    Programmzustand& z = c.f.zustand;
+    for (int monat = 0; monat < 3; ++monat) {
+        Monatssatz satz = c.f.gespeichert(monat);
+        satz.werte[23] = 10000 * (monat + 1);
+        satzablegen(*z.dateien.monatsdateien[static_cast<std::size_t>(monat)], z.stand.fallnummer, satz);
+    }
+    const auto s = c.stand();
+    ASSERT_FALSE(s->jahresansicht());
+    EXPECT_EQ(s->freibeträgejahr, 60000);
+    EXPECT_TRUE(s->monate.empty());
+    Aufzeichnungsflaeche f;
+    gehaltsberechnungsbericht(bruttoundaufwand, s)(f);
+    const auto bezeichnung = f.textfinden("Str.Freib.jährl.");
+    ASSERT_TRUE(bezeichnung);
+    bool gedruckt = false;
+    for (const Textlauf& t : f.texte())
+        gedruckt |= t.seite == bezeichnung->seite && std::abs(t.y - bezeichnung->y) < 1 && t.text == "600,00";
+    EXPECT_TRUE(gedruckt);
+}
+
 TEST(Gehaltsdruckfall, AltersteilzeitaufstockungAufKopien) {
     Fall c;
     c.rechnen(2);

@@ -84,25 +84,50 @@ Druckwerteeingabe druckwerteeingabe(const Gehaltsdruckstand& s) {
 
 namespace {
 
+// Where the line values of a month record begin, from the record's own layout.
+class Werteversatz {
+public:
+    std::size_t versatz = 0;
+    template <class T> void feld(const char*, std::size_t, T&) {}
+    template <class T, std::size_t N> void feld(const char* name, std::size_t offset, std::array<T, N>&) {
+        if (std::string_view(name) == "werte") versatz = offset;
+    }
+    template <class... Argumente> void text(Argumente&&...) {}
+};
+
+constexpr int freibetragszeile = 23;
+
+// The allowance of line 23 of each stored month: only its bytes are read (a batch reads twelve
+// months per case).
+std::int64_t freibeträgelesen(const Programmzustand& z) {
+    Monatssatz satz;
+    Werteversatz werte;
+    Monatssatz::felder(werte, satz);
+    constexpr std::size_t breite = satzdetail::breite<std::int32_t>;
+    const std::size_t versatz = werte.versatz + freibetragszeile * breite;
+    std::array<std::uint8_t, breite> feld{};
+    std::int64_t summe = 0;
+    for (const auto& datei : z.dateien.monatsdateien) {
+        if (!datei) continue;
+        datei->teillesen(static_cast<std::uint64_t>(z.stand.fallnummer), versatz, feld);
+        summe += static_cast<std::int32_t>(static_cast<std::uint32_t>(ganzzahllesen(feld)));
+    }
+    return summe;
+}
+
 // The stored months of the case: all twelve in the annual view, in a month view only the sum of
-// the allowance of line 23 that the header prints for the year (their numbers, read through one
-// buffer).
+// the allowance of line 23 that the header prints for the year.
 void monatelesen(Gehaltsdruckstand& s, const Programmzustand& z) {
-    const bool jahr = s.jahresansicht();
-    if (jahr) s.monate.resize(z.dateien.monatsdateien.size());
-    Satzpuffer puffer{Monatssatz::satzlaenge};
-    Monatssatz zahlen;
+    if (!s.jahresansicht()) {
+        s.freibeträgejahr = freibeträgelesen(z);
+        return;
+    }
+    s.monate.resize(z.dateien.monatsdateien.size());
     for (std::size_t i = 0; i < z.dateien.monatsdateien.size(); ++i) {
         const auto& datei = z.dateien.monatsdateien[i];
         if (!datei) continue;
-        if (jahr) {
-            s.monate[i] = satzholen<Monatssatz>(*datei, z.stand.fallnummer);
-            s.freibeträgejahr += s.monate[i].werte[23];
-        } else {
-            datei->lesen(static_cast<std::uint64_t>(z.stand.fallnummer), puffer.bytes());
-            zahlenlesen(puffer, zahlen);
-            s.freibeträgejahr += zahlen.werte[23];
-        }
+        s.monate[i] = satzholen<Monatssatz>(*datei, z.stand.fallnummer);
+        s.freibeträgejahr += s.monate[i].werte[freibetragszeile];
     }
 }
 
