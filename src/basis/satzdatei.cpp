@@ -293,6 +293,20 @@ std::span<const std::uint8_t> Satzdatei::gehaltenebytes(std::uint64_t nummer) co
     return e->bytes;
 }
 
+void Satzdatei::teillesen(std::uint64_t nummer, std::size_t versatz, std::span<std::uint8_t> ziel) const {
+    if (versatz > satzlaenge_ || ziel.size() > satzlaenge_ - versatz)
+        throw std::invalid_argument("Bereich liegt nicht im Satz");
+    offenpruefen();
+    const std::uint64_t anfang = position(nummer);
+    if (vorgaenge_ > 0)
+        if (const auto* e = speicher_->finden(nummer)) {
+            const auto von = e->bytes.begin() + static_cast<std::ptrdiff_t>(versatz);
+            std::copy(von, von + static_cast<std::ptrdiff_t>(ziel.size()), ziel.begin());
+            return;
+        }
+    systemlesen(anfang + versatz, ziel);
+}
+
 Satzpuffer Satzdatei::lesen(std::uint64_t nummer) const {
     Satzpuffer satz(satzlaenge_);
     lesen(nummer, satz.bytes());

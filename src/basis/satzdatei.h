@@ -58,6 +58,10 @@ public:
     // Dateifehler.
     void lesen(std::uint64_t nummer, std::span<std::uint8_t> ziel) const;
     Satzpuffer lesen(std::uint64_t nummer) const;
+    // Bytes `versatz`.. of record `nummer` into `ziel` (they must lie within the record), for a caller
+    // that needs one field of many records; what lies past the end of the file reads as zeros. A
+    // number below 1 throws Dateifehler.
+    void teillesen(std::uint64_t nummer, std::size_t versatz, std::span<std::uint8_t> ziel) const;
 
     // Within an operation: whether record `nummer` lies whole in the file, read (and kept for the next
     // lesen) when it is not yet known and `lesen` is set. A record that does lie whole proves the file

@@ -190,7 +190,11 @@ Seite& Aufzeichnungsflaeche::zielseite() {
     auto& seiten = dokumente_.back().seiten;
     if (seiten.empty() || seitewechsel_) {
         seitewechsel_ = false;
+        // A page of a document mostly holds about as many elements as the page before: room for
+        // them at once, so a long document's pages are not grown (and moved) element by element.
+        const std::size_t vorige = seiten.empty() ? 0 : seiten.back().elemente.size();
         seiten.push_back({static_cast<int>(seiten.size()) + 1, ausrichtung_, format_, {}});
+        seiten.back().elemente.reserve(vorige);
     }
     return seiten.back();
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 
 using namespace verdanto;
@@ -58,6 +59,34 @@ TEST_F(SatzdateiTest, AngebrochenerSatzAmEndeWirdNichtGezaehltUndLiestSichOhneFe
     EXPECT_EQ(datei.anhaengen(satzmit('z')), 3u);
     EXPECT_EQ(datei.satzanzahl(), 3u);
     EXPECT_EQ(Testordner::inhalt(pfad), std::string(2 * laenge, 'a') + std::string(laenge, 'z'));
+}
+
+// One field of many records: its bytes as the file holds them, inside an operation as the operation
+// holds the record, zeros past the end of the file; a range outside the record is the caller's fault.
+TEST_F(SatzdateiTest, TeillesenGibtDieBytesEinesFeldes) {
+    Satzdatei datei(pfad, laenge, Dateimodus::anlegen);
+    Satzpuffer satz(laenge);
+    for (std::size_t i = 0; i < laenge; ++i)
+        satz.bytes()[i] = static_cast<std::uint8_t>(i + 1);
+    datei.schreiben(2, satz);
+    std::array<std::uint8_t, 3> feld{};
+    datei.teillesen(2, 4, feld);
+    EXPECT_EQ(feld, (std::array<std::uint8_t, 3>{5, 6, 7}));
+    datei.teillesen(9, 4, feld);
+    EXPECT_EQ(feld, (std::array<std::uint8_t, 3>{}));
+
+    datei.vorgangbeginnen();
+    EXPECT_EQ(datei.lesen(2), satz);
+    satz.bytes()[4] = 99;
+    datei.schreiben(2, satz);
+    datei.teillesen(2, 4, feld);
+    EXPECT_EQ(feld, (std::array<std::uint8_t, 3>{99, 6, 7}));
+    datei.vorgangbeenden();
+    datei.teillesen(2, 4, feld);
+    EXPECT_EQ(feld, (std::array<std::uint8_t, 3>{99, 6, 7}));
+
+    EXPECT_THROW(datei.teillesen(2, laenge - 2, feld), std::invalid_argument);
+    EXPECT_THROW(datei.teillesen(0, 0, feld), Dateifehler);
 }
 
 TEST_F(SatzdateiTest, UeberschreibenLaesstDieNachbarnStehen) {

@@ -331,7 +331,7 @@ void wahl(Gehaltsdruckstand& s, int zeile, int option) {
 }
 void ziffern(Gehaltsdruckstand& s, int slot, std::array<int, 6> d) {
     for (std::size_t i = 0; i < 6; ++i)
-        s.stand.schlüssel.regelziffern[static_cast<std::size_t>(slot - 40)][i + 1] =
+        s.stand.regelziffern[static_cast<std::size_t>(slot - 40)][i + 1] =
             static_cast<std::int8_t>(d[i]);
 }
 void zahlzeile(Gehaltsdruckstand& s, int zeile, std::int32_t cent, std::string text) {
@@ -459,9 +459,9 @@ TEST(Entgeltbescheinigung, Bruttoteil) {
              wahl(s, 22, 5);
              zw(s, 34, 20000);
              s.zeilentexte[34] = "ATZ-Aufstockung";
-             s.stand.arbeitstabelle[6][4] = Waehrung::vonganz(60000);
-             s.stand.arbeitstabelle[2][20] = Waehrung::vonganz(30000);
-             s.stand.arbeitstabelle[6][8] = Waehrung::vonganz(50000);
+             s.stand.arbeitszelle(6, 4) = Waehrung::vonganz(60000);
+             s.stand.arbeitszelle(2, 20) = Waehrung::vonganz(30000);
+             s.stand.arbeitszelle(6, 8) = Waehrung::vonganz(50000);
          },
          [](const Aufzeichnungsflaeche& f) {
              EXPECT_EQ(zeile(f, "ATZ-Aufstockung"), (std::vector<std::string>{"0", "0", "0", "J", "200,00"}));

@@ -65,7 +65,7 @@ Gehaltsdruckstand angestellter() {
     m.rechenwerte[3] = 3750;
     m.rechenwerte[34] = 300000; // levy base of the insolvency levy
     for (Spalte sp : {Spalte::lst, Spalte::soz, Spalte::zvk})
-        s.spalten.knopf(sp, 7).beschriftung = "x";
+        s.spalten.text(sp, 7) = "x";
     s.listen[38].setzen(0, "Pflegeversicherung");
     s.listen[39].setzen(0, "Rentenversicherung");
     s.listen[40].setzen(0, "Arbeitslosenversicherung");
@@ -368,6 +368,7 @@ TEST(Brutto, Jahresform) {
     wahl(s, 20, 12);
     s.rechnung.monatsanzeige = 12;
     s.zeilentexte[20] = "Jahresgehalt";
+    s.monate.assign(12, Monatssatz{});
     for (Monatssatz& m : s.monate)
         m.rechenwerte[48] = 300000;
     zw(s, 22, 3600000);
@@ -413,7 +414,7 @@ TEST(Brutto, SachbezuegeNurImBerichtElf) {
     Gehaltsdruckstand s = angestellter();
     s.zeilentexte[24] = "Sachbezug Kantine";
     zw(s, 24, 5000);
-    s.stand.schlüssel.regelziffern[0] = {0, 0, 1, 0, 1, 0, 0};
+    s.stand.regelziffern[0] = {0, 0, 1, 0, 1, 0, 0};
     for (int code : {bruttoundaufwand, bruttonettoundaufwand})
         EXPECT_FALSE(brutto(s, code).hat("Sachbezug Kantine"));
     const Lauf l = brutto(s, bruttoundnetto);
@@ -482,13 +483,13 @@ TEST(AGAufwand, AltersteilzeitphaseUndSchluesselzeilen) {
     s.zeilentexte[24] = "Sachbezug";
     zw(s, 24, 5000);
     s.rechnung.aktmonatssatz.werte[24] = 5000;
-    s.stand.schlüssel.regelziffern[0] = {0, 0, 1, 1, 0, 0, 0}; // employer-cost digit 0
+    s.stand.regelziffern[0] = {0, 0, 1, 1, 0, 0, 0}; // employer-cost digit 0
     const Lauf l = aufwand(s);
     EXPECT_EQ(l.marken("+ ATZ-Aufstockung"), (std::vector<std::string>{"-", "-", "-"}));
     EXPECT_TRUE(l.hatmit("Rentenversicherung"));
     EXPECT_TRUE(l.f.textfindenmit("Rentenversicherung")->text.ends_with("*)"));
     EXPECT_FALSE(l.hatmit("Sachbezug"));
-    s.stand.schlüssel.regelziffern[0] = {0, 0, 1, 1, 0, 0, 1};
+    s.stand.regelziffern[0] = {0, 0, 1, 1, 0, 0, 1};
     EXPECT_TRUE(aufwand(s).hat("Sachbezug"));
 }
 
@@ -499,26 +500,35 @@ TEST(AGAufwand, KeineU3OhneUmlagepflicht) {
 }
 
 // U1 and U2 name the rate of the month printed: an insurer that changes its U1 rate in July
-// prints March's rate in March.
+// prints March's rate in March. The snapshot takes the rates from the year's insurer table.
 TEST(AGAufwand, UmlagesatzDesGedrucktenMonats) {
     Gehaltsdruckstand s = angestellter();
-    wahl(s, 46, 7);
+    Programmzustand z;
+    z.stand.arbeitsjahr = 2019;
     for (int monat = 0; monat < 12; ++monat) {
-        s.kassensätze[Jahresparameter::kassensatzindex(1, monat, 7)] =
-            Waehrung::vonganz(monat < 6 ? 160 : 190);
-        s.kassensätze[Jahresparameter::kassensatzindex(2, monat, 7)] = Waehrung::vonganz(39);
+        z.parameter.kassensatz(1, monat, 7) = Waehrung::vonganz(monat < 6 ? 160 : 190);
+        z.parameter.kassensatz(2, monat, 7) = Waehrung::vonganz(39);
     }
+    z.parameter.kassensatz(1, 11, 32) = Waehrung::vonganz(250);
+    const Monatsstand stand{};
+    const auto aufgenommen = [&](int monatsindex, int kasse) {
+        z.rechnung = s.rechnung;
+        z.rechnung.monatsanzeige = monatsindex;
+        z.rechnung.zeilenauswahl[20] = static_cast<std::int16_t>(monatsindex);
+        z.rechnung.zeilenauswahl[46] = static_cast<std::int16_t>(kasse);
+        return gehaltsdruckstandaufnehmen(z, stand, heute).umlagesätze;
+    };
+    s.umlagesätze = aufgenommen(2, 7);
     s.rechnung.aktmonatssatz.rechenwerte[29] = 4800;
     s.rechnung.aktmonatssatz.rechenwerte[30] = 1170;
     const Lauf l = aufwand(s);
     EXPECT_TRUE(l.hat("+ Umlage U1 für Entgeltfortzahlung 1,6 %"));
     EXPECT_TRUE(l.hat("+ Umlage U2 für Mutterschutz 0,39 %"));
-    wahl(s, 20, 12);
-    s.rechnung.monatsanzeige = 12;
+    s.umlagesätze = aufgenommen(12, 7);
     EXPECT_EQ(umlagesatztext(s, 1), "1,9");
+    EXPECT_EQ(umlagesatztext(s, 2), "0,39");
     // Funds 33 and 35 take fund 32's rates.
-    wahl(s, 46, 35);
-    s.kassensätze[Jahresparameter::kassensatzindex(1, 11, 32)] = Waehrung::vonganz(250);
+    s.umlagesätze = aufgenommen(12, 35);
     EXPECT_EQ(umlagesatztext(s, 1), "2,5");
 }
 
@@ -698,7 +708,7 @@ TEST(Abzuege, EinbehaltMitMarken) {
     Gehaltsdruckstand s = mitabzügen();
     s.zeilentexte[42] = "Einbehalt Kantine mit einem sehr langen Namen";
     zw(s, 42, -5000);
-    s.stand.schlüssel.regelziffern[2] = {0, 0, 1, 0, 2, 0, 0};
+    s.stand.regelziffern[2] = {0, 0, 1, 0, 2, 0, 0};
     const Lauf l = abzugsblock(s);
     EXPECT_EQ(l.marken("Einbehalt Kantine mit einem sehr "), (std::vector<std::string>{"x", "-", "x"}));
     EXPECT_EQ(summe(l), "-1.071,25");
@@ -754,6 +764,7 @@ TEST(Abzuege, JahresformMitKinderlosenzuschlag) {
         s.rechnung.monatsanzeige = 12;
         wahl(s, 26, wahl26);
         s.zeilentexte[26] = "Kinderlosenzuschlag PV";
+        s.monate.assign(12, Monatssatz{});
         for (Monatssatz& m : s.monate) {
             m.werte[65] = 300000;
             m.werte[28] = 300000;

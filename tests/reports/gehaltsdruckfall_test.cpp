@@ -6,6 +6,7 @@
 #include "basis/zeichenflaecheaufzeichnung.h"
 #include "calc/jahressummen.h"
 #include "calc/rechenfall.h"
+#include "calc/sonderzahlungen.h"
 #include "gehaltsdruckfall.h"
 #include "reports/payprintout/druckhilfen.h"
 #include "reports/payprintout/gehaltsberechnung.h"
@@ -157,6 +158,32 @@ TEST(Gehaltsdruckfall, JahresauszahlungDesKinderlosen) {
 
 // With the part-time-retirement option 5 the snapshot holds the top-up of line 34 as the
 // calculation's top-up step gives it for the month, and the working state stays as it was.
+// The header's annual allowance is the sum of line 23 over the stored months of the case, also in
+// a month view, where the snapshot reads only that value of each month; months not stored count 0.
+TEST(Gehaltsdruckfall, JahresfreibetragAusDenGespeichertenMonaten) {
+    Fall c;
+    for (int monat = 0; monat < 3; ++monat)
+        c.rechnen(monat);
+    Programmzustand& z = c.f.zustand;
+    for (int monat = 0; monat < 3; ++monat) {
+        Monatssatz satz = c.f.gespeichert(monat);
+        satz.werte[23] = 10000 * (monat + 1);
+        satzablegen(*z.dateien.monatsdateien[static_cast<std::size_t>(monat)], z.stand.fallnummer, satz);
+    }
+    const auto s = c.stand();
+    ASSERT_FALSE(s->jahresansicht());
+    EXPECT_EQ(s->freibeträgejahr, 60000);
+    EXPECT_TRUE(s->monate.empty());
+    Aufzeichnungsflaeche f;
+    gehaltsberechnungsbericht(bruttoundaufwand, s)(f);
+    const auto bezeichnung = f.textfinden("Str.Freib.jährl.");
+    ASSERT_TRUE(bezeichnung);
+    bool gedruckt = false;
+    for (const Textlauf& t : f.texte())
+        gedruckt |= t.seite == bezeichnung->seite && std::abs(t.y - bezeichnung->y) < 1 && t.text == "600,00";
+    EXPECT_TRUE(gedruckt);
+}
+
 TEST(Gehaltsdruckfall, AltersteilzeitaufstockungAufKopien) {
     Fall c;
     c.rechnen(2);
@@ -165,12 +192,21 @@ TEST(Gehaltsdruckfall, AltersteilzeitaufstockungAufKopien) {
     z.rechnung.zeilenwerte[34] = 12345; // a top-up left from before
     const Monatsrechnung vorher = z.rechnung;
     const Arbeitstabelle tabellevorher = c.f.rechner.stand().arbeitstabelle;
+    // The top-up table as the calculation fills it for option 5 of line 22.
+    Programmzustand kopie;
+    kopie.stand = z.stand;
+    kopie.parameter = z.parameter;
+    kopie.rechnung = z.rechnung;
+    Monatsstand standkopie = c.f.rechner.stand();
+    Rechendienste keine;
+    Monatslauf lauf{kopie, standkopie, keine};
+    atzaufstockungberechnen(lauf);
     const auto s = c.stand();
     EXPECT_EQ(z.rechnung.zeilenwerte, vorher.zeilenwerte);
     EXPECT_EQ(z.rechnung.monatsrechenwerte, vorher.monatsrechenwerte);
     EXPECT_TRUE(c.f.rechner.stand().arbeitstabelle == tabellevorher);
     // 20 % of the part-time pay summed in the top-up table (cents), not what the line held before.
-    const double teilzeit = s->stand.arbeitstabelle[1][20].alsdouble();
+    const double teilzeit = standkopie.arbeitstabelle[1][20].alsdouble();
     EXPECT_EQ(s->zw(34), std::llround(teilzeit * 0.2));
     EXPECT_NE(s->zw(34), 12345);
     EXPECT_EQ(z.rechnung.zeilenwerte[34], 12345);

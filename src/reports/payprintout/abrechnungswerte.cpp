@@ -17,7 +17,7 @@ bool betragszeile(const Gehaltsdruckstand& s, int zeile) {
 // The four top-up cells the statement reads, kept only for the block model's work phase.
 Waehrung atzzelle(const Gehaltsdruckstand& s, int spalte, int reihe) {
     if (s.wahl(22) != 5) return Waehrung();
-    return s.stand.arbeitstabelle.at(static_cast<std::size_t>(spalte)).at(static_cast<std::size_t>(reihe));
+    return s.stand.arbeitszelle(spalte, reihe);
 }
 
 struct Summen {

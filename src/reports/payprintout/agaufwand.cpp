@@ -141,10 +141,7 @@ void zweitesblatt(Zeichenflaeche& f, const Gehaltsdruckstand& s) {
 } // namespace
 
 std::string umlagesatztext(const Gehaltsdruckstand& s, int ebene) {
-    int kasse = s.wahl(46);
-    if (kasse == 33 || kasse == 35) kasse = 32;
-    const int monat = s.jahresansicht() ? 11 : s.wahl(20);
-    return allgemeintext(s.kassensatz(ebene, monat, kasse).alsdouble() / 100.0);
+    return allgemeintext(s.umlagesatz(ebene).alsdouble() / 100.0);
 }
 
 void AGAufwand(Zeichenflaeche& f, Druckkontext& k, const Gehaltsdruckstand& s) {

@@ -109,7 +109,7 @@ std::string zeilenbezeichnung(const Gehaltsdruckstand& s, int i, bool jahresform
 }
 
 std::string knopftext(const Gehaltsdruckstand& s, Spalte spalte, int zeile) {
-    return s.spalten.knopf(spalte, zeile).beschriftung.value_or(std::string());
+    return s.spalten.text(spalte, zeile);
 }
 
 void merkerdrucken(Zeichenflaeche& f, int nummer, std::string_view text, bool zeileende) {

@@ -232,13 +232,6 @@ void betragszeile(Zeichenflaeche& f, std::string_view bezeichnung, std::int64_t 
     rechtszeile(f, centtext(cent), betragsende);
 }
 
-std::int64_t freibeträgedesjahres(const Gehaltsdruckstand& s) {
-    std::int64_t summe = 0;
-    for (const Monatssatz& m : s.monate)
-        summe += m.werte[23];
-    return summe;
-}
-
 std::string freibetragsbezeichnung(int wahl23, bool monatlich) {
     switch (wahl23) {
     case 0:
@@ -287,7 +280,7 @@ void zusatzversorgungzeilen(Zeichenflaeche& f, const Gehaltsdruckstand& s, const
 void kasten2beträge(Zeichenflaeche& f, const Gehaltsdruckstand& s, const Druckwerte& dw) {
     const int w23 = s.wahl(23);
     if (!s.jahresansicht()) betragszeile(f, freibetragsbezeichnung(w23, true), s.zw(23));
-    betragszeile(f, freibetragsbezeichnung(w23, false), freibeträgedesjahres(s));
+    betragszeile(f, freibetragsbezeichnung(w23, false), s.freibeträgejahr);
     if (w23 == 2 && s.wahl(24) == 15) betragszeile(f, "Str.Freib.mtl.", -static_cast<std::int64_t>(s.zw(24)));
     if (istein(s.wahl(52), {1, 3, 8, 11, 12})) {
         betragszeile(f, "KV § 10-3 EStG", s.zw(58));
