@@ -180,6 +180,31 @@ const Kostenrasterzeile* ersteüberschrift(const Kostendruckdaten& d) {
     return nullptr;
 }
 
+void kostenzeilendrucken(Zeichenflaeche& f, const Kostendruckdaten& d, Kostenlistenart art,
+                         const Kostenzeilendruck& druck) {
+    bool ersteüberschrift = true;
+    for (const Kostenrasterzeile& z : d.liste) {
+        switch (z.art) {
+        case Kostenzeilenart::fall:
+            druck.fall(z);
+            break;
+        case Kostenzeilenart::summe:
+            druck.summe(z);
+            break;
+        case Kostenzeilenart::überschrift:
+            if (d.seitenwechsel && !ersteüberschrift) {
+                f.neueseite();
+                kostenstellentitel(f, d, art, &z);
+            }
+            druck.überschrift(z, d.seitenwechsel);
+            ersteüberschrift = false;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 void kostenstellentitel(Zeichenflaeche& f, const Kostendruckdaten& d, Kostenlistenart art,
                         const Kostenrasterzeile* kostenstelle) {
     const Kostendruckkopf& k = d.kopf;

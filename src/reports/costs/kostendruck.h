@@ -87,6 +87,20 @@ enum class Kostenlistenart { gehälter, leistungsentgelt };
 void kostenstellentitel(Zeichenflaeche& fläche, const Kostendruckdaten& daten, Kostenlistenart art,
                         const Kostenrasterzeile* kostenstelle);
 
+// What a listing draws of its rows: a case, a cost-centre sum and a cost-centre heading (with
+// `seitenwechsel` whether the heading begins a page of its own).
+struct Kostenzeilendruck {
+    std::function<void(const Kostenrasterzeile&)> fall;
+    std::function<void(const Kostenrasterzeile&)> summe;
+    std::function<void(const Kostenrasterzeile&, bool seitenwechsel)> überschrift;
+};
+
+// The rows of a listing in order; empty rows print nothing. With page breaks per cost centre every
+// heading but the first starts a new page with the listing's head (the first page's head names the
+// first cost centre already).
+void kostenzeilendrucken(Zeichenflaeche& fläche, const Kostendruckdaten& daten, Kostenlistenart art,
+                         const Kostenzeilendruck& druck);
+
 // The scope of a listing's page head ("für alle Kostenstellen", "für Verwaltung" ...).
 std::string kostendruckbereich(const Kostendruckdaten& daten, const Kostenrasterzeile* kostenstelle);
 

@@ -46,36 +46,15 @@ void summedrucken(Zeichenflaeche& f, const Kostenrasterzeile& z) {
 } // namespace
 
 void kostenstellendrucken(Zeichenflaeche& f, const Kostendruckdaten& d) {
-    bool ersteüberschrift = true;
-    for (const Kostenrasterzeile& z : d.liste) {
-        switch (z.art) {
-        case Kostenzeilenart::fall:
-            falldrucken(f, z);
-            break;
-        case Kostenzeilenart::summe:
-            summedrucken(f, z);
-            break;
-        case Kostenzeilenart::überschrift:
-            if (d.seitenwechsel) {
-                // The first cost centre is named by the first page's head already.
-                if (!ersteüberschrift) {
-                    f.neueseite();
-                    kostenstellentitel(f, d, Kostenlistenart::gehälter, &z);
-                }
-                f.fontname("Arial");
-                f.fontbold(true);
-            } else {
-                f.fontbold(false);
-                f.fontname("Arial");
-            }
-            f.zeiledrucken(rechtstrimmen(z.texte[1]));
-            f.fontname("Courier New");
-            ersteüberschrift = false;
-            break;
-        default: // an empty row prints nothing
-            break;
-        }
-    }
+    kostenzeilendrucken(f, d, Kostenlistenart::gehälter,
+                        {[&f](const Kostenrasterzeile& z) { falldrucken(f, z); },
+                         [&f](const Kostenrasterzeile& z) { summedrucken(f, z); },
+                         [&f](const Kostenrasterzeile& z, bool seitenwechsel) {
+                             f.fontname("Arial");
+                             f.fontbold(seitenwechsel);
+                             f.zeiledrucken(rechtstrimmen(z.texte[1]));
+                             f.fontname("Courier New");
+                         }});
 }
 
 void gesamtsummedrucken(Zeichenflaeche& f, const Kostendruckdaten& d) {

@@ -52,38 +52,18 @@ void summedrucken(Zeichenflaeche& f, const Kostenrasterzeile& z) {
 
 } // namespace
 
+// A heading of its own page stays in bold Arial for the rows; otherwise a blank line comes before it.
 void lekostenstellendrucken(Zeichenflaeche& f, const Kostendruckdaten& d) {
-    bool ersteüberschrift = true;
-    for (const Kostenrasterzeile& z : d.liste) {
-        switch (z.art) {
-        case Kostenzeilenart::fall:
-            falldrucken(f, z);
-            break;
-        case Kostenzeilenart::summe:
-            summedrucken(f, z);
-            break;
-        case Kostenzeilenart::überschrift:
-            if (d.seitenwechsel) {
-                if (!ersteüberschrift) {
-                    f.neueseite();
-                    kostenstellentitel(f, d, Kostenlistenart::leistungsentgelt, &z);
-                }
-                f.fontname("Arial");
-                f.fontbold(true);
-                f.zeiledrucken(rechtstrimmen(z.texte[1]));
-            } else {
-                f.fontbold(false);
-                f.fontname("Arial");
-                f.zeilenende();
-                f.zeiledrucken(rechtstrimmen(z.texte[1]));
-                f.fontname("Courier New");
-            }
-            ersteüberschrift = false;
-            break;
-        default: // an empty row prints nothing
-            break;
-        }
-    }
+    kostenzeilendrucken(f, d, Kostenlistenart::leistungsentgelt,
+                        {[&f](const Kostenrasterzeile& z) { falldrucken(f, z); },
+                         [&f](const Kostenrasterzeile& z) { summedrucken(f, z); },
+                         [&f](const Kostenrasterzeile& z, bool seitenwechsel) {
+                             f.fontname("Arial");
+                             f.fontbold(seitenwechsel);
+                             if (!seitenwechsel) f.zeilenende();
+                             f.zeiledrucken(rechtstrimmen(z.texte[1]));
+                             if (!seitenwechsel) f.fontname("Courier New");
+                         }});
 }
 
 void legesamtsummedrucken(Zeichenflaeche& f, const Kostendruckdaten& d) {
