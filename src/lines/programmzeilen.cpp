@@ -28,8 +28,10 @@ template <class Liste> Liste auslinie(const Optionsliste& l) {
     return ergebnis;
 }
 
+// Rebuilt only when the number of cases changed: writing the names a list already holds changes
+// nothing, so a case switch leaves the list (and the memory behind it) as it is.
 void fallnamenlisteführen(Optionsliste& l, const std::vector<std::string>& fallnamen) {
-    l = Optionsliste(static_cast<int>(fallnamen.size()) - 1);
+    if (l.größe() != static_cast<int>(fallnamen.size())) l = Optionsliste(static_cast<int>(fallnamen.size()) - 1);
     for (std::size_t i = 0; i < fallnamen.size(); ++i)
         l.setzen(static_cast<int>(i), fallnamen[i]);
 }
