@@ -61,28 +61,15 @@ double Seite::papierhoehe() const {
 }
 
 std::vector<Textlauf> Seite::texte() const {
-    std::vector<Textlauf> ergebnis;
-    ergebnis.reserve(elemente.size());
-    for (const auto& e : elemente) {
-        if (const auto* t = std::get_if<Textlauf>(&e)) ergebnis.push_back(*t);
-    }
-    return ergebnis;
+    return elemente.texte();
 }
 
 std::vector<Strich> Seite::striche() const {
-    std::vector<Strich> ergebnis;
-    for (const auto& e : elemente) {
-        if (const auto* s = std::get_if<Strich>(&e)) ergebnis.push_back(*s);
-    }
-    return ergebnis;
+    return elemente.striche();
 }
 
 std::vector<Bildelement> Seite::bilder() const {
-    std::vector<Bildelement> ergebnis;
-    for (const auto& e : elemente) {
-        if (const auto* b = std::get_if<Bildelement>(&e)) ergebnis.push_back(*b);
-    }
-    return ergebnis;
+    return elemente.bilder();
 }
 
 Aufzeichnungsflaeche::Aufzeichnungsflaeche(Seitenformat format,
@@ -192,9 +179,8 @@ Seite& Aufzeichnungsflaeche::zielseite() {
         seitewechsel_ = false;
         // A page of a document mostly holds about as many elements as the page before: room for
         // them at once, so a long document's pages are not grown (and moved) element by element.
-        const std::size_t vorige = seiten.empty() ? 0 : seiten.back().elemente.size();
         seiten.push_back({static_cast<int>(seiten.size()) + 1, ausrichtung_, format_, {}});
-        seiten.back().elemente.reserve(vorige);
+        if (seiten.size() > 1) seiten.back().elemente.reservieren(seiten[seiten.size() - 2].elemente);
     }
     return seiten.back();
 }
@@ -220,26 +206,22 @@ void Aufzeichnungsflaeche::drucken(std::string_view text, bool zeilenende) {
 
 void Aufzeichnungsflaeche::laufdrucken(std::string_view roh) {
     if (roh.empty()) return;
-    Textlauf lauf;
-    lauf.text = steuerzeichenersetzen(roh);
+    std::string ersetzt;
+    if (!schlicht(roh)) ersetzt = steuerzeichenersetzen(roh);
+    const std::string_view text = ersetzt.empty() ? roh : std::string_view(ersetzt);
     const Schriftschnitt s = schnitt();
-    lauf.hoehe = zeilenhoehe();
+    const double hoehe = zeilenhoehe();
     // A line that would cross the bottom of the printable area goes to the top of the next page;
     // on a page that holds nothing yet it only moves up, so no blank page is left behind.
-    if (y_ + lauf.hoehe > bereichshoehe() + spielraum) {
+    if (y_ + hoehe > bereichshoehe() + spielraum) {
         if (!zielseiteleer()) seitewechsel_ = true;
         y_ = 0;
     }
     Seite& seite = zielseite();
-    lauf.x = x_;
-    lauf.y = y_;
-    lauf.breite = schriften_->textbreite(lauf.text, s, schrift_.groesse) * twipsjepunkt;
-    lauf.aufstieg = schriften_->aufstieg(s, schrift_.groesse) * twipsjepunkt;
-    lauf.schrift = schrift_;
-    lauf.farbe = vorderfarbe_;
-    lauf.seite = seite.nummer;
-    x_ = begrenzen(x_ + lauf.breite);
-    seite.elemente.emplace_back(std::move(lauf));
+    const double breite = schriften_->textbreite(text, s, schrift_.groesse) * twipsjepunkt;
+    const double aufstieg = schriften_->aufstieg(s, schrift_.groesse) * twipsjepunkt;
+    seite.elemente.textanfügen(text, x_, y_, breite, hoehe, aufstieg, schrift_, vorderfarbe_, seite.nummer);
+    x_ = begrenzen(x_ + breite);
 }
 
 void Aufzeichnungsflaeche::spaltesetzen(int spalte) {
@@ -269,7 +251,7 @@ void Aufzeichnungsflaeche::line(double x1, double y1, double x2, double y2, Farb
     strich.seite = seite.nummer;
     x_ = strich.x2;
     y_ = strich.y2;
-    seite.elemente.emplace_back(strich);
+    seite.elemente.push_back(strich);
 }
 
 void Aufzeichnungsflaeche::bildzeichnen(std::shared_ptr<const Bild> bild, double x, double y, double breite,
@@ -285,7 +267,7 @@ void Aufzeichnungsflaeche::bildzeichnen(std::shared_ptr<const Bild> bild, double
     element.bild = std::move(bild);
     Seite& seite = zielseite();
     element.seite = seite.nummer;
-    seite.elemente.emplace_back(std::move(element));
+    seite.elemente.push_back(element);
 }
 
 void Aufzeichnungsflaeche::cls() {

@@ -5,6 +5,7 @@
 // only paint the recorded pages. Tests read the recording directly.
 
 #include "basis/schriftmetriksammlung.h"
+#include "basis/seiteninhalt.h"
 #include "basis/zeichenflaeche.h"
 
 #include <memory>
@@ -16,47 +17,11 @@
 
 namespace verdanto {
 
-struct Textlauf {
-    std::string text;
-    double x = 0;        // left edge
-    double y = 0;        // top of the text line
-    double breite = 0;   // advance of the whole text
-    double hoehe = 0;    // line height of the font
-    double aufstieg = 0; // top of the line to the baseline
-    Schrift schrift;     // name as resolved ("Arial" for an unknown name)
-    Farbe farbe;
-    int seite = 1;
-
-    double xzoll() const { return x / twipsjezoll; }
-    double yzoll() const { return y / twipsjezoll; }
-    double endezoll() const { return (x + breite) / twipsjezoll; }
-};
-
-struct Strich {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Linienform form = Linienform::strecke;
-    Farbe farbe;
-    Linienstil stil = Linienstil::durchgezogen;
-    int breite = 1; // drawwidth
-    Fuellstil fuellstil = Fuellstil::leer;
-    Farbe fuellfarbe;
-    int seite = 1;
-};
-
-// A picture in its box (twips); the picture is shared, as the same page is painted several times.
-struct Bildelement {
-    double x = 0, y = 0, breite = 0, höhe = 0;
-    std::shared_ptr<const Bild> bild;
-    int seite = 1;
-};
-
-using Seitenelement = std::variant<Textlauf, Strich, Bildelement>;
-
 struct Seite {
     int nummer = 1;
     Ausrichtung ausrichtung = Ausrichtung::hochformat;
     Seitenformat format;
-    std::vector<Seitenelement> elemente; // in drawing order
+    Seiteninhalt elemente; // in drawing order
 
     // Paper size in this page's orientation, twips.
     double papierbreite() const;
