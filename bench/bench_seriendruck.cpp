@@ -99,12 +99,13 @@ BENCHMARK(BM_Fallwechsel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 Dokument seriendokument(Umgebung& u, double* sekunden) {
     Berichtskatalog katalog;
-    katalog.eintragen("gehaltsberechnungvorschau", [&u] {
-        auto stand = std::make_shared<const Gehaltsdruckstand>(
-            gehaltsdruckstandaufnehmen(u.z, u.rechner.stand(), u.bildschirm,
-                                       std::chrono::year_month_day{std::chrono::year{2019} / 3 / 1}));
-        return Berichtsauftrag{
-            "", gehaltsberechnungsbericht(bruttonettoundaufwand, std::move(stand)), {}, {}};
+    // As the program's launcher does.
+    katalog.eintragen("gehaltsberechnungvorschau", [&u](const Startvorgaben& v) {
+        auto stand = standablegen(gehaltsdruckstandaufnehmen(u.z, u.rechner.stand(), u.bildschirm,
+                                                             std::chrono::year_month_day{std::chrono::year{2019} / 3 / 1}),
+                                  v);
+        return std::optional<Berichtsauftrag>(Berichtsauftrag{
+            "", gehaltsberechnungsbericht(bruttonettoundaufwand, std::move(stand)), {}, {}});
     });
     Fallwechsel wechsel(u);
     Neuberechnungsfortschritt fortschritt;

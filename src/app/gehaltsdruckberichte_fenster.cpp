@@ -13,8 +13,8 @@ namespace {
 
 void eintragen(Programm& p, const std::string& starter, int code, std::string titel) {
     Berichtskatalog::Erstellung erstellung = [&p, code, titel = std::move(titel)](const Startvorgaben& v) {
-        auto stand = std::make_shared<const Gehaltsdruckstand>(
-            gehaltsdruckstandaufnehmen(p.zustand, p.rechner.stand(), p.bildschirm, Systemuhr().heute()));
+        auto stand = standablegen(
+            gehaltsdruckstandaufnehmen(p.zustand, p.rechner.stand(), p.bildschirm, Systemuhr().heute()), v);
         return std::optional<Berichtsauftrag>(Berichtsauftrag{
             titel, gehaltsberechnungsbericht(code, std::move(stand), v.jahresgehaltserie), {}, {}});
     };

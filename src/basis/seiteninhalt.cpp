@@ -14,6 +14,10 @@ std::uint32_t zahl32(std::size_t wert) {
 
 } // namespace
 
+Seiteninhalt::Seiteninhalt(const std::shared_ptr<Speicherbereich>& bereich)
+    : einträge_(Bereichsallokator<Eintrag>(bereich)), texte_(Bereichsallokator<char>(bereich)),
+      schriften_(Bereichsallokator<Laufschrift>(bereich)) {}
+
 Seitenelement Seiteninhalt::operator[](std::size_t stelle) const {
     const Eintrag& e = einträge_.at(stelle);
     switch (e.art) {
@@ -54,7 +58,7 @@ void Seiteninhalt::textanfügen(std::string_view text, double x, double y, doubl
     e.zweite = zahl32(text.size());
     e.dritte = schriftindex(schrift, hoehe, aufstieg);
     e.farbe = farbe;
-    texte_ += text;
+    texte_.insert(texte_.end(), text.begin(), text.end());
     seite_ = seite;
     einträge_.push_back(e);
 }
@@ -101,7 +105,7 @@ void Seiteninhalt::push_back(const Seitenelement& element) {
 Textlauf Seiteninhalt::textlauf(const Eintrag& e) const {
     const Laufschrift& s = schriften_[e.dritte];
     Textlauf lauf;
-    lauf.text.assign(texte_, e.erste, e.zweite);
+    lauf.text.assign(texte_.data() + e.erste, e.zweite);
     lauf.x = e.a;
     lauf.y = e.b;
     lauf.breite = e.c;

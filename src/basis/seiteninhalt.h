@@ -3,8 +3,10 @@
 // thousand printouts records some hundred thousand elements, so a page keeps them compactly: every
 // element in one small entry, the texts of the page one after the other in one buffer, the fonts
 // the page uses (with their line height and ascent) once in a table. Elements are handed out as
-// values of the element types below.
+// values of the element types below. The recording surface keeps a document's pages in one
+// Speicherbereich.
 
+#include "basis/speicherbereich.h"
 #include "basis/zeichenflaeche.h"
 
 #include <cstddef>
@@ -84,6 +86,10 @@ public:
         std::size_t stelle_ = 0;
     };
 
+    Seiteninhalt() = default;
+    // A page whose elements lie in `bereich` (copies of it lie on the heap).
+    explicit Seiteninhalt(const std::shared_ptr<Speicherbereich>& bereich);
+
     std::size_t size() const { return einträge_.size(); }
     bool empty() const { return einträge_.empty(); }
     Seitenelement operator[](std::size_t stelle) const;
@@ -132,9 +138,11 @@ private:
     Strich strich(const Eintrag& e) const;
     Bildelement bildelement(const Eintrag& e) const;
 
-    std::vector<Eintrag> einträge_;
-    std::string texte_;
-    std::vector<Laufschrift> schriften_;
+    template <class T> using Bereichsvektor = std::vector<T, Bereichsallokator<T>>;
+
+    Bereichsvektor<Eintrag> einträge_;
+    Bereichsvektor<char> texte_;
+    Bereichsvektor<Laufschrift> schriften_;
     std::vector<std::shared_ptr<const Bild>> bilder_;
     int seite_ = 1; // the page number the elements carry
 };

@@ -172,6 +172,8 @@ Seite& Aufzeichnungsflaeche::zielseite() {
         offen_ = true;
         seitewechsel_ = false;
         dokumente_.push_back({});
+        // Each document's pages in an area of their own: it goes when the last of them goes.
+        speicher_ = std::make_shared<Speicherbereich>();
         gescheitert_ = !auftragbeginnen();
     }
     auto& seiten = dokumente_.back().seiten;
@@ -179,7 +181,7 @@ Seite& Aufzeichnungsflaeche::zielseite() {
         seitewechsel_ = false;
         // A page of a document mostly holds about as many elements as the page before: room for
         // them at once, so a long document's pages are not grown (and moved) element by element.
-        seiten.push_back({static_cast<int>(seiten.size()) + 1, ausrichtung_, format_, {}});
+        seiten.push_back({static_cast<int>(seiten.size()) + 1, ausrichtung_, format_, Seiteninhalt(speicher_)});
         if (seiten.size() > 1) seiten.back().elemente.reservieren(seiten[seiten.size() - 2].elemente);
     }
     return seiten.back();

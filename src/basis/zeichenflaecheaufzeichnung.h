@@ -146,6 +146,7 @@ private:
     int linienbreite_ = 1;
     Ausrichtung ausrichtung_ = Ausrichtung::hochformat;
     std::vector<Dokument> dokumente_;
+    std::shared_ptr<Speicherbereich> speicher_; // where the open document's pages lie
     bool offen_ = false;        // a document is being drawn
     bool gescheitert_ = false;  // the backend refused the document
     bool seitewechsel_ = false; // the next drawing opens a new page

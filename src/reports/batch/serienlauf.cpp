@@ -159,11 +159,14 @@ std::optional<Serienergebnis> serienlauf(const Serienplan& plan, bool jahresansi
     std::vector<Serienblatt> blätter;
     std::string titel;
     const int gesamt = static_cast<int>(plan.posten.size());
+    // The snapshots of a batch live together as long as its document.
+    const auto speicher = std::make_shared<Speicherbereich>();
     for (int i = 0; i < gesamt; ++i) {
         const Serienposten& p = plan.posten[static_cast<std::size_t>(i)];
         fortschritt.fortschritt(i, gesamt, postentext(p));
         if (fortschritt.abgebrochen()) return std::nullopt;
         Startvorgaben vorgaben;
+        vorgaben.speicher = speicher;
         switch (p.schritt) {
         case Serienschritt::fall:
             umgebung.fallwählen(p.nummer);

@@ -4,10 +4,12 @@
 // catalogue holds, by launcher name, how each built report is made from the program's state at
 // the moment of the launch.
 
+#include "basis/speicherbereich.h"
 #include "basis/zeichenflaeche.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +50,16 @@ struct Startvorgaben {
     // The annual sheets are drawn by case number without making the case current.
     int fall = 0;
     bool monateeinzeln = true;
+    // Where a batch keeps the snapshots of its printouts: they all live as long as its document.
+    std::shared_ptr<Speicherbereich> speicher;
 };
+
+// A report's snapshot, shared with its drawing: in the batch's area when a batch starts the report,
+// on the heap otherwise.
+template <class Stand> std::shared_ptr<const Stand> standablegen(Stand stand, const Startvorgaben& vorgaben) {
+    if (!vorgaben.speicher) return std::make_shared<const Stand>(std::move(stand));
+    return std::allocate_shared<const Stand>(Bereichsallokator<Stand>(vorgaben.speicher), std::move(stand));
+}
 
 class Berichtskatalog {
 public:
