@@ -56,7 +56,22 @@ Monatssatz monatssatz(const Druckmonat& monat) {
     return satz;
 }
 
-Druckstammdaten::Druckstammdaten() : Druckstammdaten(Stammsatz{}) {}
+namespace {
+
+// Texts of blanks, `breiten[i]` long: the fields of a fresh record.
+template <std::size_t N> Textfolge<N> leerfelder(const std::array<std::uint8_t, N>& breiten) {
+    static constexpr auto leer = [] {
+        std::array<char, 255> a{};
+        a.fill(' ');
+        return a;
+    }();
+    return Textfolge<N>::aus([&breiten](std::size_t i) { return std::string_view(leer.data(), breiten[i]); });
+}
+
+} // namespace
+
+Druckstammdaten::Druckstammdaten()
+    : texte(leerfelder<felder>({1, 24, 24, 10, 6, 6, 11, 40, 10, 10, 10, 12, 8, 24, 14, 100})) {}
 
 Druckstammdaten::Druckstammdaten(const Stammsatz& st) : insolvenzgeldpflicht(st.insolvenzgeldpflicht) {
     const std::array<std::string_view, felder> felder_{
@@ -67,7 +82,7 @@ Druckstammdaten::Druckstammdaten(const Stammsatz& st) : insolvenzgeldpflicht(st.
     texte = decltype(texte)::aus([&felder_](std::size_t i) { return felder_[i]; });
 }
 
-Druckeinstellungen::Druckeinstellungen() : Druckeinstellungen(Einstellungssatz{}) {}
+Druckeinstellungen::Druckeinstellungen() : texte(leerfelder<felder>({39, 20, 20, 20, 150})) {}
 
 Druckeinstellungen::Druckeinstellungen(const Einstellungssatz& e) {
     const std::array<std::string_view, felder> felder_{e.dienstherr, e.arbeitgeberanschrift1,
@@ -77,23 +92,21 @@ Druckeinstellungen::Druckeinstellungen(const Einstellungssatz& e) {
 }
 
 Druckrechnung druckrechnung(const Monatsrechnung& r) {
-    Druckrechnung d;
-    d.zeilenauswahl = r.zeilenauswahl;
-    d.zeilenwerte = r.zeilenwerte;
-    d.monatsrechenwerte = r.monatsrechenwerte;
-    d.teilzeitbeträge = r.teilzeitbeträge;
-    d.basisbeträge = r.basisbeträge;
-    d.lstspalte = r.lstspalte;
-    d.sozspalte = r.sozspalte;
-    d.zvkspalte = r.zvkspalte;
-    d.teispalte = r.teispalte;
-    d.bruspalte = r.bruspalte;
-    d.steuerkorrekturenenthalten = r.steuerkorrekturenenthalten;
-    d.monatsanzeige = r.monatsanzeige;
-    d.nr63markiert = r.nr63markiert;
-    d.aktmonatssatz = druckmonat(r.aktmonatssatz);
-    d.aktstammsatz = Druckstammdaten(r.aktstammsatz);
-    return d;
+    return Druckrechnung{.zeilenauswahl = r.zeilenauswahl,
+                         .zeilenwerte = r.zeilenwerte,
+                         .monatsrechenwerte = r.monatsrechenwerte,
+                         .teilzeitbeträge = r.teilzeitbeträge,
+                         .basisbeträge = r.basisbeträge,
+                         .lstspalte = r.lstspalte,
+                         .sozspalte = r.sozspalte,
+                         .zvkspalte = r.zvkspalte,
+                         .teispalte = r.teispalte,
+                         .bruspalte = r.bruspalte,
+                         .steuerkorrekturenenthalten = r.steuerkorrekturenenthalten,
+                         .monatsanzeige = r.monatsanzeige,
+                         .nr63markiert = r.nr63markiert,
+                         .aktmonatssatz = druckmonat(r.aktmonatssatz),
+                         .aktstammsatz = Druckstammdaten(r.aktstammsatz)};
 }
 
 Gedrucktelisten::Gedrucktelisten(const Auswahllisten& alle) {
@@ -245,11 +258,10 @@ std::array<Waehrung, 2> umlagesätzelesen(const Gehaltsdruckstand& s, const Jahr
 // the flag columns.
 Gehaltsdruckstand standaufnehmen(const Programmzustand& z, const Monatsstand& stand,
                                  std::chrono::year_month_day heute) {
-    Gehaltsdruckstand s;
-    s.rechnung = druckrechnung(z.rechnung);
+    Gehaltsdruckstand s{.rechnung = druckrechnung(z.rechnung),
+                        .einstellungen = Druckeinstellungen(z.stand.akteinstellungssatz)};
     monatelesen(s, z);
     s.rückrechnung = stand.schalter.rückrechnung;
-    s.einstellungen = Druckeinstellungen(z.stand.akteinstellungssatz);
     s.insolvenzumlage = z.parameter.insolvenzumlage;
     s.svwerte = svjahreswertelesen(z.parameter, z.stand.arbeitsjahr);
     s.arbeitsjahr = z.stand.arbeitsjahr;

@@ -105,6 +105,8 @@ struct Druckstammdaten {
 
     std::string_view operator[](Feld feld) const { return texte[feld]; }
     void setzen(Feld feld, std::string_view text) { texte.setzen(feld, text); }
+
+    friend bool operator==(const Druckstammdaten&, const Druckstammdaten&) = default;
 };
 
 // The employer's fields of the settings record that the printouts print.
@@ -124,6 +126,8 @@ struct Druckeinstellungen {
 
     std::string_view operator[](Feld feld) const { return texte[feld]; }
     void setzen(Feld feld, std::string_view text) { texte.setzen(feld, text); }
+
+    friend bool operator==(const Druckeinstellungen&, const Druckeinstellungen&) = default;
 };
 
 // What the blocks read of the working arrays of the month shown, under their names there.
