@@ -538,7 +538,8 @@ TEST(AGAufwand, Bericht16BrichtNieUm) {
         zw(s, k, 10000);
         s.zeilentexte.setzen(static_cast<std::size_t>(k), "Zeile " + std::to_string(k));
     }
-    s.einstellungen.setzen(Druckeinstellungen::abrechnungszusatz, "Mit freundlichen Grüßen$  Die Personalstelle");
+    s.einstellungen.setzen(Druckeinstellungen::abrechnungszusatz,
+                           "Mit freundlichen Grüßen$  Die Personalstelle");
     Aufzeichnungsflaeche f;
     gehaltsberechnungsbericht(bruttoundaufwand, std::make_shared<const Gehaltsdruckstand>(s))(f);
     EXPECT_EQ(f.seiten().size(), 1u);

@@ -273,7 +273,8 @@ std::string bankdaten(const Druckstammdaten& st) {
     std::string text = ohneleerzeichen(st[kontonummer]) ? "IBAN: " + getrimmt(st[iban])
                                                         : "Konto: " + getrimmt(st[kontonummer]);
     text += ",  ";
-    text += ohneleerzeichen(st[bankleitzahl]) ? "BIC: " + getrimmt(st[bic]) : "BLZ: " + getrimmt(st[bankleitzahl]);
+    text += ohneleerzeichen(st[bankleitzahl]) ? "BIC: " + getrimmt(st[bic])
+                                              : "BLZ: " + getrimmt(st[bankleitzahl]);
     return text;
 }
 

@@ -85,9 +85,8 @@ Druckstammdaten::Druckstammdaten(const Stammsatz& st) : insolvenzgeldpflicht(st.
 Druckeinstellungen::Druckeinstellungen() : texte(leerfelder<felder>({39, 20, 20, 20, 150})) {}
 
 Druckeinstellungen::Druckeinstellungen(const Einstellungssatz& e) {
-    const std::array<std::string_view, felder> felder_{e.dienstherr, e.arbeitgeberanschrift1,
-                                                       e.arbeitgeberanschrift2, e.vorgabedatum,
-                                                       e.abrechnungszusatz};
+    const std::array<std::string_view, felder> felder_{
+        e.dienstherr, e.arbeitgeberanschrift1, e.arbeitgeberanschrift2, e.vorgabedatum, e.abrechnungszusatz};
     texte = decltype(texte)::aus([&felder_](std::size_t i) { return felder_[i]; });
 }
 
