@@ -14,10 +14,14 @@
 
 #include <QGuiApplication>
 
+#include <malloc.h>
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -129,6 +133,37 @@ void BM_SeriendruckAufgezeichnet(benchmark::State& state) {
     if (gemessen > 0) state.counters["je_fallwechsel"] = sekunden / gemessen;
 }
 BENCHMARK(BM_SeriendruckAufgezeichnet)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Not part of the batch's timing: the memory one case's snapshot holds while a batch keeps it (the object,
+// its heap blocks and whatever the next cases' refresh copies because a snapshot still shares it), measured
+// as the growth of the allocated heap over a run of snapshots kept alive, and the time taking one.
+void BM_DruckstandSpeicher(benchmark::State& state) {
+    Umgebung& u = umgebung();
+    constexpr int anzahl = 200;
+    double jefall = 0;
+    double mikrosekunden = 0;
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<const Gehaltsdruckstand>> stände;
+        stände.reserve(anzahl);
+        const std::size_t vorher = mallinfo2().uordblks;
+        std::chrono::steady_clock::duration aufnahme{};
+        for (int fall = 1; fall <= anzahl; ++fall) {
+            fallwechseln(u.z, u.dienste, fall);
+            const auto anfang = std::chrono::steady_clock::now();
+            stände.push_back(std::make_shared<const Gehaltsdruckstand>(
+                gehaltsdruckstandaufnehmen(u.z, u.rechner.stand(), u.bildschirm,
+                                           std::chrono::year_month_day{std::chrono::year{2019} / 3 / 1})));
+            aufnahme += std::chrono::steady_clock::now() - anfang;
+        }
+        jefall = static_cast<double>(mallinfo2().uordblks - vorher) / anzahl;
+        mikrosekunden = std::chrono::duration<double, std::micro>(aufnahme).count() / anzahl;
+        fallwechseln(u.z, u.dienste, 1);
+    }
+    state.counters["bytes_je_fall"] = jefall;
+    state.counters["sizeof"] = static_cast<double>(sizeof(Gehaltsdruckstand));
+    state.counters["us_je_aufnahme"] = mikrosekunden;
+}
+BENCHMARK(BM_DruckstandSpeicher)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SeriendruckAlsPdf(benchmark::State& state) {
     anwendung();

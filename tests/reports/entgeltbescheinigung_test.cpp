@@ -339,7 +339,7 @@ void zahlzeile(Gehaltsdruckstand& s, int zeile, std::int32_t cent, std::string t
     zw(s, zeile, cent);
     s.rechnung.basisbeträge[t] = Waehrung::vonganz(cent);
     s.rechnung.lstspalte[t] = s.rechnung.sozspalte[t] = s.rechnung.zvkspalte[t] = -1;
-    s.zeilentexte[static_cast<std::size_t>(zeile)] = std::move(text);
+    s.zeilentexte.setzen(static_cast<std::size_t>(zeile), std::move(text));
 }
 
 // An employee of 2019 with 3,000.00 of basic pay, 500.00 of current taxes and the 2019 shares,
@@ -368,9 +368,9 @@ Gehaltsdruckstand bescheinigung() {
     s.svwerte.rvsatz = euro("9.3");
     s.svwerte.avsatz = euro("1.25");
     s.svwerte.pvsatz = euro("1.525");
-    s.zeilentexte[50] = "Pauschsteuer 20 %";
-    s.rechnung.aktstammsatz.iban = "DE02120300000000202051";
-    s.rechnung.aktstammsatz.bic = "BYLADEM1001";
+    s.zeilentexte.setzen(50, "Pauschsteuer 20 %");
+    s.rechnung.aktstammsatz.setzen(Druckstammdaten::iban, "DE02120300000000202051");
+    s.rechnung.aktstammsatz.setzen(Druckstammdaten::bic, "BYLADEM1001");
     return s;
 }
 
@@ -419,7 +419,7 @@ TEST(Entgeltbescheinigung, Bruttoteil) {
              wahl(s, 24, 13);
              zw(s, 24, 5000);
              ziffern(s, 40, {0, 1, 1, 0, 0, 0});
-             s.zeilentexte[24] = "Sachbezug";
+             s.zeilentexte.setzen(24, "Sachbezug");
          },
          [](const Aufzeichnungsflaeche& f) {
              EXPECT_EQ(zeile(f, "Sachbezug"),
@@ -436,14 +436,14 @@ TEST(Entgeltbescheinigung, Bruttoteil) {
          [](Gehaltsdruckstand& s) {
              wahl(s, 24, 10);
              zw(s, 24, 5000);
-             s.zeilentexte[24] = "Sachbezug";
+             s.zeilentexte.setzen(24, "Sachbezug");
          },
          [](const Aufzeichnungsflaeche& f) { EXPECT_FALSE(f.textfinden("Sachbezug")); }},
         {"Zeilen 42-44 mit Ziffern 2-5 alle 0: keine Zeile",
          [](Gehaltsdruckstand& s) {
              zw(s, 42, -1000);
              ziffern(s, 42, {0, 0, 0, 0, 0, 0});
-             s.zeilentexte[42] = "Einbehalt";
+             s.zeilentexte.setzen(42, "Einbehalt");
          },
          [](const Aufzeichnungsflaeche& f) { EXPECT_EQ(zeile(f, "Einbehalt").size(), 1u); }},
         {"Zeile 22 Option 6: Entnahmen unter der Überschrift", [](Gehaltsdruckstand& s) { wahl(s, 22, 6); },
@@ -458,7 +458,7 @@ TEST(Entgeltbescheinigung, Bruttoteil) {
          [](Gehaltsdruckstand& s) {
              wahl(s, 22, 5);
              zw(s, 34, 20000);
-             s.zeilentexte[34] = "ATZ-Aufstockung";
+             s.zeilentexte.setzen(34, "ATZ-Aufstockung");
              s.stand.arbeitszelle(6, 4) = Waehrung::vonganz(60000);
              s.stand.arbeitszelle(2, 20) = Waehrung::vonganz(30000);
              s.stand.arbeitszelle(6, 8) = Waehrung::vonganz(50000);
@@ -569,14 +569,14 @@ TEST(Entgeltbescheinigung, SonstigeBezuegeUndAuszahlung) {
         SCOPED_TRACE("Posten mit Vorzeichen");
         Gehaltsdruckstand s = bescheinigung();
         zw(s, 34, 25000);
-        s.zeilentexte[34] = "Kindergeld";
+        s.zeilentexte.setzen(34, "Kindergeld");
         wahl(s, 24, 2);
         zw(s, 24, 5000);
-        s.zeilentexte[24] = " Dienstwagen ";
+        s.zeilentexte.setzen(24, " Dienstwagen ");
         zw(s, 42, -1500);
-        s.zeilentexte[42] = "Miete";
+        s.zeilentexte.setzen(42, "Miete");
         zw(s, 41, -3000);
-        s.zeilentexte[41] = "ZVK-Eigenanteil";
+        s.zeilentexte.setzen(41, "ZVK-Eigenanteil");
         const auto f = gezeichnet(s);
         EXPECT_EQ(zeile(f, "Kindergeld"), (std::vector<std::string>{"250,00"}));
         EXPECT_EQ(zeile(f, "- (Dienstwagen)"), (std::vector<std::string>{"-50,00"}));
@@ -594,8 +594,8 @@ TEST(Entgeltbescheinigung, SonstigeBezuegeUndAuszahlung) {
         Gehaltsdruckstand s = bescheinigung();
         zw(s, 42, -1000);
         zw(s, 43, 1000);
-        s.zeilentexte[42] = "Abzug";
-        s.zeilentexte[43] = "Erstattung";
+        s.zeilentexte.setzen(42, "Abzug");
+        s.zeilentexte.setzen(43, "Erstattung");
         const auto f = gezeichnet(s);
         EXPECT_TRUE(f.textfinden("Abzug"));
         EXPECT_TRUE(f.textfinden("Erstattung"));
@@ -611,15 +611,15 @@ TEST(Entgeltbescheinigung, SonstigeBezuegeUndAuszahlung) {
                           Bank{"1234567", "12030000", "Konto: 1234567,  BLZ: 12030000"}}) {
         SCOPED_TRACE(b.text);
         Gehaltsdruckstand s = bescheinigung();
-        s.rechnung.aktstammsatz.kontonummer = b.konto;
-        s.rechnung.aktstammsatz.bankleitzahl = b.blz;
+        s.rechnung.aktstammsatz.setzen(Druckstammdaten::kontonummer, b.konto);
+        s.rechnung.aktstammsatz.setzen(Druckstammdaten::bankleitzahl, b.blz);
         EXPECT_TRUE(gezeichnet(s).textfinden(b.text));
     }
     {
         SCOPED_TRACE("Falltext und Hinweis");
         Gehaltsdruckstand s = bescheinigung();
-        s.rechnung.aktstammsatz.falltext = "Erste Zeile$Zweite Zeile";
-        s.einstellungen.abrechnungszusatz = "Ohne Gewähr.";
+        s.rechnung.aktstammsatz.setzen(Druckstammdaten::falltext, "Erste Zeile$Zweite Zeile");
+        s.einstellungen.setzen(Druckeinstellungen::abrechnungszusatz, "Ohne Gewähr.");
         const auto f = gezeichnet(s);
         const auto erste = f.textfinden("Erste Zeile"), zweite = f.textfinden("Zweite Zeile");
         ASSERT_TRUE(erste && zweite);

@@ -39,7 +39,7 @@ void wahl(Gehaltsdruckstand& s, int zeile, int option) {
 // the employer shares of 2019 in the month record.
 Gehaltsdruckstand angestellter() {
     Gehaltsdruckstand s;
-    s.listen = leereauswahllisten(); // the lists as the main window holds them
+    s.listen = Gedrucktelisten(leereauswahllisten()); // the lists as the main window holds them
     s.arbeitsjahr = 2019;
     s.heute = heute;
     wahl(s, 4, 10);
@@ -53,19 +53,19 @@ Gehaltsdruckstand angestellter() {
         zw(s, k, 300000);
     s.rechnung.basisbeträge[0] = Waehrung::vonganz(300000);
     s.rechnung.teilzeitbeträge[0] = Waehrung::vonganz(300000);
-    s.zeilentexte[0] = "Muster, Erika";
-    s.zeilentexte[7] = "  Tabellenentgelt  ";
-    s.zeilentexte[20] = "März";
+    s.zeilentexte.setzen(0, "Muster, Erika");
+    s.zeilentexte.setzen(7, "  Tabellenentgelt  ");
+    s.zeilentexte.setzen(20, "März");
     s.rechnung.aktstammsatz.insolvenzgeldpflicht = 1;
     s.insolvenzumlage = 60;
-    Monatssatz& m = s.rechnung.aktmonatssatz;
+    Druckmonat& m = s.rechnung.aktmonatssatz;
     m.rechenwerte[0] = 21900;
     m.rechenwerte[1] = 4575;
     m.rechenwerte[2] = 27900;
     m.rechenwerte[3] = 3750;
     m.rechenwerte[34] = 300000; // levy base of the insolvency levy
     for (Spalte sp : {Spalte::lst, Spalte::soz, Spalte::zvk})
-        s.spalten.text(sp, 7) = "x";
+        s.spalten.setzen(sp, 7, "x");
     s.listen[38].setzen(0, "Pflegeversicherung");
     s.listen[39].setzen(0, "Rentenversicherung");
     s.listen[40].setzen(0, "Arbeitslosenversicherung");
@@ -110,7 +110,7 @@ Lauf kopf(const Gehaltsdruckstand& s) {
 TEST(Kopf, ErstelltAmMitVorgabeOderHeute) {
     Gehaltsdruckstand s = angestellter();
     EXPECT_TRUE(kopf(s).hat("erstellt am 13.12.2026"));
-    s.einstellungen.vorgabedatum = "  1. April 2019     ";
+    s.einstellungen.setzen(Druckeinstellungen::vorgabedatum, "  1. April 2019     ");
     EXPECT_TRUE(kopf(s).hat("erstellt am 1. April 2019"));
 }
 
@@ -122,7 +122,7 @@ TEST(Kopf, AnredeUndName) {
     for (const Fall& c : {Fall{"b", "Herrn"}, Fall{"c", "Frau"}, Fall{"a", nullptr}, Fall{"d", nullptr}}) {
         SCOPED_TRACE(c.code);
         Gehaltsdruckstand s = angestellter();
-        s.rechnung.aktstammsatz.anredecode = c.code;
+        s.rechnung.aktstammsatz.setzen(Druckstammdaten::anredecode, c.code);
         const Lauf l = kopf(s);
         const auto name = l.text("Muster, Erika");
         ASSERT_TRUE(name);
@@ -140,8 +140,8 @@ TEST(Kopf, AnredeUndName) {
 
 TEST(Kopf, DienstverhaeltnisZeile) {
     Gehaltsdruckstand s = angestellter();
-    s.zeilentexte[4] = "TV-L";
-    s.zeilentexte[5] = "Entgeltgruppe 9";
+    s.zeilentexte.setzen(4, "TV-L");
+    s.zeilentexte.setzen(5, "Entgeltgruppe 9");
     const Lauf mit = kopf(s);
     ASSERT_TRUE(mit.hat("TV-L"));
     EXPECT_LT(mit.text("TV-L")->y, mit.text("Entgeltgruppe 9")->y);
@@ -367,9 +367,9 @@ TEST(Brutto, Jahresform) {
     Gehaltsdruckstand s = angestellter();
     wahl(s, 20, 12);
     s.rechnung.monatsanzeige = 12;
-    s.zeilentexte[20] = "Jahresgehalt";
-    s.monate.assign(12, Monatssatz{});
-    for (Monatssatz& m : s.monate)
+    s.zeilentexte.setzen(20, "Jahresgehalt");
+    s.monate.assign(12, Druckmonat{});
+    for (Druckmonat& m : s.monate)
         m.rechenwerte[48] = 300000;
     zw(s, 22, 3600000);
     const Lauf l = brutto(s);
@@ -386,9 +386,9 @@ TEST(Brutto, Jahresform) {
 
 TEST(Brutto, ZeilenbedingungenUndZeile11) {
     Gehaltsdruckstand s = angestellter();
-    s.zeilentexte[9] = "Stellenzulage";
+    s.zeilentexte.setzen(9, "Stellenzulage");
     s.rechnung.basisbeträge[2] = Waehrung::vonganz(5000); // base without full-time value
-    s.zeilentexte[11] = "Leistungszulage";
+    s.zeilentexte.setzen(11, "Leistungszulage");
     zw(s, 11, 10000);
     zw(s, 60, 250);
     struct Fall {
@@ -412,7 +412,7 @@ TEST(Brutto, ZeilenbedingungenUndZeile11) {
 
 TEST(Brutto, SachbezuegeNurImBerichtElf) {
     Gehaltsdruckstand s = angestellter();
-    s.zeilentexte[24] = "Sachbezug Kantine";
+    s.zeilentexte.setzen(24, "Sachbezug Kantine");
     zw(s, 24, 5000);
     s.stand.regelziffern[0] = {0, 0, 1, 0, 1, 0, 0};
     for (int code : {bruttoundaufwand, bruttonettoundaufwand})
@@ -478,9 +478,9 @@ TEST(AGAufwand, ZusatzbeitragAb2019) {
 TEST(AGAufwand, AltersteilzeitphaseUndSchluesselzeilen) {
     Gehaltsdruckstand s = angestellter();
     wahl(s, 22, 2);
-    s.zeilentexte[34] = "ATZ-Aufstockung";
+    s.zeilentexte.setzen(34, "ATZ-Aufstockung");
     s.rechnung.aktmonatssatz.werte[34] = 0;
-    s.zeilentexte[24] = "Sachbezug";
+    s.zeilentexte.setzen(24, "Sachbezug");
     zw(s, 24, 5000);
     s.rechnung.aktmonatssatz.werte[24] = 5000;
     s.stand.regelziffern[0] = {0, 0, 1, 1, 0, 0, 0}; // employer-cost digit 0
@@ -512,7 +512,7 @@ TEST(AGAufwand, UmlagesatzDesGedrucktenMonats) {
     z.parameter.kassensatz(1, 11, 32) = Waehrung::vonganz(250);
     const Monatsstand stand{};
     const auto aufgenommen = [&](int monatsindex, int kasse) {
-        z.rechnung = s.rechnung;
+        z.rechnung.zeilenauswahl = s.rechnung.zeilenauswahl;
         z.rechnung.monatsanzeige = monatsindex;
         z.rechnung.zeilenauswahl[20] = static_cast<std::int16_t>(monatsindex);
         z.rechnung.zeilenauswahl[46] = static_cast<std::int16_t>(kasse);
@@ -536,9 +536,10 @@ TEST(AGAufwand, Bericht16BrichtNieUm) {
     Gehaltsdruckstand s = angestellter();
     for (int k = 7; k <= 19; ++k) {
         zw(s, k, 10000);
-        s.zeilentexte[static_cast<std::size_t>(k)] = "Zeile " + std::to_string(k);
+        s.zeilentexte.setzen(static_cast<std::size_t>(k), "Zeile " + std::to_string(k));
     }
-    s.einstellungen.abrechnungszusatz = "Mit freundlichen Grüßen$  Die Personalstelle";
+    s.einstellungen.setzen(Druckeinstellungen::abrechnungszusatz,
+                           "Mit freundlichen Grüßen$  Die Personalstelle");
     Aufzeichnungsflaeche f;
     gehaltsberechnungsbericht(bruttoundaufwand, std::make_shared<const Gehaltsdruckstand>(s))(f);
     EXPECT_EQ(f.seiten().size(), 1u);
@@ -553,13 +554,13 @@ TEST(AGAufwand, Bericht16BrichtNieUm) {
 Gehaltsdruckstand mitabzügen() {
     Gehaltsdruckstand s = angestellter();
     s.listen[33].setzen(1, "Lohnsteuer nach Klasse I");
-    s.zeilentexte[35] = "Solidaritätszuschlag";
-    s.zeilentexte[36] = "Kirchensteuer";
-    s.zeilentexte[38] = "Pflegeversicherung";
-    s.zeilentexte[39] = "Rentenversicherung";
-    s.zeilentexte[40] = "Arbeitslosenversicherung";
-    s.zeilentexte[52] = " AOK ";
-    s.zeilentexte[53] = " 14,6 % / 2 ";
+    s.zeilentexte.setzen(35, "Solidaritätszuschlag");
+    s.zeilentexte.setzen(36, "Kirchensteuer");
+    s.zeilentexte.setzen(38, "Pflegeversicherung");
+    s.zeilentexte.setzen(39, "Rentenversicherung");
+    s.zeilentexte.setzen(40, "Arbeitslosenversicherung");
+    s.zeilentexte.setzen(52, " AOK ");
+    s.zeilentexte.setzen(53, " 14,6 % / 2 ");
     zw(s, 27, 300000);
     zw(s, 28, 300000);
     zw(s, 65, 300000);
@@ -570,7 +571,7 @@ Gehaltsdruckstand mitabzügen() {
     zw(s, 38, -4575);
     zw(s, 39, -27900);
     zw(s, 40, -3750);
-    Monatssatz& m = s.rechnung.aktmonatssatz;
+    Druckmonat& m = s.rechnung.aktmonatssatz;
     m.werte[65] = 300000;
     m.werte[28] = 300000;
     m.werte[61] = 300000;
@@ -706,7 +707,7 @@ TEST(Abzuege, KrankenversicherungNachArt) {
 
 TEST(Abzuege, EinbehaltMitMarken) {
     Gehaltsdruckstand s = mitabzügen();
-    s.zeilentexte[42] = "Einbehalt Kantine mit einem sehr langen Namen";
+    s.zeilentexte.setzen(42, "Einbehalt Kantine mit einem sehr langen Namen");
     zw(s, 42, -5000);
     s.stand.regelziffern[2] = {0, 0, 1, 0, 2, 0, 0};
     const Lauf l = abzugsblock(s);
@@ -728,28 +729,28 @@ TEST(Abzuege, Bankverbindung) {
         st.bankleitzahl = c.blz;
         st.iban = c.iban;
         st.bic = c.bic;
-        EXPECT_EQ(bankverbindung(st), c.text);
+        EXPECT_EQ(bankverbindung(Druckstammdaten(st)), c.text);
     }
 }
 
 TEST(Abzuege, Schlusstext) {
     Gehaltsdruckstand s = mitabzügen();
-    s.einstellungen.abrechnungszusatz = zeichenfeld("A$  B$", 150);
+    s.einstellungen.setzen(Druckeinstellungen::abrechnungszusatz, zeichenfeld("A$  B$", 150));
     const Lauf l = abzugsblock(s);
     const auto a = l.text("A");
     const auto b = l.text("  B");
     ASSERT_TRUE(a && b);
     EXPECT_NEAR(b->y - a->y, a->hoehe, 1);
     EXPECT_EQ(l.f.texte().back().text, "  B"); // no empty third line
-    s.einstellungen.abrechnungszusatz = "$A";
+    s.einstellungen.setzen(Druckeinstellungen::abrechnungszusatz, "$A");
     const Lauf leer = abzugsblock(s);
     const auto nachleerzeile = leer.text("A");
-    s.einstellungen.abrechnungszusatz = "A";
+    s.einstellungen.setzen(Druckeinstellungen::abrechnungszusatz, "A");
     const auto ohneleerzeile = abzugsblock(s).text("A");
     ASSERT_TRUE(nachleerzeile && ohneleerzeile);
     EXPECT_NEAR(nachleerzeile->y - ohneleerzeile->y, ohneleerzeile->hoehe, 1); // an empty line first
     // Report 12 prints it below the employer cost, not here.
-    s.einstellungen.abrechnungszusatz = "Schluss";
+    s.einstellungen.setzen(Druckeinstellungen::abrechnungszusatz, "Schluss");
     const Lauf zwölf = abzugsblock(s, bruttonettoundaufwand);
     EXPECT_FALSE(zwölf.hat("Schluss"));
 }
@@ -763,9 +764,9 @@ TEST(Abzuege, JahresformMitKinderlosenzuschlag) {
         wahl(s, 20, 11);
         s.rechnung.monatsanzeige = 12;
         wahl(s, 26, wahl26);
-        s.zeilentexte[26] = "Kinderlosenzuschlag PV";
-        s.monate.assign(12, Monatssatz{});
-        for (Monatssatz& m : s.monate) {
+        s.zeilentexte.setzen(26, "Kinderlosenzuschlag PV");
+        s.monate.assign(12, Druckmonat{});
+        for (Druckmonat& m : s.monate) {
             m.werte[65] = 300000;
             m.werte[28] = 300000;
             m.werte[61] = 300000;
@@ -787,16 +788,16 @@ Gehaltsdruckstand langermonat() {
     Gehaltsdruckstand s = mitabzügen();
     for (int k = 7; k <= 19; ++k) {
         zw(s, k, 10000);
-        s.zeilentexte[static_cast<std::size_t>(k)] = "Zeile " + std::to_string(k);
+        s.zeilentexte.setzen(static_cast<std::size_t>(k), "Zeile " + std::to_string(k));
     }
     for (int k = 42; k <= 44; ++k) {
         zw(s, k, -1000);
-        s.zeilentexte[static_cast<std::size_t>(k)] = "Einbehalt " + std::to_string(k);
+        s.zeilentexte.setzen(static_cast<std::size_t>(k), "Einbehalt " + std::to_string(k));
     }
     zw(s, 34, 20000);
-    s.zeilentexte[34] = "Kindergeld";
+    s.zeilentexte.setzen(34, "Kindergeld");
     s.rechnung.aktmonatssatz.rechenwerte[43] = -2000;
-    s.einstellungen.abrechnungszusatz = "Schluss$der Abrechnung";
+    s.einstellungen.setzen(Druckeinstellungen::abrechnungszusatz, "Schluss$der Abrechnung");
     return s;
 }
 

@@ -47,7 +47,7 @@ struct Druckfall {
     std::shared_ptr<const Gehaltsdruckstand> stand() {
         f.zustand.rechnung.aktstammsatz.insolvenzgeldpflicht = 1;
         Gehaltsdruckstand s = gehaltsdruckstandaufnehmen(f.zustand, f.rechner.stand(), druckheute);
-        s.zeilentexte[20] = kalendermonatsname(s.wahl(20) + 1);
+        s.zeilentexte.setzen(20, kalendermonatsname(s.wahl(20) + 1));
         return std::make_shared<const Gehaltsdruckstand>(std::move(s));
     }
 };

@@ -268,12 +268,13 @@ void nettozeile(Blatt& b, const Abrechnungswerte& w) {
     b.fett(false, 10);
 }
 
-std::string bankdaten(const Stammsatz& st) {
-    std::string text = ohneleerzeichen(st.kontonummer.view()) ? "IBAN: " + getrimmt(st.iban.view())
-                                                              : "Konto: " + getrimmt(st.kontonummer.view());
+std::string bankdaten(const Druckstammdaten& st) {
+    using enum Druckstammdaten::Feld;
+    std::string text = ohneleerzeichen(st[kontonummer]) ? "IBAN: " + getrimmt(st[iban])
+                                                        : "Konto: " + getrimmt(st[kontonummer]);
     text += ",  ";
-    text += ohneleerzeichen(st.bankleitzahl.view()) ? "BIC: " + getrimmt(st.bic.view())
-                                                    : "BLZ: " + getrimmt(st.bankleitzahl.view());
+    text += ohneleerzeichen(st[bankleitzahl]) ? "BIC: " + getrimmt(st[bic])
+                                              : "BLZ: " + getrimmt(st[bankleitzahl]);
     return text;
 }
 
@@ -318,8 +319,8 @@ void auszahlungsteil(Blatt& b, const Abrechnungswerte& w) {
     b.summe(eurotext(w.auszahlung));
     b.fett(false, 10);
     f.zeilenende();
-    textdrucken(b, b.s.rechnung.aktstammsatz.falltext.view(), false);
-    textdrucken(b, b.s.einstellungen.abrechnungszusatz, true);
+    textdrucken(b, b.s.rechnung.aktstammsatz[Druckstammdaten::falltext], false);
+    textdrucken(b, b.s.einstellungen[Druckeinstellungen::abrechnungszusatz], true);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ struct Summen {
 
 Bruttozeile zahlzeile(const Gehaltsdruckstand& s, int zeile, Summen& summen) {
     const auto t = static_cast<std::size_t>(zeile - 7);
-    const Monatsrechnung& r = s.rechnung;
+    const Druckrechnung& r = s.rechnung;
     Bruttozeile z;
     z.bezeichnung = getrimmt(s.zeilentext(zeile));
     z.mitvollzeit = true;

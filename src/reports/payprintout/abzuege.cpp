@@ -182,11 +182,12 @@ std::string krankenversicherungstext(const Gehaltsdruckstand& s) {
     return kasse + "  " + satz;
 }
 
-std::string bankverbindung(const Stammsatz& st) {
-    const std::string konto = getrimmt(st.kontonummer);
-    const std::string blz = getrimmt(st.bankleitzahl);
-    std::string text = konto.empty() ? "IBAN: " + getrimmt(st.iban) + ",  " : "Konto: " + konto + ",  ";
-    text += blz.empty() ? "BIC: " + getrimmt(st.bic) : "BLZ: " + blz;
+std::string bankverbindung(const Druckstammdaten& st) {
+    using enum Druckstammdaten::Feld;
+    const std::string konto = getrimmt(st[kontonummer]);
+    const std::string blz = getrimmt(st[bankleitzahl]);
+    std::string text = konto.empty() ? "IBAN: " + getrimmt(st[iban]) + ",  " : "Konto: " + konto + ",  ";
+    text += blz.empty() ? "BIC: " + getrimmt(st[bic]) : "BLZ: " + blz;
     return text;
 }
 
@@ -210,7 +211,7 @@ void abzüge(Zeichenflaeche& f, Druckkontext& k, const Gehaltsdruckstand& s) {
     auszahlungdrucken(f, s, z.summe());
     if (k.berichtscode == 11) {
         f.currenty(f.currenty() + 0.1);
-        zeilenmarkendrucken(f, s.einstellungen.abrechnungszusatz, 0.5);
+        zeilenmarkendrucken(f, s.einstellungen[Druckeinstellungen::abrechnungszusatz], 0.5);
         return;
     }
     k.hilfszahl = f.currenty();

@@ -21,6 +21,6 @@ void abzüge(Zeichenflaeche& f, Druckkontext& kontext, const Gehaltsdruckstand& 
 std::string krankenversicherungstext(const Gehaltsdruckstand& stand);
 
 // "Konto: …,  BLZ: …", "IBAN: …,  BIC: …" and their mixtures, as the master record holds them.
-std::string bankverbindung(const Stammsatz& stamm);
+std::string bankverbindung(const Druckstammdaten& stamm);
 
 } // namespace verdanto

@@ -134,7 +134,8 @@ void zweitesblatt(Zeichenflaeche& f, const Gehaltsdruckstand& s) {
     f.scalemode(Masseinheit::zoll);
     f.currenty(0.5);
     f.currentx(0.5);
-    f.zeiledrucken("Blatt 2 der Gehaltsberechnung für " + s.zeilentext(0) + "  -  " + s.zeilentext(20));
+    f.zeiledrucken("Blatt 2 der Gehaltsberechnung für " + std::string(s.zeilentext(0)) + "  -  " +
+                   std::string(s.zeilentext(20)));
     f.currenty(1);
 }
 
@@ -172,7 +173,7 @@ void AGAufwand(Zeichenflaeche& f, Druckkontext& k, const Gehaltsdruckstand& s) {
     }
     if (f.currenty() < 10.8) {
         f.currenty(f.currenty() + 0.1);
-        zeilenmarkendrucken(f, s.einstellungen.abrechnungszusatz, 0.5);
+        zeilenmarkendrucken(f, s.einstellungen[Druckeinstellungen::abrechnungszusatz], 0.5);
     }
 }
 

@@ -108,7 +108,7 @@ std::string zeilenbezeichnung(const Gehaltsdruckstand& s, int i, bool jahresform
     return text;
 }
 
-std::string knopftext(const Gehaltsdruckstand& s, Spalte spalte, int zeile) {
+std::string_view knopftext(const Gehaltsdruckstand& s, Spalte spalte, int zeile) {
     return s.spalten.text(spalte, zeile);
 }
 

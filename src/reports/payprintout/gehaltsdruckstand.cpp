@@ -4,12 +4,12 @@
 #include "calc/sonderzahlungen.h"
 #include "lines/bildschirmaktualisieren.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace verdanto {
 
 std::string Gehaltsdruckstand::listeneintrag(int zeile, int eintrag) const {
-    if (zeile < 0 || zeile >= Monatsrechnung::zeilen) return std::string(eintraglänge, ' ');
     return zeichenfeld(listen[zeile][eintrag], eintraglänge);
 }
 
@@ -30,12 +30,109 @@ Waehrung Gehaltsdruckstand::umlagesatz(int ebene) const {
     return umlagesätze[static_cast<std::size_t>(ebene - 1)];
 }
 
+std::size_t Flaggentexte::index(Spalte spalte, int zeile) {
+    if (zeile < 7 || zeile >= 7 + static_cast<int>(zeilen)) throw std::out_of_range("keine Zahlzeile");
+    return static_cast<std::size_t>(spalte) * zeilen + static_cast<std::size_t>(zeile - 7);
+}
+
 Flaggentexte flaggentexte(const Spaltenbild& bild) {
     Flaggentexte t;
-    for (std::size_t spalte = 0; spalte < t.texte.size(); ++spalte)
-        for (std::size_t zeile = 0; zeile < t.texte[spalte].size(); ++zeile)
-            if (const auto& text = bild.knöpfe[spalte][zeile].beschriftung) t.texte[spalte][zeile] = *text;
+    t.texte = decltype(t.texte)::aus([&bild](std::size_t i) -> std::string_view {
+        const auto& text = bild.knöpfe[i / Flaggentexte::zeilen][i % Flaggentexte::zeilen].beschriftung;
+        return text ? std::string_view(*text) : std::string_view();
+    });
     return t;
+}
+
+Druckmonat druckmonat(const Monatssatz& satz) {
+    return {satz.auswahl, satz.werte, satz.rechenwerte};
+}
+
+Monatssatz monatssatz(const Druckmonat& monat) {
+    Monatssatz satz;
+    satz.auswahl = monat.auswahl;
+    satz.werte = monat.werte;
+    satz.rechenwerte = monat.rechenwerte;
+    return satz;
+}
+
+namespace {
+
+// Texts of blanks, `breiten[i]` long: the fields of a fresh record.
+template <std::size_t N> Textfolge<N> leerfelder(const std::array<std::uint8_t, N>& breiten) {
+    static constexpr auto leer = [] {
+        std::array<char, 255> a{};
+        a.fill(' ');
+        return a;
+    }();
+    return Textfolge<N>::aus([&breiten](std::size_t i) { return std::string_view(leer.data(), breiten[i]); });
+}
+
+} // namespace
+
+Druckstammdaten::Druckstammdaten()
+    : texte(leerfelder<felder>({1, 24, 24, 10, 6, 6, 11, 40, 10, 10, 10, 12, 8, 24, 14, 100})) {}
+
+Druckstammdaten::Druckstammdaten(const Stammsatz& st) : insolvenzgeldpflicht(st.insolvenzgeldpflicht) {
+    const std::array<std::string_view, felder> felder_{
+        st.anredecode,   st.anschriftzeile1, st.anschriftzeile2, st.personalnummer, st.versnrteil1,
+        st.versnrteil2,  st.steuerid,        st.dienstanschrift, st.geburtsdatum,   st.eintrittsdatum,
+        st.stufenbeginn, st.kontonummer,     st.bankleitzahl,    st.iban,           st.bic,
+        st.falltext};
+    texte = decltype(texte)::aus([&felder_](std::size_t i) { return felder_[i]; });
+}
+
+Druckeinstellungen::Druckeinstellungen() : texte(leerfelder<felder>({39, 20, 20, 20, 150})) {}
+
+Druckeinstellungen::Druckeinstellungen(const Einstellungssatz& e) {
+    const std::array<std::string_view, felder> felder_{
+        e.dienstherr, e.arbeitgeberanschrift1, e.arbeitgeberanschrift2, e.vorgabedatum, e.abrechnungszusatz};
+    texte = decltype(texte)::aus([&felder_](std::size_t i) { return felder_[i]; });
+}
+
+Druckrechnung druckrechnung(const Monatsrechnung& r) {
+    return Druckrechnung{.zeilenauswahl = r.zeilenauswahl,
+                         .zeilenwerte = r.zeilenwerte,
+                         .monatsrechenwerte = r.monatsrechenwerte,
+                         .teilzeitbeträge = r.teilzeitbeträge,
+                         .basisbeträge = r.basisbeträge,
+                         .lstspalte = r.lstspalte,
+                         .sozspalte = r.sozspalte,
+                         .zvkspalte = r.zvkspalte,
+                         .teispalte = r.teispalte,
+                         .bruspalte = r.bruspalte,
+                         .steuerkorrekturenenthalten = r.steuerkorrekturenenthalten,
+                         .monatsanzeige = r.monatsanzeige,
+                         .nr63markiert = r.nr63markiert,
+                         .aktmonatssatz = druckmonat(r.aktmonatssatz),
+                         .aktstammsatz = Druckstammdaten(r.aktstammsatz)};
+}
+
+Gedrucktelisten::Gedrucktelisten(const Auswahllisten& alle) {
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        listen[i] = alle[zeilen[i]];
+}
+
+namespace {
+
+std::optional<std::size_t> listenplatz(int zeile) {
+    for (std::size_t i = 0; i < Gedrucktelisten::zeilen.size(); ++i)
+        if (Gedrucktelisten::zeilen[i] == zeile) return i;
+    return std::nullopt;
+}
+
+} // namespace
+
+const Optionsliste& Gedrucktelisten::operator[](int zeile) const {
+    static const Optionsliste keine;
+    const auto platz = listenplatz(zeile);
+    return platz ? listen[*platz] : keine;
+}
+
+Optionsliste& Gedrucktelisten::operator[](int zeile) {
+    const auto platz = listenplatz(zeile);
+    if (!platz) throw std::out_of_range("Liste wird nicht gedruckt");
+    return listen[*platz];
 }
 
 Waehrung Druckrechenwerte::arbeitszelle(int spalte, int reihe) const {
@@ -70,10 +167,11 @@ Druckrechenwerte druckrechenwerte(const Monatsstand& stand) {
 Druckwerteeingabe druckwerteeingabe(const Gehaltsdruckstand& s) {
     Druckwerteeingabe e;
     if (s.jahresansicht()) {
-        e.monate.assign(s.monate.begin(), s.monate.end());
+        for (const Druckmonat& monat : s.monate)
+            e.monate.push_back(monatssatz(monat));
         e.monate.resize(12); // months not stored are empty records
     } else
-        e.monate.push_back(s.rechnung.aktmonatssatz);
+        e.monate.push_back(monatssatz(s.rechnung.aktmonatssatz));
     e.jahresansicht = s.jahresansicht();
     e.insolvenzpflichtig = s.rechnung.aktstammsatz.insolvenzgeldpflicht != 0;
     e.insolvenzumlage = s.insolvenzumlage;
@@ -126,7 +224,7 @@ void monatelesen(Gehaltsdruckstand& s, const Programmzustand& z) {
     for (std::size_t i = 0; i < z.dateien.monatsdateien.size(); ++i) {
         const auto& datei = z.dateien.monatsdateien[i];
         if (!datei) continue;
-        s.monate[i] = satzholen<Monatssatz>(*datei, z.stand.fallnummer);
+        s.monate[i] = druckmonat(satzholen<Monatssatz>(*datei, z.stand.fallnummer));
         s.freibeträgejahr += s.monate[i].werte[freibetragszeile];
     }
 }
@@ -137,12 +235,12 @@ void atzaufstockungnachrechnen(Gehaltsdruckstand& s, const Programmzustand& z, c
     Programmzustand kopie;
     kopie.stand = z.stand;
     kopie.parameter = z.parameter;
-    kopie.rechnung = s.rechnung;
+    kopie.rechnung = z.rechnung;
     Monatsstand standkopie = stand;
     Rechendienste keine;
     Monatslauf lauf{kopie, standkopie, keine};
     atzaufstockungberechnen(lauf);
-    s.rechnung = kopie.rechnung;
+    s.rechnung = druckrechnung(kopie.rechnung);
     s.stand = druckrechenwerte(standkopie);
 }
 
@@ -159,11 +257,10 @@ std::array<Waehrung, 2> umlagesätzelesen(const Gehaltsdruckstand& s, const Jahr
 // the flag columns.
 Gehaltsdruckstand standaufnehmen(const Programmzustand& z, const Monatsstand& stand,
                                  std::chrono::year_month_day heute) {
-    Gehaltsdruckstand s;
-    s.rechnung = z.rechnung;
+    Gehaltsdruckstand s{.rechnung = druckrechnung(z.rechnung),
+                        .einstellungen = Druckeinstellungen(z.stand.akteinstellungssatz)};
     monatelesen(s, z);
     s.rückrechnung = stand.schalter.rückrechnung;
-    s.einstellungen = z.stand.akteinstellungssatz;
     s.insolvenzumlage = z.parameter.insolvenzumlage;
     s.svwerte = svjahreswertelesen(z.parameter, z.stand.arbeitsjahr);
     s.arbeitsjahr = z.stand.arbeitsjahr;
@@ -181,15 +278,18 @@ Gehaltsdruckstand standaufnehmen(const Programmzustand& z, const Monatsstand& st
 Gehaltsdruckstand gehaltsdruckstandaufnehmen(const Programmzustand& z, const Monatsstand& stand,
                                              const Bildschirm& b, std::chrono::year_month_day heute) {
     Gehaltsdruckstand s = standaufnehmen(z, stand, heute);
-    for (std::size_t i = 0; i < s.zeilentexte.size(); ++i)
-        s.zeilentexte[i] = b.bild().beschriftung[i].value_or(std::string());
     // Only the lists printed: a list kept by a snapshot is copied by the next case's refresh when
     // that refresh changes it.
-    for (int zeile : Gehaltsdruckstand::gedrucktelisten)
-        s.listen[zeile] = b.zeilen().listen[zeile];
+    s.listen = Gedrucktelisten(b.zeilen().listen);
     // The annual view prints the year: the annual entry of the month list, whatever month the
     // button of line 20 still names.
-    if (s.jahresansicht() && !istleer(s.listen[20][12])) s.zeilentexte[20] = s.listen[20][12];
+    const std::string& jahr = s.listen[20][12];
+    const bool jahrestitel = s.jahresansicht() && !istleer(jahr);
+    s.zeilentexte = decltype(s.zeilentexte)::aus([&](std::size_t i) -> std::string_view {
+        if (i == 20 && jahrestitel) return jahr;
+        const auto& text = b.bild().beschriftung[i];
+        return text ? std::string_view(*text) : std::string_view();
+    });
     s.spalten = flaggentexte(b.spalten());
     s.zeile53sichtbar = b.ergebnis().istsichtbar("z53").value_or(b.bild().istsichtbar("z53"));
     return s;

@@ -58,35 +58,37 @@ void zeile(Zeichenflaeche& f, double x, std::string_view text) {
 }
 
 void linkespalte(Zeichenflaeche& f, const Gehaltsdruckstand& s) {
-    const Einstellungssatz& e = s.einstellungen;
-    const Stammsatz& st = s.rechnung.aktstammsatz;
+    using enum Druckstammdaten::Feld;
+    using E = Druckeinstellungen;
+    const Druckeinstellungen& e = s.einstellungen;
+    const Druckstammdaten& st = s.rechnung.aktstammsatz;
     f.currenty(0.3);
     f.fontbold(true);
-    zeile(f, 0.5, getrimmt(e.dienstherr));
+    zeile(f, 0.5, getrimmt(e[E::dienstherr]));
     f.fontbold(false);
-    zeile(f, 0.5, getrimmt(e.arbeitgeberanschrift1));
-    zeile(f, 0.5, getrimmt(e.arbeitgeberanschrift2));
+    zeile(f, 0.5, getrimmt(e[E::arbeitgeberanschrift1]));
+    zeile(f, 0.5, getrimmt(e[E::arbeitgeberanschrift2]));
     f.currenty(1.0);
     f.fontbold(true);
     f.fontsize(11);
     zeile(f, 0.5, getrimmt(s.zeilentext(20)));
     f.fontbold(false);
     f.fontsize(10);
-    zeile(f, 0.5, erstelltam(e.vorgabedatum, FesteUhr(s.heute)));
+    zeile(f, 0.5, erstelltam(e[E::vorgabedatum], FesteUhr(s.heute)));
     f.fontsize(7);
     f.currenty(1.55);
     zeile(f, 0.45,
-          getrimmt(e.dienstherr) + ", " + getrimmt(e.arbeitgeberanschrift1) + ", " +
-              getrimmt(e.arbeitgeberanschrift2));
+          getrimmt(e[E::dienstherr]) + ", " + getrimmt(e[E::arbeitgeberanschrift1]) + ", " +
+              getrimmt(e[E::arbeitgeberanschrift2]));
     f.fontsize(10);
     f.currenty(1.9);
-    const std::string_view anrede = st.anredecode.view();
+    const std::string_view anrede = st[anredecode];
     if (anrede == "b") zeile(f, 0.5, "Herrn");
     if (anrede == "c") zeile(f, 0.5, "Frau");
     zeile(f, 0.5, s.zeilentext(0));
-    zeile(f, 0.5, getrimmt(st.anschriftzeile1));
+    zeile(f, 0.5, getrimmt(st[anschriftzeile1]));
     f.zeilenende();
-    zeile(f, 0.5, getrimmt(st.anschriftzeile2));
+    zeile(f, 0.5, getrimmt(st[anschriftzeile2]));
 }
 
 std::string land(const Gehaltsdruckstand& s) {
@@ -145,19 +147,20 @@ std::string kilospv(int wahl26) {
 }
 
 void kasten1zeichnen(Zeichenflaeche& f, const Gehaltsdruckstand& s) {
-    const Stammsatz& st = s.rechnung.aktstammsatz;
+    using enum Druckstammdaten::Feld;
+    const Druckstammdaten& st = s.rechnung.aktstammsatz;
     f.currenty(0.3);
-    zeile(f, kasten1, "Pers.Nr.  " + getrimmt(st.personalnummer));
-    zeile(f, kasten1, "Vers.Nr.  " + getrimmt(st.versnrteil1) + getrimmt(st.versnrteil2));
-    zeile(f, kasten1, "Steuer-ID  " + getrimmt(st.steuerid));
+    zeile(f, kasten1, "Pers.Nr.  " + getrimmt(st[personalnummer]));
+    zeile(f, kasten1, "Vers.Nr.  " + getrimmt(st[versnrteil1]) + getrimmt(st[versnrteil2]));
+    zeile(f, kasten1, "Steuer-ID  " + getrimmt(st[steuerid]));
     zeile(f, kasten1, "Einzugsst. " + links(s.zeilentext(46), 13));
     dienstverhältniszeile(f, s);
     zeile(f, kasten1, links(s.zeilentext(5), 25));
     zeile(f, kasten1, links(s.zeilentext(6), 25));
-    if (!istleer(st.dienstanschrift.view())) zeile(f, kasten1, links(st.dienstanschrift.view(), 25));
-    wertzeile(f, "Geb.tag", st.geburtsdatum.view());
-    wertzeile(f, "Eintritt", st.eintrittsdatum.view());
-    wertzeile(f, "Stuf.laufz.ab", st.stufenbeginn.view());
+    if (!istleer(st[dienstanschrift])) zeile(f, kasten1, links(st[dienstanschrift], 25));
+    wertzeile(f, "Geb.tag", st[geburtsdatum]);
+    wertzeile(f, "Eintritt", st[eintrittsdatum]);
+    wertzeile(f, "Stuf.laufz.ab", st[stufenbeginn]);
     wertzeile(f, "Wo.Std.", s.wahl(21) == 0 ? druckzahl(s.zw(1) / 100000.0) : "");
     wertzeile(f, s.arbeitsjahr < 2019 ? "Gleitzone" : "Midijob",
               s.wahl(52) == 2 || s.wahl(52) == 9 ? "JA" : "Nein");
