@@ -4,6 +4,7 @@
 
 #include "programmtest.h"
 
+#include "../platform/fotos.h"
 #include "app/befehle_fenster.h"
 #include "dialog/tablett_fenster.h"
 #include "lines/zeileneingabe.h"
@@ -50,7 +51,7 @@ TEST_F(Abzuegeimdetailtest, MenueUndTastaturOeffnenDieSeite) {
     ASSERT_NE(gitter(), nullptr);
     EXPECT_TRUE(gitter()->isVisible());
     EXPECT_EQ(gitter()->text(1, 0), "A T V - B E T R I E B S R E N T E");
-    dialog()->grab().save("/tmp/h30f_abzuege_programm.png");
+    test::fotosichern(*dialog(), "h30f_abzuege_programm");
     programm->tablett.anzeige().schliessen();
     test::ereignisseabarbeiten();
 
@@ -103,7 +104,7 @@ TEST_F(Abzuegeimdetailtest, BeamtenumlageStehtNebenIhrenZeilen) {
         // One pixel of rounding between twips and pixels at most.
         EXPECT_NEAR(zeile->mapToGlobal(QPoint(0, 0)).y(), knopf.mapToGlobal(QPoint(0, 0)).y(), 1) << i;
     }
-    dialog()->grab().save("/tmp/h30f_umlage_programm.png");
+    test::fotosichern(*dialog(), "h30f_umlage_programm");
 }
 
 } // namespace

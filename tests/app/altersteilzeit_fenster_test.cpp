@@ -4,6 +4,7 @@
 
 #include "hauptfenstertest.h"
 
+#include "../platform/fotos.h"
 #include "basis/zahlformat.h"
 #include "lines/ergebnisanzeige.h"
 #include "lines/spaltenanzeige.h"
@@ -30,7 +31,7 @@ protected:
     Waehrung zelle(std::size_t spalte, int zeile) {
         return programm->rechner.stand().arbeitstabelle.at(spalte).at(static_cast<std::size_t>(zeile));
     }
-    void foto(const std::string& datei) { fenster().grab().save(QString::fromStdString(datei)); }
+    void foto(const std::string& name) { test::fotosichern(fenster(), name); }
 };
 
 TEST_F(Altersteilzeitfenstertest, BeamterSiehtDieAufstockungInZeile43) {
@@ -57,7 +58,7 @@ TEST_F(Altersteilzeitfenstertest, BeamterSiehtDieAufstockungInZeile43) {
     EXPECT_FALSE(element<ui::Bezeichnung>("ATZAufstockung").isVisible()) << "the top-up is calculated";
     EXPECT_EQ(knopf("SSCommand2"), "B");
     EXPECT_EQ(knopf("bru7"), "x");
-    foto("/tmp/h32f_beamter_atz.png");
+    foto("h32f_beamter_atz");
 }
 
 // A tariff employee chooses the work phase on line 23 and sees the top-up in line 43: without the
@@ -91,7 +92,7 @@ TEST_F(Altersteilzeitfenstertest, AngestellterSiehtDieAufstockungInZeile43) {
     EXPECT_TRUE(hinweis.isVisible());
     EXPECT_NE(hinweis.beschriftung().find("Texte/MNET2.txt"), std::string::npos) << hinweis.beschriftung();
     EXPECT_FALSE(fs::exists(tabelle)) << "nothing is created";
-    foto("/tmp/h34g_angestellter_ohne_tabelle.png");
+    foto("h34g_angestellter_ohne_tabelle");
 
     // A table of 2.500,00 for every amount and class: line 43 lifts the net to it.
     {
@@ -108,7 +109,7 @@ TEST_F(Altersteilzeitfenstertest, AngestellterSiehtDieAufstockungInZeile43) {
     EXPECT_EQ(zelle(8, 31), Waehrung::vonganz(250000));
     EXPECT_EQ(feld(34), zahlformatieren(m().zeilenwerte[34] / 100.0, "#,##0.00"));
     EXPECT_FALSE(hinweis.isVisible()) << hinweis.beschriftung();
-    foto("/tmp/h34g_angestellter_mit_tabelle.png");
+    foto("h34g_angestellter_mit_tabelle");
 }
 
 TEST_F(Altersteilzeitfenstertest, AngestellterWaehltKategorienInSpalteB) {
@@ -134,7 +135,7 @@ TEST_F(Altersteilzeitfenstertest, AngestellterWaehltKategorienInSpalteB) {
     auto& g = element<ui::Gitter>("MSFlexGrid1");
     EXPECT_EQ(g.zellhintergrund(kategoriezeile(1), 0), 0x00FFFF);
     EXPECT_EQ(g.zellhintergrund(kategoriezeile(0), 0), 0xFFFFFF);
-    foto("/tmp/h32f_kategorientabelle.png");
+    foto("h32f_kategorientabelle");
     drücken("MSFlexGrid1");
     EXPECT_FALSE(offen("SSPanel6"));
 

@@ -5,6 +5,7 @@
 #include "pdfhilfen.h"
 #include "programmtest.h"
 
+#include "../platform/fotos.h"
 #include "app/befehle_fenster.h"
 #include "dialog/tablett_fenster.h"
 #include "platform/ui/tafel.h"
@@ -51,8 +52,7 @@ protected:
 };
 
 TEST_F(Anlagetest, Knopf13ZeigtDieAnlageQuerUndDruckt) {
-    fs::create_directories("/tmp/h34b");
-    const fs::path pdf = "/tmp/h34b/anlage13.pdf";
+    const fs::path pdf = ordner / "anlage13.pdf";
     fs::remove(pdf);
     programm->drucker().dateiausgabe(pdf.string());
     klicken("men13");
@@ -62,7 +62,7 @@ TEST_F(Anlagetest, Knopf13ZeigtDieAnlageQuerUndDruckt) {
     EXPECT_EQ(v->titel(), "Anlage zur Gehaltsberechnung");
     EXPECT_EQ(programm->drucker().ausrichtung(), Ausrichtung::querformat);
     EXPECT_GT(v->width(), v->height());
-    v->grab().save("/tmp/h34b/anlage13_vorschau.png");
+    test::fotosichern(*v, "anlage13_vorschau");
     klicken(*v->findChild<QPushButton*>("Command1"));
     test::ereignisseabarbeiten();
     EXPECT_TRUE(programm->drucker().gedruckt()) << meldungen.letztertext();

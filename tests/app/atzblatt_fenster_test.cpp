@@ -6,6 +6,7 @@
 #include "briefvorschau.h"
 #include "hauptfenstertest.h"
 
+#include "../platform/fotos.h"
 #include "app/atzprogress_fenster.h"
 #include "assistants/parttimeretirement/atzblattseite.h"
 #include "assistants/parttimeretirement/tvatzergebnis.h"
@@ -85,7 +86,7 @@ protected:
             }
         return inhalt;
     }
-    void foto(QWidget& w, const std::string& datei) { w.grab().save(QString::fromStdString(datei)); }
+    void foto(QWidget& w, const std::string& name) { test::fotosichern(w, name); }
 };
 
 TEST_F(Atzblattfenstertest, ProbeprozentsatzKategorieUndSchliessen) {
@@ -105,7 +106,7 @@ TEST_F(Atzblattfenstertest, ProbeprozentsatzKategorieUndSchliessen) {
     EXPECT_EQ(g.text(49, 5), zahlformatieren(zelle(atzteilzeitspalte, 35).alsdouble() / 100, "###,##0.00"));
     EXPECT_EQ(g.text(47, 13), zahlformatieren(zelle(atztariffiktiv, 34).alsdouble() / 100, "###,##0.00"));
     EXPECT_EQ(g.text(34, 12), "lt.Mindest-");
-    foto(t, "/tmp/h35d_atzblatt.png");
+    foto(t, "h35d_atzblatt");
 
     // The trial percentage: the sheet follows, files and working arrays stay as they were.
     const auto vorher = dateien();
@@ -129,7 +130,7 @@ TEST_F(Atzblattfenstertest, ProbeprozentsatzKategorieUndSchliessen) {
     EXPECT_EQ(m().eingabewerte, arrays.eingabewerte);
     EXPECT_EQ(programm->rechner.stand().arbeitstabelle, tabelle);
     EXPECT_EQ(z().parameter.atzvorgabeprozent, 83);
-    foto(t, "/tmp/h35d_atzblatt_90.png");
+    foto(t, "h35d_atzblatt_90");
 
     // Row 12 (line 11): its category moves on, the month is calculated and carried to December;
     // the sheet keeps the trial percentage.
@@ -233,7 +234,7 @@ TEST_F(Atzblattfenstertest, BildschirmgroessenFotos) {
         auto* schließen = t.findChild<ui::Befehlsknopf*>("SSCommand4");
         EXPECT_LE(schließen->links() + schließen->breite(), t.breite());
         EXPECT_LE(400 + g.höhe(), t.höhe() + 100);
-        foto(t, "/tmp/h35d_atzblatt_" + std::to_string(breite) + ".png");
+        foto(t, "h35d_atzblatt_" + std::to_string(breite));
         drücken(*t.findChild<QWidget*>("SSCommand4"));
     }
 }
@@ -250,7 +251,7 @@ TEST_F(Atzblattfenstertest, GesetzblattEinesGespeichertenMonats) {
     EXPECT_EQ(g.spalten(), 10);
     EXPECT_EQ(g.text(0, 3), "Altersteilzeitgehalt nach dem AltTZG");
     EXPECT_EQ(t.findChild<ui::Befehlsknopf*>("SSCommand1")->beschriftung(), "Zusätzl.RV-Beiträge");
-    foto(t, "/tmp/h35d_gesetzblatt.png");
+    foto(t, "h35d_gesetzblatt");
 }
 
 } // namespace

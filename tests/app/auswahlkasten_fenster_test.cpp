@@ -1,6 +1,7 @@
 #include "../casefiles/fallhilfen.h"
 #include "../platform/qtumgebung.h"
 
+#include "../platform/fotos.h"
 #include "app/programm_fenster.h"
 #include "basis/textfeld.h"
 #include "casefiles/dateipfade.h"
@@ -147,7 +148,7 @@ TEST_F(Auswahlkastentest, Zeile10GeaendertZeile34NenntWasGerechnetWurde) {
     EXPECT_EQ(std::string(trimmen(beschriftung("z50"))), "Steuerklasse III");
     EXPECT_EQ(std::string(trimmen(beschriftung("z51"))), "2,0 KFB");
     EXPECT_NE(beschriftung("z8").find("Verh. + 2 Kinder"), std::string::npos) << beschriftung("z8");
-    fenster->grab().save("/tmp/h29e_zeile10_zeile34.png");
+    test::fotosichern(*fenster, "h29e_zeile10_zeile34");
 
     // A month whose rows lack an amount the case needs shows the notice naming it, one that has
     // everything none. (April 2019 lacks the family allowance while its table is not shipped.)
@@ -159,7 +160,7 @@ TEST_F(Auswahlkastentest, Zeile10GeaendertZeile34NenntWasGerechnetWurde) {
         if (lücken.empty()) continue;
         EXPECT_NE(hinweis.beschriftung().find("fehlen Tabellenwerte"), std::string::npos);
         EXPECT_EQ(hinweis.beschriftung().find("Gruppe 2"), std::string::npos) << "no internal index";
-        fenster->grab().save("/tmp/h29e_tabellenhinweis.png");
+        test::fotosichern(*fenster, "h29e_tabellenhinweis");
     }
 }
 
@@ -180,7 +181,7 @@ TEST_F(Auswahlkastentest, LinkeZeileOeffnetRechtsUndWahlGehtDurchDieZeileneingab
     if (land != 3) EXPECT_EQ(g.zellhintergrund(land, 1), farben[15]);
     EXPECT_NE(element<ui::Bezeichnung>("Anleitungstext1").beschriftung().find("Tariftabellen"),
               std::string::npos);
-    fenster->grab().save("/tmp/h16_auswahlkasten_z2.png");
+    test::fotosichern(*fenster, "h16_auswahlkasten_z2");
 
     const auto t7vorher = element<ui::Textfeld>("t36").inhalt();
     const std::string bayern = bildschirm.zeilen().listen[2][1];
@@ -198,7 +199,7 @@ TEST_F(Auswahlkastentest, RechteZeileOeffnetLinksUndDanebenSchliesstOhneAenderun
     ASSERT_TRUE(kastenoffen());
     EXPECT_EQ(element<QWidget>("Kcombo").geometry(), element<QWidget>("SSPanel2").geometry());
     EXPECT_EQ(gitter().zeilen(), 10);
-    fenster->grab().save("/tmp/h16_auswahlkasten_z38.png");
+    test::fotosichern(*fenster, "h16_auswahlkasten_z38");
     const auto vorher = z.rechnung.zeilenauswahl;
     auto& kcombo = element<QWidget>("Kcombo");
     test::mausklick(kcombo, QPoint(5, kcombo.height() - 5));
@@ -227,7 +228,7 @@ TEST_F(Auswahlkastentest, FallkastenMitHinweisknopf) {
     EXPECT_TRUE(knopf.isVisible());
     EXPECT_EQ(knopf.beschriftung(), "Hinweis zum Schutz personenbezogener Daten");
     EXPECT_FALSE(element<QWidget>("zgridwww1").isVisible());
-    fenster->grab().save("/tmp/h16_auswahlkasten_z0.png");
+    test::fotosichern(*fenster, "h16_auswahlkasten_z0");
     klicken("zgridwww0"); // no address is configured for the manual pages
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
     EXPECT_NE(meldungen.aufrufe[0].text.find("keine Internetadresse"), std::string::npos);
@@ -239,18 +240,18 @@ TEST_F(Auswahlkastentest, LangeListenRollen) {
     EXPECT_EQ(gitter().zeilen(), 28);
     EXPECT_EQ(gitter().zeilenhöhe(7), 0);
     EXPECT_GT(gitter().zeilenhöhe(9), 0);
-    fenster->grab().save("/tmp/h16_auswahlkasten_z4.png");
+    test::fotosichern(*fenster, "h16_auswahlkasten_z4");
     klicken("z27");
     ASSERT_TRUE(kastenoffen());
     EXPECT_EQ(gitter().zeilen(), 121);
     const auto& k = element<QWidget>("Kcombo");
     EXPECT_LE(gitter().geometry().bottom(), k.height());
-    fenster->grab().save("/tmp/h16_auswahlkasten_z27.png");
+    test::fotosichern(*fenster, "h16_auswahlkasten_z27");
     klicken("z46");
     ASSERT_TRUE(kastenoffen());
     EXPECT_EQ(gitter().zeilen(), 36);
     EXPECT_TRUE(element<QWidget>("Anleitungstext").isVisible());
-    fenster->grab().save("/tmp/h16_auswahlkasten_z46.png");
+    test::fotosichern(*fenster, "h16_auswahlkasten_z46");
 }
 
 TEST_F(Auswahlkastentest, KleinesFensterHaeltDenKastenImBlick) {
@@ -263,7 +264,7 @@ TEST_F(Auswahlkastentest, KleinesFensterHaeltDenKastenImBlick) {
     EXPECT_GE(raster.top(), 0);
     EXPECT_LE(raster.bottom(), k.height());
     EXPECT_LE(raster.right(), k.width());
-    fenster->grab().save("/tmp/h16_auswahlkasten_klein_z25.png");
+    test::fotosichern(*fenster, "h16_auswahlkasten_klein_z25");
 }
 
 TEST_F(Auswahlkastentest, ZeileUnterDemZeigerWirdHervorgehoben) {
@@ -501,7 +502,7 @@ TEST_F(Auswahlkastentest, ZaehlerWirdBei35RotUndAbbruchAendertNichts) {
     test::zeichentippen(t, QString(19, 'x'));
     EXPECT_EQ(zähler.beschriftung(), "35 Buchstaben von maximal 35.");
     EXPECT_EQ(zähler.schriftfarbe(), 0x0000FF);
-    fenster->grab().save("/tmp/h16_umbenennung.png");
+    test::fotosichern(*fenster, "h16_umbenennung");
     // Leaving the box: nothing is stored, the option stays.
     element<QWidget>("t7").setFocus();
     QFocusEvent weg(QEvent::FocusOut, Qt::MouseFocusReason);
@@ -601,7 +602,7 @@ TEST_F(Auswahlkastentest, BundImJuniSetztDieMonatsmarkenUndDenGesetzesknopf) {
     for (int m = 0; m < 5; ++m)
         EXPECT_NE(s.monatsmerker[static_cast<std::size_t>(m)], "j") << m;
     EXPECT_EQ(beschriftung("BBGLBG"), "B B G");
-    fenster->grab().save("/tmp/h29c_bbg_juni.png");
+    test::fotosichern(*fenster, "h29c_bbg_juni");
     klicken("Mon3");
     EXPECT_TRUE(element<QWidget>("BBGLBG").isVisible());
     EXPECT_EQ(beschriftung("BBGLBG"), "L B G");

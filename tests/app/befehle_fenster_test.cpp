@@ -1,6 +1,7 @@
 #include "../casefiles/fallhilfen.h"
 #include "../platform/qtumgebung.h"
 
+#include "../platform/fotos.h"
 #include "app/befehle_fenster.h"
 #include "app/bruttosuche.h"
 #include "app/programm_fenster.h"
@@ -261,7 +262,7 @@ TEST_F(Befehlsfenstertest, TaschenrechnerRechnetUndUebertraegtInsMemofeld) {
         klicken(taste);
     EXPECT_EQ(element<ui::Bezeichnung>("Readout").beschriftung(), "10");
     fenster().resize(1200, 800);
-    fenster().grab().save("/tmp/taschenrechner.png");
+    test::fotosichern(fenster(), "taschenrechner");
     meldungen.antworten = {antwortnein};
     klicken("AusEin");
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
@@ -472,7 +473,7 @@ TEST_F(Bruttosuchetest, SuchtOhneZuSpeichernUndSchliessenZeigtDenGespeichertenMo
     EXPECT_EQ(feld(9).empty(), false);
 
     fenster().resize(1300, 900);
-    fenster().grab().save("/tmp/bruttosuche.png");
+    test::fotosichern(fenster(), "bruttosuche");
     klicken("SSCommand1");
     EXPECT_FALSE(befehle().bruttosucheoffen());
     EXPECT_FALSE(element<QWidget>("SSPanel5").isVisible());

@@ -6,6 +6,7 @@
 
 #include "../casefiles/fallbestand.h"
 
+#include "../platform/fotos.h"
 #include "app/befehle_fenster.h"
 #include "basis/befehlsgrenze.h"
 #include "casefiles/dateipfade.h"
@@ -266,7 +267,7 @@ TEST_F(Befehlsgrenzentest, BeendenSichertDenGanzenBenutzerbereich) {
     EXPECT_EQ(dialog().befehl(2).beschriftung(), "L e e r   ! ! !");
     EXPECT_EQ(dialog().kasten(1).beschriftung(), "Jüngeste Kopie vom " + sicherungsdatum(z().stand, 1));
     EXPECT_EQ(dialog().kasten(2).beschriftung(), "Mittlere Kopie: noch keine angelegt");
-    dialog().grab().save("/tmp/h29b_seite1234.png");
+    test::fotosichern(dialog(), "h29b_seite1234");
     meldungen.antworten = {antwortja};
     dialogklicken("SSCommand1");
     // The program starts afresh on the restored files (and stores the month it shows, so only the

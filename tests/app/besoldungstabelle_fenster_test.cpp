@@ -5,6 +5,7 @@
 #include "pdfhilfen.h"
 #include "programmtest.h"
 
+#include "../platform/fotos.h"
 #include "app/besoldungstabelle_fenster.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/gitterklick.h"
@@ -68,9 +69,8 @@ TEST_F(Besoldungstabellentest, VorschauMitDenStufenDerBundestabelle) {
     EXPECT_EQ(programm->rechner.stand().tarif.tarifzeilennummer, standvorher.tarifzeilennummer);
 
     // Printed as the preview shows it.
-    fs::create_directories("/tmp/h34f");
-    const fs::path pdf = "/tmp/h34f/besoldungstabelle.pdf";
-    v->grab().save("/tmp/h34f/besoldungstabelle_vorschau.png");
+    const fs::path pdf = ordner / "besoldungstabelle.pdf";
+    test::fotosichern(*v, "besoldungstabelle_vorschau");
     programm->drucker().dateiausgabe(pdf.string());
     klicken(*v->findChild<QPushButton*>("Command1"));
     test::ereignisseabarbeiten();

@@ -1,6 +1,7 @@
 #include "../casefiles/fallhilfen.h"
 #include "../platform/qtumgebung.h"
 
+#include "../platform/fotos.h"
 #include "app/programm_fenster.h"
 #include "basis/textfeld.h"
 #include "casefiles/dateipfade.h"
@@ -188,7 +189,7 @@ TEST_F(Betragseingabetest, DatumsfeldDerZeile1) {
 TEST_F(Betragseingabetest, FotoNachDerEingabe) {
     eingeben("t7", "3.500,00");
     const QImage bild = fenster->grab().toImage();
-    bild.save("/tmp/betragseingabe.png");
+    test::fotosichern(bild, "betragseingabe");
     EXPECT_GT(bild.width(), 600);
 }
 

@@ -6,6 +6,7 @@
 #include "programmtest.h"
 
 #include "../platform/druck/druckpruefung.h"
+#include "../platform/fotos.h"
 #include "app/befehle_fenster.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/qtumgebung.h"
@@ -26,8 +27,6 @@ namespace verdanto {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path ausgabe = "/tmp/h34d";
 
 // What a user sees of a control, read through Qt alone.
 struct Sichtstand {
@@ -90,7 +89,6 @@ class Bildschirmdrucktest : public test::Programmtest {
 protected:
     void SetUp() override {
         starten(true);
-        fs::create_directories(ausgabe);
         Einstellungssatz& e = programm->zustand.stand.akteinstellungssatz;
         e.dienstherr = "Land Musterstadt";
         e.abrechnungsstelle = "Bezügestelle Nord";
@@ -135,7 +133,7 @@ protected:
     // Saves the preview's page as PDF, checks it holds one landscape page with one picture, and
     // keeps the page as PNG for looking at it.
     void alspdf(Druckvorschau& vorschau, const std::string& name) {
-        const fs::path pdf = ausgabe / (name + ".pdf");
+        const fs::path pdf = ordner / (name + ".pdf");
         fs::remove(pdf);
         ASSERT_TRUE(vorschau.ansicht().pdfspeichern(pdf.string())) << meldungen.letztertext();
         const auto liste = druckpruefung::werkzeug(
@@ -145,12 +143,12 @@ protected:
         const QImage seite = druckpruefung::pdfbild(pdf.string(), 1, 80);
         ASSERT_FALSE(seite.isNull());
         EXPECT_GT(seite.width(), seite.height());
-        vorschau.grab().save(QString::fromStdString((ausgabe / (name + "_vorschau.png")).string()));
+        test::fotosichern(vorschau, name + "_vorschau");
     }
 
     void fensterfoto(const std::string& name) {
         test::ereignisseabarbeiten();
-        fenster().grab().save(QString::fromStdString((ausgabe / (name + ".png")).string()));
+        test::fotosichern(fenster(), name);
     }
 };
 
@@ -184,7 +182,7 @@ TEST_F(Bildschirmdrucktest, FarbdruckDesMonatsZeigtKopfOhneWerkzeugeUndStelltAll
         EXPECT_GE(zeilen.height(), unten);
         EXPECT_LE(zeilen.height(), unten + 60);
         EXPECT_LE(fenster().height(), höhe);
-        fläche.grab().save(QString::fromStdString((ausgabe / "druckansicht_monat.png").string()));
+        test::fotosichern(fläche, "druckansicht_monat");
     });
     ASSERT_NE(vorschau, nullptr) << meldungen.letztertext();
     EXPECT_EQ(vorschau->titel(), "Bildschirmdruck");
@@ -207,7 +205,7 @@ TEST_F(Bildschirmdrucktest, JahresansichtZeigtDasGesperrteJahr) {
         EXPECT_EQ(beschriftung("Label27"), "für das Jahr");
         EXPECT_EQ(beschriftung("Label28"), "2 0 1 9");
         EXPECT_DOUBLE_EQ(element<ui::Bezeichnung>("Label28").schriftgröße(), 12);
-        fläche.grab().save(QString::fromStdString((ausgabe / "druckansicht_jahr.png").string()));
+        test::fotosichern(fläche, "druckansicht_jahr");
     });
     ASSERT_NE(vorschau, nullptr) << meldungen.letztertext();
     alspdf(*vorschau, "farbe_jahr");
@@ -231,7 +229,7 @@ TEST_F(Bildschirmdrucktest, SchwarzweissdruckUndDieEigenenFarbenDanach) {
         EXPECT_EQ(element<ui::Tafel>("SSPanel2").aussenkante(), ui::Kante::keine);
         EXPECT_EQ(element<ui::Tafel>("Abereich1").schriftfarbe(), 0);
         const QImage bild = fläche.grab().toImage();
-        bild.save(QString::fromStdString((ausgabe / "druckansicht_schwarzweiss.png").string()));
+        test::fotosichern(bild, "druckansicht_schwarzweiss");
         // Black on white: hardly a pixel of colour.
         int bunt = 0;
         for (int y = 0; y < bild.height(); y += 3)

@@ -2,6 +2,7 @@
 // in the option boxes as a user chooses it, over the tariff tables the program ships: the previews,
 // what "Drucken" puts on paper (a PDF file here), the refusals and the working state afterwards.
 
+#include "../platform/fotos.h"
 #include "pdfhilfen.h"
 #include "programmtest.h"
 
@@ -46,7 +47,6 @@ protected:
         wählen("z2", 3); // Bundesverwaltung (West)
         wählen("z5", 9); // A 9
         meldungen.aufrufe.clear();
-        fs::create_directories(ausgabe);
     }
 
     void wählen(const char* knopf, int reihe) {
@@ -58,9 +58,9 @@ protected:
 
     // Prints the preview into a PDF, renders its first pages and returns its text.
     std::string druckenalspdf(Druckvorschau& v, const std::string& name) {
-        const fs::path pdf = ausgabe / (name + ".pdf");
+        const fs::path pdf = ordner / (name + ".pdf");
         fs::remove(pdf);
-        v.grab().save(QString::fromStdString((ausgabe / (name + "_vorschau.png")).string()));
+        test::fotosichern(v, name + "_vorschau");
         programm->drucker().dateiausgabe(pdf.string());
         klicken(*v.findChild<QPushButton*>("Command1"));
         test::ereignisseabarbeiten();
@@ -68,8 +68,6 @@ protected:
         test::pdfseitenbilder(pdf, 1, 2);
         return test::pdftext(pdf.string());
     }
-
-    fs::path ausgabe = fs::temp_directory_path() / "verdanto_dienstalterdrucke";
 };
 
 TEST_F(Dienstalterdrucktest, BerechnungsseiteInDerVorschauUndAufPapier) {

@@ -5,6 +5,7 @@
 #include "../platform/qtumgebung.h"
 #include "../tariffs/egohilfen.h"
 
+#include "../platform/fotos.h"
 #include "app/programm_fenster.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/fallverwaltung.h"
@@ -96,7 +97,7 @@ TEST_F(Entgeltordnungfenstertest, SchluesselEintippenUndEnter) {
     ASSERT_TRUE(panel.isVisible());
     EXPECT_EQ(element<ui::Befehlsknopf>("TVLEntgeltordnung").beschriftung(), "TVöD-Entgeltordnung-VKA");
     test::ereignisseabarbeiten();
-    fenster->grab().save("/tmp/entgeltordnung_panel.png");
+    test::fotosichern(*fenster, "entgeltordnung_panel");
 
     klicken(element<ui::Kontrollkasten>("weiblich"));
     eingeben("2-11-01-9b-01");
@@ -121,7 +122,7 @@ TEST_F(Entgeltordnungfenstertest, SchluesselEintippenUndEnter) {
             .egoschlüssel,
         "2-11-01-9b-01");
     test::ereignisseabarbeiten(); // the layout takes back the panel's row
-    fenster->grab().save("/tmp/entgeltordnung_uebernommen.png");
+    test::fotosichern(*fenster, "entgeltordnung_uebernommen");
 
     // The key button opens the document at the key's page.
     klicken(element<ui::Befehlsknopf>("TVD"));

@@ -5,6 +5,7 @@
 #include "../casefiles/fallhilfen.h"
 #include "../platform/qtumgebung.h"
 
+#include "../platform/fotos.h"
 #include "app/hinweistexte.h"
 #include "app/programm_fenster.h"
 #include "basis/zahlformat.h"
@@ -273,7 +274,7 @@ TEST_F(Ergebnisbereichtest, KategorientabelleOeffnetUndSchliesst) {
     auto& gitter = element<ui::Gitter>("MSFlexGrid1");
     EXPECT_EQ(gitter.text(14, 0), "F) Steuerfreie Zulagen");
     EXPECT_EQ(gitter.zellhintergrund(kategoriezeile(neu), 0), 0x00FFFF);
-    fenster->grab().save("/tmp/h17_kategorientabelle.png");
+    test::fotosichern(*fenster, "h17_kategorientabelle");
 
     // Thirteen clicks run through every category back to the first; the table marks each.
     std::string folge;
@@ -316,12 +317,12 @@ class Ergebnisbildtest : public Ergebnisbereichtest {
 protected:
     void SetUp() override { starten(true); }
     // The window at a size that shows the whole right half, and a picture of it.
-    void foto(const std::string& datei) {
+    void foto(const std::string& name) {
         fenster->resize(1500, 950);
         fenster->show();
         test::ereignisseabarbeiten();
-        element("SSPanel1").widget().grab().save(QString::fromStdString(datei));
-        fenster->grab().save(QString::fromStdString(datei + ".ganz.png"));
+        test::fotosichern(element("SSPanel1").widget(), name);
+        test::fotosichern(*fenster, name + "_ganz");
     }
 };
 
@@ -334,8 +335,8 @@ TEST_F(Ergebnisbildtest, FotoBeamterUndTarifbeschaeftigter) {
     EXPECT_FALSE(offen("EGO"));
     fenster->show();
     test::ereignisseabarbeiten();
-    fenster->grab().save("/tmp/h17_standardgroesse.png");
-    foto("/tmp/h17_beamter.png");
+    test::fotosichern(*fenster, "h17_standardgroesse");
+    foto("h17_beamter");
     // A tariff employee with a typed pay.
     fallsetzen({{4, 10}, {5, 9}});
     fallsetzen({{7, bildschirm.zeilen().stufenanzahl}}); // the pay as typed
@@ -345,7 +346,7 @@ TEST_F(Ergebnisbildtest, FotoBeamterUndTarifbeschaeftigter) {
     EXPECT_EQ(element<ui::Befehlsknopf>("z2").beschriftung(), "Bundesgebiet");
     EXPECT_TRUE(offen("EGO"));
     EXPECT_TRUE(offen("KVPflicht"));
-    foto("/tmp/h17_tarif.png");
+    foto("h17_tarif");
 }
 
 } // namespace

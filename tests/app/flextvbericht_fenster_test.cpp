@@ -3,10 +3,10 @@
 // the same page (a PDF file here), and the case month is byte for byte as before; the annual view
 // refuses.
 
-#include "briefvorschau.h"
 #include "../platform/fotos.h"
-#include "pdfhilfen.h"
+#include "briefvorschau.h"
 #include "hauptfenstertest.h"
+#include "pdfhilfen.h"
 
 #include "platform/ui/gitter.h"
 #include "platform/ui/textfeld.h"
@@ -84,7 +84,7 @@ TEST_F(Flextvtest, Icon43ZeigtDruecktUndLaesstDenMonat) {
     const std::string vorschautext = test::vorschaupdf(*programm, "h36b_flextv_vorschau");
     EXPECT_EQ(abbild(), vorher) << "showing the sheet writes nothing into the month";
 
-    const fs::path pdf = "/tmp/h36b_flextv_druck.pdf";
+    const fs::path pdf = ordner / "h36b_flextv_druck.pdf";
     fs::remove(pdf);
     programm->drucker().dateiausgabe(pdf.string());
     klicken(*vorschau.findChild<QPushButton*>("Command1"));

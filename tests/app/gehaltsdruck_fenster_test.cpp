@@ -4,6 +4,7 @@
 #include "pdfhilfen.h"
 #include "programmtest.h"
 
+#include "../platform/fotos.h"
 #include "app/befehle_fenster.h"
 #include "basis/zahlformat.h"
 #include "platform/druck/vorschauansicht.h"
@@ -49,8 +50,7 @@ protected:
         }
         EXPECT_TRUE(vorschau->isVisible());
         EXPECT_EQ(vorschau->titel(), titel);
-        vorschau->grab().save(
-            QString::fromStdString((pdf.parent_path() / (pdf.stem().string() + "_vorschau.png")).string()));
+        test::fotosichern(*vorschau, pdf.stem().string() + "_vorschau");
         klicken(*vorschau->findChild<QPushButton*>("Command1"));
         test::ereignisseabarbeiten();
         EXPECT_TRUE(programm->drucker().gedruckt()) << meldungen.letztertext();
@@ -65,9 +65,8 @@ std::size_t stelle(const std::string& text, const std::string& teil) {
 }
 
 TEST_F(Gehaltsdrucktest, Bericht16AusDerWerkzeugleiste) {
-    fs::create_directories("/tmp/h32a");
     const std::string text =
-        drucken("men16", "Bruttogehalt und Arbeitgeberaufwand", "/tmp/h32a/bericht16.pdf");
+        drucken("men16", "Bruttogehalt und Arbeitgeberaufwand", ordner / "bericht16.pdf");
     for (const char* teil : {"erstellt am", "Pers.Nr.", "SV-Schl.", "Str.-Tage", "SV-Tage", "Vollzeit",
                              "BRUTTO-", "Weitere Aufwendungen des Arbeitgebers:",
                              "Summe der Personalnebenkosten:", "Personalkosten insgesamt:"})
@@ -80,8 +79,7 @@ TEST_F(Gehaltsdrucktest, Bericht16AusDerWerkzeugleiste) {
 }
 
 TEST_F(Gehaltsdrucktest, Berichte11Und12AusDerWerkzeugleiste) {
-    fs::create_directories("/tmp/h32a");
-    const std::string elf = drucken("men11", "Gehaltsberechnung brutto und netto", "/tmp/h32a/bericht11.pdf");
+    const std::string elf = drucken("men11", "Gehaltsberechnung brutto und netto", ordner / "bericht11.pdf");
     for (const char* teil : {"BRUTTO-", "Abzüge und sonstige Zahlungen:", "aus",
                              "3.000,00 =", "Summe der Abzüge und sonstigen Zahlungen:", "AUSZAHLUNG"})
         EXPECT_NE(stelle(elf, teil), std::string::npos) << teil << "\n" << elf;
@@ -93,14 +91,13 @@ TEST_F(Gehaltsdrucktest, Berichte11Und12AusDerWerkzeugleiste) {
     EXPECT_LT(stelle(elf, "Summe der Abzüge"), stelle(elf, "AUSZAHLUNG"));
 
     const std::string zwölf =
-        drucken("men12", "Gehaltsberechnung mit Arbeitgeberaufwand", "/tmp/h32a/bericht12.pdf");
+        drucken("men12", "Gehaltsberechnung mit Arbeitgeberaufwand", ordner / "bericht12.pdf");
     EXPECT_LT(stelle(zwölf, "AUSZAHLUNG"), stelle(zwölf, "Personalnebenkosten"));
     EXPECT_LT(stelle(zwölf, "Personalnebenkosten"), stelle(zwölf, "Personalkosten insgesamt:"));
 }
 
 // In the annual view the printout shows the year: the annual gross column and the year's payout.
 TEST_F(Gehaltsdrucktest, Bericht11DesJahres) {
-    fs::create_directories("/tmp/h32a");
     klicken("Mon12");
     test::ereignisseabarbeiten();
     ASSERT_EQ(programm->zustand.rechnung.monatsanzeige, 12);
@@ -110,7 +107,7 @@ TEST_F(Gehaltsdrucktest, Bericht11DesJahres) {
         auszahlungen +=
             satzholen<Monatssatz>(dateien.monat(monat), programm->zustand.stand.fallnummer).werte[45];
     const std::string text =
-        drucken("men11", "Gehaltsberechnung brutto und netto", "/tmp/h32a/bericht11_jahr.pdf");
+        drucken("men11", "Gehaltsberechnung brutto und netto", ordner / "bericht11_jahr.pdf");
     EXPECT_NE(stelle(text, "Jahres-"), std::string::npos) << text;
     EXPECT_EQ(stelle(text, "JANUAR"), std::string::npos) << text;
     EXPECT_EQ(stelle(text, "L S Z"), std::string::npos) << text;
@@ -122,8 +119,7 @@ TEST_F(Gehaltsdrucktest, Bericht11DesJahres) {
 // The pay statement from toolbar button 22: the fields of § 108 GewO and the statement ordinance in
 // the head, the sections in order, and the stored payout.
 TEST_F(Gehaltsdrucktest, Entgeltbescheinigung22AusDerWerkzeugleiste) {
-    fs::create_directories("/tmp/h33a");
-    const std::string text = drucken("men22", "Entgeltbescheinigung", "/tmp/h33a/bericht22.pdf");
+    const std::string text = drucken("men22", "Entgeltbescheinigung", ordner / "bericht22.pdf");
     for (const char* teil :
          {"Pers.Nr.", "Vers.Nr.", "Steuer-ID", "Einzugsst.", "Steuerkl.", "Ki.Freib.", "Rel.Bek.",
           "Str.-Tage", "SV-Tage", "Midijob", "Ki.los PV", "Mehrf.B.", "SV-Schl."})

@@ -1,5 +1,6 @@
 #include "programmtest.h"
 
+#include "../platform/fotos.h"
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/massstab.h"
 #include "platform/ui/textfeld.h"
@@ -46,10 +47,10 @@ TEST_F(Hauptfensterlayouttest, LesbarInDerNormalgroesseUndAuf1366x768) {
     Hauptfenster& f = programm->fenster;
     f.resize(ui::Massstab::bildschirm(&f).rechteck(0, 0, 11145, 9450).size());
     lesbar("Normalgröße");
-    f.grab().save("/tmp/h18_layout_normal.png");
+    test::fotosichern(f, "h18_layout_normal");
     f.resize(1366, 728); // a 1366 × 768 screen less the panel
     lesbar("1366 × 768");
-    f.grab().save("/tmp/h18_layout_1366.png");
+    test::fotosichern(f, "h18_layout_1366");
 }
 
 TEST_F(Hauptfensterlayouttest, Zeile3NachDemDienstverhaeltnis) {
@@ -72,7 +73,7 @@ TEST_F(Hauptfensterlayouttest, Zeile3NachDemDienstverhaeltnis) {
         EXPECT_EQ(sichtbar("t52"), fall.monate) << fall.verhältnis;
         EXPECT_EQ(sichtbar("t53"), fall.monate) << fall.verhältnis;
         EXPECT_EQ(sichtbar("extra3"), fall.symbol) << fall.verhältnis;
-        if (fall.verhältnis == 10) f.grab().save("/tmp/h18_zeile3_tarif.png");
+        if (fall.verhältnis == 10) test::fotosichern(f, "h18_zeile3_tarif");
     }
 }
 
@@ -87,9 +88,9 @@ TEST_F(Hauptfensterlayouttest, ErlaeuterungsseitenMitDenAusgeliefertenTexten) {
         ASSERT_NE(z, nullptr);
         EXPECT_FALSE(z->text().trimmed().isEmpty()) << "zeile" << zeile;
     }
-    t->grab().save("/tmp/h18_sv_texte.png");
+    test::fotosichern(*t, "h18_sv_texte");
     programm->fenster.tablettseitezeigen(6);
-    programm->tablett.anzeige().fenster()->grab().save("/tmp/h18_lohnsteuer_texte.png");
+    test::fotosichern(*programm->tablett.anzeige().fenster(), "h18_lohnsteuer_texte");
 }
 
 } // namespace

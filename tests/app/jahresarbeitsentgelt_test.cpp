@@ -5,6 +5,7 @@
 #include "briefvorschau.h"
 #include "programmtest.h"
 
+#include "../platform/fotos.h"
 #include "dialog/jahresentgeltseiten.h"
 #include "dialog/tablett_fenster.h"
 #include "platform/ui/befehlsknopf.h"
@@ -85,7 +86,7 @@ TEST_F(Jahresarbeitsentgeltseitentest, EingabenGrenzeUndFarbe) {
     EXPECT_EQ(text(25, 1), "Überschreitung");
     EXPECT_EQ(seite().befehl(5).beschriftung(), "Überschreitung! Was ist nun zu tun?");
     EXPECT_EQ(kvfarbe(), hellrot);
-    seite().grab().save("/tmp/jahresarbeitsentgelt.png");
+    test::fotosichern(seite(), "jahresarbeitsentgelt");
 
     zelleklicken(20, 4);
     tippen("-300");

@@ -4,6 +4,7 @@
 
 #include "programmtest.h"
 
+#include "../platform/fotos.h"
 #include "app/befehle_fenster.h"
 #include "app/jahresuebersichtfall.h"
 #include "basis/satzdatei.h"
@@ -20,8 +21,8 @@
 #include "platform/ui/rollbalken.h"
 #include "platform/ui/textfeld.h"
 #include "reports/annual/jahresuebersicht_fenster.h"
-#include "reports/preview/druckvorschau_fenster.h"
 #include "reports/batch/serienlauf.h"
+#include "reports/preview/druckvorschau_fenster.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -164,7 +165,7 @@ TEST_F(Jahresuebersichttest, OeffnenBlaetternUmschalten) {
     EXPECT_EQ(knopftext(f, "SSCommand7"), "Mittelteil A");
     EXPECT_EQ(gitter(f).text(15, 0), "B R U T T O G E H A L T ");
     EXPECT_NE(gitter(f).tipptext().find("Spalte klicken."), std::string::npos);
-    f.grab().save("/tmp/h32e_jahresuebersicht_a.png");
+    test::fotosichern(f, "h32e_jahresuebersicht_a");
 
     // Stepping: right to case 2, left back, left from case 1 to the last, right from the last to 1.
     schritt(f, true);
@@ -186,7 +187,7 @@ TEST_F(Jahresuebersichttest, OeffnenBlaetternUmschalten) {
     EXPECT_EQ(f.beschriftung(), "Zweiter Fall    - Monatsgehälter 2019 (akkumuliert) in EURO");
     EXPECT_EQ(gitter(f).text(15, 2), "6.000,03");
     EXPECT_EQ(gitter(f).text(15, 12), gitter(f).text(15, 13));
-    f.grab().save("/tmp/h32e_jahresuebersicht_akkumuliert.png");
+    test::fotosichern(f, "h32e_jahresuebersicht_akkumuliert");
 
     // Middle part B stays through stepping and the months button.
     knopfklicken(f, "SSCommand7");
@@ -194,7 +195,7 @@ TEST_F(Jahresuebersichttest, OeffnenBlaetternUmschalten) {
     EXPECT_EQ(gitter(f).text(17, 0), "Entg.Gruppe");
     EXPECT_EQ(gitter(f).text(17, 1), "EG. 10");
     EXPECT_EQ(gitter(f).text(18, 1), "Stufe 3");
-    f.grab().save("/tmp/h32e_jahresuebersicht_b.png");
+    test::fotosichern(f, "h32e_jahresuebersicht_b");
     schritt(f, true);
     EXPECT_EQ(f.zustand().übersichtsfall, 3);
     EXPECT_EQ(knopftext(f, "SSCommand7"), "Mittelteil B");
@@ -203,7 +204,7 @@ TEST_F(Jahresuebersichttest, OeffnenBlaetternUmschalten) {
     EXPECT_EQ(gitter(f).text(24, 0), "Kostenstelle");
     knopfklicken(f, "SSCommand7");
     EXPECT_EQ(gitter(f).text(18, 0), "Steuerklasse");
-    f.grab().save("/tmp/h32e_jahresuebersicht_einzeln_a.png");
+    test::fotosichern(f, "h32e_jahresuebersicht_einzeln_a");
 
     // Nothing of the case files and nothing of the main window's month changed.
     EXPECT_EQ(falldateien(), dateienvorher);
@@ -311,7 +312,7 @@ TEST_F(Jahresuebersichttest, DruckenDerEinstellungskontrolle) {
         EXPECT_NEAR(t.endezoll(), (33 + 8 * m) / 12.0, 0.005) << m;
     }
     EXPECT_TRUE(blatt.textfinden("Kindergeld"));
-    v->grab().save("/tmp/h35b_kontrolle_vorschau.png");
+    test::fotosichern(*v, "h35b_kontrolle_vorschau");
 
     klicken(*v->findChild<QPushButton*>("Command1"));
     ereignisseabarbeiten();
@@ -329,8 +330,7 @@ TEST_F(Jahresuebersichttest, DruckenDerEinstellungskontrolle) {
     const std::string kindergeld = pdfzeile(text, "Kindergeld");
     EXPECT_EQ(kopf.find_last_not_of(' '), kindergeld.find_last_not_of(' ')) << kopf << "\n" << kindergeld;
     EXPECT_FALSE(pdfzeile(text, "ATV-AN-Beitragssatz").empty());
-    fs::copy_file(pdf, "/tmp/h35b_kontrolle.pdf", fs::copy_options::overwrite_existing);
-    test::pdfseitenbilder("/tmp/h35b_kontrolle.pdf", 1, 1);
+    test::pdfseitenbilder(pdf, 1, 1);
     EXPECT_EQ(übersicht(), f) << "the overview stays open";
 }
 
@@ -375,7 +375,7 @@ TEST_F(Jahresuebersichttest, DruckenDerGehaelterUndDesAufwands) {
     }
     EXPECT_EQ(gitter(*f).text(5, 4), "3.000,01");
     EXPECT_EQ(gitter(*f).text(18, 4), "36.000,78");
-    v->grab().save("/tmp/h35b_gehaelter_vorschau.png");
+    test::fotosichern(*v, "h35b_gehaelter_vorschau");
     v->schliessen();
     ereignisseabarbeiten();
 
@@ -411,8 +411,7 @@ TEST_F(Jahresuebersichttest, DruckenDerGehaelterUndDesAufwands) {
     EXPECT_EQ(striche(januar).size(), 5u) << januar;
     EXPECT_EQ(striche(januar), striche(dezember)) << januar << "\n" << dezember;
     EXPECT_NE(dezember.find("36.000,78"), std::string::npos) << dezember;
-    fs::copy_file(pdf, "/tmp/h35b_gehaelter.pdf", fs::copy_options::overwrite_existing);
-    test::pdfseitenbilder("/tmp/h35b_gehaelter.pdf", 1, 1);
+    test::pdfseitenbilder(pdf, 1, 1);
 }
 
 TEST_F(Jahresuebersichttest, MonatsklickOeffnetDenMonatDesFalls) {
@@ -493,7 +492,7 @@ TEST_F(Jahresuebersichttest, AndereAnsichten) {
     EXPECT_EQ(gitter(ag).text(46, 0), "G E S A M T K O S T E N");
     EXPECT_TRUE(sichtbar(ag, "SSCommand7"));
     EXPECT_TRUE(sichtbar(ag, "SSCommand4"));
-    ag.grab().save("/tmp/h34a_jahresuebersicht_41.png");
+    test::fotosichern(ag, "h34a_jahresuebersicht_41");
     schritt(ag, true);
     EXPECT_EQ(ag.zustand().übersichtsfall, 2);
     EXPECT_EQ(ag.beschriftung().substr(0, 12), "Zweiter Fall");
@@ -502,10 +501,10 @@ TEST_F(Jahresuebersichttest, AndereAnsichten) {
     EXPECT_EQ(gitter(ag).text(15, 2), "6.000,03");
     EXPECT_EQ(gitter(ag).text(15, 12), gitter(ag).text(15, 13));
     EXPECT_NE(ag.beschriftung().find("(akkumuliert) in EURO"), std::string::npos);
-    ag.grab().save("/tmp/h34a_jahresuebersicht_41_akkumuliert.png");
+    test::fotosichern(ag, "h34a_jahresuebersicht_41_akkumuliert");
     knopfklicken(ag, "SSCommand7");
     EXPECT_EQ(gitter(ag).text(17, 0), "Entg.Gruppe");
-    ag.grab().save("/tmp/h34a_jahresuebersicht_41_b.png");
+    test::fotosichern(ag, "h34a_jahresuebersicht_41_b");
     EXPECT_EQ(z.stand.fallnummer, 1);
     // Viewing changed no case file and not the main window's month.
     EXPECT_EQ(falldateien(), dateienvorher);
@@ -530,14 +529,14 @@ TEST_F(Jahresuebersichttest, AndereAnsichten) {
     EXPECT_EQ(gitter(ga).spalten(), 11);
     EXPECT_FALSE(sichtbar(ga, "SSCommand7"));
     EXPECT_NE(gitter(ga).tipptext().find("Zeile klicken."), std::string::npos);
-    ga.grab().save("/tmp/h34a_jahresuebersicht_39.png");
+    test::fotosichern(ga, "h34a_jahresuebersicht_39");
     schritt(ga, true);
     EXPECT_EQ(gitter(ga).text(5, 4), "3.000,01");
     EXPECT_EQ(gitter(ga).text(26, 1), "3.000,01");
     knopfklicken(ga, "SSCommand4");
     EXPECT_EQ(gitter(ga).text(6, 4), "6.000,03");
     EXPECT_EQ(gitter(ga).text(18, 4), gitter(ga).text(16, 4));
-    ga.grab().save("/tmp/h34a_jahresuebersicht_39_akkumuliert.png");
+    test::fotosichern(ga, "h34a_jahresuebersicht_39_akkumuliert");
     // Rows outside the months open nothing; the March row of the cost block opens March.
     zelleklicken(ga, 20, 3);
     ASSERT_EQ(übersicht(), &ga);
@@ -560,7 +559,7 @@ TEST_F(Jahresuebersichttest, AndereAnsichten) {
     EXPECT_TRUE(sichtbar(ek, "SSCommand3"));
     EXPECT_EQ(gitter(ek).text(4, 1), "Dienstverhältnis");
     EXPECT_EQ(gitter(ek).text(4, 2), "11");
-    ek.grab().save("/tmp/h34a_jahresuebersicht_42.png");
+    test::fotosichern(ek, "h34a_jahresuebersicht_42");
     schritt(ek, false);
     EXPECT_EQ(ek.zustand().übersichtsfall, 1);
     EXPECT_EQ(ek.beschriftung().find("Zweiter Fall"), std::string::npos);
@@ -587,7 +586,6 @@ TEST_F(Jahresuebersichttest, AndereAnsichten) {
 // the case and months the window shows in the landscape preview, which prints it; export says by
 // name that it is not built yet; help goes through the link router.
 TEST_F(Jahresuebersichttest, DruckenOeffnetDieVorschau) {
-    std::filesystem::create_directories("/tmp/h35a");
     const auto drucken = [&](Jahresübersichtfenster& f, const char* titel, const std::string& name) {
         meldungen.aufrufe.clear();
         knopfklicken(f, "SSCommand3");
@@ -600,8 +598,8 @@ TEST_F(Jahresuebersichttest, DruckenOeffnetDieVorschau) {
         EXPECT_TRUE(vorschau->isVisible());
         EXPECT_EQ(vorschau->titel(), titel);
         EXPECT_EQ(programm->drucker().ausrichtung(), Ausrichtung::querformat);
-        vorschau->grab().save(QString::fromStdString("/tmp/h35a/" + name + "_vorschau.png"));
-        const std::string pdf = "/tmp/h35a/" + name + ".pdf";
+        test::fotosichern(*vorschau, name + "_vorschau");
+        const std::string pdf = (ordner / (name + ".pdf")).string();
         std::filesystem::remove(pdf);
         programm->drucker().dateiausgabe(pdf);
         klicken(*vorschau->findChild<QPushButton*>("Command1"));
@@ -735,7 +733,7 @@ TEST_F(Jahresuebersichttest, MaximiertWirdAnOrtUndStelleNeuGebaut) {
     EXPECT_LE(g.y() + g.height(), f.height());
     const QWidget* schliessen = f.findChild<QWidget*>("SSCommand1");
     EXPECT_NEAR(schliessen->x() + schliessen->width(), f.width(), 2);
-    f.grab().save("/tmp/h34a_jahresuebersicht_maximiert.png");
+    test::fotosichern(f, "h34a_jahresuebersicht_maximiert");
 }
 
 // Icon 46 while the window is open builds it again on the main window's case.

@@ -6,6 +6,7 @@
 
 #include "../platform/gitterklick.h"
 
+#include "../platform/fotos.h"
 #include "app/befehle_fenster.h"
 #include "casefiles/vorgabensatz.h"
 #include "dialog/jahreswerteseiten.h"
@@ -42,7 +43,7 @@ protected:
     void tippen(const QString& text) { test::zeichentippen(gitter(), text); }
     void enter() { test::tastesenden(gitter(), Qt::Key_Return, "\r"); }
     void entfernen() { test::tastesenden(gitter(), Qt::Key_Delete); }
-    void bild(const char* name) { offeneseite().grab().save(QString("/tmp/h31f/") + name); }
+    void bild(const char* name) { test::fotosichern(offeneseite(), name); }
 };
 
 TEST_F(Jahreswertetest, Seite63Sozialversicherungswerte) {
@@ -56,7 +57,7 @@ TEST_F(Jahreswertetest, Seite63Sozialversicherungswerte) {
     EXPECT_EQ(g.text(3, 3), "4537,5");
     EXPECT_EQ(g.text(5, 4), "6150");
     EXPECT_EQ(t.befehl(6).beschriftung(), "Rechengrößen 2019");
-    bild("seite63.png");
+    bild("seite63");
     const std::string andere = anderejahre();
 
     zelleklicken(5, 1);
@@ -120,7 +121,7 @@ TEST_F(Jahreswertetest, Seite9PensionsumlageUndIhreVerwendung) {
     EXPECT_EQ(g.text(18, 0), "Bundesverwaltung");
     EXPECT_EQ(g.text(1, 1), "37,00");
     EXPECT_EQ(g.text(18, 1), "30,00");
-    bild("seite9.png");
+    bild("seite9");
 
     zelleklicken(5, 1);
     for (int i = 0; i < 5; ++i)
@@ -167,7 +168,7 @@ TEST_F(Jahreswertetest, Seite222WochenarbeitszeitUndIhreVerwendung) {
         EXPECT_EQ(g.text(zeile, 11), "28,00");
         EXPECT_EQ(g.text(zeile, 8), "42,00");
     }
-    bild("seite222.png");
+    bild("seite222");
     const std::string andere = anderejahre();
 
     zelleklicken(6, 1); // area 5, civil servants
@@ -193,7 +194,7 @@ TEST_F(Jahreswertetest, Seite222WochenarbeitszeitUndIhreVerwendung) {
     EXPECT_EQ(g.text(8, 1), "42,00");
     EXPECT_EQ(g.text(6, 1), "39,50"); // now stored
     EXPECT_FALSE(g.zellfett(6, 1));
-    bild("seite222meldung.png");
+    bild("seite222meldung");
     auto wert = [this](int gebiet, int gruppe) {
         return feld<std::int16_t>(5998 + 2 * static_cast<std::size_t>(gebiet + 19 * gruppe));
     };

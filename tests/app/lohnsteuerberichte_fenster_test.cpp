@@ -1,8 +1,10 @@
 // The wage-tax certificate and statements opened from the menu of the whole program, as a user does:
 // the preview, its page and what "Drucken" puts on paper (a PDF file here).
 
+#include "pdfhilfen.h"
 #include "programmtest.h"
 
+#include "../platform/fotos.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/ui/textfeld.h"
 #include "reports/preview/druckvorschau_fenster.h"
@@ -83,9 +85,7 @@ TEST_F(Lohnsteuerberichtetest, Y57ZeigtDieBescheinigungHochkantOben) {
     EXPECT_EQ(nachher.eingabewerte, vorher.eingabewerte);
     EXPECT_EQ(nachher.zeilenwerte, vorher.zeilenwerte);
     EXPECT_EQ(nachher.aktmonatssatz, vorher.aktmonatssatz);
-    v.grab().save(QString::fromStdString((ordner / "y57_vorschau.png").string()));
-    fs::copy_file(ordner / "y57_vorschau.png", "/tmp/h32b_y57_vorschau.png",
-                  fs::copy_options::overwrite_existing);
+    test::fotosichern(v, "h32b_y57_vorschau");
 }
 
 // Twelve months of 3.000,00 € calculated and saved by the month calculation (2019, liable to every
@@ -151,7 +151,7 @@ TEST_F(Lohnsteuerberichtetest, Y57DrucktHochkantAuchNachEinemQuerformat) {
         ASSERT_NE(gefunden, std::string::npos) << posten << "\n" << text;
         stelle = gefunden;
     }
-    fs::copy_file(pdf, "/tmp/h32b_bescheinigung.pdf", fs::copy_options::overwrite_existing);
+    test::pdfseitenbilder(pdf, 1, 1);
 }
 
 // Y52 lists the cases paid in the month shown with what their stored records hold; printed, the
@@ -174,7 +174,7 @@ TEST_F(Lohnsteuerberichtetest, Y52ZeigtDenMonatQuer) {
     EXPECT_EQ(programm->zustand.rechnung.zeilenauswahl, vorher.zeilenauswahl);
     EXPECT_EQ(programm->zustand.rechnung.aktmonatssatz, vorher.aktmonatssatz);
     EXPECT_EQ(programm->zustand.rechnung.aktstammsatz, vorher.aktstammsatz);
-    v.grab().save("/tmp/h32b_y52_vorschau.png");
+    test::fotosichern(v, "h32b_y52_vorschau");
     const fs::path pdf = drucken("monatsnachweis.pdf");
     EXPECT_TRUE(programm->drucker().gedruckt()) << meldungen.letztertext();
     const std::string info = werkzeugausgabe("pdfinfo", {QString::fromStdString(pdf.string())});
@@ -188,7 +188,7 @@ TEST_F(Lohnsteuerberichtetest, Y52ZeigtDenMonatQuer) {
         ASSERT_NE(gefunden, std::string::npos) << teil << "\n" << text;
         stelle = gefunden;
     }
-    fs::copy_file(pdf, "/tmp/h32b_monatsnachweis.pdf", fs::copy_options::overwrite_existing);
+    test::pdfseitenbilder(pdf, 1, 1);
 }
 
 TEST_F(Lohnsteuerberichtetest, Y52NichtImJahresgehalt) {
@@ -220,7 +220,7 @@ TEST_F(Lohnsteuerberichtetest, Y56ZeigtDasJahrDesFallsQuer) {
     EXPECT_NE(text.find("Lohnsteuerjahresausgleich des Arbeitgebers im Dezember"), std::string::npos) << text;
     EXPECT_NE(text.find("JANUAR"), std::string::npos) << text;
     EXPECT_NE(text.find("= Abzuliefernde Summe"), std::string::npos) << text;
-    fs::copy_file(pdf, "/tmp/h32b_jahresnachweis.pdf", fs::copy_options::overwrite_existing);
+    test::pdfseitenbilder(pdf, 1, 1);
 }
 
 TEST_F(Lohnsteuerberichtetest, Y53UndY54ZeigenDieZvkNachweiseQuer) {
@@ -240,7 +240,7 @@ TEST_F(Lohnsteuerberichtetest, Y53UndY54ZeigenDieZvkNachweiseQuer) {
     EXPECT_TRUE(programm->drucker().gedruckt()) << meldungen.letztertext();
     const std::string text = pdftext(pdf);
     EXPECT_NE(text.find("Kapitalbeiträge (KD)"), std::string::npos) << text;
-    fs::copy_file(pdf, "/tmp/h32b_zvk.pdf", fs::copy_options::overwrite_existing);
+    test::pdfseitenbilder(pdf, 1, 1);
 
     menü("Y54");
     Druckvorschau& jahr = vorschau();
@@ -248,7 +248,7 @@ TEST_F(Lohnsteuerberichtetest, Y53UndY54ZeigenDieZvkNachweiseQuer) {
     EXPECT_EQ(jahr.breite(), 14000);
     EXPECT_TRUE(jahr.ansicht().blatt().textfindenmit("für   "));
     EXPECT_TRUE(jahr.ansicht().blatt().textfinden("S U M M E"));
-    jahr.grab().save("/tmp/h32b_y54_vorschau.png");
+    test::fotosichern(jahr, "h32b_y54_vorschau");
 }
 
 TEST_F(Lohnsteuerberichtetest, Y53NichtImJahresgehalt) {

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QString>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -18,12 +19,16 @@ inline std::string pdftext(const std::string& pdf) {
     return prozess.readAllStandardOutput().toStdString();
 }
 
-// Pages `von`..`bis` as PNG pictures next to the PDF ("<name>-1.png" ...).
+// Pages `von`..`bis` as PNG pictures ("<name>-1.png" ...) in the folder VERDANTO_FOTOORDNER names, for
+// looking at them; without that folder nothing is written.
 inline void pdfseitenbilder(const std::filesystem::path& pdf, int von = 1, int bis = 2) {
+    const char* ordner = std::getenv("VERDANTO_FOTOORDNER");
+    if (!ordner) return;
     QProcess prozess;
-    prozess.start("pdftoppm", {"-r", "80", "-png", "-f", QString::number(von), "-l", QString::number(bis),
-                               QString::fromStdString(pdf.string()),
-                               QString::fromStdString((pdf.parent_path() / pdf.stem()).string())});
+    prozess.start("pdftoppm",
+                  {"-r", "80", "-png", "-f", QString::number(von), "-l", QString::number(bis),
+                   QString::fromStdString(pdf.string()),
+                   QString::fromStdString((std::filesystem::path(ordner) / pdf.stem()).string())});
     prozess.waitForFinished(60000);
 }
 

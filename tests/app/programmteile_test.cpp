@@ -3,6 +3,7 @@
 
 #include "programmtest.h"
 
+#include "../platform/fotos.h"
 #include "app/befehle_fenster.h"
 #include "dialog/benutzerseite.h"
 #include "dialog/fallpflegeseiten.h"
@@ -106,7 +107,7 @@ TEST_F(Programmteiletest, TarifuebersichtOeffnetDenEditorAufDemMonat) {
     ASSERT_EQ(seite(), tarifübersichtseitencode);
     Tablett* t = programm->tablett.anzeige().fenster();
     ASSERT_NE(t, nullptr);
-    t->grab().save("/tmp/seite49.png");
+    test::fotosichern(*t, "seite49");
     auto* märz = t->findChild<ui::Optionsknopf*>("Opt2");
     ASSERT_NE(märz, nullptr);
     EXPECT_EQ(märz->beschriftung(), std::to_string(jahr) + " MÄRZ");
@@ -120,7 +121,7 @@ TEST_F(Programmteiletest, TarifuebersichtOeffnetDenEditorAufDemMonat) {
     EXPECT_EQ(editor->beschriftung(),
               "Tarife ab MÄRZ " + std::to_string(jahr) + ":  ; Erhöhung um 3,09 %; ; ");
     EXPECT_EQ(editor->editor().umgebung().monatsindex, 2);
-    editor->grab().save("/tmp/tarifeditor_programm.png");
+    test::fotosichern(*editor, "tarifeditor_programm");
     editor->entladen();
     test::ereignisseabarbeiten();
 }
@@ -151,7 +152,7 @@ TEST_F(Programmteiletest, SonderzahlungsvorgabenAusDerJahresansicht) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->combo(1).listenindex(), programm->zustand.rechnung.zeilenauswahl[2]);
     EXPECT_EQ(t->combo(1).anzahl(), 18);
-    t->grab().save("/tmp/seite500_programm.png");
+    test::fotosichern(*t, "seite500_programm");
     t->befehl(1).klicken();
     ASSERT_FALSE(meldungen.aufrufe.empty());
     // No address of state 5's law is confirmed: the router says so instead of opening a guess.
@@ -186,8 +187,7 @@ TEST_F(Programmteiletest, ZusatzversorgungskassenAusDemMenue) {
     EXPECT_EQ(t->combo(1).eintrag(2), "AG versteuert Umlage bis 127,82 €");
     EXPECT_EQ(t->combo(1).listenindex(), 1);
     test::ereignisseabarbeiten();
-    t->grab().save(
-        QString::fromStdString((std::filesystem::temp_directory_path() / "seite65_programm.png").string()));
+    test::fotosichern(*t, "seite65_programm");
     for (const auto& aufruf : meldungen.aufrufe)
         EXPECT_EQ(aufruf.text.find("noch nicht verfügbar"), std::string::npos) << aufruf.text;
     meldungen.antworten = {antwortabbrechen};
@@ -263,7 +263,7 @@ TEST_F(Programmteiletest, KassensaetzeUndUmlagekassen) {
     EXPECT_EQ(kv->modell().insolvenztext(), "0,060");
     for (const auto& a : meldungen.aufrufe)
         EXPECT_EQ(a.text.find("nicht verfügbar"), std::string::npos) << a.text;
-    kv->grab().save("/tmp/h30a_kv_programm.png");
+    test::fotosichern(*kv, "h30a_kv_programm");
     kv->entladen();
     test::ereignisseabarbeiten();
 

@@ -6,6 +6,7 @@
 #include "pdfhilfen.h"
 #include "programmtest.h"
 
+#include "../platform/fotos.h"
 #include "app/seriendruck_fenster.h"
 #include "basis/zeichenflaecheaufzeichnung.h"
 #include "casefiles/dateipfade.h"
@@ -209,8 +210,7 @@ TEST_F(Seriendrucktest, FensterMitKorrekturenUndHervorhebung) {
             << o.index;
     }
     EXPECT_EQ(z().stand.druckartwahl, 13);
-    fs::create_directories("/tmp/h34c");
-    f.grab().save("/tmp/h34c/seriendruck_fenster.png");
+    test::fotosichern(f, "seriendruck_fenster");
 
     // "Hilfe" opens the help page of the window.
     klicken(teil<QPushButton>(f, "Hilfe"));
@@ -249,7 +249,7 @@ TEST_F(Seriendrucktest, DruckbefehlFaelleZweiBisVierInEinerVorschau) {
     std::vector<Seite> serie;
     for (const Seite* s : vorschau()->ansicht().blatt().alleseiten())
         serie.push_back(*s);
-    vorschau()->grab().save("/tmp/h34c/seriendruck_vorschau.png");
+    test::fotosichern(*vorschau(), "seriendruck_vorschau");
     std::size_t seite = 0;
     for (int fall = 2; fall <= 4; ++fall) {
         const auto einzeln = einzelbericht("gehaltsberechnungvorschau", fall);
@@ -263,8 +263,7 @@ TEST_F(Seriendrucktest, DruckbefehlFaelleZweiBisVierInEinerVorschau) {
     fallzeigen(1);
 
     // One "Drucken" prints them all.
-    fs::create_directories("/tmp/h34c");
-    const fs::path pdf = "/tmp/h34c/seriendruck.pdf";
+    const fs::path pdf = ordner / "seriendruck.pdf";
     fs::remove(pdf);
     programm->drucker().dateiausgabe(pdf.string());
     klicken(*vorschau()->findChild<QPushButton*>("Command1"));
@@ -376,7 +375,7 @@ TEST_F(Seriendrucktest, JahresansichtDruecktDieJahressummenMitJahrestitel) {
     ASSERT_TRUE(titel);
     EXPECT_TRUE(titel->schrift.fett) << titel->text;
     EXPECT_FALSE(blatt.textfindenmit("BRUTTO-")) << blatt.textfindenmit("BRUTTO-")->text;
-    vorschau()->grab().save("/tmp/h34c/seriendruck_jahr.png");
+    test::fotosichern(*vorschau(), "seriendruck_jahr");
     EXPECT_EQ(z().stand.fallnummer, 1);
     EXPECT_EQ(z().rechnung.monatsanzeige, 12);
 }

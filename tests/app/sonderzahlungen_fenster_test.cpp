@@ -5,6 +5,7 @@
 
 #include "programmtest.h"
 
+#include "../platform/fotos.h"
 #include "basis/satzfelder.h"
 #include "dialog/sonderzahlungenumgebung.h"
 #include "dialog/sonderzahlungsseite.h"
@@ -132,7 +133,7 @@ TEST_F(Sonderzahlungenfenstertest, OeffnetGefuelltUndRechnetNeu) {
     EXPECT_EQ(g.zellhintergrund(7, 9), 0xDDFFAA);
     EXPECT_EQ(g.zellhintergrund(6, 9), 0xFEFEFE);
     test::ereignisseabarbeiten();
-    t.grab().save("/tmp/h31b_seite555.png");
+    test::fotosichern(t, "h31b_seite555");
 
     // Bavaria: all monthly pays at the December rates of A 5, nothing in the other months: twelve
     // times (2,500.00 x 70/12 % + 150.00 x 84.29/12 % + 8.33 + 2.13 for the child)
@@ -141,7 +142,7 @@ TEST_F(Sonderzahlungenfenstertest, OeffnetGefuelltUndRechnetNeu) {
     EXPECT_EQ(g.text(6, 9), "");
     EXPECT_EQ(g.text(17, 9), "2.001,96   ");
     EXPECT_EQ(g.text(6, 1), "2.500,00   ");
-    t.grab().save("/tmp/h31b_seite555_bayern.png");
+    test::fotosichern(t, "h31b_seite555_bayern");
 }
 
 // The case stays as it was: its files and working arrays after opening, switching state and
@@ -193,7 +194,7 @@ TEST_F(Sonderzahlungenfenstertest, DruckenHilfeUndVorgabewerte) {
     EXPECT_TRUE(vorschau->ansicht().blatt().textfindenmit("Sonderzahlungen für "));
     EXPECT_TRUE(vorschau->ansicht().blatt().textfindenmit("295,80"));
     EXPECT_TRUE(vorschau->ansicht().blatt().textfinden("Summe"));
-    vorschau->grab().save("/tmp/h31b_vorschau555.png");
+    test::fotosichern(*vorschau, "h31b_vorschau555");
     vorschau->close();
     test::ereignisseabarbeiten();
 

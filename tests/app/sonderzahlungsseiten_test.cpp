@@ -6,6 +6,7 @@
 #include "briefvorschau.h"
 #include "programmtest.h"
 
+#include "../platform/fotos.h"
 #include "app/befehle_fenster.h"
 #include "app/hauptfenstersteuerung.h"
 #include "casefiles/dateipfade.h"
@@ -132,7 +133,7 @@ TEST_F(Sonderzahlungsseitentest, Seite117TippenSpeichernUndVorgabewerte) {
     EXPECT_EQ(g.text(10, 1), "79,5100");
     EXPECT_EQ(g.zeilenhöhe(22), 0); // relation 12 has 21 pay groups
     EXPECT_GT(g.zeilenhöhe(21), 0);
-    t.grab().save("/tmp/h30e/seite117.png");
+    test::fotosichern(t, "seite117");
 
     // Relation 18 (group 9): row 5 holds 90; rows 11.. are hidden.
     liste().listenindexsetzen(8);
@@ -210,7 +211,7 @@ TEST_F(Sonderzahlungsseitentest, Seite64ProzenteJeDienstverhältnis) {
     EXPECT_EQ(g.text(0, 0), "Dienstverh. (Zeile 4)");
     EXPECT_NE(t.zeile(0).beschriftung().find("2019"), std::string::npos);
     EXPECT_FALSE(t.zeile(7).beschriftung().empty()); // relation 25: the explanation
-    t.grab().save("/tmp/h30e/seite64.png");
+    test::fotosichern(t, "seite64");
 
     auto& prozente = programm->zustand.parameter.sonderzahlungsprozente;
     const Waehrung relation27 = prozente[27];
@@ -267,7 +268,7 @@ TEST_F(Sonderzahlungsseitentest, Seite84Kindergeld) {
     EXPECT_EQ(g.text(3, 0), "drittes Kind");
     EXPECT_EQ(g.text(3, 1), "200");
     EXPECT_EQ(g.text(6, 2), "1263");
-    t.grab().save("/tmp/h30e/seite84.png");
+    test::fotosichern(t, "seite84");
 
     zelleklicken(3, 1);
     EXPECT_EQ(g.text(3, 1), "");
@@ -290,7 +291,7 @@ TEST_F(Sonderzahlungsseitentest, Seite84Kindergeld) {
     ASSERT_EQ(seitencode(), kindergeldseitencode);
     EXPECT_EQ(gitter().text(3, 1), "250");
     EXPECT_EQ(gitter().text(6, 2), "1313");
-    offeneseite().grab().save("/tmp/h31c/seite84.png");
+    test::fotosichern(offeneseite(), "seite84");
 
     offeneseite().befehl(1).klicken(); // "Vorgabewerte"
     EXPECT_EQ(gitter().text(3, 1), "200");
@@ -396,7 +397,7 @@ TEST_F(Sonderzahlungsseitentest, Seite118Handfall) {
     EXPECT_EQ(g.text(16, 1), "2.385,30");
     EXPECT_EQ(g.text(17, 1), "0,00"); // relation 12 counts no children
     EXPECT_EQ(g.text(18, 1), "2.385,30");
-    offeneseite().grab().save("/tmp/h31c/seite118.png");
+    test::fotosichern(offeneseite(), "seite118");
 
     // "Drucken": the letter of the twelve monthly salaries in the preview, with the page's texts.
     const std::string titel = offeneseite().zeile(0).beschriftung();
@@ -464,7 +465,7 @@ TEST_F(Sonderzahlungsseitentest, Seite230Versorgungsfreibetrag) {
     EXPECT_EQ(liste().eintrag(14), "Beginn der Versorgung im Jahr 2019");
     EXPECT_EQ(liste().listenindex(), 0);
     EXPECT_EQ(t.zeile(1).beschriftung(), "Zusätzliche Angaben zur ");
-    t.grab().save("/tmp/h31c/seite230.png");
+    test::fotosichern(t, "seite230");
 
     liste().listenindexsetzen(14);
     EXPECT_EQ(t.zeile(4).beschriftung(),
@@ -484,7 +485,7 @@ TEST_F(Sonderzahlungsseitentest, Seite230Versorgungsfreibetrag) {
     EXPECT_EQ(static_cast<unsigned char>(gespeichert.at(satz + 1764)), 234567 & 0xFF);
     EXPECT_EQ(static_cast<unsigned char>(gespeichert.at(satz + 1765)), (234567 >> 8) & 0xFF);
     EXPECT_EQ(static_cast<unsigned char>(gespeichert.at(satz + 1766)), (234567 >> 16) & 0xFF);
-    t.grab().save("/tmp/h31c/seite230_betrag.png");
+    test::fotosichern(t, "seite230_betrag");
 
     // -5 and 30.000.000: refused with the message; the record stays.
     for (const QString& text : {QString("-5"), QString("30000000"), QString("30.000.000,00")}) {

@@ -4,6 +4,7 @@
 #include "../casefiles/fallhilfen.h"
 #include "programmtest.h"
 
+#include "../platform/fotos.h"
 #include "app/befehle_fenster.h"
 #include "app/svanbindung_fenster.h"
 #include "basis/satzdatei.h"
@@ -316,8 +317,7 @@ TEST_F(Svfenstertest, UebertragenDesMiniJobsSetztDieZeilenUndMarktDieSpalte) {
     EXPECT_NE(svelement<ui::Befehlsknopf>("Übertrag0").hintergrundfarbe(), gelb);
     // Readable in the main window's own size too.
     lesbarprüfen();
-    sv()->grab().save(
-        QString::fromStdString((std::filesystem::temp_directory_path() / "sozialversicherung.png").string()));
+    test::fotosichern(*sv(), "sozialversicherung");
 }
 
 // Every transferred line goes through the line input as a choice of the user: 33 to 40 (34 with its
@@ -433,16 +433,14 @@ TEST_F(Svfenstermitdaten, HauptjobUndZweiMinijobsBei1366x768) {
     eintippen("Url2", "0");
     eintippen("Wei2", "0");
     test::ereignisseabarbeiten();
-    sv()->grab().save(
-        QString::fromStdString((std::filesystem::temp_directory_path() / "sv_drei.png").string()));
+    test::fotosichern(*sv(), "sv_drei");
     EXPECT_EQ(sv()->size(), QSize(1366, 768));
     lesbarprüfen();
     // Without the main job the two mini-jobs together exceed the limit: the notice of column 3.
     svklicken("HBOpt12");
     test::ereignisseabarbeiten();
     EXPECT_TRUE(svelement("GBGrenze2").isVisible());
-    sv()->grab().save(
-        QString::fromStdString((std::filesystem::temp_directory_path() / "sv_ohnehaupt.png").string()));
+    test::fotosichern(*sv(), "sv_ohnehaupt");
 }
 
 TEST_F(Svfenstertest, UebertragImJahresueberblickUndUnterRealsperreVerweigert) {
@@ -561,7 +559,7 @@ TEST_F(Svfenstertest, MiniJobDurchDieMonatsrechnung) {
     eintippen("Wei1", "0");
     const Svvorschlag v = sv()->entscheidung().svergebnis;
     ASSERT_EQ(v.zelle(2, 36), 53);
-    sv()->grab().save("/tmp/sozialversicherung_minijob.png");
+    test::fotosichern(*sv(), "sozialversicherung_minijob");
     svklicken("Übertrag2");
     test::ereignisseabarbeiten();
 

@@ -3,6 +3,7 @@
 
 #include "programmtest.h"
 
+#include "../platform/fotos.h"
 #include "casefiles/jahresdateien.h"
 #include "dialog/stammdatenseite.h"
 #include "dialog/tablett_fenster.h"
@@ -52,7 +53,7 @@ TEST_F(Stammdatentest, SeiteMitDenTextenDesJahres) {
     EXPECT_EQ(t.zeile(18).beschriftung(), "Zusatztext (Ein $-Zeichen ergibt eine Zeilenschaltung)");
     EXPECT_EQ(t.befehl(1).beschriftung(), "S c h l i e ß e n");
     EXPECT_EQ(QApplication::focusWidget(), &t.combo(0));
-    t.grab().save(QString::fromStdString((fs::temp_directory_path() / "seite23_programm.png").string()));
+    test::fotosichern(t, "seite23_programm");
     for (const auto& aufruf : meldungen.aufrufe)
         EXPECT_EQ(aufruf.text.find("noch nicht verfügbar"), std::string::npos) << aufruf.text;
 }

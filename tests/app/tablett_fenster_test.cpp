@@ -13,6 +13,7 @@
 #include "platform/ui/textfeld.h"
 #include "reports/letters/steuerberechnungdrucken.h"
 
+#include "../platform/fotos.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/ui/befehlsknopf.h"
 
@@ -123,7 +124,7 @@ TEST_F(Tablettfenstertest, LohnsteuerseiteAusDemHauptfensterFolgtDerRechnung) {
     EXPECT_EQ(kasten(16), lohnsteuer);
     EXPECT_EQ(kasten(17), betrag("t35"));
     EXPECT_EQ(kasten(18), betrag("t36"));
-    dialog()->grab().save("/tmp/h18_app_lohnsteuer.png");
+    test::fotosichern(*dialog(), "h18_app_lohnsteuer");
 
     // A new amount in the window: the open page shows the new calculation.
     eingeben("t7", "4.200,00");
@@ -174,8 +175,8 @@ TEST_F(Tablettfenstertest, SvSeiteSchliesstAufJedemWeg) {
     auto* gitter = dialog()->findChild<QWidget*>("MSFlexGrid1");
     ASSERT_NE(gitter, nullptr);
     EXPECT_TRUE(gitter->isVisible());
-    dialog()->grab().save("/tmp/h18_app_sv.png");
-    fenster().grab().save("/tmp/h18_app_hauptfenster_mit_seite.png");
+    test::fotosichern(*dialog(), "h18_app_sv");
+    test::fotosichern(fenster(), "h18_app_hauptfenster_mit_seite");
 
     dialogklicken("SSCommand1");
     EXPECT_TRUE(
@@ -221,7 +222,7 @@ TEST_F(Tablettfenstertest, DruckenUeberDieDruckvorschau) {
     EXPECT_TRUE(vorschau->isVisible());
     EXPECT_EQ(vorschau->titel(), "Berechnung der Steuerabzüge");
     EXPECT_TRUE(vorschau->ansicht().blatt().textfindenmit(lohnsteuer));
-    vorschau->grab().save("/tmp/h29h_erlaeuterung_vorschau.png");
+    test::fotosichern(*vorschau, "h29h_erlaeuterung_vorschau");
 
     auto* drucken = vorschau->findChild<QPushButton*>("Command1");
     ASSERT_NE(drucken, nullptr);
@@ -239,7 +240,7 @@ TEST_F(Tablettfenstertest, DruckenUeberDieDruckvorschau) {
     EXPECT_NE(text.find("16. Lohnsteuer aus Nr. 15"), std::string::npos) << text;
     EXPECT_NE(text.find(lohnsteuer), std::string::npos) << text;
     EXPECT_NE(text.find("3.500,00"), std::string::npos) << text;
-    fs::copy_file(pdf, "/tmp/h29h_app_lohnsteuer.pdf", fs::copy_options::overwrite_existing);
+    test::pdfseitenbilder(pdf, 1, 1);
 }
 
 TEST_F(Tablettfenstertest, DruckenOhneDruckerSagtEsUndDieVorschauBleibt) {

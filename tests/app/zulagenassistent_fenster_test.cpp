@@ -4,6 +4,7 @@
 
 #include "programmtest.h"
 
+#include "../platform/fotos.h"
 #include "dialog/tablett_fenster.h"
 #include "dialog/zulagenassistentseite.h"
 #include "lines/farbauswahl_fenster.h"
@@ -49,7 +50,7 @@ TEST_F(Zulagenassistentfenstertest, ZeileZwoelfOeffnetDenAssistentenUndDieWahlNi
     ASSERT_NE(knopf, nullptr);
     const std::string betrag = t->zeile(5).beschriftung();
     EXPECT_EQ(betrag, "1.422,05"); // row 3 x 440 + 102, column 5: 142205 cents
-    t->grab().save("/tmp/zulagenassistent.png");
+    test::fotosichern(*t, "zulagenassistent");
     knopf->klickmelden();
     test::ereignisseabarbeiten();
     EXPECT_EQ(dialog(), nullptr);

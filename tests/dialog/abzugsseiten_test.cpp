@@ -1,6 +1,7 @@
 // The deductions of the month: the supplementary-pension lines, the three explanations side by
 // side, the civil servants' levy beside the pay lines and the cost of the occupational pension.
 
+#include "../platform/fotos.h"
 #include "calc/betragsformat.h"
 #include "dialog/abzuegeseite.h"
 #include "dialog/abzugsseiten.h"
@@ -547,7 +548,7 @@ TEST_F(Abzugsseitentest, AngestellteSehenDasGitterUeberDemHauptfenster) {
         EXPECT_GT(k->x(), links) << name; // side by side, left to right
         links = k->x() + k->width() - 1;
     }
-    t().grab().save("/tmp/h30f_abzuege.png");
+    test::fotosichern(t(), "h30f_abzuege");
 
     // A new amount of line 7 shows at once (the calculation's hook rebuilds the open page).
     const std::string vorher = g.text(2, 1);
@@ -589,7 +590,7 @@ TEST_F(Abzugsseitentest, AtvAufwandOeffnetSeite201UndLaesstDieRechnungUnberuehrt
     ASSERT_NE(drucken, nullptr);
     EXPECT_EQ(drucken->beschriftung(), "Drucken");
     EXPECT_FALSE(drucken->isEnabled());
-    t().grab().save("/tmp/h30f_atvaufwand.png");
+    test::fotosichern(t(), "h30f_atvaufwand");
     klicken("SSCommand1");
     EXPECT_EQ(hilfeaufrufe, std::vector<std::string>{"111/20531"});
     klicken("SSCommand3");
@@ -631,7 +632,7 @@ TEST_F(Abzugsseitentest, BeamteSehenDieUmlageNebenIhrenZeilen) {
         t().eigenermassstab().rechteck(0, masse.fenster.oben + 1300 - dialog.oben, 10, 10).y();
     EXPECT_EQ(z7->y(), obenpixel);
     EXPECT_EQ(std::memcmp(&vorher, &zvk, sizeof zvk), 0); // the shares are the page's own
-    t().grab().save("/tmp/h30f_umlage.png");
+    test::fotosichern(t(), "h30f_umlage");
     klicken("SSCommand3");
     EXPECT_EQ(hilfeaufrufe, std::vector<std::string>{"111/218764"});
     klicken("SSCommand2");

@@ -1,5 +1,6 @@
 #include "../calc/rechenfall.h"
 
+#include "../platform/fotos.h"
 #include "basis/dienste.h"
 #include "casefiles/benutzerdatei.h"
 #include "casefiles/datenorte.h"
@@ -198,7 +199,7 @@ protected:
         QWidget& w = element(name);
         mausklick(w, w.rect().center());
     }
-    void foto(const char* name) { t().grab().save(QString("/tmp/%1.png").arg(name)); }
+    void foto(const char* name) { test::fotosichern(t(), name); }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "../calc/rechenfall.h"
 #include "../casefiles/fallbestand.h"
 
+#include "../platform/fotos.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/sicherungen.h"
 #include "dialog/fallpflegeseiten.h"
@@ -105,7 +106,7 @@ protected:
         QWidget& w = element(name.c_str());
         mausklick(w, w.rect().center());
     }
-    void foto(const char* name) { t().grab().save(QString("/tmp/%1.png").arg(name)); }
+    void foto(const char* name) { test::fotosichern(t(), name); }
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "../calc/rechenfall.h"
 
+#include "../platform/fotos.h"
 #include "calc/betragsformat.h"
 #include "casefiles/monatssatz.h"
 #include "casefiles/stammsatz.h"
@@ -247,7 +248,7 @@ TEST_F(Infoseitentest, FamilienzuschlagDesBerechnetenMonats) {
     EXPECT_EQ(kasten(11), "(weg)");
     EXPECT_EQ(t().kasten(5).hintergrundfarbe(), rgbfarbe(255, 255, 0));
     EXPECT_EQ(t().kasten(4).hintergrundfarbe(), rgbfarbe(255, 255, 255));
-    t().grab().save("/tmp/familienzuschlag.png");
+    test::fotosichern(t(), "familienzuschlag");
     t().befehl(1).klicken();
     EXPECT_EQ(hilfe, std::vector<std::string>{"111/20225"});
     t().befehl(2).klicken();
@@ -290,7 +291,7 @@ TEST_F(Infoseitentest, UeberweisungslisteAllerFaelleDesMonats) {
     EXPECT_TRUE(f.zustand.rechnung.aktmonatssatz == monatvorher) << "the current case's buffers stay";
     EXPECT_TRUE(f.zustand.rechnung.aktstammsatz == stammvorher);
     t().resize(t().width(), t().height());
-    t().grab().save("/tmp/ueberweisungsliste.png");
+    test::fotosichern(t(), "ueberweisungsliste");
     t().befehl(1).klicken();
     EXPECT_EQ(drucke, std::vector<std::string>{"Überweisungsliste für den Monat MÄRZ 2019 in EURO"});
 
@@ -327,7 +328,7 @@ TEST_F(Infoseitentest, KrankenkassenDerPositionen19Bis35) {
     zeichentippen(*erstes, "XYZ");
     EXPECT_EQ(trimmen(erstes->inhalt()), "Kasse 18");
     EXPECT_EQ(kassen[18], "Kasse 18");
-    t().grab().save("/tmp/krankenkassen.png");
+    test::fotosichern(t(), "krankenkassen");
     t().befehl(1).klicken();
     EXPECT_FALSE(offen());
 }

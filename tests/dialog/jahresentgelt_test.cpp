@@ -3,6 +3,7 @@
 
 #include "../calc/rechenfall.h"
 
+#include "../platform/fotos.h"
 #include "basis/zahlformat.h"
 #include "calc/schluesselzeilen.h"
 #include "calc/sonderzahlungen.h"
@@ -458,7 +459,7 @@ TEST_F(Jahresausgleichseitentest, SeiteLiestDieMonateInEigenePuffer) {
         summe += f.gespeichert(monatsindex).werte[27];
     EXPECT_EQ(g.text(13, 1), zahlformatieren(Waehrung::voncent(summe), "##,##0.00"));
     EXPECT_EQ(g.zellhintergrund(18, 5), rgbfarbe(255, 255, 0));
-    t().grab().save("/tmp/jahresausgleich.png");
+    test::fotosichern(t(), "jahresausgleich");
 
     EXPECT_TRUE(m.aktmonatssatz == monat);
     EXPECT_TRUE(m.aktstammsatz == stamm);

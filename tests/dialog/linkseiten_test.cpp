@@ -1,5 +1,6 @@
 #include "../calc/rechenfall.h"
 
+#include "../platform/fotos.h"
 #include "basis/cp1252.h"
 #include "basis/dienste.h"
 #include "basis/textfeld.h"
@@ -101,7 +102,7 @@ protected:
         return static_cast<std::int16_t>(static_cast<unsigned char>(s[versatz]) |
                                          (static_cast<unsigned char>(s[versatz + 1]) << 8));
     }
-    void foto(const char* name) { t().grab().save(QString("/tmp/%1.png").arg(name)); }
+    void foto(const char* name) { test::fotosichern(t(), name); }
 };
 
 TEST_F(Linkseitentest, ArbeitgeberseiteSchreibtJedeBoxInIhrFeld) {

@@ -2,6 +2,7 @@
 // case's state, typing into the grid, the part-time boxes, the two switches, storing, the defaults,
 // and what the next month calculation makes of a stored value.
 
+#include "../platform/fotos.h"
 #include "calc/rechenfall.h"
 #include "casefiles/sonderzahlungvorgaben.h"
 #include "dialog/sonderzahlungsseite.h"
@@ -105,7 +106,7 @@ TEST_F(Sonderzahlungsseitenfenstertest, OeffnetAufDemLandDesFalls) {
     EXPECT_TRUE(t->check(1).wert());    // the federal record: all monthly pays
     EXPECT_FALSE(t->befehl(3).aktiv()); // "Drucken" has nothing to do here
     EXPECT_EQ(t->befehl(4).beschriftung(), "Änderungen speichern");
-    t->grab().save("/tmp/seite500.png");
+    test::fotosichern(*t, "seite500");
 
     t->combo(1).listenindexsetzen(17);
     EXPECT_EQ(g.text(a9, 11), "123,5");

@@ -2,6 +2,9 @@
 // law line, the table head with its "|" columns and the laser printer's corrections, the body fields
 // right-aligned in their print columns, an amount longer than its field printed whole; and one PDF.
 
+#include "../basis/testordner.h"
+#include "../platform/druck/druckpruefung.h"
+#include "../platform/fotos.h"
 #include "basis/meldungen.h"
 #include "basis/textfeld.h"
 #include "basis/zeichenflaecheaufzeichnung.h"
@@ -13,9 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace verdanto {
 namespace {
@@ -230,8 +231,8 @@ TEST(Sonderzahlungsdruck, LangerBetragBleibtGanz) {
 // One PDF: its text through pdftotext and its page as a picture to look at.
 TEST(Sonderzahlungsdruck, PdfMitTextUndBild) {
     test::qtanwendung();
-    const std::filesystem::path pdf = "/tmp/h31b_sonderzahlungen.pdf";
-    std::filesystem::remove(pdf);
+    const test::Testordner ordner;
+    const std::filesystem::path pdf = ordner / "h31b_sonderzahlungen.pdf";
     SkriptMeldungen meldungen;
     {
         PdfFlaeche f(pdf.string(), meldungen);
@@ -241,17 +242,14 @@ TEST(Sonderzahlungsdruck, PdfMitTextUndBild) {
         f.dokumentbeenden();
     }
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    ASSERT_EQ(std::system("pdftotext -layout /tmp/h31b_sonderzahlungen.pdf /tmp/h31b_sonderzahlungen.txt"),
-              0);
-    std::ifstream ein("/tmp/h31b_sonderzahlungen.txt");
-    const std::string text{std::istreambuf_iterator<char>(ein), {}};
+    const std::string text = druckpruefung::pdftext(pdf.string());
     for (const char* teil :
          {"Sonderzahlungen für Muster, Erika im Jahr 2019", "Summe", "Maßgebliche Besoldung", "12.345.678,90",
           "1.776,73", "Landes Baden-Württemberg", "Bezügestelle Kassel"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
-    EXPECT_EQ(std::system(
-                  "pdftoppm -png -r 70 -singlefile /tmp/h31b_sonderzahlungen.pdf /tmp/h31b_sonderzahlungen"),
-              0);
+    const QImage seite = druckpruefung::pdfbild(pdf.string(), 1, 70);
+    EXPECT_FALSE(seite.isNull());
+    test::fotosichern(seite, "h31b_sonderzahlungen");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // field), the rules of its boxes, dates, amounts and captions, and the page itself with real widgets
 // on a user area of its own, typing as a user does.
 
+#include "../platform/fotos.h"
 #include "basis/cp1252.h"
 #include "basis/satzfelder.h"
 #include "casefiles/jahresdateien.h"
@@ -360,9 +361,7 @@ protected:
     void enter(QWidget& w) { test::tastesenden(w, Qt::Key_Return, "\r"); }
     // Leaves a number field the way a click into another field does.
     void verlassen() { fokus(t().text(1)); }
-    void bild(const char* name) {
-        t().grab().save(QString::fromStdString((fs::temp_directory_path() / name).string()));
-    }
+    void bild(const char* name) { test::fotosichern(t(), name); }
 };
 
 TEST_F(Stammdatenseitetest, TippenStehtSofortImSatzAuchBeimKlickInsHauptfenster) {
@@ -440,7 +439,7 @@ TEST_F(Stammdatenseitetest, UngenutzteGrenzenNurImJanuar) {
     EXPECT_EQ(januar->oben(), rvfeld.oben() + rvfeld.höhe());
     EXPECT_LE(januar->links() + januar->breite(), t().eigenermassstab().twips(t().width()));
     EXPECT_EQ(kv.inhalt(), "1234,00");
-    bild("seite23_januar.png");
+    bild("seite23_januar");
     verlassen();
     EXPECT_FALSE(januar->isVisibleTo(&t()));
     EXPECT_EQ(bytesvon(f.stamm()), bytesvon(vorher));
@@ -544,7 +543,7 @@ TEST_F(Stammdatenseitetest, AltersteilzeitUndNettoNachLand) {
     ASSERT_TRUE(t().tdbnumber(nettofeld).isVisibleTo(&t()));
     EXPECT_EQ(t().kasten(16).beschriftung(), " Ø Nettobes.");
     EXPECT_EQ(t().tdbnumber(nettofeld).inhalt(), "1234,50");
-    bild("seite23_land1.png");
+    bild("seite23_land1");
     ui::Zahlenfeld& netto = t().tdbnumber(nettofeld);
     netto.selectAll();
     tippen(netto, "2222,22");
@@ -560,7 +559,7 @@ TEST_F(Stammdatenseitetest, AltersteilzeitUndNettoNachLand) {
     EXPECT_EQ(t().kasten(0).beschriftung(), "Altersteilzeit vereinbart vor dem 1.1.2003:");
     EXPECT_EQ(t().check(0).links(), 9400);
     EXPECT_FALSE(t().tdbnumber(nettofeld).isVisibleTo(&t()));
-    bild("seite23_land0.png");
+    bild("seite23_land0");
     ui::Zahlenfeld& zulage = t().tdbnumber(endstufenfeld);
     zulage.selectAll();
     tippen(zulage, "10");

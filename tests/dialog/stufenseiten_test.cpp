@@ -1,5 +1,6 @@
 #include "dialog/stufenseiten.h"
 
+#include "../platform/fotos.h"
 #include "calc/betragsformat.h"
 #include "calc/rechenfall.h"
 #include "dialog/tablett_fenster.h"
@@ -74,7 +75,7 @@ TEST_F(Stufenseitentest, AbziehbareUndVorwegGewährbareStufen) {
     EXPECT_EQ(t->kasten(18).hintergrundfarbe(), rgbfarbe(0, 255, 0));
     EXPECT_EQ(t->kasten(14 + anzahl).isVisible(), false); // after the last step
     EXPECT_EQ(f.rechner.stand().stufenanzahl, anzahl);
-    t->grab().save("/tmp/stufenvorweg.png");
+    test::fotosichern(*t, "stufenvorweg");
     t->befehl(1).klicken();
     EXPECT_EQ(hilfe, std::vector<std::string>{"111/19"});
 }
@@ -128,7 +129,7 @@ TEST_F(Stufenseitentest, StufenrechnerGibtDenMonatZurück) {
     EXPECT_FALSE(g.text(19, 12).empty());
     EXPECT_EQ(t->befehl(3).beschriftung(), "Drucken");
     EXPECT_EQ(t->befehl(2).links(), 4 * t->befehl(2).breite());
-    t->grab().save("/tmp/stufenrechner.png");
+    test::fotosichern(*t, "stufenrechner");
     t->befehl(5).klicken();
     t->befehl(1).klicken();
     EXPECT_EQ(hilfe, std::vector<std::string>{"111/132"});

@@ -1,3 +1,4 @@
+#include "../platform/fotos.h"
 #include "basis/meldungen.h"
 #include "calc/betragsformat.h"
 #include "dialog/erlaeuterungsseiten.h"
@@ -115,7 +116,7 @@ TEST_F(Tabletttest, UnbekannterCodeOeffnetDenLeerenDialogAufDemStandardplatz) {
     const Rechteck r = tablettplatzieren(23, test::testhauptfenster());
     EXPECT_EQ(t().geometry(), t().eigenermassstab().rechteck(r.links, r.oben, r.breite, r.höhe));
     EXPECT_EQ(zeile(1), nichtverfügbartext);
-    t().grab().save("/tmp/h18_leer.png");
+    test::fotosichern(t(), "h18_leer");
 }
 
 TEST_F(Tabletttest, DeaktivierungSchliesstNachCode) {
@@ -206,7 +207,7 @@ TEST_F(Tabletttest, SteuerseiteZeigtDieBerechnungUndFolgtJederNeuberechnung) {
     EXPECT_EQ(kasten(1), "2.365,02    ");
     EXPECT_FALSE(t().findChild<ui::Tafel*>("Kasten0")->isVisible());
     EXPECT_EQ(t().findChild<ui::Tafel*>("Kasten16")->hintergrundfarbe(), orange);
-    t().grab().save("/tmp/h18_steuer.png");
+    test::fotosichern(t(), "h18_steuer");
 
     rechnen(0, [](Monatsrechnung& m, int) {
         angestellter(m);
@@ -282,7 +283,7 @@ TEST_F(Tabletttest, SvSeiteMitGrenzentabelleDruckenUndHilfe) {
     EXPECT_EQ(gitter->text(9, 1), "");
     EXPECT_EQ(gitter->text(19, 1), "Verwendbar in Folgemonaten");
     EXPECT_EQ(gitter->zellhintergrund(19, 3), hellgelb);
-    t().grab().save("/tmp/h18_sv.png");
+    test::fotosichern(t(), "h18_sv");
 
     klicken("SSCommand3");
     EXPECT_EQ(hilfeaufrufe, std::vector<std::string>{"111/20420"});

@@ -1,5 +1,6 @@
 #include "../calc/rechenfall.h"
 
+#include "../platform/fotos.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/einstellungen.h"
 #include "casefiles/tarifdateienoeffnen.h"
@@ -511,7 +512,7 @@ TEST_F(Updatetest, SeiteZeigtDenStandUndDerSchalterGehtInsSatzfeld) {
     EXPECT_EQ(kasten(12), " 14");
     EXPECT_EQ(element<ui::Befehlsknopf>("SSCommand3").text().toStdString(), "Updaten");
     EXPECT_EQ(element<ui::Befehlsknopf>("SSCommand8").text().toStdString(), "Was ist neu?");
-    t().grab().save("/tmp/h34h/seite1237.png");
+    test::fotosichern(t(), "seite1237");
 
     auto& schalter = element<ui::Kontrollkasten>("Check0");
     EXPECT_FALSE(schalter.wert());

@@ -3,6 +3,7 @@
 // its own, storing, the defaults and closing without storing.
 
 #include "../basis/testordner.h"
+#include "../platform/fotos.h"
 #include "basis/dateien.h"
 #include "basis/meldungen.h"
 #include "basis/zahlformat.h"
@@ -295,7 +296,7 @@ TEST_F(Kassenseitentest, FondsDesFallsUndAnzeige) {
     EXPECT_EQ(t().gitter2().text(1, 0), "W E S T");
     EXPECT_EQ(t().gitter2().text(1, 1), "16.750,00");
     EXPECT_TRUE(meldungen.aufrufe.empty());
-    t().grab().save(QString::fromStdString((fs::temp_directory_path() / "seite65.png").string()));
+    test::fotosichern(t(), "seite65");
 
     // The own limit: entry 5 shows field 6, and 89,48 typed there are 8948 cents of fund 5.
     liste(1).listenindexsetzen(5);
@@ -318,7 +319,7 @@ TEST_F(Kassenseitentest, FondsDesFallsUndAnzeige) {
     feld(5).inhaltsetzen("1,00");
     EXPECT_TRUE(t().zeile(16).isVisibleTo(&t()));
     EXPECT_EQ(t().zeile(16).beschriftung(), zeile16text);
-    t().grab().save(QString::fromStdString((fs::temp_directory_path() / "seite65_grenze.png").string()));
+    test::fotosichern(t(), "seite65_grenze");
     meldungen.antworten = {antwortnein};
     anzeige->schliessen();
 }

@@ -6,6 +6,7 @@
 
 #include "dialog/platzierung.h"
 
+#include "../platform/fotos.h"
 #include "basis/dateien.h"
 #include "calc/rechenfall.h"
 #include "casefiles/dateipfade.h"
@@ -137,7 +138,7 @@ TEST_F(Kassensaetzefenstertest, AprilBisDezemberUndDieAnzeige) {
     EXPECT_EQ(links[3], (Linkanfrage{"111", "50", 0}));
 
     f.resize(1366, 600);
-    f.grab().save("/tmp/h30a_kassensaetze.png");
+    test::fotosichern(f, "h30a_kassensaetze");
 }
 
 TEST_F(Kassensaetzefenstertest, FalscheEingabenAendernKeinByte) {

@@ -3,6 +3,9 @@
 
 #include "insurance/umlagekassen_fenster.h"
 
+#include "../basis/testordner.h"
+#include "../platform/druck/druckpruefung.h"
+#include "../platform/fotos.h"
 #include "basis/zeichenflaecheaufzeichnung.h"
 #include "calc/rechenfall.h"
 #include "platform/druck/pdfflaeche.h"
@@ -13,10 +16,6 @@
 #include "platform/ui/tafel.h"
 
 #include <QPointer>
-
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace verdanto {
 namespace {
@@ -101,7 +100,7 @@ TEST_F(Umlagekassenfenstertest, TabellenMarkenUndKnoepfe) {
     EXPECT_EQ(element<ui::Befehlsknopf>("Schließen").tipptext(),
               "Schließt das Fenster   o h n e    Änderungen zu speichern.");
     f.resize(1366, 768);
-    f.grab().save("/tmp/h30a_umlagekassen.png");
+    test::fotosichern(f, "h30a_umlagekassen");
 
     klicken("Vorschrift");
     klicken("SSCommand3");
@@ -145,7 +144,8 @@ TEST_F(Umlagekassenohneu2, OhnePflichtKeineTabelleUndDerDruckSagtEs) {
     EXPECT_EQ(element<ui::Gitter>("Flex3").zellhintergrund(12, 0), rgbfarbe(224, 224, 224));
 
     // The printout as a PDF: its text through pdftotext and its page as a picture.
-    const std::filesystem::path pdf = "/tmp/h30a_umlagedruck.pdf";
+    const test::Testordner ordner;
+    const std::filesystem::path pdf = ordner / "h30a_umlagedruck.pdf";
     {
         PdfFlaeche f(pdf.string(), fall.meldungen);
         Umlagedruck d = druck();
@@ -153,14 +153,12 @@ TEST_F(Umlagekassenohneu2, OhnePflichtKeineTabelleUndDerDruckSagtEs) {
         umlagedrucken(f, d);
     }
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    ASSERT_EQ(std::system("pdftotext -layout /tmp/h30a_umlagedruck.pdf /tmp/h30a_umlagedruck.txt"), 0);
-    std::ifstream ein("/tmp/h30a_umlagedruck.txt");
-    const std::string text{std::istreambuf_iterator<char>(ein), {}};
+    const std::string text = druckpruefung::pdftext(pdf.string());
     for (const char* teil : {"Stadt Musterhausen", "20. Dezember 2019", "für Muster, Erika",
                              "Umlage U1 Entgeltfortzahlung", "1.234.567,89", "Es besteht keine Umlagepflicht",
                              "Festgestellt:", "Umlagepflichtig ist das RV-pflichtige Entgelt"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
-    std::system("pdftoppm -png -r 60 -singlefile /tmp/h30a_umlagedruck.pdf /tmp/h30a_umlagedruck");
+    test::fotosichern(druckpruefung::pdfbild(pdf.string(), 1, 60), "h30a_umlagedruck");
 }
 
 } // namespace

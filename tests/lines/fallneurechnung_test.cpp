@@ -1,6 +1,7 @@
 #include "../calc/rechenfall.h"
 #include "../casefiles/fallbestand.h"
 
+#include "../platform/fotos.h"
 #include "../platform/qtumgebung.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/einstellungssatz.h"
@@ -437,7 +438,7 @@ TEST(Fortschrittsdialog, ZeigtDieZahlUndBrichtAb) {
         EXPECT_EQ(dialog.dialog()->value(), 4);
         EXPECT_EQ(dialog.dialog()->maximum(), 4);
         EXPECT_EQ(dialog.dialog()->labelText().toStdString(), "Personalfall 4 von 4 neu berechnet");
-        dialog.dialog()->grab().save("/tmp/fortschritt.png");
+        test::fotosichern(*dialog.dialog(), "fortschritt");
     }
     // "Abbrechen" before the first case: nothing is recalculated.
     f.ergebnisselöschen();

@@ -1,6 +1,9 @@
 // The blocks of the pay calculation printout on the recording surface, drawn from snapshots made by
 // hand: what each row shows under which condition, and where.
 
+#include "../basis/testordner.h"
+#include "../platform/druck/druckpruefung.h"
+#include "../platform/fotos.h"
 #include "basis/textfeld.h"
 #include "basis/zeichenflaecheaufzeichnung.h"
 #include "platform/druck/pdfflaeche.h"
@@ -17,7 +20,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -829,9 +831,8 @@ TEST(Abzuege, Bericht12BrichtUmWennDerAufwandZuTiefBeginnt) {
 // The same second page in a PDF: its text read with pdftotext, its pages as pictures.
 TEST(Abzuege, Bericht12ZweitesBlattImPdf) {
     test::qtanwendung();
-    const std::filesystem::path pdf = "/tmp/h32a/bericht12_zweiblatt.pdf";
-    std::filesystem::create_directories(pdf.parent_path());
-    std::filesystem::remove(pdf);
+    const test::Testordner ordner;
+    const std::filesystem::path pdf = ordner / "bericht12_zweiblatt.pdf";
     SkriptMeldungen meldungen;
     {
         PdfFlaeche f(pdf.string(), meldungen);
@@ -840,19 +841,17 @@ TEST(Abzuege, Bericht12ZweitesBlattImPdf) {
         f.dokumentbeenden();
     }
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    ASSERT_EQ(
-        std::system("pdftotext -layout /tmp/h32a/bericht12_zweiblatt.pdf /tmp/h32a/bericht12_zweiblatt.txt"),
-        0);
-    std::ifstream ein("/tmp/h32a/bericht12_zweiblatt.txt");
-    const std::string text{std::istreambuf_iterator<char>(ein), {}};
+    const std::string text = druckpruefung::pdftext(pdf.string());
     const auto seitenwechsel = text.find('\f');
     ASSERT_NE(seitenwechsel, std::string::npos) << text;
     EXPECT_LT(text.find("Fortsetzung auf Blatt 2"), seitenwechsel) << text;
     EXPECT_GT(text.find("Blatt 2 der Gehaltsberechnung für Muster, Erika - März"), seitenwechsel) << text;
     EXPECT_GT(text.find("Personalkosten insgesamt:"), seitenwechsel) << text;
-    EXPECT_EQ(
-        std::system("pdftoppm -png -r 60 /tmp/h32a/bericht12_zweiblatt.pdf /tmp/h32a/bericht12_zweiblatt"),
-        0);
+    for (int blatt = 1; blatt <= 2; ++blatt) {
+        const QImage seite = druckpruefung::pdfbild(pdf.string(), blatt, 60);
+        EXPECT_FALSE(seite.isNull()) << blatt;
+        test::fotosichern(seite, "bericht12_zweiblatt-" + std::to_string(blatt));
+    }
 }
 
 // A batch print of the annual salaries titles the gross total with the annual entry of the month list.

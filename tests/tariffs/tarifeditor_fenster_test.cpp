@@ -1,5 +1,6 @@
 #include "tariffs/tarifeditor_fenster.h"
 
+#include "../platform/fotos.h"
 #include "basis/meldungen.h"
 #include "basis/satzdatei.h"
 #include "basis/satzfelder.h"
@@ -125,7 +126,7 @@ TEST_F(Tarifeditorfensterfall, AnhebenKommentarUndDrucken) {
     element<ui::Befehlsknopf>(*f, "SSCommand2").klicken();
     ASSERT_FALSE(drucker.dokumente().empty());
     EXPECT_TRUE(drucker.dokumente().back().beendet);
-    f->grab().save("/tmp/tarifeditor.png");
+    test::fotosichern(*f, "tarifeditor");
 }
 
 TEST_F(Tarifeditorfensterfall, WartungsknöpfeNurMitMarker) {

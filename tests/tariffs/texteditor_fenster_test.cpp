@@ -1,5 +1,6 @@
 #include "tariffs/texteditor_fenster.h"
 
+#include "../platform/fotos.h"
 #include "basis/meldungen.h"
 #include "basis/satzdatei.h"
 #include "basis/satzfelder.h"
@@ -110,7 +111,7 @@ TEST_F(Texteditorfensterfall, EintippenUndEnterSpeichertUndGehtWeiter) {
     tippen("Text1", "0123456789012345678901234567890123456789", false);
     EXPECT_EQ(panel("SSPanel2"), "40");
     EXPECT_EQ(text.schriftfarbe(), rgbfarbe(255, 0, 0));
-    fenster->grab().save("/tmp/texteditor_zulang.png");
+    test::fotosichern(*fenster, "texteditor_zulang");
     test::tastesenden(text, Qt::Key_Return, "\r");
     EXPECT_EQ(satz(2019, 4802), "56789012345678901234567890123456789");
     EXPECT_EQ(text.schriftfarbe(), rgbfarbe(0, 0, 0));
@@ -214,7 +215,7 @@ TEST_F(Texteditorfensterfall, HilfeUndEscSchließen) {
     f.beigeschlossen = [&] { ++geschlossen; };
     element<ui::Befehlsknopf>("SSCommand3").klicken();
     EXPECT_EQ(hilfe, (std::vector<std::string>{"111", "20440"}));
-    f.grab().save("/tmp/texteditor.png");
+    test::fotosichern(f, "texteditor");
 
     test::tastesenden(element<ui::Textfeld>("Text1"), Qt::Key_Escape);
     EXPECT_EQ(geschlossen, 1);

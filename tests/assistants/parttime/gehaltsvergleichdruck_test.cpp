@@ -1,3 +1,4 @@
+#include "../../basis/testordner.h"
 #include "assistants/parttime/gehaltsvergleichdruck.h"
 #include "basis/meldungen.h"
 #include "basis/textfeld.h"
@@ -190,11 +191,11 @@ TEST(Gehaltsvergleichsdruck, BruttoFettPflichtigeKursivUndRegeln) {
 TEST(Gehaltsvergleichsdruck, PdfMitTextUndBild) {
     test::qtanwendung();
     const char* fotoordner = std::getenv("VERDANTO_FOTOORDNER");
+    const test::Testordner ordner;
     for (const auto ansicht : {Vergleichsansicht::arbeitnehmer, Vergleichsansicht::arbeitgeber}) {
         const std::string name =
             ansicht == Vergleichsansicht::arbeitnehmer ? "gehaltsvergleich_an" : "gehaltsvergleich_ag";
-        const std::filesystem::path pdf = std::filesystem::temp_directory_path() / (name + ".pdf");
-        std::filesystem::remove(pdf);
+        const std::filesystem::path pdf = ordner / (name + ".pdf");
         SkriptMeldungen meldungen;
         {
             PdfFlaeche f(pdf.string(), meldungen);

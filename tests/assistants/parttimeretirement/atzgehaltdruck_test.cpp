@@ -3,6 +3,9 @@
 // texts by the case, the employee's share for every option of line 41, an amount longer than its
 // field printed whole; and one PDF.
 
+#include "../../basis/testordner.h"
+#include "../../platform/druck/druckpruefung.h"
+#include "../../platform/fotos.h"
 #include "assistants/parttimeretirement/atzgehaltdruck.h"
 #include "basis/meldungen.h"
 #include "basis/textfeld.h"
@@ -13,9 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -178,8 +179,8 @@ TEST(Atzgehaltdruck, LangerBetragBehaeltSeineZiffern) {
 
 TEST(Atzgehaltdruck, PdfMitTextUndBild) {
     qtanwendung();
-    const std::filesystem::path pdf = "/tmp/h35d_atzgehalt.pdf";
-    std::filesystem::remove(pdf);
+    const Testordner ordner;
+    const std::filesystem::path pdf = ordner / "h35d_atzgehalt.pdf";
     SkriptMeldungen meldungen;
     {
         PdfFlaeche f(pdf.string(), meldungen);
@@ -187,13 +188,13 @@ TEST(Atzgehaltdruck, PdfMitTextUndBild) {
         f.dokumentbeenden();
     }
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    ASSERT_EQ(std::system("pdftotext -layout /tmp/h35d_atzgehalt.pdf /tmp/h35d_atzgehalt.txt"), 0);
-    std::ifstream ein("/tmp/h35d_atzgehalt.txt");
-    const std::string text{std::istreambuf_iterator<char>(ein), {}};
+    const std::string text = druckpruefung::pdftext(pdf.string());
     for (const char* teil : {"Muster, Erika", "Juni", "Tabellenentgelt", "A U S Z A H L U N G", "1.000,00",
                              "nach dem Tarifvertrag TV ATZ"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
-    EXPECT_EQ(std::system("pdftoppm -png -r 80 -singlefile /tmp/h35d_atzgehalt.pdf /tmp/h35d_atzgehalt"), 0);
+    const QImage seite = druckpruefung::pdfbild(pdf.string(), 1, 80);
+    EXPECT_FALSE(seite.isNull());
+    fotosichern(seite, "h35d_atzgehalt");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The window of the progression estimate with real widgets, on an employee in part-time retirement
 // calculated for May 2019 with the official wage-tax flowchart.
 
+#include "../../platform/fotos.h"
 #include "assistants/parttimeretirement/altersteilzeitdienst.h"
 #include "assistants/parttimeretirement/progress_fenster.h"
 #include "calc/rechenfall.h"
@@ -91,7 +92,7 @@ TEST_F(Progressfenstertest, Progressionstabelle) {
     EXPECT_TRUE(element<ui::Bezeichnung>("Zeilen0").sichtbar());
     EXPECT_FALSE(element<ui::Bezeichnung>("Label3").sichtbar());
     EXPECT_EQ(element<ui::Befehlsknopf>("SSCommand2").beschriftung(), "D r u c k e n");
-    f.grab().save("/tmp/h35e/progress_progression.png");
+    test::fotosichern(f, "progress_progression");
     // The work table of the month stays as the computation left it.
     EXPECT_EQ(fall.rechner.stand().arbeitstabelle.at(10).at(10), quelle.tabelle.at(10).at(10));
 }
@@ -131,7 +132,7 @@ TEST_F(Progressfenstertest, Rentenbeitragstabelle) {
     EXPECT_EQ(g.höhe(), 9500 - 1380);
     EXPECT_EQ(element<ui::Befehlsknopf>("SSCommand1").links(), 12020 - 2205 - 200);
     EXPECT_EQ(element<ui::Befehlsknopf>("SSCommand1").oben(), 9500 - 1000);
-    f.grab().save("/tmp/h35e/progress_rente.png");
+    test::fotosichern(f, "progress_rente");
 }
 
 TEST_F(Progressfenstertest, Option7EndetNachZeile11) {

@@ -2,6 +2,7 @@
 // and each once as PDF (text and picture in druckausgabe/).
 
 #include "../../platform/druck/druckpruefung.h"
+#include "../../platform/fotos.h"
 #include "basis/zeichenflaecheaufzeichnung.h"
 #include "platform/druck/pdfflaeche.h"
 #include "reports/letters/atzhinweisdrucken.h"
@@ -311,7 +312,7 @@ TEST(AtzdruckPdf, AnlageUndBrief) {
         const std::string text = druckpruefung::pdftext(pfad);
         const QImage bild = druckpruefung::pdfbild(pfad, 1, 80);
         EXPECT_FALSE(bild.isNull()) << name;
-        bild.save(QString::fromStdString("/tmp/h35e/" + name + ".png"));
+        test::fotosichern(bild, name);
         if (name == "atz_anlage_progression") {
             EXPECT_NE(
                 text.find(
