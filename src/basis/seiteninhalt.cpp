@@ -98,10 +98,6 @@ void Seiteninhalt::push_back(const Bildelement& bild) {
     einträge_.push_back(e);
 }
 
-void Seiteninhalt::push_back(const Seitenelement& element) {
-    std::visit([this](const auto& e) { push_back(e); }, element);
-}
-
 Textlauf Seiteninhalt::textlauf(const Eintrag& e) const {
     const Laufschrift& s = schriften_[e.dritte];
     Textlauf lauf;

@@ -105,7 +105,6 @@ public:
                      const Schrift& schrift, Farbe farbe, int seite);
     void push_back(const Strich& strich);
     void push_back(const Bildelement& bild);
-    void push_back(const Seitenelement& element);
 
     // The elements of one kind, in drawing order.
     std::vector<Textlauf> texte() const;

@@ -78,11 +78,4 @@ void Speicherbereich::freigeben(void* anfang, std::size_t bytes) noexcept {
     if (p + bytes == frei_) frei_ = p;
 }
 
-std::size_t Speicherbereich::belegt() const noexcept {
-    std::size_t summe = 0;
-    for (const Block& b : blöcke_)
-        summe += b.größe;
-    return summe;
-}
-
 } // namespace verdanto

@@ -29,9 +29,6 @@ public:
     // everything else stays until the area ends.
     void freigeben(void* anfang, std::size_t bytes) noexcept;
 
-    // What the area holds of the system, bytes.
-    std::size_t belegt() const noexcept;
-
 private:
     struct Block {
         void* anfang = nullptr;

@@ -81,7 +81,7 @@ TEST(SeiteninhaltTest, ElementeKommenUnverändertUndInReihenfolgeZurück) {
     Seiteninhalt inhalt;
     inhalt.push_back(läufe[0]);
     inhalt.push_back(läufe[1]);
-    inhalt.push_back(Seitenelement{strich});
+    inhalt.push_back(strich);
     inhalt.push_back(läufe[2]);
     inhalt.push_back(bild);
     for (std::size_t i = 3; i < läufe.size(); ++i)

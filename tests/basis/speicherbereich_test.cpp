@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 using namespace verdanto;
@@ -19,7 +20,7 @@ bool ausgerichtet(const void* p, std::size_t auf) {
 } // namespace
 
 // Requests of every alignment come out aligned, do not overlap and can be written whole; a request
-// larger than any block gets a block of its own, and the blocks grow with the work.
+// larger than any block gets a block of its own; one no system could grant is refused.
 TEST(SpeicherbereichTest, AnforderungenSindAusgerichtetUndUeberlappenNicht) {
     Speicherbereich bereich;
     struct Stueck {
@@ -44,7 +45,9 @@ TEST(SpeicherbereichTest, AnforderungenSindAusgerichtetUndUeberlappenNicht) {
         for (std::size_t k = 0; k < stücke[i].n; ++k)
             ASSERT_EQ(std::to_integer<int>(stücke[i].p[k]), static_cast<int>(i & 0xFF)) << i;
     }
-    EXPECT_GE(bereich.belegt(), gross + 400);
+    // A request no system could grant is refused, and the area stays usable.
+    EXPECT_THROW(bereich.anfordern(static_cast<std::size_t>(-1) - 8, 8), std::bad_alloc);
+    EXPECT_NE(bereich.anfordern(16, 8), nullptr);
 }
 
 // Only the request made last is taken back; one before it stays where it is.

@@ -156,12 +156,6 @@ TEST(Druckeinstellungen, JedesFeldUnterSeinemNamen) {
     EXPECT_EQ(d[F::abrechnungszusatz], e.abrechnungszusatz);
 }
 
-// A snapshot made by hand starts from fresh records, blanks and all, as the full records did.
-TEST(Druckstammdaten, FrischWieEinFrischerSatz) {
-    EXPECT_EQ(Druckstammdaten(), Druckstammdaten(Stammsatz{}));
-    EXPECT_EQ(Druckeinstellungen(), Druckeinstellungen(Einstellungssatz{}));
-}
-
 // The slim month keeps everything the print totals read of a record: totals from it equal the
 // totals from the whole record, for a month and for a year of such records.
 TEST(Druckmonat, DruckwerteWieAusDemGanzenSatz) {

@@ -56,22 +56,7 @@ Monatssatz monatssatz(const Druckmonat& monat) {
     return satz;
 }
 
-namespace {
-
-// Texts of blanks, `breiten[i]` long: the fields of a fresh record.
-template <std::size_t N> Textfolge<N> leerfelder(const std::array<std::uint8_t, N>& breiten) {
-    static constexpr auto leer = [] {
-        std::array<char, 255> a{};
-        a.fill(' ');
-        return a;
-    }();
-    return Textfolge<N>::aus([&breiten](std::size_t i) { return std::string_view(leer.data(), breiten[i]); });
-}
-
-} // namespace
-
-Druckstammdaten::Druckstammdaten()
-    : texte(leerfelder<felder>({1, 24, 24, 10, 6, 6, 11, 40, 10, 10, 10, 12, 8, 24, 14, 100})) {}
+Druckstammdaten::Druckstammdaten() : Druckstammdaten(Stammsatz{}) {}
 
 Druckstammdaten::Druckstammdaten(const Stammsatz& st) : insolvenzgeldpflicht(st.insolvenzgeldpflicht) {
     const std::array<std::string_view, felder> felder_{
@@ -82,7 +67,7 @@ Druckstammdaten::Druckstammdaten(const Stammsatz& st) : insolvenzgeldpflicht(st.
     texte = decltype(texte)::aus([&felder_](std::size_t i) { return felder_[i]; });
 }
 
-Druckeinstellungen::Druckeinstellungen() : texte(leerfelder<felder>({39, 20, 20, 20, 150})) {}
+Druckeinstellungen::Druckeinstellungen() : Druckeinstellungen(Einstellungssatz{}) {}
 
 Druckeinstellungen::Druckeinstellungen(const Einstellungssatz& e) {
     const std::array<std::string_view, felder> felder_{

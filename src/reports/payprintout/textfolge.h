@@ -44,11 +44,6 @@ public:
             enden_[k] = static_cast<std::uint32_t>(enden_[k] - alt + text.size());
     }
 
-    // Bytes taken on the heap (0 while the texts fit inline).
-    std::size_t heapbytes() const {
-        return zeichen_.capacity() > std::string().capacity() ? zeichen_.capacity() + 1 : 0;
-    }
-
     friend bool operator==(const Textfolge&, const Textfolge&) = default;
 
 private:
