@@ -179,6 +179,13 @@ void Jahresdateien::vorgangbeenden() noexcept {
     tarifdateien.vorgangbeenden();
 }
 
+void Jahresdateien::fallsätzevorlesen(std::uint64_t fall) const {
+    if (vorgänge_ == 0) return;
+    for (const auto& datei : monatsdateien)
+        if (datei) datei->satzganz(fall, true);
+    if (stammdatei) stammdatei->satzganz(fall, true);
+}
+
 Satzdatei& Jahresdateien::monat(int monat) {
     if (monat < 1 || monat > 12) keinmonat(monat);
     return offen(monatsdateien[static_cast<std::size_t>(monat - 1)], "Monatsdatei");

@@ -110,6 +110,14 @@ public:
     // An operation on every open file of the set (see Satzdatei::vorgangbeginnen and Jahresvorgang).
     void vorgangbeginnen() noexcept;
     void vorgangbeenden() noexcept;
+    bool imvorgang() const { return vorgänge_ > 0; }
+
+    // Within an operation: case `fall`'s records of the twelve month files and of the master file,
+    // read one after the other where the operation has not read them yet. An operation that works on
+    // the whole year of a case reads them all anyway; asked in a row, the system answers them faster
+    // than one by one between the calculations of the months. Records that do not lie whole in
+    // their file are left for the calculation to read (see Satzdatei::satzganz).
+    void fallsätzevorlesen(std::uint64_t fall) const;
 
     // The files every case operation needs; Dateifehler when the set is not open.
     Satzdatei& monat(int monat);
