@@ -102,13 +102,14 @@ void Tarifdateisatz::bewachen(Satzdatei* begleitdatei) noexcept {
             tarife = d->beobachtenlassen(*waechter);
             if (!tarife) break;
         }
-        // The companion on its own: a user area on a file server leaves the tariff files watched.
-        const bool begleiter = begleitdatei && begleitdatei->beobachtenlassen(*waechter);
-        if (!tarife && !begleiter) return;
-        if (tarife)
-            for (auto& d : dateien_)
-                if (d) d->zwischenvorgaengenbehalten(true);
-        if (begleiter) begleitdatei->zwischenvorgaengenbehalten(true);
+        // No watcher for the companion alone: making and dropping one costs more than the reads it
+        // saves. One that cannot be watched (a user area on a file server) leaves the tariff files
+        // watched.
+        if (!tarife) return;
+        for (auto& d : dateien_)
+            if (d) d->zwischenvorgaengenbehalten(true);
+        if (begleitdatei && begleitdatei->beobachtenlassen(*waechter))
+            begleitdatei->zwischenvorgaengenbehalten(true);
         waechter_ = std::move(waechter);
     } catch (const std::bad_alloc&) {
         // Unwatched: every operation reads afresh.

@@ -33,7 +33,8 @@ struct Arbeitsstand;
 // system), the rows read stay from one operation to the next, and an operation that begins after any
 // change was reported reads them afresh and derives the limits anew. Otherwise every operation reads
 // its rows afresh. A companion file that the calculation reads like a table (the annual special-payment
-// table) can be watched with them, so that its records stay as well.
+// table) can be watched with them, so that its records stay as well; without watched tariff files it
+// is read afresh too.
 class Tarifdateisatz {
 public:
     using Datei = std::optional<Satzdatei>;
@@ -76,8 +77,8 @@ private:
         Grenzen zvkgrenzen{};
     };
 
-    // Watches every open file anew, or none of them when one cannot be watched, and the companion
-    // file when it can be.
+    // Watches every open file anew, or none of them when one cannot be watched, and with them the
+    // companion file when it can be.
     void bewachen(Satzdatei* begleitdatei) noexcept;
 
     Dateien dateien_;

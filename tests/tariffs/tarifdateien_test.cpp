@@ -367,6 +367,7 @@ TEST_F(Jasozavorgang, NeueOderÜbernommeneDateiWirdNeuGelesen) {
 
     // The table of another set (another user area), kept there, taken over.
     Testordner andererordner;
+    test::tarifjahrschreiben(andererordner.pfad(), 2019, test::monatsbetrag, {1}, 200);
     test::Jahresdateisatz anderer(andererordner.pfad(), 2019);
     tabellefremdschreiben(anderer, 600000);
     EXPECT_EQ(prozentimvorgang(anderer), 600000);
@@ -379,6 +380,15 @@ TEST_F(Jasozavorgang, NeueOderÜbernommeneDateiWirdNeuGelesen) {
     EXPECT_EQ(imvorgang(jahr, 3, 160), test::monatsbetrag(3, 160, 0));
     abgebildetschreiben(3, 160, 4711);
     EXPECT_EQ(imvorgang(jahr, 3, 160), test::monatsbetrag(3, 160, 0));
+}
+
+TEST_F(Jasozavorgang, OhneBeobachteteTarifdateienLiestJederVorgangNeu) {
+    Testordner ohnetarife;
+    test::Jahresdateisatz jahr(ohnetarife.pfad(), 2019);
+    tabellefremdschreiben(jahr, 900000);
+    EXPECT_EQ(prozentimvorgang(jahr), 900000);
+    tabelleabgebildetschreiben(jahr, 111);
+    EXPECT_EQ(prozentimvorgang(jahr), 111);
 }
 
 TEST_F(Tarifdateivorgang, OhneBeobachtungLiestJederVorgangNeu) {
