@@ -186,8 +186,8 @@ void VerhaeltnisEbeneZuLesen(benchmark::State& state) {
     state.counters["ms_rechnen"] = rechnen;
     state.counters["verhaeltnis"] = lesen > 0 ? rechnen / lesen : 0;
     state.counters["ms_einvorgang"] = einvorgang;
-    std::printf("1.000 Falljahre: Lesen der 12.000 Monatssätze %.1f ms, Rechnen %.1f ms, Verhältnis %.1f "
-                "(die ganze Ebene als ein Vorgang: %.1f ms, Verhältnis %.1f)\n",
+    std::printf("1.000 Falljahre: Lesen der 12.000 Monatssätze %.1f ms, Rechnen %.1f ms, Verhältnis %.2f "
+                "(die ganze Ebene als ein Vorgang: %.1f ms, Verhältnis %.2f)\n",
                 lesen, rechnen, lesen > 0 ? rechnen / lesen : 0.0, einvorgang,
                 lesen > 0 ? einvorgang / lesen : 0.0);
 }

@@ -39,7 +39,7 @@ int oeffnungsart(Dateimodus modus) {
     return O_RDONLY;
 }
 
-// Every stand is handed out once in the process.
+// Every stand and every file object's number is handed out once in the process.
 std::atomic<std::uint64_t> naechsterstand{1};
 
 std::uint64_t neuerstand() {
@@ -95,7 +95,7 @@ struct Satzdatei::Zwischenspeicher {
 };
 
 Satzdatei::Satzdatei(const std::filesystem::path& pfad, std::size_t satzlaenge, Dateimodus modus)
-    : pfad_(pfad), satzlaenge_(satzlaenge), modus_(modus) {
+    : pfad_(pfad), kennung_(neuerstand()), satzlaenge_(satzlaenge), modus_(modus) {
     if (satzlaenge == 0) throw std::invalid_argument("Satzlänge 0");
     constexpr auto groesste = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
     hoechstervorgaenger_ = (groesste - satzlaenge_) / satzlaenge_;
@@ -131,16 +131,17 @@ Satzdatei::~Satzdatei() {
 }
 
 Satzdatei::Satzdatei(Satzdatei&& andere) noexcept
-    : pfad_(std::move(andere.pfad_)), satzlaenge_(andere.satzlaenge_),
-      hoechstervorgaenger_(andere.hoechstervorgaenger_), modus_(andere.modus_),
-      fd_(std::exchange(andere.fd_, -1)), vorgaenge_(std::exchange(andere.vorgaenge_, 0)),
-      behalten_(std::exchange(andere.behalten_, false)), stand_(std::exchange(andere.stand_, 0)),
-      speicher_(std::move(andere.speicher_)) {}
+    : pfad_(std::move(andere.pfad_)), kennung_(std::exchange(andere.kennung_, 0)),
+      satzlaenge_(andere.satzlaenge_), hoechstervorgaenger_(andere.hoechstervorgaenger_),
+      modus_(andere.modus_), fd_(std::exchange(andere.fd_, -1)),
+      vorgaenge_(std::exchange(andere.vorgaenge_, 0)), behalten_(std::exchange(andere.behalten_, false)),
+      stand_(std::exchange(andere.stand_, 0)), speicher_(std::move(andere.speicher_)) {}
 
 Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
     if (this != &andere) {
         schliessen();
         pfad_ = std::move(andere.pfad_);
+        kennung_ = std::exchange(andere.kennung_, 0);
         satzlaenge_ = andere.satzlaenge_;
         hoechstervorgaenger_ = andere.hoechstervorgaenger_;
         modus_ = andere.modus_;

@@ -47,6 +47,9 @@ public:
     Satzdatei& operator=(const Satzdatei&) = delete;
 
     const std::filesystem::path& pfad() const { return pfad_; }
+    // A number no other file object of the process was given (0 after a move): an owner that watches
+    // the object tells by it whether the object is still the one it watches.
+    std::uint64_t kennung() const { return kennung_; }
     std::size_t satzlaenge() const { return satzlaenge_; }
     bool schreibbar() const { return modus_ != Dateimodus::nurlesen; }
 
@@ -130,6 +133,7 @@ private:
     void systemschreiben(std::uint64_t anfang, std::span<const std::uint8_t> quelle);
 
     std::filesystem::path pfad_;
+    std::uint64_t kennung_ = 0;
     std::size_t satzlaenge_ = 0;
     // The largest record number - 1 whose record still ends within the largest file length.
     std::uint64_t hoechstervorgaenger_ = 0;

@@ -400,12 +400,17 @@ void fallmonatholen(Programmzustand& z, Falldienste& d) {
     Monatsrechnung& r = z.rechnung;
     if (st.aktmonat < 1 || st.aktmonat > 12) st.aktmonat = 1;
     if (st.fallnummer < 1) st.fallnummer = 1;
+    const bool imlängerenvorgang = z.dateien.imvorgang();
     const Jahresvorgang vorgang(z.dateien);
+    const auto fall = static_cast<std::uint64_t>(st.fallnummer);
+    // An operation that lasts beyond this load (a case-year of a recalculation, a carry-forward, the
+    // annual view) reads every month of the case: at its first load of the case, all of them at once.
+    if (imlängerenvorgang && z.dateien.stammdatei && !z.dateien.stammdatei->satzganz(fall, false))
+        z.dateien.fallsätzevorlesen(fall);
 
     // A missing, empty or cut case file: only what is missing is rebuilt. A record of the case that
     // lies whole in a file shows it is not empty; the month and master records are read for that
     // (they are needed next), January's only where this operation has read it already.
-    const auto fall = static_cast<std::uint64_t>(st.fallnummer);
     const auto leer = [fall](const Satzdatei& datei, bool lesen) {
         return !datei.satzganz(fall, lesen) && datei.satzanzahl() == 0;
     };

@@ -58,7 +58,8 @@ Tarifdateisatz::~Tarifdateisatz() = default;
 
 Tarifdateisatz::Tarifdateisatz(Tarifdateisatz&& andere) noexcept
     : dateien_(std::move(andere.dateien_)), abgeleitet_(std::exchange(andere.abgeleitet_, std::nullopt)),
-      waechter_(std::move(andere.waechter_)), neubewachen_(std::exchange(andere.neubewachen_, true)) {}
+      waechter_(std::move(andere.waechter_)), neubewachen_(std::exchange(andere.neubewachen_, true)),
+      begleitkennung_(std::exchange(andere.begleitkennung_, 0)) {}
 
 Tarifdateisatz& Tarifdateisatz::operator=(Tarifdateisatz&& andere) noexcept {
     if (this != &andere) {
@@ -66,6 +67,7 @@ Tarifdateisatz& Tarifdateisatz::operator=(Tarifdateisatz&& andere) noexcept {
         abgeleitet_ = std::exchange(andere.abgeleitet_, std::nullopt);
         waechter_ = std::move(andere.waechter_);
         neubewachen_ = std::exchange(andere.neubewachen_, true);
+        begleitkennung_ = std::exchange(andere.begleitkennung_, 0);
     }
     return *this;
 }
@@ -84,34 +86,43 @@ void Tarifdateisatz::allesschließen() {
         d.reset();
 }
 
-void Tarifdateisatz::bewachen() noexcept {
+void Tarifdateisatz::bewachen(Satzdatei* begleitdatei) noexcept {
     neubewachen_ = false;
+    begleitkennung_ = begleitdatei ? begleitdatei->kennung() : 0;
     // What the files kept under the old watcher may have changed unreported since.
     waechter_.reset();
     for (auto& d : dateien_)
         if (d) d->zwischenvorgaengenbehalten(false);
+    if (begleitdatei) begleitdatei->zwischenvorgaengenbehalten(false);
     try {
         auto waechter = std::make_unique<Dateiwaechter>();
-        bool offen = false;
+        bool tarife = false;
         for (auto& d : dateien_) {
             if (!d) continue;
-            if (!d->beobachtenlassen(*waechter)) return;
-            offen = true;
+            tarife = d->beobachtenlassen(*waechter);
+            if (!tarife) break;
         }
-        if (!offen) return;
+        // No watcher for the companion alone: making and dropping one costs more than the reads it
+        // saves. One that cannot be watched (a user area on a file server) leaves the tariff files
+        // watched.
+        if (!tarife) return;
         for (auto& d : dateien_)
             if (d) d->zwischenvorgaengenbehalten(true);
+        if (begleitdatei && begleitdatei->beobachtenlassen(*waechter))
+            begleitdatei->zwischenvorgaengenbehalten(true);
         waechter_ = std::move(waechter);
     } catch (const std::bad_alloc&) {
         // Unwatched: every operation reads afresh.
     }
 }
 
-void Tarifdateisatz::vorgangbeginnen() noexcept {
-    if (neubewachen_) bewachen();
+void Tarifdateisatz::vorgangbeginnen(Satzdatei* begleitdatei) noexcept {
+    if (neubewachen_ || (begleitdatei ? begleitdatei->kennung() : 0) != begleitkennung_)
+        bewachen(begleitdatei);
     if (waechter_ && waechter_->geaendert()) {
         for (auto& d : dateien_)
             if (d) d->vergessen();
+        if (begleitdatei) begleitdatei->vergessen();
         abgeleitet_.reset();
     }
     for (auto& d : dateien_)
@@ -169,14 +180,23 @@ template <class Tun> void jededatei(Jahresdateien& d, Tun tun) {
 void Jahresdateien::vorgangbeginnen() noexcept {
     // Only the outermost operation reaches the files.
     if (vorgänge_++ > 0) return;
+    // The annual special-payment table is read like the tariff rows, once for every case: watched
+    // with them, its records stay between operations too.
+    tarifdateien.vorgangbeginnen(jasozadatei ? &*jasozadatei : nullptr);
     jededatei(*this, [](Satzdatei& d) { d.vorgangbeginnen(); });
-    tarifdateien.vorgangbeginnen();
 }
 
 void Jahresdateien::vorgangbeenden() noexcept {
     if (vorgänge_ == 0 || --vorgänge_ > 0) return;
     jededatei(*this, [](Satzdatei& d) { d.vorgangbeenden(); });
     tarifdateien.vorgangbeenden();
+}
+
+void Jahresdateien::fallsätzevorlesen(std::uint64_t fall) const {
+    if (vorgänge_ == 0) return;
+    for (const auto& datei : monatsdateien)
+        if (datei) datei->satzganz(fall, true);
+    if (stammdatei) stammdatei->satzganz(fall, true);
 }
 
 Satzdatei& Jahresdateien::monat(int monat) {

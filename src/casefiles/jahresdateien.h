@@ -32,7 +32,9 @@ struct Arbeitsstand;
 // per case. Where the kernel reports every change to the open files (Dateiwaechter: a local file
 // system), the rows read stay from one operation to the next, and an operation that begins after any
 // change was reported reads them afresh and derives the limits anew. Otherwise every operation reads
-// its rows afresh.
+// its rows afresh. A companion file that the calculation reads like a table (the annual special-payment
+// table) can be watched with them, so that its records stay as well; without watched tariff files it
+// is read afresh too.
 class Tarifdateisatz {
 public:
     using Datei = std::optional<Satzdatei>;
@@ -57,8 +59,11 @@ public:
     void setzen(std::size_t i, Datei datei);
     void allesschließen();
 
-    // An operation on every open file (see Satzdatei::vorgangbeginnen).
-    void vorgangbeginnen() noexcept;
+    // An operation on every open file (see Satzdatei::vorgangbeginnen). `begleitdatei`, when given, is
+    // watched with the files from now on (it may be another object at every call: the one given is
+    // watched), and forgets what it kept when the files do; its own operation is its owner's, begun
+    // after this call.
+    void vorgangbeginnen(Satzdatei* begleitdatei = nullptr) noexcept;
     void vorgangbeenden() noexcept;
 
     // The limits derived for working year `jahr` from the files now open; nullptr when they have not
@@ -72,13 +77,15 @@ private:
         Grenzen zvkgrenzen{};
     };
 
-    // Watches every open file anew, or none of them when one cannot be watched.
-    void bewachen() noexcept;
+    // Watches every open file anew, or none of them when one cannot be watched, and with them the
+    // companion file when it can be.
+    void bewachen(Satzdatei* begleitdatei) noexcept;
 
     Dateien dateien_;
     std::optional<Abgeleitet> abgeleitet_;
-    std::unique_ptr<Dateiwaechter> waechter_; // watching every open file; null: they are not watched
+    std::unique_ptr<Dateiwaechter> waechter_; // watching the open files; null: none is watched
     bool neubewachen_ = true;                 // the files changed since the watcher was made
+    std::uint64_t begleitkennung_ = 0;        // the companion file the watcher was made for (0: none)
 };
 
 class Jahresdateien {
@@ -110,6 +117,14 @@ public:
     // An operation on every open file of the set (see Satzdatei::vorgangbeginnen and Jahresvorgang).
     void vorgangbeginnen() noexcept;
     void vorgangbeenden() noexcept;
+    bool imvorgang() const { return vorgänge_ > 0; }
+
+    // Within an operation: case `fall`'s records of the twelve month files and of the master file,
+    // read one after the other where the operation has not read them yet. An operation that works on
+    // the whole year of a case reads them all anyway; asked in a row, the system answers them faster
+    // than one by one between the calculations of the months. Records that do not lie whole in
+    // their file are left for the calculation to read (see Satzdatei::satzganz).
+    void fallsätzevorlesen(std::uint64_t fall) const;
 
     // The files every case operation needs; Dateifehler when the set is not open.
     Satzdatei& monat(int monat);

@@ -7,6 +7,7 @@
 #include "casefiles/benutzerdatei.h"
 #include "casefiles/einstellungssatz.h"
 #include "casefiles/fallverwaltung.h"
+#include "casefiles/jahresdateien.h"
 #include "casefiles/monatssatz.h"
 #include "casefiles/sonderzahlungssatz.h"
 #include "casefiles/stammsatz.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <random>
@@ -142,6 +144,67 @@ TEST(BeschädigteDateien, JedeDateiDesBenutzerbereichsEinzelnBeschädigt) {
             for (const auto& a : u.meldungen.aufrufe)
                 EXPECT_NE(a.text.find(name), std::string::npos) << fall << ": " << a.text;
             EXPECT_EQ(u.zustand.stand.fallnummer, 1) << fall;
+        }
+    }
+}
+
+// A longer operation (a case-year of a recalculation) reads the case's records of every month at its
+// first load of the case: a case file damaged after the start comes out of that load as out of a load
+// of its own, file for file, message for message and value for value.
+TEST(BeschädigteDateien, ImLängerenVorgangWieAllein) {
+    struct Ergebnis {
+        Bestand bestand;
+        std::vector<std::string> meldungen;
+        std::array<std::int32_t, 66> werte{};
+        std::string fallname;
+    };
+    const std::vector<Schaden> schäden = {
+        {"geleert", [](std::size_t) { return std::string{}; }, true},
+        {"auf 10 Bytes gekürzt", [](std::size_t) { return müll(10, 10); }, true},
+        {"im zweiten Satz abgeschnitten", [](std::size_t n) { return müll(n / 2 + 7, 7); }, false},
+    };
+    for (const char* datei :
+         {"User001/G2019I.1", "User001/G2019I.3", "User001/G2019I.7", "User001/G2019I.13"}) {
+        for (const Schaden& schaden : schäden) {
+            const std::string fall = std::string(datei) + " " + schaden.name;
+            std::array<Ergebnis, 2> ergebnis;
+            for (int imvorgang = 0; imvorgang <= 1; ++imvorgang) {
+                Benutzerbereich u;
+                ASSERT_TRUE(u.neustarten()) << fall;
+                u.meldungen.aufrufe.clear();
+                u.ordner.datei(datei, schaden.inhalt(Testordner::inhalt(u.ordner / datei).size()));
+                u.zustand.stand.fallnummer = 1;
+                u.zustand.stand.aktmonat = 3;
+                if (imvorgang == 1) {
+                    const Jahresvorgang vorgang(u.zustand.dateien);
+                    fallmonatholen(u.zustand, u.dienste);
+                } else {
+                    fallmonatholen(u.zustand, u.dienste);
+                }
+                Ergebnis& e = ergebnis[static_cast<std::size_t>(imvorgang)];
+                for (const auto& a : u.meldungen.aufrufe) {
+                    std::string text = a.text;
+                    const std::string ordner = u.ordner.pfad().string();
+                    for (auto stelle = text.find(ordner); stelle != std::string::npos;
+                         stelle = text.find(ordner))
+                        text.replace(stelle, ordner.size(), "<Ordner>");
+                    e.meldungen.push_back(text);
+                }
+                std::copy(u.zustand.rechnung.aktmonatssatz.werte.begin(),
+                          u.zustand.rechnung.aktmonatssatz.werte.end(), e.werte.begin());
+                e.fallname = u.zustand.rechnung.aktstammsatz.fallname.str();
+                u.zustand.dateien.allesschließen();
+                e.bestand = bestand(u.ordner.pfad() / "User001");
+            }
+            EXPECT_EQ(ergebnis[1].meldungen, ergebnis[0].meldungen) << fall;
+            EXPECT_EQ(ergebnis[1].werte, ergebnis[0].werte) << fall;
+            EXPECT_EQ(ergebnis[1].fallname, ergebnis[0].fallname) << fall;
+            EXPECT_TRUE(ergebnis[1].bestand == ergebnis[0].bestand) << fall;
+            // The load of March checks January, March and the master file: what it can see is
+            // repaired and reported; July waits for its month.
+            if (std::string(datei) != "User001/G2019I.7" && schaden.meldungnötig)
+                EXPECT_FALSE(ergebnis[1].meldungen.empty()) << fall;
+            if (std::string(datei) == "User001/G2019I.7") EXPECT_TRUE(ergebnis[1].meldungen.empty()) << fall;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "basis/dateiwaechter.h"
 #include "basis/testordner.h"
 #include "casefiles/jahresdateien.h"
+#include "casefiles/sonderzahlungssatz.h"
 #include "tarifhilfen.h"
 
 #include <gtest/gtest.h>
@@ -284,6 +285,110 @@ TEST_F(Tarifdateivorgang, ErsetzteOderGeschlosseneDateiWirdNeuGelesen) {
     EXPECT_EQ(imvorgang(jahr, 4, 160), 0) << "a month without a file reads zeros";
     fremdschreiben(3, 160, 815);
     EXPECT_EQ(imvorgang(jahr, 3, 160), 815) << "the remaining files are watched again";
+}
+
+// The annual special-payment table, read once for every case like the tariff rows, is watched with
+// them: its record stays from one operation to the next until a change is reported, and a table file
+// that is not the one watched (opened anew, or taken over from another set) is read afresh.
+class Jasozavorgang : public Tarifdateivorgang {
+protected:
+    static constexpr std::uint64_t satz = 3;
+
+    // West percentage of group 0 as one case operation reads it.
+    static std::int64_t prozentimvorgang(test::Jahresdateisatz& jahr) {
+        const Jahresvorgang vorgang(jahr.dateien);
+        return satzholen<Jahressonderzahlungssatz>(*jahr.dateien.jasozadatei, satz).westprozente[0];
+    }
+    // Written by another program, or by this one through a file object of its own.
+    static void tabellefremdschreiben(const test::Jahresdateisatz& jahr, std::int64_t prozent) {
+        Satzdatei datei(jahr.dateien.jasozadatei->pfad(), Jahressonderzahlungssatz::satzlaenge,
+                        Dateimodus::lesenschreiben);
+        Jahressonderzahlungssatz s;
+        s.westprozente[0] = prozent;
+        satzablegen(datei, satz, s);
+    }
+    // Through a memory mapping, which the kernel does not report.
+    static void tabelleabgebildetschreiben(const test::Jahresdateisatz& jahr, std::int64_t prozent) {
+        const auto pfad = jahr.dateien.jasozadatei->pfad();
+        const int fd = ::open(pfad.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const auto länge = static_cast<std::size_t>(std::filesystem::file_size(pfad));
+        ASSERT_GE(länge, satz * Jahressonderzahlungssatz::satzlaenge);
+        void* abbild = ::mmap(nullptr, länge, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        ::close(fd);
+        ASSERT_NE(abbild, MAP_FAILED);
+        std::memcpy(static_cast<char*>(abbild) + (satz - 1) * Jahressonderzahlungssatz::satzlaenge, &prozent,
+                    sizeof prozent);
+        ::munmap(abbild, länge);
+    }
+};
+
+TEST_F(Jasozavorgang, SatzBleibtBisZurGemeldetenÄnderung) {
+    test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+    tabellefremdschreiben(jahr, 900000);
+    EXPECT_EQ(prozentimvorgang(jahr), 900000);
+    tabelleabgebildetschreiben(jahr, 111);
+    EXPECT_EQ(prozentimvorgang(jahr), 900000) << "no change reported: the record read before is kept";
+
+    tabellefremdschreiben(jahr, 850000);
+    EXPECT_EQ(prozentimvorgang(jahr), 850000) << "a reported change is seen by the next operation";
+    test::tarifzeileschreiben(ordner.pfad(), 2019, 5, 10, Tarifzeilenwerte{});
+    tabelleabgebildetschreiben(jahr, 222);
+    EXPECT_EQ(prozentimvorgang(jahr), 222) << "a change of a tariff file makes the table read afresh too";
+
+    // Stored by this program through the set's own file object, outside an operation and within one.
+    Jahressonderzahlungssatz eigen;
+    eigen.westprozente[0] = 700000;
+    satzablegen(*jahr.dateien.jasozadatei, satz, eigen);
+    EXPECT_EQ(prozentimvorgang(jahr), 700000);
+    {
+        const Jahresvorgang vorgang(jahr.dateien);
+        eigen.westprozente[0] = 710000;
+        satzablegen(*jahr.dateien.jasozadatei, satz, eigen);
+    }
+    tabelleabgebildetschreiben(jahr, 333);
+    EXPECT_EQ(prozentimvorgang(jahr), 333) << "the store was reported: the next operation reads afresh";
+}
+
+TEST_F(Jasozavorgang, NeueOderÜbernommeneDateiWirdNeuGelesen) {
+    test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+    tabellefremdschreiben(jahr, 900000);
+    EXPECT_EQ(prozentimvorgang(jahr), 900000);
+
+    // Opened anew in place of the one watched.
+    tabelleabgebildetschreiben(jahr, 444);
+    const std::filesystem::path pfad = jahr.dateien.jasozadatei->pfad();
+    jahr.dateien.jasozadatei.emplace(pfad, Jahressonderzahlungssatz::satzlaenge, Dateimodus::lesenschreiben);
+    EXPECT_EQ(prozentimvorgang(jahr), 444);
+    tabellefremdschreiben(jahr, 555);
+    EXPECT_EQ(prozentimvorgang(jahr), 555) << "the new file is watched";
+    tabelleabgebildetschreiben(jahr, 556);
+    EXPECT_EQ(prozentimvorgang(jahr), 555) << "and its record kept";
+
+    // The table of another set (another user area), kept there, taken over.
+    Testordner andererordner;
+    test::tarifjahrschreiben(andererordner.pfad(), 2019, test::monatsbetrag, {1}, 200);
+    test::Jahresdateisatz anderer(andererordner.pfad(), 2019);
+    tabellefremdschreiben(anderer, 600000);
+    EXPECT_EQ(prozentimvorgang(anderer), 600000);
+    jahr.dateien.jasozadatei = std::move(anderer.dateien.jasozadatei);
+    tabellefremdschreiben(jahr, 650000);
+    EXPECT_EQ(prozentimvorgang(jahr), 650000) << "a change of the file taken over is seen";
+
+    // Closed: the tariff rows stay watched.
+    jahr.dateien.jasozadatei.reset();
+    EXPECT_EQ(imvorgang(jahr, 3, 160), test::monatsbetrag(3, 160, 0));
+    abgebildetschreiben(3, 160, 4711);
+    EXPECT_EQ(imvorgang(jahr, 3, 160), test::monatsbetrag(3, 160, 0));
+}
+
+TEST_F(Jasozavorgang, OhneBeobachteteTarifdateienLiestJederVorgangNeu) {
+    Testordner ohnetarife;
+    test::Jahresdateisatz jahr(ohnetarife.pfad(), 2019);
+    tabellefremdschreiben(jahr, 900000);
+    EXPECT_EQ(prozentimvorgang(jahr), 900000);
+    tabelleabgebildetschreiben(jahr, 111);
+    EXPECT_EQ(prozentimvorgang(jahr), 111);
 }
 
 TEST_F(Tarifdateivorgang, OhneBeobachtungLiestJederVorgangNeu) {
