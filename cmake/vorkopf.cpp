@@ -1,1 +1,0 @@
-// The one source of the libraries that compile the precompiled headers (cmake/vorkompilierung.cmake).
