@@ -1,8 +1,10 @@
 #include "basis/satzdatei.h"
 
 #include "basis/dateiwaechter.h"
+#include "basis/sammelleser.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -284,6 +286,36 @@ bool Satzdatei::satzganz(std::uint64_t nummer, bool lesen) const {
     e.nummer = nummer;
     e.ganz = true;
     return true;
+}
+
+void Satzdatei::saetzevorlesen(std::span<const Satzdatei* const> dateien, std::uint64_t nummer,
+                               Sammelleser* leser) {
+    std::array<Leseauftrag, Sammelleser::hoechstzahl> auftraege{};
+    std::array<const Satzdatei*, Sammelleser::hoechstzahl> fuer{};
+    std::size_t anzahl = 0;
+    for (const Satzdatei* d : dateien) {
+        if (d == nullptr || d->vorgaenge_ == 0 || d->fd_ < 0 || d->speicher_->finden(nummer)) continue;
+        if (anzahl == auftraege.size() || !leser || !leser->bereit() || nummer < 1 ||
+            nummer - 1 > d->hoechstervorgaenger_) {
+            d->satzganz(nummer, true);
+            continue;
+        }
+        auftraege[anzahl] = {d->fd_, (nummer - 1) * d->satzlaenge_, d->satzlaenge_, {}};
+        fuer[anzahl++] = d;
+    }
+    if (anzahl == 0) return;
+    const bool beantwortet = leser->lesen(std::span(auftraege).first(anzahl));
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const Satzdatei& d = *fuer[i];
+        const auto bytes = auftraege[i].gelesen;
+        if (!beantwortet || bytes.size() != d.satzlaenge_) {
+            d.satzganz(nummer, true);
+            continue;
+        }
+        auto& e = d.speicher_->neu(nummer, d.satzlaenge_, d.stand_);
+        std::copy(bytes.begin(), bytes.end(), e.bytes.begin());
+        e.ganz = true;
+    }
 }
 
 std::span<const std::uint8_t> Satzdatei::gehaltenebytes(std::uint64_t nummer) const {

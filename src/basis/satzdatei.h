@@ -35,6 +35,8 @@ enum class Dateimodus {
     anlegen,        // read and write; a missing file is created empty
 };
 
+class Sammelleser;
+
 class Satzdatei {
 public:
     // Opens the file. Throws Dateifehler (German text) when it cannot, and std::invalid_argument for
@@ -76,6 +78,13 @@ public:
     // they lie whole in the file (so writing them again would change nothing); empty otherwise. Valid
     // until the next call on this object.
     std::span<const std::uint8_t> gehaltenebytes(std::uint64_t nummer) const;
+
+    // Within an operation: record `nummer` of every file of `dateien` (empty places are passed over)
+    // that takes part in the operation and does not hold it yet, kept as satzganz(nummer, true) keeps
+    // it, all read with one request of `leser` where it is given and ready. A record the batch does not
+    // bring whole (the file ends within it, an error) is read by satzganz itself.
+    static void saetzevorlesen(std::span<const Satzdatei* const> dateien, std::uint64_t nummer,
+                               Sammelleser* leser);
 
     // Writes record `nummer` from `quelle`, whose size must be the record length.
     void schreiben(std::uint64_t nummer, std::span<const std::uint8_t> quelle);

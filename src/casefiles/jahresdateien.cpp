@@ -194,9 +194,18 @@ void Jahresdateien::vorgangbeenden() noexcept {
 
 void Jahresdateien::fallsätzevorlesen(std::uint64_t fall) const {
     if (vorgänge_ == 0) return;
-    for (const auto& datei : monatsdateien)
-        if (datei) datei->satzganz(fall, true);
-    if (stammdatei) stammdatei->satzganz(fall, true);
+    std::array<const Satzdatei*, 13> dateien{};
+    for (std::size_t i = 0; i < monatsdateien.size(); ++i)
+        if (monatsdateien[i]) dateien[i] = &*monatsdateien[i];
+    if (stammdatei) dateien[12] = &*stammdatei;
+    if (!sammelleser_) {
+        try {
+            sammelleser_ = std::make_unique<Sammelleser>();
+        } catch (const std::bad_alloc&) {
+            // Read one by one.
+        }
+    }
+    Satzdatei::saetzevorlesen(dateien, fall, sammelleser_.get());
 }
 
 Satzdatei& Jahresdateien::monat(int monat) {

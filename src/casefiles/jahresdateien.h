@@ -3,6 +3,7 @@
 // master file of the cases, the tariff files of the year, the text catalogues, the settings and
 // parameter files and the templates. Switching user area, year or layer closes and reopens it.
 
+#include "basis/sammelleser.h"
 #include "basis/satzabbild.h"
 #include "basis/satzdatei.h"
 #include "basis/satzfelder.h"
@@ -120,10 +121,11 @@ public:
     bool imvorgang() const { return vorgänge_ > 0; }
 
     // Within an operation: case `fall`'s records of the twelve month files and of the master file,
-    // read one after the other where the operation has not read them yet. An operation that works on
-    // the whole year of a case reads them all anyway; asked in a row, the system answers them faster
-    // than one by one between the calculations of the months. Records that do not lie whole in
-    // their file are left for the calculation to read (see Satzdatei::satzganz).
+    // read with one request where the system offers it (see Sammelleser), else one after the other,
+    // where the operation has not read them yet. An operation that works on the whole year of a case
+    // reads them all anyway; asked together, the system answers them faster than one by one between
+    // the calculations of the months. Records that do not lie whole in their file are left for the
+    // calculation to read (see Satzdatei::satzganz).
     void fallsätzevorlesen(std::uint64_t fall) const;
 
     // The files every case operation needs; Dateifehler when the set is not open.
@@ -140,6 +142,8 @@ public:
 
 private:
     int vorgänge_ = 0;
+    // Made at the first case read ahead; one that is not ready stays so.
+    mutable std::unique_ptr<Sammelleser> sammelleser_;
 };
 
 // One operation on the open file set, from construction to destruction: a month calculation, the
