@@ -3,54 +3,24 @@
 // the services that follow the calculation, the month calculation with the change handlers of the
 // lines, the main window, the printer and the dialog pages; and the start on a program folder.
 
-#include "app/assistants/atzprogress_fenster.h"
-#include "app/assistants/gehaltsvergleichanbindung_fenster.h"
 #include "app/hauptfenster_fenster.h"
 #include "app/pages/tablettanbindung_fenster.h"
 #include "assistants/parttimeretirement/altersteilzeitdienst.h"
-#include "assistants/parttimeretirement/atzbeamtenblattseite.h"
-#include "assistants/parttimeretirement/atzblattseite.h"
-#include "assistants/parttimeretirement/atzeinstellungenseite.h"
 #include "basis/datum.h"
-#include "basis/druckereinrichtung.h"
+#include "basis/entpacken.h"
 #include "calc/monatsrechner.h"
 #include "calc/rechendienstliste.h"
+#include "casefiles/falldienste.h"
 #include "casefiles/programmzustand.h"
-#include "dialog/arbeitgeberseite.h"
-#include "dialog/benutzerseite.h"
-#include "dialog/fallpflegeseiten.h"
-#include "dialog/hotlineseite.h"
-#include "dialog/infoseitenumgebung.h"
-#include "dialog/jahresentgeltseiten.h"
-#include "dialog/jahreswerteseiten.h"
-#include "dialog/leereseite.h"
 #include "dialog/linkrouter.h"
-#include "dialog/linkseite.h"
-#include "dialog/sonderzahlungenumgebung.h"
-#include "dialog/sonderzahlungsseite.h"
-#include "dialog/sonderzahlungsseiten.h"
-#include "dialog/stammdatenseite.h"
-#include "dialog/stufenseiten.h"
-#include "dialog/tabellenmultiplikatorseite.h"
-#include "dialog/tariffehlseite.h"
-#include "dialog/tarifuebersicht.h"
-#include "dialog/updateseite.h"
-#include "dialog/zulagenassistentseite.h"
-#include "dialog/zusatzversorgungsseite.h"
-#include "insurance/kirchensteuer_seite.h"
 #include "interchange/exportauftrag.h"
-#include "interchange/importseite.h"
-#include "interchange/pkoexportseite.h"
 #include "lines/bildschirmaktualisieren.h"
 #include "lines/zeilenhandler.h"
 #include "platform/dienste/qtordnerwahl.h"
-#include "platform/druck/druckerflaeche.h"
 #include "platform/netz/httpherunterladen.h"
 #include "platform/netz/zipeinpacken.h"
 #include "platform/netz/zipentpacken.h"
-#include "reports/parttimeretirement/atzgehaltdruck.h"
 #include "reports/preview/berichtsauftrag.h"
-#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -60,17 +30,42 @@
 
 namespace verdanto {
 
+// Held through pointers only; whoever reaches into one includes its header.
+class Altersteilzeitanbindung;
+class Druckereinrichtung;
+class Druckerflaeche;
+class Vorschaustarter;
+struct Arbeitgeberseitenumgebung;
+struct Atzbeamtenumgebung;
+struct Atzblattumgebung;
+struct Atzeinstellungenumgebung;
+struct Atzgehaltdruck;
+struct Beamtensonderzahlungsumgebung;
+struct Benutzerseitenumgebung;
+struct Fallpflegeumgebung;
+struct Gehaltsvergleichanbindung;
+struct Hotlineseitenumgebung;
+struct Importseitenumgebung;
+struct Infoseitenumgebung;
+struct Jahresentgeltumgebung;
+struct Jahreswerteumgebung;
+struct Kirchensteuerumgebung;
+struct Linkseitenumgebung;
+struct Pkoexportumgebung;
+struct Sonderzahlungenumgebung;
+struct Sonderzahlungsseitenumgebung;
+struct Stammdatenumgebung;
+struct Stufenseitenumgebung;
+struct Tabellenmultiplikatorumgebung;
+struct Tariffehlumgebung;
+struct Tarifübersichtumgebung;
+struct Updateseitenumgebung;
+struct Zulagenassistentumgebung;
+struct Zusatzversorgungsumgebung;
+
 struct Programm {
-    explicit Programm(Meldungen& m)
-        : meldungen(m), bildschirm(m), rechner(m, bildschirm, rechendienste), zeilenhandler(m),
-          fenster(zustand, bildschirm, rechner, m), tablett(zustand, rechner, bildschirm, fenster) {
-        bildschirm.rechnerverbinden(rechner);
-        rechner.zeilenhandlerverwenden(zeilenhandler);
-        fenster.zeileneingabeverbinden(rechner, zeilenhandler);
-        rechendienste.hinzufügen(altersteilzeit);
-        rechendienste.hinzufügen(tablett.nachführung());
-        teileverbinden();
-    }
+    explicit Programm(Meldungen& m);
+    ~Programm();
 
     // Runs the start-up on the folder; the main window is shown when it returns true.
     bool starten(const std::filesystem::path& programmordner);

@@ -11,6 +11,7 @@
 #include "app/befehle_fenster.h"
 #include "app/geduld.h"
 #include "app/jahresuebertrag.h"
+#include "basis/dateien.h"
 #include "basis/zeichenflaecheaufzeichnung.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/jahresfortschreibung.h"

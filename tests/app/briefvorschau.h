@@ -9,6 +9,7 @@
 #include "platform/druck/bildschirmflaeche.h"
 #include "platform/druck/vorschauansicht.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <stdexcept>
 #include <string>

@@ -9,6 +9,7 @@
 #include "dialog/fallpflegeseiten.h"
 #include "dialog/sonderzahlungsseite.h"
 #include "dialog/tablett_fenster.h"
+#include "dialog/tarifuebersicht.h"
 #include "dialog/zusatzversorgungsseite.h"
 #include "insurance/kassensaetze_fenster.h"
 #include "insurance/umlagekassen_fenster.h"

@@ -23,6 +23,7 @@
 #include "platform/ui/gitter.h"
 #include "platform/ui/optionsknopf.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -19,6 +19,7 @@
 #include "platform/ui/massstab.h"
 #include "reports/preview/berichtsauftrag.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QFontMetricsF>
 #include <QStyle>

@@ -8,10 +8,12 @@
 
 #include "basis/textfeld.h"
 #include "casefiles/jahresdateien.h"
+#include "platform/druck/druckerflaeche.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/fotos.h"
 #include "platform/ui/befehlsknopf.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPushButton>
 

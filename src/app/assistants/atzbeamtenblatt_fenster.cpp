@@ -12,6 +12,7 @@
 #include "platform/ui/massstab.h"
 #include "platform/ui/textfeld.h"
 #include "reports/parttimeretirement/atzaufstockungdrucken.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 namespace verdanto {
 

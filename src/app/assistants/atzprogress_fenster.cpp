@@ -7,6 +7,7 @@
 #include "dialog/sverlaeuterung.h"
 #include "reports/parttimeretirement/atzhinweisdrucken.h"
 #include "reports/parttimeretirement/progressanlagedrucken.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 namespace verdanto {
 

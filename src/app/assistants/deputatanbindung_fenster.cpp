@@ -9,6 +9,7 @@
 #include "assistants/parttime/gehaltsfaktoren_seite.h"
 #include "basis/textfeld.h"
 #include "reports/letters/bildschirmdruck.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPointer>
 

@@ -10,6 +10,7 @@
 #include "basis/textfeld.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/jahresdateien.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 #include "reports/servicetime/dienstalterberechnung.h"
 #include "reports/servicetime/dienstalterbescheid.h"
 

@@ -10,6 +10,7 @@
 #include "lines/zeileneingabe.h"
 #include "platform/ui/tafel.h"
 #include "reports/letters/bildschirmdruck.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 #include "tariffs/tarifzeilenwahl.h"
 
 #include <QPointer>

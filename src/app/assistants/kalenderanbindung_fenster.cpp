@@ -6,6 +6,7 @@
 #include "app/werkzeugbefehle.h"
 #include "assistants/vacation/kalender_fenster.h"
 #include "reports/letters/bildschirmdruck.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPointer>
 

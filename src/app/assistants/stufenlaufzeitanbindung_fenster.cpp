@@ -14,6 +14,7 @@
 #include "platform/ui/massstab.h"
 #include "platform/ui/tafel.h"
 #include "reports/preview/berichtsauftrag.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 #include "reports/servicetime/stufenlaufzeitbescheid.h"
 
 #include <QPointer>

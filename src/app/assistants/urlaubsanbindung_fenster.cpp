@@ -5,6 +5,7 @@
 #include "assistants/vacation/urlaubsber_fenster.h"
 #include "assistants/vacation/urlaubsmonate.h"
 #include "basis/textfeld.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 #include "reports/vacation/urlaubsdruck.h"
 
 #include <QPointer>

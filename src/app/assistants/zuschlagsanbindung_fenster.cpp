@@ -6,6 +6,7 @@
 #include "assistants/supplements/zuschlaege_fenster.h"
 #include "basis/dateifehler.h"
 #include "casefiles/jahresparameterdatei.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 #include "reports/supplements/zuschlagsanlagedruck.h"
 #include "tariffs/textkatalog.h"
 

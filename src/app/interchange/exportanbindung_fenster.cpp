@@ -5,6 +5,7 @@
 #include "interchange/export_fenster.h"
 #include "interchange/exportanleitung.h"
 #include "interchange/exportname.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <memory>
 

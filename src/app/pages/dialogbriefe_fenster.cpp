@@ -6,9 +6,11 @@
 #include "dialog/erlaeuterungsseiten.h"
 #include "dialog/jahresentgeltseiten.h"
 #include "dialog/sonderzahlungsseiten.h"
+#include "dialog/stufenseiten.h"
 #include "reports/letters/jahresausgleichdrucken.h"
 #include "reports/letters/steuerberechnungdrucken.h"
 #include "reports/letters/svberechnungdrucken.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 namespace verdanto {
 

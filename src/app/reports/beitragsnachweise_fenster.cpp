@@ -5,6 +5,7 @@
 #include "basis/textfeld.h"
 #include "lines/auswahlkasten_ansicht.h"
 #include "lines/fortschrittsdialog_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 #include "reports/statements/beitragsjahresnachweis.h"
 #include "reports/statements/kassennachweis.h"
 #include "reports/statements/knappschaftsnachweis.h"

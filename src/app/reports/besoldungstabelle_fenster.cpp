@@ -4,6 +4,7 @@
 #include "basis/datum.h"
 #include "basis/textfeld.h"
 #include "calc/monatseingaben.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 #include "reports/servicetime/besoldungstabelle.h"
 
 namespace verdanto {

@@ -10,6 +10,7 @@
 #include "platform/ui/massstab.h"
 #include "platform/ui/tafel.h"
 #include "reports/letters/bildschirmdruck.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QCoreApplication>
 #include <QEvent>

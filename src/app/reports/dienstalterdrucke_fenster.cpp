@@ -3,6 +3,7 @@
 #include "app/programm_fenster.h"
 #include "basis/textfeld.h"
 #include "calc/monatseingaben.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 #include "reports/servicetime/dienstalterberechnung.h"
 #include "reports/servicetime/dienstalterbogen.h"
 

@@ -6,6 +6,7 @@
 #include "reports/payprintout/abrechnung.h"
 #include "reports/payprintout/anlage.h"
 #include "reports/payprintout/gehaltsberechnung.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 namespace verdanto {
 

@@ -9,6 +9,7 @@
 #include "casefiles/einstellungen.h"
 #include "platform/ui/massstab.h"
 #include "reports/annual/jahresuebersicht_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPointer>
 #include <QScreen>

@@ -3,6 +3,7 @@
 #include "app/programm_fenster.h"
 #include "basis/textfeld.h"
 #include "reports/jubilee/jubilaeumsbriefe.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 namespace verdanto {
 

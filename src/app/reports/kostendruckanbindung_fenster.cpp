@@ -7,6 +7,7 @@
 #include "reports/costs/kostenlistendruck.h"
 #include "reports/costs/kostenmonatsdruck.h"
 #include "reports/costs/leistungsentgeltdruck.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPointer>
 

@@ -7,6 +7,7 @@
 #include "lines/zeilenlisten.h"
 #include "reports/batch/seriendruck_fenster.h"
 #include "reports/batch/serienlauf.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPointer>
 

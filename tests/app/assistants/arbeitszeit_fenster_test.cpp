@@ -13,6 +13,7 @@
 #include "platform/ui/gitter.h"
 #include "platform/ui/zahlenfeld.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPointer>
 

@@ -10,6 +10,7 @@
 #include "platform/ui/gitter.h"
 #include "reports/parttimeretirement/atzhinweisdrucken.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 namespace verdanto {
 namespace {

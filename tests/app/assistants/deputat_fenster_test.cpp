@@ -15,6 +15,7 @@
 #include "platform/qtumgebung.h"
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/textfeld.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QLineEdit>
 

@@ -14,11 +14,13 @@
 #include "basis/textfeld.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/jahresdateien.h"
+#include "platform/druck/druckerflaeche.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/datumseingabe.h"
 #include "platform/ui/textfeld.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPushButton>
 

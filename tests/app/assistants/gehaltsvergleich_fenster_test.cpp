@@ -10,6 +10,7 @@
 #include "assistants/parttime/gehaltsvergleichseite.h"
 #include "platform/druck/vorschauansicht.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QLineEdit>
 

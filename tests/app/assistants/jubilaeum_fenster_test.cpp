@@ -23,6 +23,7 @@
 #include "platform/ui/kontrollkasten.h"
 #include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPointer>
 

@@ -19,6 +19,7 @@
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/farben.h"
 #include "platform/ui/monatskalender.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>

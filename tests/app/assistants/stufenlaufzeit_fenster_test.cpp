@@ -12,6 +12,7 @@
 #include "assistants/servicetime/vordienstzeiten_fenster.h"
 #include "basis/textfeld.h"
 #include "casefiles/fallverwaltung.h"
+#include "platform/druck/druckerflaeche.h"
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/gitter.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/optionsknopf.h"
 #include "platform/ui/textfeld.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPixmap>
 #include <QPointer>

@@ -18,6 +18,7 @@
 #include "platform/ui/kontrollkasten.h"
 #include "platform/ui/zahlenfeld.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QApplication>
 

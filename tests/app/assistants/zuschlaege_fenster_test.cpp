@@ -25,6 +25,7 @@
 #include "platform/ui/tafel.h"
 #include "platform/ui/zahlenfeld.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 #include "tariffs/textkatalog.h"
 
 #include <map>

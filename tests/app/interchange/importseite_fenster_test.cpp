@@ -10,6 +10,7 @@
 #include "interchange/importfehler_fenster.h"
 #include "interchange/importseite.h"
 #include "platform/ui/listenfeld.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -10,6 +10,7 @@
 #include "lines/zeileneingabe.h"
 #include "platform/ui/gitter.h"
 #include "platform/ui/textfeld.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QAction>
 #include <QLabel>

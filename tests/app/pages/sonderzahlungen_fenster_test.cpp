@@ -12,6 +12,7 @@
 #include "dialog/tablett_fenster.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/ui/auswahlliste.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QEvent>
 

@@ -16,6 +16,7 @@
 #include "dialog/kindergeldseite.h"
 #include "dialog/prozentseite.h"
 #include "dialog/tablett_fenster.h"
+#include "dialog/versorgungsfreibetragseite.h"
 #include "platform/ui/auswahlliste.h"
 #include "platform/ui/zahlenfeld.h"
 

@@ -14,8 +14,10 @@
 #include "reports/letters/steuerberechnungdrucken.h"
 
 #include "../../platform/fotos.h"
+#include "platform/druck/druckerflaeche.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/ui/befehlsknopf.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QCloseEvent>
 #include <QImage>

@@ -8,8 +8,10 @@
 #include "../../platform/fotos.h"
 #include "app/befehle_fenster.h"
 #include "dialog/tablett_fenster.h"
+#include "platform/druck/druckerflaeche.h"
 #include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -21,6 +21,7 @@
 #include "platform/druck/bildschirmflaeche.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/ui/gitter.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QProgressDialog>
 #include <QTimer>

@@ -7,10 +7,12 @@
 
 #include "../../platform/fotos.h"
 #include "app/reports/besoldungstabelle_fenster.h"
+#include "platform/druck/druckerflaeche.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/gitterklick.h"
 #include "platform/ui/gitter.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPushButton>
 

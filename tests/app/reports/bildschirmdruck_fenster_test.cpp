@@ -8,11 +8,13 @@
 #include "../../platform/druck/druckpruefung.h"
 #include "../../platform/fotos.h"
 #include "app/befehle_fenster.h"
+#include "platform/druck/druckerflaeche.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/qtumgebung.h"
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/farben.h"
 #include "platform/ui/tafel.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QLabel>
 #include <QRegularExpression>

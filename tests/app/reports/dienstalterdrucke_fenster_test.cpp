@@ -8,10 +8,12 @@
 
 #include "app/reports/dienstalterdrucke_fenster.h"
 #include "assistants/servicetime/dienstaltersblatt.h"
+#include "platform/druck/druckerflaeche.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/gitterklick.h"
 #include "platform/ui/gitter.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPushButton>
 

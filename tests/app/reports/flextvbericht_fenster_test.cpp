@@ -8,8 +8,10 @@
 #include "../hauptfenstertest.h"
 #include "../pdfhilfen.h"
 
+#include "platform/druck/druckerflaeche.h"
 #include "platform/ui/gitter.h"
 #include "platform/ui/textfeld.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPushButton>
 

@@ -9,11 +9,13 @@
 #include "basis/satzdatei.h"
 #include "basis/zahlformat.h"
 #include "casefiles/monatssatz.h"
+#include "platform/druck/druckerflaeche.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/qtumgebung.h"
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/textfeld.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPushButton>
 

@@ -14,6 +14,7 @@
 #include "casefiles/dateipfade.h"
 #include "casefiles/fallverwaltung.h"
 #include "casefiles/fallzuruecksetzen.h"
+#include "platform/druck/druckerflaeche.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/ui/befehlsknopf.h"
 #include "platform/ui/bezeichnung.h"
@@ -24,6 +25,7 @@
 #include "reports/annual/jahresuebersicht_fenster.h"
 #include "reports/batch/serienlauf.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QLineEdit>
 #include <QPushButton>

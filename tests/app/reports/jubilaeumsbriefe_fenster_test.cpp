@@ -8,6 +8,7 @@
 #include "assistants/jubilee/jubilaeumsblatt.h"
 #include "platform/druck/vorschauansicht.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <filesystem>
 

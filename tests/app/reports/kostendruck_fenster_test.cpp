@@ -15,6 +15,7 @@
 #include "platform/ui/optionsknopf.h"
 #include "reports/costs/kostenfenster_fenster.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QAbstractButton>
 

@@ -5,9 +5,11 @@
 #include "../programmtest.h"
 
 #include "../../platform/fotos.h"
+#include "platform/druck/druckerflaeche.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/ui/textfeld.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 #include "reports/statements/nachweisrahmen.h"
 
 #include <QProcess>

@@ -6,6 +6,7 @@
 #include "basis/textfeld.h"
 #include "platform/druck/vorschauansicht.h"
 #include "reports/preview/druckvorschau_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QDir>
 #include <QFileDialog>

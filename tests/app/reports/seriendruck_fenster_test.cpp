@@ -11,6 +11,7 @@
 #include "basis/zeichenflaecheaufzeichnung.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/fallverwaltung.h"
+#include "platform/druck/druckerflaeche.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/qtumgebung.h"
 #include "platform/ui/bezeichnung.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/optionsknopf.h"
 #include "platform/ui/textfeld.h"
 #include "reports/batch/seriendruck_fenster.h"
+#include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPushButton>
 
