@@ -262,12 +262,49 @@ inline Festkomma<S + 1> durch12(Festkomma<S> x) {
     return Festkomma<S + 1>(z / 12);
 }
 
+namespace festkomma {
+
+// a - b * c / 10^k cut toward zero, for a and the result in the same places, in 64 bits: c is split
+// at nine places so that each part's product fits, the product's whole units are carried through
+// both parts rounded down, and a remainder left over moves a positive difference one unit toward
+// zero. Holds for |a| < 2^62, |b| < 2^33 and 0 <= c < 10^17 (then |b * (c mod 10^9)| < 8.6e18);
+// false otherwise, and the caller computes in 128 bits.
+template <int k>
+inline bool differenzschmal(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t& ergebnis) {
+    static_assert(k >= 9 && k <= 27);
+    constexpr std::int64_t a_grenze = std::int64_t{1} << 62, b_grenze = std::int64_t{1} << 33;
+    if (c < 0 || c >= zehnhoch(17) || b <= -b_grenze || b >= b_grenze || a <= -a_grenze || a >= a_grenze)
+        return false;
+    constexpr std::int64_t milliarde = zehnhoch(9);
+    // b * c = z * 10^9 + (y mod 10^9), z and y's quotient rounded down.
+    const std::int64_t y = b * (c % milliarde);
+    std::int64_t yq = y / milliarde;
+    const std::int64_t yrest = y - yq * milliarde;
+    yq -= yrest < 0;
+    const std::int64_t z = b * (c / milliarde) + yq;
+    constexpr std::int64_t teiler = zehnhoch(k - 9);
+    std::int64_t produkt = z / teiler;
+    const std::int64_t zrest = z - produkt * teiler;
+    produkt -= zrest < 0;
+    const std::int64_t d = a - produkt;
+    ergebnis = d - ((yrest != 0 || zrest != 0) && d > 0);
+    return true;
+}
+
+} // namespace festkomma
+
 // a - b * c cut to N places, for a product whose places exceed the 64-bit range (the 17-place
-// employer health rate of 2019 and 2020).
+// employer health rate of 2019 and 2020). Where a already has the N places, as in the run, and the
+// operands are within the bounds of differenzschmal, in 64 bits; otherwise in 128 bits.
 template <int N, int A, int B, int C>
 inline Festkomma<N> differenzabrunden(Festkomma<A> a, Festkomma<B> b, Festkomma<C> c) {
     constexpr int S = A > B + C ? A : B + C;
     static_assert(N <= S && S <= 36);
+    if constexpr (A == N && B + C - N >= 9 && B + C - N <= 27) {
+        std::int64_t ergebnis;
+        if (festkomma::differenzschmal<B + C - N>(a.einheiten(), b.einheiten(), c.einheiten(), ergebnis))
+            return Festkomma<N>(ergebnis);
+    }
     const auto zehnhoch128 = [](int k) {
         __int128 p = 1;
         for (int i = 0; i < k; ++i)

@@ -42,7 +42,8 @@ static_assert(jahrefortlaufend(), "the year of a run indexes the table");
 //     places, <= 3 G * 1.093e9 = 3.3e9 G, the largest of all;
 //   - the tariff's products of Y are reached only below the zone bounds (X < 60,000).
 // 3.3e9 G stays below 2^63 = 9.2e18 for G up to 2.8e9; G = 2^30 - 1 keeps a margin of 2.6.
-// The 17-place employer health rate is multiplied in 128 bits (differenzabrunden).
+// The 17-place employer health rate times ZRE4VP (<= 3 G) is taken apart in 64 bits
+// (differenzabrunden: |ZRE4VP| < 2^33 for G up to 2.8e9), so no product of the run needs 128 bits.
 constexpr std::uint64_t sofortgrenze = festkommagrenze;
 
 // 0 <= wert <= obergrenze in one comparison.

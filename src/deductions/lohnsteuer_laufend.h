@@ -91,6 +91,12 @@ void MZTABFB(Z& z) {
 template <class Z>
 void MLSTJAHR(Z& z) {
     UPEVP(z);
+    lohnsteuerintern::jahressteuernachvorsorge(z);
+}
+
+// MLSTJAHR after the provision lump sum: the taxable income and its tax, for multi-year pay at
+// five times the tax on a fifth of it.
+template <class Z> void lohnsteuerintern::jahressteuernachvorsorge(Z& z) {
     if (z.KENNVMT != 1) {
         z.ZVE = abrunden<2>(z.ZRE4 - z.ZTABFB - z.VSP);
         UPMLST(z);

@@ -66,10 +66,11 @@ void MVMT(Z& z) {
     MRE4SONST(z);
     MLSTJAHR(z);
     z.LST3 = z.ST * ganz(z, 100);
-    MRE4ABZ(z);
-    z.ZRE4VP = z.ZRE4VP - durch100(z.JRE4ENT) - durch100(z.SONSTENT);
+    // The flowchart runs MRE4ABZ and MLSTJAHR again here. Nothing MRE4ABZ reads has changed since
+    // MRE4SONST ran it, and ZRE4VP less the compensations is what the provision lump sum was just
+    // computed from: ZRE4, ZVBEZ and VSP come out as they are, so only the tax is computed anew.
     z.KENNVMT = 1;
-    MLSTJAHR(z);
+    lohnsteuerintern::jahressteuernachvorsorge(z);
     z.LST2 = z.ST * ganz(z, 100);
     z.STV = z.LST2 - z.LST1;
     z.LST3 = z.LST3 - z.LST1;

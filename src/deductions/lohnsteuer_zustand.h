@@ -209,6 +209,10 @@ template <class Z> void MRE4ABZ(Z& z);
 template <class Z> void MBERECH(Z& z);
 template <class Z> void MZTABFB(Z& z);
 template <class Z> void MLSTJAHR(Z& z);
+namespace lohnsteuerintern {
+// MLSTJAHR without the provision lump sum, for a run whose lump sum is computed already.
+template <class Z> void jahressteuernachvorsorge(Z& z);
+} // namespace lohnsteuerintern
 template <class Z> void UPVKVLZZ(Z& z);
 template <class Z> void UPVKV(Z& z);
 template <class Z> void UPLSTLZZ(Z& z);

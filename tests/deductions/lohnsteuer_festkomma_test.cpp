@@ -66,6 +66,28 @@ TEST(Festkomma, VerlaesstDieFestkommarechnungWennEinRestBliebe) {
     EXPECT_THROW((differenzabrunden<0>(Festkomma<0>(0), Festkomma<0>(INT64_MAX), Festkomma<0>(4))), Festkommaüberlauf);
 }
 
+// a - b * c with a 17-place c, cut to two places toward zero, figured by hand: each sign of the
+// product and of the difference, with and without a remainder below the second place.
+TEST(Festkomma, DifferenzMitSiebzehnstelligemSatz) {
+    struct Fall {
+        std::int64_t a, b, c, erwartet;
+        const char* rechnung;
+    };
+    const Fall fälle[] = {
+        {100000, -300, 8975000000000001, 100026, "1000.00 + 3.00 * 0.08975000000000001 = 1000.26925..."},
+        {100000, 5625000, 8975000000000001, -404843, "1000.00 - 5048.4375000000005625"},
+        {2000, 12345, 8175000000000000, 990, "20.00 - 10.0920375 = 9.9079625"},
+        {0, 100, 1000000000000000, -1, "0 - 0.01, no remainder"},
+        {5, 100, 1000000000000000, 4, "0.05 - 0.01, no remainder"},
+        {1, 100, 1000000000000001, 0, "0.01 - 0.01000000000000001 = -0.00000000000000001"},
+        {-100, -100, 30000000000000001, -69, "-1.00 + 0.30000000000000001 = -0.69999999999999999"},
+    };
+    for (const Fall& f : fälle)
+        EXPECT_EQ(differenzabrunden<2>(Festkomma<2>(f.a), Festkomma<2>(f.b), Festkomma<17>(f.c)).einheiten(),
+                  f.erwartet)
+            << f.rechnung;
+}
+
 // Release builds rely on the proven range; builds with assertions check every step, so that a
 // step beyond the proof shows in the tests instead of being computed with wrong figures.
 TEST(Festkomma, PrueftJedenSchrittInBuildsMitZusicherungen) {
