@@ -52,12 +52,15 @@ constexpr bool innerhalb(std::int64_t wert, std::int64_t obergrenze) {
 }
 
 // A decimal of at most six places within mindestens..bis * 10^stellen units (mindestens 1 excludes
-// 0), in units of six places; -1 when it is not.
+// 0), in units of six places; -1 when it is not. The units less mindestens, taken as unsigned, are
+// within the span in one comparison: a value below mindestens wraps above every span.
 std::int64_t sechsstellig(const Dezimal& wert, std::int64_t bis, std::int64_t mindestens) {
+    using Ohnevorzeichen = unsigned __int128;
     const int stellen = wert.stellen();
     if (stellen > 6) return -1;
     const Dezimal::Einheiten einheiten = wert.einheiten();
-    if (einheiten < mindestens || einheiten > bis * festkomma::zehnerpotenzen[stellen]) return -1;
+    const auto spanne = static_cast<std::uint64_t>(bis * festkomma::zehnerpotenzen[stellen] - mindestens);
+    if (static_cast<Ohnevorzeichen>(einheiten) - static_cast<Ohnevorzeichen>(mindestens) > spanne) return -1;
     return static_cast<std::int64_t>(einheiten) * festkomma::zehnerpotenzen[6 - stellen];
 }
 
@@ -108,9 +111,8 @@ Lohnsteuerergebnis festkommaberechnen(const Lohnsteuereingabe& eingabe, const Fe
     return jahresläufe[static_cast<std::size_t>(eingabe.steuerjahr - erstesjahr)](eingabe, d.f, d.KVZ, d.ZKF);
 }
 
-} // namespace
-
-std::optional<Festkommadezimalen> festkommasofortprüfen(const Lohnsteuereingabe& e) {
+// The quick check, inline in the engine's entry: its result stays in registers there.
+[[gnu::always_inline]] inline std::optional<Festkommadezimalen> sofortprüfen(const Lohnsteuereingabe& e) {
     if (!ganzzahlenannehmbar(e)) return std::nullopt;
     const Festkommadezimalen d{
         .f = e.af == 0 ? festkomma::zehnerpotenzen[6] : sechsstellig(e.f, 1, 1),
@@ -119,6 +121,12 @@ std::optional<Festkommadezimalen> festkommasofortprüfen(const Lohnsteuereingabe
     };
     if ((d.f | d.KVZ | d.ZKF) < 0) return std::nullopt;
     return d;
+}
+
+} // namespace
+
+std::optional<Festkommadezimalen> festkommasofortprüfen(const Lohnsteuereingabe& e) {
+    return sofortprüfen(e);
 }
 
 bool festkommasofortannehmbar(const Lohnsteuereingabe& e) {
@@ -137,7 +145,7 @@ Lohnsteuerergebnis festkommaberechnen(const Lohnsteuereingabe& eingabe) {
 // implies the full one; its result is built where the caller receives it, and a run that leaves the
 // fixed-point range has written nothing.
 Lohnsteuerergebnis lohnsteuerberechnen(const Lohnsteuereingabe& eingabe) {
-    const std::optional<Festkommadezimalen> sofort = festkommasofortprüfen(eingabe);
+    const std::optional<Festkommadezimalen> sofort = sofortprüfen(eingabe);
     if (sofort) {
         try {
             return festkommaberechnen(eingabe, *sofort);
