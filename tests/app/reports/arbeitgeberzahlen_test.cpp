@@ -25,7 +25,9 @@
 #include "reports/costs/kostenaufstellung.h"
 #include "reports/costs/kostendruck.h"
 #include "reports/costs/kostenlistendruck.h"
+#include "reports/payprintout/abrechnung.h"
 #include "reports/payprintout/agaufwand.h"
+#include "reports/payprintout/gehaltsberechnung.h"
 #include "reports/payprintout/gehaltsdruckstand.h"
 #include "reports/preview/druckkontext.h"
 #include "reports/statements/beitragsjahresnachweis.h"
@@ -62,6 +64,7 @@ struct Gespeichert {
     std::int64_t u1 = 0, u2 = 0, u3 = 0;                 // levies
     std::int64_t brutto = 0, auszahlung = 0;             // gross pay, payout
     std::int64_t ankv = 0, anpv = 0, anrv = 0, anav = 0; // employee contributions
+    std::int64_t anzusatzkv = 0, anzusatzpv = 0;         // employee-only additional contributions
     std::int64_t lohnsteuer = 0;
 
     std::int64_t sv() const { return kv + pv + rv + av; }
@@ -81,6 +84,8 @@ struct Gespeichert {
                                   {&anpv, g.anpv},
                                   {&anrv, g.anrv},
                                   {&anav, g.anav},
+                                  {&anzusatzkv, g.anzusatzkv},
+                                  {&anzusatzpv, g.anzusatzpv},
                                   {&lohnsteuer, g.lohnsteuer}})
             *ziel += wert;
         return *this;
@@ -104,6 +109,8 @@ Gespeichert gespeichert(const Monatssatz& s) {
     g.anpv = w(38);
     g.anrv = w(39);
     g.anav = w(40);
+    g.anzusatzkv = r(26);
+    g.anzusatzpv = r(27);
     g.lohnsteuer = w(33);
     return g;
 }
@@ -175,6 +182,29 @@ const std::vector<Arbeitgeberfall>& fälle() {
              test::tabellenfall(m, 3, 0, 9, 2);
              wahl(m, 25, 40);
              m.lstspalte.fill(-1);
+             pflichten(m, false, false, false);
+         }},
+        // The same as the relation's handler leaves a civil servant: no pay line liable to social
+        // insurance, no statutory insurance chosen; nothing booked, no contribution rows.
+        {"Bundesbeamter A 9 2019 ohne SV", 2019,
+         [](Monatsrechnung& m, int) {
+             test::tabellenfall(m, 3, 0, 9, 2);
+             wahl(m, 25, 40);
+             m.lstspalte.fill(-1);
+             m.sozspalte.fill(0);
+             for (const auto& [zeile, option] :
+                  {std::pair{37, 123}, {52, 3}, {38, 4}, {39, 1}, {40, 2}, {26, 0}})
+                 wahl(m, zeile, option);
+             pflichten(m, false, false, false);
+         }},
+        // A federal civil servant whose pay lines were made liable to social insurance by hand (the S
+        // flags): the month stores the contributions, and every view shows them.
+        {"Bundesbeamter A 9 Stufe 6 2019, SV-pflichtig von Hand", 2019,
+         [](Monatsrechnung& m, int) {
+             test::tabellenfall(m, 3, 0, 9, 5);
+             wahl(m, 25, 40);
+             m.lstspalte.fill(-1);
+             m.sozspalte.fill(-1);
              pflichten(m, false, false, false);
          }},
         {"Altersteilzeit TV-L 2019", 2019,
@@ -467,11 +497,15 @@ void kostenaufstellungprüfen(Jahresfall& j) {
         const Gespeichert& g = j.monat(m);
         const int dv = j.monate[static_cast<std::size_t>(m - 1)].auswahlelement(4);
         const Dienstgruppe gruppe = dienstgruppe(dv);
-        const double sv = gruppe == Dienstgruppe::angestellte ? k[kostenspalte::sozversangestellte]
-                          : gruppe == Dienstgruppe::arbeiter  ? k[kostenspalte::sozversarbeiter]
-                                                              : 0.0;
-        if (gruppe == Dienstgruppe::angestellte || gruppe == Dienstgruppe::arbeiter) {
+        // A civil servant's shares (pay made liable by hand) have no column of their own: they are
+        // booked with the employees'.
+        const double sv = gruppe == Dienstgruppe::arbeiter ? k[kostenspalte::sozversarbeiter]
+                                                           : k[kostenspalte::sozversangestellte];
+        if (gruppe != Dienstgruppe::keine) {
             EXPECT_EQ(sv, static_cast<double>(g.sv())) << "Kosten AG-Anteile, Monat " << m;
+            const double bezüge = k[kostenspalte::beamtenbezüge] + k[kostenspalte::angestelltenvergütung] +
+                                  k[kostenspalte::arbeiterlöhne];
+            EXPECT_EQ(bezüge, static_cast<double>(g.brutto)) << "Kosten Bezüge, Monat " << m;
         }
         EXPECT_EQ(k[kostenspalte::sonstiges], static_cast<double>(g.umlagen()))
             << "Kosten Sonstiges, Monat " << m;
@@ -651,6 +685,63 @@ void gehaltsdruckprüfen(Jahresfall& j) {
 //     health x 7,3 % = 322,83447 -> 322,83 + x 0,45 % = 19,900755 -> 19,90 = 342,73; care x 1,525 %
 //     = 67,441448 -> 67,44; pension x 9,3 % = 411,28227 -> 411,28; unemployment x 1,25 % =
 //     55,279875 -> 55,28; insolvency levy 0,00 (were it liable: 2,653434 -> 2,65, 31,80 a year).
+// The amount of a printed cell in cents ("-1.234,56" -> -123456).
+std::int64_t centvon(const std::string& text) {
+    std::string ziffern;
+    for (char c : getrimmt(text))
+        if (c != '.' && c != ',') ziffern += c;
+    return ziffern.empty() ? 0 : std::stoll(ziffern);
+}
+
+// The pay statement of every month, made as the program makes it when the month is shown: the month
+// loaded and calculated, the report drawn whole from a snapshot of it. Its contribution rows (current
+// and one-off pay together) hold the employee's contributions the month stored, and its payout is
+// the stored one.
+void entgeltbescheinigungprüfen(Jahresfall& j) {
+    Programmzustand& z = j.z();
+    for (int m = 0; m < 12; ++m) {
+        z.rechnung.monatsanzeige = m;
+        z.rechnung.zeilenauswahl[20] = static_cast<std::int16_t>(m);
+        z.stand.aktmonat = m + 1;
+        fallmonatholen(z, j.f->dienste);
+        j.f->rechner.monatberechnen(z);
+        const auto s = std::make_shared<const Gehaltsdruckstand>(
+            gehaltsdruckstandaufnehmen(z, j.f->rechner.stand(), 2019y / December / 10d));
+        const Druckbild d(gehaltsberechnungsbericht(entgeltbescheinigung, s));
+        const Gespeichert g = gespeichert(j.f->gespeichert(m));
+        EXPECT_EQ(g.auszahlung, j.monat(m + 1).auszahlung) << "Monat " << m + 1 << " anders gespeichert";
+        const auto auszahlung = d.zeile("= A U S Z A H L U N G");
+        ASSERT_GE(auszahlung.size(), 2u) << "Monat " << m + 1;
+        EXPECT_EQ(getrimmt(auszahlung.back().text), geld(g.auszahlung)) << "Auszahlung, Monat " << m + 1;
+        // Health, pension, unemployment and care, then the row total; a subsidy books no deduction.
+        const std::array<std::int64_t, 5> beiträge = {
+            std::min<std::int64_t>(g.ankv, 0), std::min<std::int64_t>(g.anrv, 0),
+            std::min<std::int64_t>(g.anav, 0), std::min<std::int64_t>(g.anpv, 0),
+            std::min<std::int64_t>(g.ankv, 0) + std::min<std::int64_t>(g.anrv, 0) +
+                std::min<std::int64_t>(g.anav, 0) + std::min<std::int64_t>(g.anpv, 0)};
+        const std::array<std::int64_t, 5> zusätze = {g.anzusatzkv, 0, 0, g.anzusatzpv,
+                                                     g.anzusatzkv + g.anzusatzpv};
+        for (const auto& [zeile, soll] : {std::pair{"     daraus SV-Beiträge (AN=AG)", beiträge},
+                                          std::pair{"     daraus AN-Zusatzbeiträge", zusätze}}) {
+            std::array<std::int64_t, 5> summe{};
+            bool gedruckt = false;
+            for (int welche = 0; welche < 2; ++welche) {
+                const auto läufe = d.zeile(zeile, welche);
+                if (läufe.empty()) break;
+                gedruckt = true;
+                ASSERT_EQ(läufe.size(), 6u) << zeile << ", Monat " << m + 1;
+                for (std::size_t i = 0; i < 5; ++i)
+                    summe[i] += centvon(läufe[i + 1].text);
+            }
+            // Rows for the relations with statutory insurance, and for any month that booked contributions.
+            EXPECT_EQ(gedruckt, j.monate[static_cast<std::size_t>(m)].auswahlelement(4) > 8 ||
+                                    beiträge[4] != 0 || zusätze[4] != 0)
+                << zeile << ", Monat " << m + 1;
+            EXPECT_EQ(summe, soll) << zeile << ", Monat " << m + 1;
+        }
+    }
+}
+
 TEST(Arbeitgeberzahlen, ZweiFaelleVonHand) {
     const struct {
         int fall;
@@ -703,6 +794,7 @@ TEST_P(Arbeitgeberzahlen, JedeAnsichtDruckUndExportZeigtDenGespeichertenMonat) {
     monatsnachweiseprüfen(j);
     monatsexportprüfen(j);
     gehaltsdruckprüfen(j);
+    entgeltbescheinigungprüfen(j);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Arbeitgeberzahlen, testing::Range(0, static_cast<int>(fälle().size())));
