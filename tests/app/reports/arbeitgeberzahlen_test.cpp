@@ -133,6 +133,7 @@ struct Arbeitgeberfall {
     int kasse = 5;             // insurer of line 46
     int zusatzhundertstel = 0; // its additional rate, hundredths of a percent (0: as the year has it)
     bool altersteilzeit = false;
+    int zusatzhundertstelabjuli = 0; // the rate from July when above 0
 };
 
 void pflichten(Monatsrechnung& m, bool u1, bool u2, bool u3) {
@@ -174,6 +175,9 @@ const std::vector<Arbeitgeberfall>& fälle() {
              eingetippt(420000, true)(m, monat);
              wahl(m, 52, 1);
          }},
+        // An insurer with an additional rate of its own, raised in July: 1,28 %, then 1,50 %.
+        {"3000 Euro 2019, Zusatzbeitrag 1,28 %, ab Juli 1,5 %", 2019, eingetippt(300000, true), 5, 128, false,
+         150},
         {"2018: Zusatzbeitrag beim Arbeitnehmer", 2018, eingetippt(300000, true), 5, 100},
         {"2020 ohne Insolvenzgeldumlage", 2020, eingetippt(510000, false), 5, 110},
         {"Minijob 2019", 2019, [](Monatsrechnung& m, int) { test::kleinstjobeinrichten(m, 3); }},
@@ -235,7 +239,9 @@ struct Jahresfall {
         if (a.altersteilzeit) f->rechendienste.hinzufügen(atz);
         if (a.zusatzhundertstel > 0)
             for (int m = 0; m < 12; ++m)
-                f->zustand.parameter.kassensatz(4, m, a.kasse) = Waehrung::vonganz(a.zusatzhundertstel);
+                f->zustand.parameter.kassensatz(4, m, a.kasse) =
+                    Waehrung::vonganz(m >= 6 && a.zusatzhundertstelabjuli > 0 ? a.zusatzhundertstelabjuli
+                                                                              : a.zusatzhundertstel);
         f->jahrrechnen(a.eingaben);
         for (int m = 0; m < 12; ++m) {
             monate[static_cast<std::size_t>(m)] = f->gespeichert(m);
@@ -534,7 +540,9 @@ void monatsexportprüfen(Jahresfall& j) {
     for (int m = 0; m < 12; ++m) {
         z.rechnung.zeilenauswahl[20] = static_cast<std::int16_t>(m);
         z.stand.aktmonat = m + 1;
+        // Shown as the program shows a month: loaded and calculated.
         fallmonatholen(z, j.f->dienste);
+        j.f->rechner.monatberechnen(z);
         const Monatsexportstand s =
             monatsexportstandaufnehmen(z, j.f->rechner.stand(), listen, spaltenanzeigen(z.rechnung));
         const auto zeilen = test::exportdateizeilen(monatsexport(s));
@@ -553,6 +561,21 @@ void monatsexportprüfen(Jahresfall& j) {
         EXPECT_EQ(wert(75), exportgeld(g.u3)) << "Monatsexport U3 " << m;
         EXPECT_EQ(wert(49), exportgeld(g.ankv)) << "Monatsexport KV des AN " << m;
         EXPECT_EQ(wert(46), exportgeld(g.lohnsteuer)) << "Monatsexport Lohnsteuer " << m;
+        // Line 54 is line 26, the employee's additional contributions: its amount as stored, its text
+        // with the rate of the insurer in the month the amount was calculated with (from 2019 the
+        // employee's half), whatever rate the year's list of line 26 names.
+        const Monatssatz& satz = j.monate[static_cast<std::size_t>(m)];
+        EXPECT_EQ(wert(54), exportgeld(satz.werte[26])) << "Monatsexport Zeile 26 " << m;
+        const int zusatz = m >= 6 && j.fall.zusatzhundertstelabjuli > 0 ? j.fall.zusatzhundertstelabjuli
+                                                                        : j.fall.zusatzhundertstel;
+        const int option = satz.auswahlelement(26);
+        if (zusatz > 0 && (option == 1 || option == 3)) {
+            const double satzprozent = zusatz / (j.fall.jahr >= 2019 ? 200.0 : 100.0);
+            const std::string genannt = zahlformatieren(satzprozent, "#0.00") + "%";
+            const std::string text = test::exportzellen(zeilen.at(54)).at(0);
+            EXPECT_NE(text.find(genannt), std::string::npos) << text << ", Monat " << m + 1;
+            EXPECT_EQ(listen[26][option].find(genannt), std::string::npos) << listen[26][option];
+        }
     }
 }
 
@@ -773,6 +796,20 @@ TEST(Arbeitgeberzahlen, ZweiFaelleVonHand) {
         EXPECT_EQ(k.fallmonat(fall, 1)[kostenspalte::sonstiges],
                   static_cast<double>(januar.u1 + januar.u2 + h.u3));
     }
+}
+
+// The employee's additional contributions of the insurer with a rate of its own (line 26 with the
+// childless surcharge of care), by hand: from 2019 the employee pays half the insurer's additional
+// rate (§ 249 Abs. 1 SGB V), 0,64 % of 3.000,00 € = 19,20, from July 0,75 % = 22,50; the childless
+// surcharge 0,25 % (§ 55 Abs. 3 SGB XI) = 7,50.
+TEST(Arbeitgeberzahlen, EigenerZusatzbeitragVonHand) {
+    const auto fall = std::find_if(fälle().begin(), fälle().end(),
+                                   [](const Arbeitgeberfall& a) { return a.zusatzhundertstelabjuli > 0; });
+    ASSERT_NE(fall, fälle().end());
+    Jahresfall j(*fall);
+    for (int m = 0; m < 12; ++m)
+        EXPECT_EQ(j.monate[static_cast<std::size_t>(m)].werte[26], m < 6 ? -(1920 + 750) : -(2250 + 750))
+            << m;
 }
 
 class Arbeitgeberzahlen : public testing::TestWithParam<int> {};
