@@ -146,6 +146,8 @@ TEST_F(Beamtenentgelt, BescheinigungZeigtDieGespeichertenBeitraegeUndAuszahlung)
     EXPECT_EQ(zeile(f, "     daraus AN-Zusatzbeiträge"),
               (std::vector<std::string>{geld(kvzusatz), "0,00", "0,00", geld(pvzusatz),
                                         geld(kvzusatz + pvzusatz)}));
+    // Insured through the whole month, as the contributions say.
+    EXPECT_EQ(zeile(f, "SV-Tage"), std::vector<std::string>{"30"});
     const auto steuern = zeile(f, "Steuern aus laufendem Entgelt");
     ASSERT_EQ(steuern.size(), 5u);
     EXPECT_EQ(steuern[1], geld(b.wert(33)));
