@@ -8,6 +8,7 @@
 #include "basis/datum.h"
 #include "basis/zahlformat.h"
 #include "basis/zeichenflaecheaufzeichnung.h"
+#include "lines/programmzeilen.h"
 #include "platform/druck/pdfflaeche.h"
 #include "platform/qtumgebung.h"
 #include "reports/costs/kostenaufstellung.h"
@@ -63,7 +64,12 @@ struct Beamtenmonat {
     void bescheinigungzeichnen(Zeichenflaeche& fläche) {
         Gehaltsdruckstand s =
             gehaltsdruckstandaufnehmen(f.zustand, f.rechner.stand(), 2019y / December / 10d);
-        s.zeilentexte.setzen(20, kalendermonatsname(1));
+        // The captions of the lines as the main window shows them.
+        Programmzeilen zeilen;
+        Monatslauf lauf = f.rechner.lauf(f.zustand);
+        programmzeilenbilden(zeilen, lauf, f.meldungen);
+        for (std::size_t i = 0; i < zeilen.zeilen.size(); ++i)
+            if (zeilen.zeilen[i].beschriften) s.zeilentexte.setzen(i, zeilen.zeilen[i].beschriftung);
         gehaltsberechnungsbericht(entgeltbescheinigung,
                                   std::make_shared<const Gehaltsdruckstand>(std::move(s)))(fläche);
     }
