@@ -176,6 +176,23 @@ TEST(Kopf, DienstverhaeltnisZeile) {
     EXPECT_TRUE(kopf(s).hat("Sozial- u. Erzieh.Dienst"));
 }
 
+// A civil servant whose month booked contributions (pay made liable by hand) was insured through the
+// month: the social-insurance days are counted as an employee's; a subsidy alone books none.
+TEST(Kopf, BeamterMitGebuchtenBeitraegenHatSvTage) {
+    const struct {
+        int zeile;
+        std::int32_t wert;
+        const char* tage;
+    } fälle[] = {
+        {39, -27900, "30"}, {40, -3750, "30"}, {37, -21900, "30"}, {38, -4575, "30"}, {37, 15000, "0"}};
+    for (const auto& f : fälle) {
+        Gehaltsdruckstand s = angestellter();
+        wahl(s, 4, 0);
+        zw(s, f.zeile, f.wert);
+        EXPECT_EQ(kopf(s).rechtsvon("SV-Tage")->text, f.tage) << f.zeile << " " << f.wert;
+    }
+}
+
 TEST(Kopf, BeamterOhneSvSchluesselUndOhneZusatzversorgung) {
     Gehaltsdruckstand s = angestellter();
     wahl(s, 4, 0);

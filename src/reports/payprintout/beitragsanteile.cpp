@@ -172,13 +172,17 @@ Waehrung einmalrunden(Waehrung x, float rest) {
     return Waehrung::voncent(rest + f > 0.5f ? c + 1 : c);
 }
 
+bool beiträgegebucht(const Beitragseingaben& e) {
+    const auto gebuchte = buchungen(e);
+    return std::any_of(gebuchte.begin(), gebuchte.end(), [](const Waehrung& w) { return w != Waehrung(); });
+}
+
 Beitragsanteile beitragsanteileberechnen(const Beitragseingaben& e) {
     Beitragsanteile a;
     // A relation without statutory insurance may still carry contributions the month booked (pay
     // lines made liable by hand): then they are shown, so the payout is the one stored.
     const auto gebuchte = buchungen(e);
-    a.berechnet = e.verhältnis > 8 || std::any_of(gebuchte.begin(), gebuchte.end(),
-                                                  [](const Waehrung& w) { return w != Waehrung(); });
+    a.berechnet = e.verhältnis > 8 || beiträgegebucht(e);
     if (!a.berechnet) return a;
     Rohanteile r;
     grundanteile(e, a, r);

@@ -55,6 +55,10 @@ struct Beitragsanteile {
     std::int64_t rvbasis = 0; // pension base shown under "davon beitragspflichtig" (cents)
 };
 
+// The month booked an employee's contribution (a subsidy books none): a relation without statutory
+// insurance shows it too, as the month paid it (pay lines made liable by hand).
+bool beiträgegebucht(const Beitragseingaben& e);
+
 // The shares of the current and one-off pay of every branch. Where the calculation booked a branch
 // differently, the one-off share takes the difference, so that both add up to the booking (without
 // one-off pay the current share is the booking).

@@ -8,6 +8,7 @@
 #include "basis/zahlformat.h"
 #include "basis/zahltext.h"
 #include "deductions/einzugsstelle.h"
+#include "reports/payprintout/abrechnungswerte.h"
 #include "reports/payprintout/druckhilfen.h"
 
 #include <algorithm>
@@ -218,7 +219,8 @@ std::string steuertage(const Gehaltsdruckstand& s) {
 }
 
 std::string svtage(const Gehaltsdruckstand& s) {
-    if (beamter(s)) return "0";
+    // A civil servant is insured for no day, unless the month booked contributions for his pay.
+    if (beamter(s) && !beiträgegebucht(beitragseingaben(s, false))) return "0";
     if (s.wahl(22) == 0) return monatstage(monatsindex(s), s.arbeitsjahr, s.zw(2), s.zw(3));
     return s.wahl(22) >= 2 ? "30" : "";
 }

@@ -25,7 +25,9 @@
 #include "reports/costs/kostenaufstellung.h"
 #include "reports/costs/kostendruck.h"
 #include "reports/costs/kostenlistendruck.h"
+#include "reports/payprintout/abrechnung.h"
 #include "reports/payprintout/agaufwand.h"
+#include "reports/payprintout/gehaltsberechnung.h"
 #include "reports/payprintout/gehaltsdruckstand.h"
 #include "reports/preview/druckkontext.h"
 #include "reports/statements/beitragsjahresnachweis.h"
@@ -62,6 +64,7 @@ struct Gespeichert {
     std::int64_t u1 = 0, u2 = 0, u3 = 0;                 // levies
     std::int64_t brutto = 0, auszahlung = 0;             // gross pay, payout
     std::int64_t ankv = 0, anpv = 0, anrv = 0, anav = 0; // employee contributions
+    std::int64_t anzusatzkv = 0, anzusatzpv = 0;         // employee-only additional contributions
     std::int64_t lohnsteuer = 0;
 
     std::int64_t sv() const { return kv + pv + rv + av; }
@@ -81,6 +84,8 @@ struct Gespeichert {
                                   {&anpv, g.anpv},
                                   {&anrv, g.anrv},
                                   {&anav, g.anav},
+                                  {&anzusatzkv, g.anzusatzkv},
+                                  {&anzusatzpv, g.anzusatzpv},
                                   {&lohnsteuer, g.lohnsteuer}})
             *ziel += wert;
         return *this;
@@ -104,6 +109,8 @@ Gespeichert gespeichert(const Monatssatz& s) {
     g.anpv = w(38);
     g.anrv = w(39);
     g.anav = w(40);
+    g.anzusatzkv = r(26);
+    g.anzusatzpv = r(27);
     g.lohnsteuer = w(33);
     return g;
 }
@@ -126,6 +133,7 @@ struct Arbeitgeberfall {
     int kasse = 5;             // insurer of line 46
     int zusatzhundertstel = 0; // its additional rate, hundredths of a percent (0: as the year has it)
     bool altersteilzeit = false;
+    int zusatzhundertstelabjuli = 0; // the rate from July when above 0
 };
 
 void pflichten(Monatsrechnung& m, bool u1, bool u2, bool u3) {
@@ -167,6 +175,9 @@ const std::vector<Arbeitgeberfall>& fälle() {
              eingetippt(420000, true)(m, monat);
              wahl(m, 52, 1);
          }},
+        // An insurer with an additional rate of its own, raised in July: 1,28 %, then 1,50 %.
+        {"3000 Euro 2019, Zusatzbeitrag 1,28 %, ab Juli 1,5 %", 2019, eingetippt(300000, true), 5, 128, false,
+         150},
         {"2018: Zusatzbeitrag beim Arbeitnehmer", 2018, eingetippt(300000, true), 5, 100},
         {"2020 ohne Insolvenzgeldumlage", 2020, eingetippt(510000, false), 5, 110},
         {"Minijob 2019", 2019, [](Monatsrechnung& m, int) { test::kleinstjobeinrichten(m, 3); }},
@@ -175,6 +186,29 @@ const std::vector<Arbeitgeberfall>& fälle() {
              test::tabellenfall(m, 3, 0, 9, 2);
              wahl(m, 25, 40);
              m.lstspalte.fill(-1);
+             pflichten(m, false, false, false);
+         }},
+        // The same as the relation's handler leaves a civil servant: no pay line liable to social
+        // insurance, no statutory insurance chosen; nothing booked, no contribution rows.
+        {"Bundesbeamter A 9 2019 ohne SV", 2019,
+         [](Monatsrechnung& m, int) {
+             test::tabellenfall(m, 3, 0, 9, 2);
+             wahl(m, 25, 40);
+             m.lstspalte.fill(-1);
+             m.sozspalte.fill(0);
+             for (const auto& [zeile, option] :
+                  {std::pair{37, 123}, {52, 3}, {38, 4}, {39, 1}, {40, 2}, {26, 0}})
+                 wahl(m, zeile, option);
+             pflichten(m, false, false, false);
+         }},
+        // A federal civil servant whose pay lines were made liable to social insurance by hand (the S
+        // flags): the month stores the contributions, and every view shows them.
+        {"Bundesbeamter A 9 Stufe 6 2019, SV-pflichtig von Hand", 2019,
+         [](Monatsrechnung& m, int) {
+             test::tabellenfall(m, 3, 0, 9, 5);
+             wahl(m, 25, 40);
+             m.lstspalte.fill(-1);
+             m.sozspalte.fill(-1);
              pflichten(m, false, false, false);
          }},
         {"Altersteilzeit TV-L 2019", 2019,
@@ -205,7 +239,9 @@ struct Jahresfall {
         if (a.altersteilzeit) f->rechendienste.hinzufügen(atz);
         if (a.zusatzhundertstel > 0)
             for (int m = 0; m < 12; ++m)
-                f->zustand.parameter.kassensatz(4, m, a.kasse) = Waehrung::vonganz(a.zusatzhundertstel);
+                f->zustand.parameter.kassensatz(4, m, a.kasse) =
+                    Waehrung::vonganz(m >= 6 && a.zusatzhundertstelabjuli > 0 ? a.zusatzhundertstelabjuli
+                                                                              : a.zusatzhundertstel);
         f->jahrrechnen(a.eingaben);
         for (int m = 0; m < 12; ++m) {
             monate[static_cast<std::size_t>(m)] = f->gespeichert(m);
@@ -467,11 +503,15 @@ void kostenaufstellungprüfen(Jahresfall& j) {
         const Gespeichert& g = j.monat(m);
         const int dv = j.monate[static_cast<std::size_t>(m - 1)].auswahlelement(4);
         const Dienstgruppe gruppe = dienstgruppe(dv);
-        const double sv = gruppe == Dienstgruppe::angestellte ? k[kostenspalte::sozversangestellte]
-                          : gruppe == Dienstgruppe::arbeiter  ? k[kostenspalte::sozversarbeiter]
-                                                              : 0.0;
-        if (gruppe == Dienstgruppe::angestellte || gruppe == Dienstgruppe::arbeiter) {
+        // A civil servant's shares (pay made liable by hand) have no column of their own: they are
+        // booked with the employees'.
+        const double sv = gruppe == Dienstgruppe::arbeiter ? k[kostenspalte::sozversarbeiter]
+                                                           : k[kostenspalte::sozversangestellte];
+        if (gruppe != Dienstgruppe::keine) {
             EXPECT_EQ(sv, static_cast<double>(g.sv())) << "Kosten AG-Anteile, Monat " << m;
+            const double bezüge = k[kostenspalte::beamtenbezüge] + k[kostenspalte::angestelltenvergütung] +
+                                  k[kostenspalte::arbeiterlöhne];
+            EXPECT_EQ(bezüge, static_cast<double>(g.brutto)) << "Kosten Bezüge, Monat " << m;
         }
         EXPECT_EQ(k[kostenspalte::sonstiges], static_cast<double>(g.umlagen()))
             << "Kosten Sonstiges, Monat " << m;
@@ -500,7 +540,9 @@ void monatsexportprüfen(Jahresfall& j) {
     for (int m = 0; m < 12; ++m) {
         z.rechnung.zeilenauswahl[20] = static_cast<std::int16_t>(m);
         z.stand.aktmonat = m + 1;
+        // Shown as the program shows a month: loaded and calculated.
         fallmonatholen(z, j.f->dienste);
+        j.f->rechner.monatberechnen(z);
         const Monatsexportstand s =
             monatsexportstandaufnehmen(z, j.f->rechner.stand(), listen, spaltenanzeigen(z.rechnung));
         const auto zeilen = test::exportdateizeilen(monatsexport(s));
@@ -519,6 +561,21 @@ void monatsexportprüfen(Jahresfall& j) {
         EXPECT_EQ(wert(75), exportgeld(g.u3)) << "Monatsexport U3 " << m;
         EXPECT_EQ(wert(49), exportgeld(g.ankv)) << "Monatsexport KV des AN " << m;
         EXPECT_EQ(wert(46), exportgeld(g.lohnsteuer)) << "Monatsexport Lohnsteuer " << m;
+        // Line 54 is line 26, the employee's additional contributions: its amount as stored, its text
+        // with the rate of the insurer in the month the amount was calculated with (from 2019 the
+        // employee's half), whatever rate the year's list of line 26 names.
+        const Monatssatz& satz = j.monate[static_cast<std::size_t>(m)];
+        EXPECT_EQ(wert(54), exportgeld(satz.werte[26])) << "Monatsexport Zeile 26 " << m;
+        const int zusatz = m >= 6 && j.fall.zusatzhundertstelabjuli > 0 ? j.fall.zusatzhundertstelabjuli
+                                                                        : j.fall.zusatzhundertstel;
+        const int option = satz.auswahlelement(26);
+        if (zusatz > 0 && (option == 1 || option == 3)) {
+            const double satzprozent = zusatz / (j.fall.jahr >= 2019 ? 200.0 : 100.0);
+            const std::string genannt = zahlformatieren(satzprozent, "#0.00") + "%";
+            const std::string text = test::exportzellen(zeilen.at(54)).at(0);
+            EXPECT_NE(text.find(genannt), std::string::npos) << text << ", Monat " << m + 1;
+            EXPECT_EQ(listen[26][option].find(genannt), std::string::npos) << listen[26][option];
+        }
     }
 }
 
@@ -651,6 +708,63 @@ void gehaltsdruckprüfen(Jahresfall& j) {
 //     health x 7,3 % = 322,83447 -> 322,83 + x 0,45 % = 19,900755 -> 19,90 = 342,73; care x 1,525 %
 //     = 67,441448 -> 67,44; pension x 9,3 % = 411,28227 -> 411,28; unemployment x 1,25 % =
 //     55,279875 -> 55,28; insolvency levy 0,00 (were it liable: 2,653434 -> 2,65, 31,80 a year).
+// The amount of a printed cell in cents ("-1.234,56" -> -123456).
+std::int64_t centvon(const std::string& text) {
+    std::string ziffern;
+    for (char c : getrimmt(text))
+        if (c != '.' && c != ',') ziffern += c;
+    return ziffern.empty() ? 0 : std::stoll(ziffern);
+}
+
+// The pay statement of every month, made as the program makes it when the month is shown: the month
+// loaded and calculated, the report drawn whole from a snapshot of it. Its contribution rows (current
+// and one-off pay together) hold the employee's contributions the month stored, and its payout is
+// the stored one.
+void entgeltbescheinigungprüfen(Jahresfall& j) {
+    Programmzustand& z = j.z();
+    for (int m = 0; m < 12; ++m) {
+        z.rechnung.monatsanzeige = m;
+        z.rechnung.zeilenauswahl[20] = static_cast<std::int16_t>(m);
+        z.stand.aktmonat = m + 1;
+        fallmonatholen(z, j.f->dienste);
+        j.f->rechner.monatberechnen(z);
+        const auto s = std::make_shared<const Gehaltsdruckstand>(
+            gehaltsdruckstandaufnehmen(z, j.f->rechner.stand(), 2019y / December / 10d));
+        const Druckbild d(gehaltsberechnungsbericht(entgeltbescheinigung, s));
+        const Gespeichert g = gespeichert(j.f->gespeichert(m));
+        EXPECT_EQ(g.auszahlung, j.monat(m + 1).auszahlung) << "Monat " << m + 1 << " anders gespeichert";
+        const auto auszahlung = d.zeile("= A U S Z A H L U N G");
+        ASSERT_GE(auszahlung.size(), 2u) << "Monat " << m + 1;
+        EXPECT_EQ(getrimmt(auszahlung.back().text), geld(g.auszahlung)) << "Auszahlung, Monat " << m + 1;
+        // Health, pension, unemployment and care, then the row total; a subsidy books no deduction.
+        const std::array<std::int64_t, 5> beiträge = {
+            std::min<std::int64_t>(g.ankv, 0), std::min<std::int64_t>(g.anrv, 0),
+            std::min<std::int64_t>(g.anav, 0), std::min<std::int64_t>(g.anpv, 0),
+            std::min<std::int64_t>(g.ankv, 0) + std::min<std::int64_t>(g.anrv, 0) +
+                std::min<std::int64_t>(g.anav, 0) + std::min<std::int64_t>(g.anpv, 0)};
+        const std::array<std::int64_t, 5> zusätze = {g.anzusatzkv, 0, 0, g.anzusatzpv,
+                                                     g.anzusatzkv + g.anzusatzpv};
+        for (const auto& [zeile, soll] : {std::pair{"     daraus SV-Beiträge (AN=AG)", beiträge},
+                                          std::pair{"     daraus AN-Zusatzbeiträge", zusätze}}) {
+            std::array<std::int64_t, 5> summe{};
+            bool gedruckt = false;
+            for (int welche = 0; welche < 2; ++welche) {
+                const auto läufe = d.zeile(zeile, welche);
+                if (läufe.empty()) break;
+                gedruckt = true;
+                ASSERT_EQ(läufe.size(), 6u) << zeile << ", Monat " << m + 1;
+                for (std::size_t i = 0; i < 5; ++i)
+                    summe[i] += centvon(läufe[i + 1].text);
+            }
+            // Rows for the relations with statutory insurance, and for any month that booked contributions.
+            EXPECT_EQ(gedruckt, j.monate[static_cast<std::size_t>(m)].auswahlelement(4) > 8 ||
+                                    beiträge[4] != 0 || zusätze[4] != 0)
+                << zeile << ", Monat " << m + 1;
+            EXPECT_EQ(summe, soll) << zeile << ", Monat " << m + 1;
+        }
+    }
+}
+
 TEST(Arbeitgeberzahlen, ZweiFaelleVonHand) {
     const struct {
         int fall;
@@ -684,6 +798,20 @@ TEST(Arbeitgeberzahlen, ZweiFaelleVonHand) {
     }
 }
 
+// The employee's additional contributions of the insurer with a rate of its own (line 26 with the
+// childless surcharge of care), by hand: from 2019 the employee pays half the insurer's additional
+// rate (§ 249 Abs. 1 SGB V), 0,64 % of 3.000,00 € = 19,20, from July 0,75 % = 22,50; the childless
+// surcharge 0,25 % (§ 55 Abs. 3 SGB XI) = 7,50.
+TEST(Arbeitgeberzahlen, EigenerZusatzbeitragVonHand) {
+    const auto fall = std::find_if(fälle().begin(), fälle().end(),
+                                   [](const Arbeitgeberfall& a) { return a.zusatzhundertstelabjuli > 0; });
+    ASSERT_NE(fall, fälle().end());
+    Jahresfall j(*fall);
+    for (int m = 0; m < 12; ++m)
+        EXPECT_EQ(j.monate[static_cast<std::size_t>(m)].werte[26], m < 6 ? -(1920 + 750) : -(2250 + 750))
+            << m;
+}
+
 class Arbeitgeberzahlen : public testing::TestWithParam<int> {};
 
 TEST_P(Arbeitgeberzahlen, JedeAnsichtDruckUndExportZeigtDenGespeichertenMonat) {
@@ -703,6 +831,7 @@ TEST_P(Arbeitgeberzahlen, JedeAnsichtDruckUndExportZeigtDenGespeichertenMonat) {
     monatsnachweiseprüfen(j);
     monatsexportprüfen(j);
     gehaltsdruckprüfen(j);
+    entgeltbescheinigungprüfen(j);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Arbeitgeberzahlen, testing::Range(0, static_cast<int>(fälle().size())));
