@@ -39,13 +39,17 @@ int zählen(const Arbeitstagmaske& maske, int von, int bis) {
     return anzahl;
 }
 
-// The unpaid calendar days of the month's entry, a part of a day not counted.
+// The unpaid calendar days of the month's entry, a part of a day not counted. A day basis above the
+// month's calendar days (30 in February) counts days the calendar has not: as many of the unpaid days
+// may be such. One below them (30 in a month of 31, or working days) counts every unpaid day it names
+// as a calendar day.
 int lückentage(const Lohnlücke& l, int monatstage) {
     if (l.ohnelohn) return monatstage;
     if (l.basistage <= 0 || l.bezahltetage >= l.basistage) return 0;
     const std::int64_t ohne = l.basistage - std::max<std::int64_t>(l.bezahltetage, 0);
-    if (l.basistage == std::int64_t{monatstage} * tageseinheit) return static_cast<int>(ohne / tageseinheit);
-    return static_cast<int>(ohne * monatstage / l.basistage);
+    const std::int64_t mehr =
+        std::max<std::int64_t>(0, l.basistage - std::int64_t{monatstage} * tageseinheit);
+    return static_cast<int>(std::max<std::int64_t>(0, ohne - mehr) / tageseinheit);
 }
 
 } // namespace

@@ -30,8 +30,8 @@ int belegtearbeitstage(int jahr, int monat, int gebiet, int von, int bis, int ta
 // What a month of the employment proves: the unpaid calendar days of the month counted from the day
 // basis `basistage` and the days with pay `bezahltetage` (both days x 100000, a month paid by days),
 // or the whole month when it paid nothing; the days before a date of entry within the month (`beginn`,
-// 1 otherwise) are no interruption, the employment had not begun. A day basis other than the month's
-// calendar days (30 days, say) is turned into calendar days by its share, rounded down.
+// 1 otherwise) are no interruption, the employment had not begun. A day basis above the month's
+// calendar days (30 in February) may count up to its surplus of unpaid days the calendar has not.
 struct Lohnlücke {
     int jahr = 0;
     int monat = 0; // 1 to 12

@@ -99,9 +99,16 @@ TEST(Lohnunterbrechung, WasDerMonatBeweist) {
         // Friday 1 to Thursday 7 November: All Saints' Day, then Monday to Thursday.
         {"sieben Tage im November mit Allerheiligen", 11, tagemonat(30, 23), "", 4},
         {"ganzer Oktober ohne Lohn", 10, ohnelohn, "", 22},
-        // A basis of 30 days in a month of 31: six of 30 parts are 6.2 calendar days, six whole ones;
-        // Tuesday 1 to Sunday 6 October hold Tuesday, Wednesday and Friday.
+        // A basis of 30 days in a month of 31: at least the six unpaid days it names; Tuesday 1 to
+        // Sunday 6 October hold Tuesday, Wednesday and Friday.
         {"Basis 30 im Oktober, 24 bezahlt", 10, tagemonat(30, 24), "", 3},
+        // A basis of 30 in February 2019 (28 days) may count 29 and 30 February: seven unpaid of 30
+        // prove five calendar days, Saturday 23 to Wednesday 27 February three working days, while
+        // 7 / 30 of 28 days would have said six.
+        {"Basis 30 im Februar, 23 bezahlt", 2, tagemonat(30, 23), "", 3},
+        // Ten of 30: eight calendar days; any eight days of February 2019 (no holiday in the area)
+        // hold Monday to Friday once.
+        {"Basis 30 im Februar, 20 bezahlt", 2, tagemonat(30, 20), "", 5},
         // The 14 days before the entry on 15 March are all the month's unpaid days.
         {"Eintritt am 15. März", 3, tagemonat(31, 17), "15.03.2019", 0},
         // 21 unpaid: 14 before the entry, seven in the employment from Friday 15 March.
