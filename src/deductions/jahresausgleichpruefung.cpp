@@ -2,6 +2,7 @@
 
 #include "basis/auswahl.h"
 #include "basis/datum.h"
+#include "deductions/lohnunterbrechung.h"
 #include "deductions/steuern.h"
 
 #include <algorithm>
@@ -50,11 +51,6 @@ bool inkraft(Ausgleichsgrund g, int jahr) {
     const Ausschlussregel& r = regel(g);
     return jahr >= r.vonjahr && jahr <= r.bisjahr;
 }
-
-// Letter U: the pay stopped for at least five working days in a row (§ 41 Abs. 1 EStG). A month
-// paid by days counts its days without pay as they were entered.
-constexpr int unterbrechungstage = 5;
-constexpr std::int64_t tageseinheit = 100000;
 
 int steuerklasse(int option) {
     if (zwischen(option, 0, 8)) return 1;
@@ -131,6 +127,35 @@ int zusatzbeitragswechsel(const Monatsfolge& monate) {
     return -1;
 }
 
+// The first day of the employment in month `monat` (1 to 12) by the case's date of entry: 1 when it
+// began earlier or the date is unknown, past the month's end when it begins later.
+int beschäftigungsbeginn(std::string_view eintrittsdatum, int jahr, int monat) {
+    const auto datum = datumlesen(eintrittsdatum);
+    if (!datum) return 1;
+    const int eintrittsjahr = static_cast<int>(datum->year());
+    const int eintrittsmonat = static_cast<int>(static_cast<unsigned>(datum->month()));
+    if (eintrittsjahr < jahr || (eintrittsjahr == jahr && eintrittsmonat < monat)) return 1;
+    if (eintrittsjahr == jahr && eintrittsmonat == monat)
+        return static_cast<int>(static_cast<unsigned>(datum->day()));
+    return 32;
+}
+
+// The days without pay of a month paid by days (line 22 option 0: day basis in line 2, days with pay in
+// line 3), or of a month without any pay.
+Lohnlücke lohnlücke(const Monatsrechnung& m, bool ohnelohn, int jahr) {
+    Lohnlücke l;
+    l.jahr = jahr;
+    l.monat = std::clamp(int{m.zeilenauswahl[20]}, 0, 11) + 1;
+    l.gebiet = m.zeilenauswahl[2];
+    l.beginn = beschäftigungsbeginn(m.aktstammsatz.eintrittsdatum.str(), jahr, l.monat);
+    l.ohnelohn = ohnelohn;
+    if (m.zeilenauswahl[22] == 0) {
+        l.basistage = m.zeilenwerte[2];
+        l.bezahltetage = m.zeilenwerte[3];
+    }
+    return l;
+}
+
 Ausgleichsmonat merkmalelesen(Monatsrechnung& m, const Jahresparameter& p, int jahr) {
     const auto wahl = [&m](int zeile) { return int{m.zeilenauswahl.at(static_cast<std::size_t>(zeile))}; };
     const auto wert = [&m](int zeile) { return m.zeilenwerte.at(static_cast<std::size_t>(zeile)); };
@@ -144,8 +169,7 @@ Ausgleichsmonat merkmalelesen(Monatsrechnung& m, const Jahresparameter& p, int j
     // Line 34 holds the top-up in the phases of part-time retirement (options 8 and 9, 10 typed).
     a.altersteilzeit = wahl(22) >= 2 && (istein(wahl(34), {8, 9}) || (wahl(34) == 10 && wert(34) != 0));
     a.ohnelohn = wert(22) <= 0;
-    if (wahl(22) == 0 && wert(2) > 0 && wert(3) < wert(2))
-        a.tageohnelohn = static_cast<int>((std::int64_t{wert(2)} - wert(3)) / tageseinheit);
+    a.arbeitstageohnelohn = unterbrechungsarbeitstage(lohnlücke(m, a.ohnelohn, jahr));
 
     Steuereingaben e;
     e.arbeitsjahr = jahr;
@@ -213,8 +237,8 @@ std::optional<Ausgleichsausschluss> jahresausgleichausschluss(const Monatsfolge&
                  erstermonat(monate, [](const Ausgleichsmonat& m) { return m.altersteilzeit; })),
         gefunden(Ausgleichsgrund::unterbrechung, erstermonat(monate,
                                                              [](const Ausgleichsmonat& m) {
-                                                                 return m.ohnelohn ||
-                                                                        m.tageohnelohn >= unterbrechungstage;
+                                                                 return m.arbeitstageohnelohn >=
+                                                                        mindestunterbrechung;
                                                              })),
         gefunden(
             Ausgleichsgrund::vorsorgeteile,

@@ -32,7 +32,7 @@ enum class Ausgleichsgrund : std::uint8_t {
     faktorverfahren,      // Nr. 3b
     mutterschaftsgeld,    // Nr. 4: supplement to the maternity pay
     altersteilzeit,       // Nr. 4: tax-free top-ups of part-time retirement (§ 3 Nr. 28 EStG)
-    unterbrechung,        // Nr. 4a: at least five days without pay (letter U)
+    unterbrechung,        // Nr. 4a: at least five working days in a row without pay (letter U)
     vorsorgeteile,        // Nr. 5: a part of the flat-rate provision for a part of the year only
     zusatzbeitragssatz,   // Nr. 5: the additional health rate changed within the year
 };
@@ -44,8 +44,8 @@ struct Ausgleichsmonat {
     bool freibetrag = false; // allowance or addition of line 23, or the allowance of line 24
     bool mutterschaftsgeld = false;
     bool altersteilzeit = false;
-    bool ohnelohn = false; // no pay at all in the month
-    int tageohnelohn = 0;  // whole days without pay of a month paid by days (line 22 option 0)
+    bool ohnelohn = false;       // no pay at all in the month
+    int arbeitstageohnelohn = 0; // working days in a row without pay the month proves (letter U)
     // The parts of the flat-rate provision of § 39b Abs. 2 Satz 5 Nr. 3 EStG the engine took: the
     // pension part (a), the statutory health and care part (b, c) with the additional rate in
     // millionths of a percent, the care surcharge for the childless (c).

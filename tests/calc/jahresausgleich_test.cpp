@@ -79,5 +79,50 @@ TEST(Jahresausgleichsrechnung, KeineNachforderungÜberDieMonatssteuer) {
     EXPECT_EQ(f.rechner.stand().jahresausgleich.dezembereigen[0], -std::int64_t{eigen});
 }
 
+// Letter U through the month calculation (§ 42b Abs. 1 Satz 3 Nr. 4a with § 41 Abs. 1 Satz 5 EStG:
+// "für mindestens fünf aufeinander folgende Arbeitstage"). The case pays by days (line 22 option 0,
+// the calendar days in line 2) and has unpaid days in one month (line 3 lower). The month keeps only
+// their number, so it bars the adjustment only where every place of them in the month holds five
+// working days, Monday to Friday less the holidays of the area (Bremen; 2019: Whit Monday 10 June,
+// Christmas 25 and 26 December). Days worked by hand from the calendar of 2019.
+TEST(Jahresausgleichsrechnung, UnbezahlteTageNachArbeitstagen) {
+    struct Fall {
+        const char* name;
+        int monat;   // month index with unpaid days
+        int bezahlt; // days with pay of that month
+        std::optional<Ausgleichsausschluss> erwartet;
+    };
+    const auto u = [](int monat) {
+        return std::optional<Ausgleichsausschluss>(
+            Ausgleichsausschluss{Ausgleichsgrund::unterbrechung, monat});
+    };
+    const Fall fälle[] = {
+        // Five days may be Thursday to Monday: three working days.
+        {"fünf Tage im September", 8, 25, std::nullopt},
+        // Any seven days of September hold Monday to Friday once.
+        {"sieben Tage im September", 8, 23, u(8)},
+        // Saturday 8 to Friday 14 June: Whit Monday, then four working days.
+        {"sieben Tage im Juni mit Pfingstmontag", 5, 23, std::nullopt},
+        // December, read from the month being calculated: Saturday 21 to Thursday 26 December hold
+        // Monday 23 and Tuesday 24 only.
+        {"sechs Tage im Dezember", 11, 25, std::nullopt},
+        {"Dezember ohne Lohn", 11, 0, u(11)},
+        {"September ohne Lohn", 8, 0, u(8)},
+    };
+    for (const Fall& fall : fälle) {
+        Rechenfall f;
+        f.jahrrechnen([&](Monatsrechnung& m, int monat) {
+            mitausgleich(m, monat);
+            wahl(m, 22, 0);
+            if (monat == fall.monat) eingabe(m, 3, fall.bezahlt * 100000);
+        });
+        const Jahresausgleichsstand& j = f.rechner.stand().jahresausgleich;
+        EXPECT_EQ(j.ausschluss, fall.erwartet) << fall.name;
+        EXPECT_EQ(j.durchgeführt, !fall.erwartet) << fall.name;
+        Monatslauf lauf{f.zustand, f.rechner.stand(), f.rechendienste};
+        EXPECT_EQ(jahresausgleichprüfen(lauf), fall.erwartet) << fall.name;
+    }
+}
+
 } // namespace
 } // namespace verdanto::test

@@ -223,11 +223,18 @@ TEST(Jahresausgleichspruefung, EinFallJeAusschluss) {
              });
          },
          a(G::altersteilzeit, 0)},
-        // Nr. 4a: letter U, at least five days without pay.
+        // Nr. 4a: letter U, five working days in a row without pay (§ 41 Abs. 1 Satz 5 EStG). A month
+        // keeps how many days were unpaid, not which: they prove U only where every place of them in
+        // the month holds five working days (lohnunterbrechung_test.cpp works the days by hand).
         {"Oktober ohne Lohn", [](Ausgleichsjahr& j) { j.monat(9).werte[22] = 0; }, a(G::unterbrechung, 9)},
-        {"sechs Tage ohne Lohn im Juni", [](Ausgleichsjahr& j) { j.monat(5).werte[3] = 2400000; },
-         a(G::unterbrechung, 5)},
+        // Saturday 8 to Thursday 13 June: Whit Monday, then three working days.
+        {"sechs Tage ohne Lohn im Juni", [](Ausgleichsjahr& j) { j.monat(5).werte[3] = 2400000; }, keiner},
         {"vier Tage ohne Lohn im Juni", [](Ausgleichsjahr& j) { j.monat(5).werte[3] = 2600000; }, keiner},
+        // Five days may be Thursday to Monday: three working days.
+        {"fünf Tage ohne Lohn im September", [](Ausgleichsjahr& j) { j.monat(8).werte[3] = 2500000; },
+         keiner},
+        {"sieben Tage ohne Lohn im September", [](Ausgleichsjahr& j) { j.monat(8).werte[3] = 2300000; },
+         a(G::unterbrechung, 8)},
         // Nr. 5: a part of the flat-rate provision for a part of the year, the additional rate changed.
         {"ohne Rentenversicherung ab Juli",
          [](Ausgleichsjahr& j) { j.ab(6, [](Monatssatz& s) { s.auswahlelement(39) = 1; }); },

@@ -24,6 +24,12 @@ void* operator new(std::size_t größe) {
     if (void* p = std::malloc(größe == 0 ? 1 : größe)) return p;
     throw std::bad_alloc();
 }
+// The library's nothrow form (std::stable_sort's buffer) must come from the same heap as the
+// replaced delete frees into.
+void* operator new(std::size_t größe, const std::nothrow_t&) noexcept {
+    ++heapanforderungen;
+    return std::malloc(größe == 0 ? 1 : größe);
+}
 void operator delete(void* p) noexcept {
     std::free(p);
 }

@@ -161,6 +161,22 @@ void tvle13(Monatsrechnung& m) {
     wahl(m, 46, 5);
 }
 
+// TVöD Bund E 6 step 2 in the federal area (relation 10, area 3, group option 10, step option 1) from
+// 1 September 2019; before it the default case with no pay typed.
+void tvöde6abseptember(Monatsrechnung& m, int monat) {
+    if (monat < 8) {
+        eingetippt(0, true)(m, monat);
+        return;
+    }
+    test::angestellter(m);
+    wahl(m, 2, 3);
+    wahl(m, 4, 10);
+    wahl(m, 5, 10);
+    wahl(m, 7, 1);
+    wahl(m, 46, 5);
+    pflichten(m, true, true, true);
+}
+
 const std::vector<Arbeitgeberfall>& fälle() {
     static const std::vector<Arbeitgeberfall> liste = {
         {"3000 Euro 2019, Zusatzbeitrag 0,9 %, umlagepflichtig", 2019, eingetippt(300000, true), 5, 90},
@@ -219,6 +235,8 @@ const std::vector<Arbeitgeberfall>& fälle() {
              pflichten(m, true, true, true);
          },
          5, 90, true},
+        {"TVöD Bund E 6 ab 1. September 2019, Jahressonderzahlung im November", 2019, tvöde6abseptember, 5,
+         90},
     };
     return liste;
 }
@@ -810,6 +828,26 @@ TEST(Arbeitgeberzahlen, EigenerZusatzbeitragVonHand) {
     for (int m = 0; m < 12; ++m)
         EXPECT_EQ(j.monate[static_cast<std::size_t>(m)].werte[26], m < 6 ? -(1920 + 750) : -(2250 + 750))
             << m;
+}
+
+// The TVöD employment begun on 1 September keeps July to September as the period of its annual
+// special payment (§ 20 Abs. 3 Satz 3 TVöD Bund replaces it only after 30 September); not every
+// calendar day of it was paid, so the base is "durch die Zahl der Kalendertage mit Entgelt geteilt und
+// sodann mit 30,67 multipliziert" (note to § 20 Abs. 3 TVöD Bund), and the payment falls by a twelfth
+// for each of the eight months without pay (§ 20 Abs. 4); 90 % in E 1 to E 8 (§ 20 Abs. 2). E 6
+// step 2 from 1 April 2019: 2 739,94 (shipped table; the cell is among those checked against the
+// GEW print). By hand: 2 739,94 / 30 x 30,67 = 2 801,1320, x 4 / 12 = 933,7107, x 90 % = 840,34.
+TEST(Arbeitgeberzahlen, TvoedBeginnImSeptemberVonHand) {
+    const Arbeitgeberfall& a = fälle().back();
+    SCOPED_TRACE(a.name);
+    Jahresfall j(a);
+    for (int m = 0; m < 8; ++m)
+        EXPECT_EQ(j.monate[static_cast<std::size_t>(m)].werte[22], 0) << m;
+    EXPECT_EQ(j.monate[8].werte[7], 273994);
+    EXPECT_EQ(j.monate[10].werte[18], 84034);
+    EXPECT_EQ(j.monat(11).brutto, 273994 + 84034);
+    EXPECT_EQ(j.monat(12).brutto, 273994);
+    EXPECT_EQ(j.monat(13).brutto, 4 * 273994 + 84034);
 }
 
 class Arbeitgeberzahlen : public testing::TestWithParam<int> {};
