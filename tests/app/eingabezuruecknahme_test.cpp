@@ -94,11 +94,15 @@ TEST_F(Eingabezuruecknahmetest, AbgewieseneUebernahmeHinterlaesstKeineSpur) {
         const std::vector<std::string> druck = abrechnung();
 
         EXPECT_FALSE(f.eingeben());
-        ASSERT_FALSE(fall.meldungen.aufrufe.empty());
-        EXPECT_EQ(fall.meldungen.aufrufe.back().titel, "Eingabefehler");
-        EXPECT_EQ(fall.meldungen.aufrufe.back().text,
-                  "Der Wertebereich des Programms wurde überschritten. Alle Werte ab Zeile 45 können "
-                  "deshalb nicht berechnet werden.");
+        // Every row runs, whatever an earlier one found.
+        if (fall.meldungen.aufrufe.empty()) {
+            ADD_FAILURE() << "keine Meldung";
+        } else {
+            EXPECT_EQ(fall.meldungen.aufrufe.back().titel, "Eingabefehler");
+            EXPECT_EQ(fall.meldungen.aufrufe.back().text,
+                      "Der Wertebereich des Programms wurde überschritten. Alle Werte ab Zeile 45 können "
+                      "deshalb nicht berechnet werden.");
+        }
         EXPECT_EQ(m().zeilenauswahl, gerechnet.zeilenauswahl);
         EXPECT_EQ(m().zeilenwerte, gerechnet.zeilenwerte);
         EXPECT_EQ(m().eingabewerte, gerechnet.eingabewerte);
