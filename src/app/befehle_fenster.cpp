@@ -10,6 +10,7 @@
 #include "basis/befehlsgrenze.h"
 #include "basis/dateien.h"
 #include "basis/textfeld.h"
+#include "calc/eingabeberechnen.h"
 #include "calc/monatsrechner.h"
 #include "calc/monatszyklus.h"
 #include "casefiles/einstellungen.h"
@@ -649,11 +650,14 @@ void Befehlszentrale::rechnerübertragen() {
     rechnertafel_->hide();
     rechnerziel_ = -1;
     if (!rechnung_ || !handler_) return;
-    z_.rechnung.eingabewerte[static_cast<std::size_t>(i)] = *wert;
-    z_.rechnung.zeilenwerte[static_cast<std::size_t>(i)] = *wert;
     Monatslauf lauf = rechnung_->lauf(z_);
     Falldienste dienste{meldungen_, *rechnung_, bildschirm_};
-    betragübernehmen(lauf, i, *handler_, dienste, fenster_);
+    // Refused by the calculation, the line keeps its amount.
+    eingabeberechnen(lauf, meldungen_, [&] {
+        z_.rechnung.eingabewerte[static_cast<std::size_t>(i)] = *wert;
+        z_.rechnung.zeilenwerte[static_cast<std::size_t>(i)] = *wert;
+        betragübernehmen(lauf, i, *handler_, dienste, fenster_);
+    });
     fenster_.zeilenanzeigen();
 }
 

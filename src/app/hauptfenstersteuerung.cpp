@@ -205,10 +205,11 @@ void Hauptfenstersteuerung::fallnummergeändert(const std::string& text) {
 bool Hauptfenstersteuerung::umordnungvorbereiten() {
     if (vorwechsel) vorwechsel();
     if (!umordnungsschließer_ || umordnungsschließer_()) return true;
-    meldungen_.meldung("Ein Fenster zu einem Personalfall ist noch geöffnet, weil sein Blatt nicht gespeichert "
-                       "werden konnte. Schließen Sie es, bevor Personalfälle verschoben, sortiert, gelöscht, "
-                       "importiert oder wiederhergestellt werden.\rEs wurde nichts geändert.",
-                       Knoepfe::ok, Symbol::ausruf, "Personalfälle");
+    meldungen_.meldung(
+        "Ein Fenster zu einem Personalfall ist noch geöffnet, weil sein Blatt nicht gespeichert "
+        "werden konnte. Schließen Sie es, bevor Personalfälle verschoben, sortiert, gelöscht, "
+        "importiert oder wiederhergestellt werden.\rEs wurde nichts geändert.",
+        Knoepfe::ok, Symbol::ausruf, "Personalfälle");
     return false;
 }
 
@@ -260,43 +261,67 @@ bool Hauptfenstersteuerung::eingabeverweigert() {
 void Hauptfenstersteuerung::nr63setzen(bool markiert) {
     if (eingabeverweigert()) return;
     Monatsrechnung& m = z_.rechnung;
-    m.änderung = Änderung{};
-    m.änderung.änderungscode = änderungnr63;
-    m.nr63markiert = markiert ? -1 : 0;
-    m.änderung.änderungsbetrag = markiert ? -1 : 0;
-    rechner_.monatneuberechnen(z_);
-    bildschirm_.zeilenbildsetzen(z_);
-    if (bildschirm_.beianzeige) bildschirm_.beianzeige();
+    eingabeberechnen([&] {
+        m.änderung = Änderung{};
+        m.änderung.änderungscode = änderungnr63;
+        m.nr63markiert = markiert ? -1 : 0;
+        m.änderung.änderungsbetrag = markiert ? -1 : 0;
+        return true;
+    });
 }
 
 void Hauptfenstersteuerung::soldatsetzen(bool soldat) {
     if (eingabeverweigert()) return;
     Monatsrechnung& m = z_.rechnung;
-    m.soldatenstufen = soldat ? -1 : 0;
-    // The carry-forward repeats this switch, not whatever input came before it.
-    m.änderung = Änderung{};
-    m.änderung.änderungscode = änderungsoldat;
-    m.änderung.änderungsbetrag = soldat ? -1 : 0;
-    bildschirm_.stufeermitteln(z_);
-    bildschirm_.zusatzversorgungslistefüllen(z_);
-    rechner_.monatneuberechnen(z_);
-    bildschirm_.zeilenbildsetzen(z_);
-    if (bildschirm_.beianzeige) bildschirm_.beianzeige();
+    eingabeberechnen([&] {
+        m.soldatenstufen = soldat ? -1 : 0;
+        // The carry-forward repeats this switch, not whatever input came before it.
+        m.änderung = Änderung{};
+        m.änderung.änderungscode = änderungsoldat;
+        m.änderung.änderungsbetrag = soldat ? -1 : 0;
+        bildschirm_.stufeermitteln(z_);
+        bildschirm_.zusatzversorgungslistefüllen(z_);
+        return true;
+    });
 }
 
 void Hauptfenstersteuerung::kürzungumschalten() {
     if (eingabeverweigert()) return;
-    ohnekürzung = ohnekürzung == 1000 ? 0 : 1000;
-    bildschirm_.ohnekürzungsetzen(ohnekürzung);
-    // Not a value of the case: the later months are only calculated again with it.
-    fallwertneuberechnen();
+    const int vorher = ohnekürzung;
+    const auto setzen = [this](int wert) {
+        ohnekürzung = wert;
+        bildschirm_.ohnekürzungsetzen(wert);
+    };
+    // Not a value of the case: the later months are only calculated again with it. Refused, the
+    // switch is back before the month is shown.
+    eingabeberechnen(
+        [&] {
+            setzen(vorher == 1000 ? 0 : 1000);
+            z_.rechnung.änderung = Änderung{};
+            return true;
+        },
+        [&] { setzen(vorher); });
 }
 
 void Hauptfenstersteuerung::fallwertneuberechnen() {
-    z_.rechnung.änderung = Änderung{};
-    rechner_.monatneuberechnen(z_);
+    eingabeberechnen([&] {
+        z_.rechnung.änderung = Änderung{};
+        return true;
+    });
+}
+
+bool Hauptfenstersteuerung::eingabeberechnen(const std::function<bool()>& eingabe,
+                                             const std::function<void()>& zurück) {
+    bool geschrieben = false;
+    const bool übernommen = rechner_.eingabeberechnen(z_, [&] {
+        geschrieben = eingabe();
+        if (geschrieben) rechner_.monatneuberechnen(z_);
+    });
+    if (!geschrieben) return false;
+    if (!übernommen && zurück) zurück();
     bildschirm_.zeilenbildsetzen(z_);
     if (bildschirm_.beianzeige) bildschirm_.beianzeige();
+    return übernommen;
 }
 
 } // namespace verdanto

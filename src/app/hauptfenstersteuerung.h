@@ -67,6 +67,12 @@ public:
     // calculated again and shown, and the later months are calculated again with it; no earlier
     // input is repeated in them.
     void fallwertneuberechnen();
+    // An input of the case outside the program lines: `eingabe` writes it into the month (false: it
+    // wrote nothing, and nothing happens), which is then calculated and shown as by
+    // fallwertneuberechnen. A payout beyond the program's range refuses it with the message of the
+    // line inputs: the month, its results and the case's records are as before `eingabe`, and
+    // `zurück` puts back what else `eingabe` set, before the month is shown. False then.
+    bool eingabeberechnen(const std::function<bool()>& eingabe, const std::function<void()>& zurück = {});
 
     // The REAL-lock hint; the year-view warning (nothing outside the year view).
     void realtiptext();

@@ -525,7 +525,9 @@ void Programm::teileverbinden() {
             fenster.befehle().ausführen(Befehl::ablaufstarten(ziel, name));
         },
         [this] { return fenster.steuerung().eingabeverweigert(); },
-        [this] { fenster.steuerung().fallwertneuberechnen(); },
+        [this](const std::function<bool()>& eingabe) {
+            return fenster.steuerung().eingabeberechnen(eingabe);
+        },
         {}});
     sonderzahlungsseiteneintragen(seiten, *sonderzahlungsseiten);
     // Pages 63, 9 and 222: the social-insurance values, pension levy rates and weekly hours of the year.

@@ -1,5 +1,6 @@
 #include "calc/monatsrechner.h"
 
+#include "calc/eingabeberechnen.h"
 #include "calc/fortschreibung.h"
 #include "calc/monatszyklus.h"
 
@@ -18,6 +19,11 @@ void Monatsrechnungsdienst::änderungfortschreiben(Programmzustand& zustand) {
 void Monatsrechnungsdienst::monatneuberechnen(Programmzustand& zustand) {
     Monatslauf l = lauf(zustand);
     verdanto::monatneuberechnen(l, *zeilenhandler_, falldienste_);
+}
+
+bool Monatsrechnungsdienst::eingabeberechnen(Programmzustand& zustand, const std::function<void()>& eingabe) {
+    Monatslauf l = lauf(zustand);
+    return verdanto::eingabeberechnen(l, falldienste_.meldungen, eingabe);
 }
 
 } // namespace verdanto

@@ -25,6 +25,8 @@ public:
     // The month with its result display and, unless the net-to-gross search runs, the carry-forward
     // and the master record.
     void monatneuberechnen(Programmzustand& zustand) override;
+    // Refused when the payout leaves the program's range (see verdanto::eingabeberechnen).
+    bool eingabeberechnen(Programmzustand& zustand, const std::function<void()>& eingabe) override;
 
     // The values of the last calculation (tax, insurance and pension results, factors ...).
     Monatsstand& stand() { return stand_; }

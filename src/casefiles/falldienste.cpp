@@ -10,4 +10,9 @@ void Monatsrechner::monatneuberechnen(Programmzustand& zustand) {
     if (zustand.stand.bisdezember && monatsindex >= 0 && monatsindex < 11) änderungfortschreiben(zustand);
 }
 
+bool Monatsrechner::eingabeberechnen(Programmzustand&, const std::function<void()>& eingabe) {
+    eingabe();
+    return true;
+}
+
 } // namespace verdanto

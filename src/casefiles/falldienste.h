@@ -5,6 +5,7 @@
 
 #include "basis/meldungen.h"
 
+#include <functional>
 #include <string>
 
 namespace verdanto {
@@ -21,6 +22,11 @@ public:
     // The recalculation after an input: the month and, while the carry-forward switch is on, the
     // change into every later month up to December.
     virtual void monatneuberechnen(Programmzustand& zustand);
+    // An input from outside the program lines: `eingabe` writes it into the working month and has it
+    // calculated. When the calculation refuses the month, the message is shown and the working month
+    // and the case's records are as they were before `eingabe`; false then. Without a calculation
+    // nothing refuses.
+    virtual bool eingabeberechnen(Programmzustand& zustand, const std::function<void()>& eingabe);
 };
 
 class Fallanzeige {

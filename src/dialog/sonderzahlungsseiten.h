@@ -41,8 +41,10 @@ struct Sonderzahlungsseitenumgebung {
     // Page 230: true when an input of the case is refused now (REAL lock, year view); the main window
     // says why.
     std::function<bool()> eingabeverweigert;
-    // Page 230, after a stored value: the month calculated again with it, later months too, and shown.
-    std::function<void()> monatneuberechnen;
+    // Page 230, a value of the case: `eingabe` stores it (false: it stored nothing), then the month
+    // is calculated again with it, later months too, and shown. False when nothing was stored or the
+    // calculation refused it: the case, its records and the month are then as before `eingabe`.
+    std::function<bool(const std::function<bool()>& eingabe)> eingabeberechnen;
     // Page 118: prints the letter of the twelve monthly salaries from what the page shows.
     std::function<void(const Jahressonderzahlungsbild&)> monatsgehälterbriefdrucken;
 };
@@ -116,9 +118,9 @@ private:
     // The controls show what the master record holds, without raising their events.
     void gespeichertzeigen(Tablett& t);
     bool verweigert() const { return u_.eingabeverweigert && u_.eingabeverweigert(); }
-    void neuberechnen() const {
-        if (u_.monatneuberechnen) u_.monatneuberechnen();
-    }
+    // `eingabe` stores a value of the page; calculated after it unless it stored nothing (false).
+    // Refused by the calculation, the value is taken back. True when the value stays.
+    bool eingeben(const std::function<bool()>& eingabe) const;
     const Sonderzahlungsseitenumgebung& u_;
     Versorgungsangaben modell_;
 };

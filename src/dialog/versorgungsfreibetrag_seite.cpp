@@ -131,31 +131,37 @@ void Versorgungsfreibetragseite::liste(Tablett& t, int index) {
         return;
     }
     const int jahr = versorgungsbeginnerstesjahr + position;
+    bool bleibt = false;
     try {
-        modell_.beginnsetzen(jahr);
+        bleibt = eingeben([&] {
+            modell_.beginnsetzen(jahr);
+            return true;
+        });
     } catch (...) {
         gespeichertzeigen(t); // the record stayed as it was
         throw;
     }
-    erklärungensetzen(t, jahr);
-    neuberechnen();
+    if (bleibt)
+        erklärungensetzen(t, jahr);
+    else
+        gespeichertzeigen(t);
+}
+
+bool Versorgungsfreibetragseite::eingeben(const std::function<bool()>& eingabe) const {
+    return u_.eingabeberechnen ? u_.eingabeberechnen(eingabe) : eingabe();
 }
 
 void Versorgungsfreibetragseite::zahlgeändert(Tablett& t, int index) {
     if (index != 1 && index != 2) return;
     ui::Zahlenfeld& feld = t.tdbnumber(index);
-    bool gespeichert = false;
+    bool bleibt = false;
     try {
-        gespeichert = !verweigert() && modell_.betragsetzen(index - 1, feld.wert());
+        bleibt = !verweigert() && eingeben([&] { return modell_.betragsetzen(index - 1, feld.wert()); });
     } catch (...) {
         gespeichertzeigen(t); // the record stayed as it was
         throw;
     }
-    if (!gespeichert) {
-        gespeichertzeigen(t);
-        return;
-    }
-    neuberechnen();
+    if (!bleibt) gespeichertzeigen(t);
 }
 
 void Versorgungsfreibetragseite::knopf(Tablett& t, int nummer) {

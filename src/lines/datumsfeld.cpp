@@ -4,6 +4,7 @@
 
 #include "basis/datum.h"
 #include "basis/meldungen.h"
+#include "calc/eingabeberechnen.h"
 #include "casefiles/jahresdateien.h"
 #include "lines/zeileneingabe.h"
 #include "lines/zeilenlisten.h"
@@ -30,34 +31,14 @@ void stammsatzschreiben(Monatslauf& l) {
         satzablegen(dateien.stamm(), l.zustand.stand.fallnummer, l.rechnung().aktstammsatz);
 }
 
-} // namespace
-
-Datumsergebnis datumsfeldbestätigen(Monatslauf& l, std::string_view text, Programmzeilenhandler& handler,
-                                    Falldienste& falldienste, Zeilenansicht& ansicht,
-                                    std::string_view höhergruppierungsdatum) {
+// The checked date into the month and the master record, and the month calculated with it.
+Datumsergebnis datumanwenden(Monatslauf& l, std::string_view text, int art, Programmzeilenhandler& handler,
+                             Falldienste& falldienste, Zeilenansicht& ansicht) {
     Meldungen& meldungen = falldienste.meldungen;
     Monatsrechnung& m = l.rechnung();
+    const int r = l.dienstverhältnis();
     Datumsergebnis e;
     e.feldtext = std::string(text);
-    // The year view shows sums of twelve months; a date belongs to one month.
-    if (m.monatsanzeige == 12 || l.zustand.stand.aktmonat == 13) {
-        meldungen.meldung("Das Jahresgehalt kann nur durch Änderung von Monaten geändert werden.",
-                          Knoepfe::ok, Symbol::keins, "Sorry");
-        return e;
-    }
-    // The net-to-gross search tries amounts; it must not store a step date.
-    if (l.stand.schalter.rückrechnung) {
-        meldungen.meldung(
-            "Während die Netto-Brutto-Suche geöffnet ist, kann das Datum nicht geändert werden.", Knoepfe::ok,
-            Symbol::ausruf, "Netto-Brutto-Suche geöffnet");
-        return e;
-    }
-    const int r = l.dienstverhältnis();
-    const int art = l.wahl(1);
-    if (!leer(text) && art == 2 && höhergruppierungsdatum.find_first_not_of(' ') == std::string_view::npos)
-        meldungen.meldung("Das eingegebene Datum in Zeile 6 hat im Programm keine Funktion\r"
-                          "Bitte stellen Sie die Stufe in Zeile 8 selbst ein.",
-                          Knoepfe::ok, Symbol::keins, "Das Datum ist nur ein Merkposten für Sie.");
     // The next step increase (option 2) lies ahead and may fall after the last working year.
     std::string datum = datumprüfen(text, datumshöchstjahr(art));
     e.feldtext = datum;
@@ -103,6 +84,45 @@ Datumsergebnis datumsfeldbestätigen(Monatslauf& l, std::string_view text, Progr
     monatneuberechnen(l, handler, falldienste);
     ansicht.zeilenanzeigen();
     e.übernommen = true;
+    return e;
+}
+
+} // namespace
+
+Datumsergebnis datumsfeldbestätigen(Monatslauf& l, std::string_view text, Programmzeilenhandler& handler,
+                                    Falldienste& falldienste, Zeilenansicht& ansicht,
+                                    std::string_view höhergruppierungsdatum) {
+    Meldungen& meldungen = falldienste.meldungen;
+    Monatsrechnung& m = l.rechnung();
+    Datumsergebnis e;
+    e.feldtext = std::string(text);
+    // The year view shows sums of twelve months; a date belongs to one month.
+    if (m.monatsanzeige == 12 || l.zustand.stand.aktmonat == 13) {
+        meldungen.meldung("Das Jahresgehalt kann nur durch Änderung von Monaten geändert werden.",
+                          Knoepfe::ok, Symbol::keins, "Sorry");
+        return e;
+    }
+    // The net-to-gross search tries amounts; it must not store a step date.
+    if (l.stand.schalter.rückrechnung) {
+        meldungen.meldung(
+            "Während die Netto-Brutto-Suche geöffnet ist, kann das Datum nicht geändert werden.", Knoepfe::ok,
+            Symbol::ausruf, "Netto-Brutto-Suche geöffnet");
+        return e;
+    }
+    const int art = l.wahl(1);
+    if (!leer(text) && art == 2 && höhergruppierungsdatum.find_first_not_of(' ') == std::string_view::npos)
+        meldungen.meldung("Das eingegebene Datum in Zeile 6 hat im Programm keine Funktion\r"
+                          "Bitte stellen Sie die Stufe in Zeile 8 selbst ein.",
+                          Knoepfe::ok, Symbol::keins, "Das Datum ist nur ein Merkposten für Sie.");
+    // The date is stored with the master record before the month is calculated: refused by the
+    // calculation, both go back.
+    const bool bleibt = eingabeberechnen(
+        l, meldungen, [&] { e = datumanwenden(l, text, art, handler, falldienste, ansicht); });
+    if (!bleibt) {
+        e.übernommen = false;
+        e.feldtext = m.stufendatum;
+        ansicht.zeilenanzeigen();
+    }
     return e;
 }
 

@@ -2,6 +2,7 @@
 
 #include "basis/meldungen.h"
 #include "calc/egouebernahme.h"
+#include "calc/eingabeberechnen.h"
 #include "calc/fortschreibung.h"
 #include "tariffs/entgeltordnungauswerten.h"
 
@@ -158,28 +159,30 @@ Egoeingabeergebnis egoschlüsseleingeben(Zeileneingabe& e, std::string_view text
     const Egoschutz schutz(e);
     Neuzeichnensperre sperre(e.ansicht);
     ergebnis.panelverbergen = true;
-    egoübernahmeanwenden(l, übernahme);
-    e.handler.stufeermitteln(l);
+    // Refused by the calculation, the key's features go back with the month.
+    ergebnis.übernommen = eingabeberechnen(l, e.falldienste.meldungen, [&] {
+        egoübernahmeanwenden(l, übernahme);
+        e.handler.stufeermitteln(l);
 
-    Änderung& änderung = l.rechnung().änderung;
-    änderung = Änderung{};
-    änderung.änderungscode = egoänderungscode;
-    änderung.egoübernahme = übernahme;
-    // The key classifies the case from this month on: the later months take its features whatever
-    // the carry-forward switch says, each keeping its own other inputs.
-    bool& bisdezember = l.zustand.stand.bisdezember;
-    const bool vorher = bisdezember;
-    bisdezember = true;
-    l.zustand.stand.anzeigeläuft = true;
-    try {
-        monatneuberechnen(l, e.handler, e.falldienste);
-    } catch (...) {
+        Änderung& änderung = l.rechnung().änderung;
+        änderung = Änderung{};
+        änderung.änderungscode = egoänderungscode;
+        änderung.egoübernahme = übernahme;
+        // The key classifies the case from this month on: the later months take its features
+        // whatever the carry-forward switch says, each keeping its own other inputs.
+        bool& bisdezember = l.zustand.stand.bisdezember;
+        const bool vorher = bisdezember;
+        bisdezember = true;
+        l.zustand.stand.anzeigeläuft = true;
+        try {
+            monatneuberechnen(l, e.handler, e.falldienste);
+        } catch (...) {
+            bisdezember = vorher;
+            throw;
+        }
         bisdezember = vorher;
-        throw;
-    }
-    bisdezember = vorher;
+    });
     e.ansicht.zeilenanzeigen();
-    ergebnis.übernommen = true;
     return ergebnis;
 }
 

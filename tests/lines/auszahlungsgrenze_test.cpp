@@ -27,38 +27,6 @@ protected:
         std::ifstream ein(pfad, std::ios::binary);
         return {std::istreambuf_iterator<char>(ein), {}};
     }
-    // A month with a large taxed pay, calculated: a tax-free choice or more pay lifts its payout
-    // beyond the range.
-    void großermonat() {
-        fall.zustand.stand.bisdezember = true;
-        test::eingabe(m(), 7, 150000000);
-        m().lstspalte.fill(-1);
-        m().sozspalte.fill(-1);
-        m().zvkspalte.fill(-1);
-        L(25, 5); // a supplementary-pension fund: its levy base is on the pay printout
-        fall.rechner.monatberechnen(fall.zustand);
-        ASSERT_LE(m().zeilenwerte[45], auszahlunghöchstbetrag);
-        fall.meldungen.aufrufe.clear();
-    }
-};
-
-// What the views and printouts of the month shown read besides the working arrays: the results of
-// its last calculation.
-struct Ergebnisse {
-    Zeilenbeträge zeilenbeträge;
-    Steuerrechenwerte steuer;
-    std::array<std::int32_t, 32> sv;
-    std::array<std::int32_t, 33> zvk;
-    Waehrung zvkaganteil, zvkkapitalan;
-    std::array<Waehrung, 42> rechenpuffer;
-    float teilzeitfaktor, teilmonatsfaktor, zusatzbeitragsatz;
-
-    explicit Ergebnisse(const Monatsstand& s)
-        : zeilenbeträge(s.zeilenbeträge), steuer(s.steuerrechenwerte), sv(s.svrechenwerte),
-          zvk(s.zvkrechenwerte), zvkaganteil(s.zvkaganteil), zvkkapitalan(s.zvkkapitalan),
-          rechenpuffer(s.rechenpuffer), teilzeitfaktor(s.teilzeitfaktor),
-          teilmonatsfaktor(s.teilmonatsfaktor), zusatzbeitragsatz(s.zusatzbeitragsatz) {}
-    bool operator==(const Ergebnisse&) const = default;
 };
 
 // A refused input leaves no trace: neither in the files nor in the working arrays nor in the results

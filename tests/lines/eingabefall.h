@@ -4,6 +4,7 @@
 
 #include "../calc/rechenfall.h"
 
+#include "calc/auszahlungpruefen.h"
 #include "casefiles/fallverwaltung.h"
 #include "lines/zeileneingabe.h"
 
@@ -52,6 +53,25 @@ public:
     void stufeermitteln(Monatslauf&) override { ++stufen; }
 };
 
+// What the views and printouts of the month shown read besides the working arrays: the results of
+// its last calculation.
+struct Ergebnisse {
+    Zeilenbeträge zeilenbeträge;
+    Steuerrechenwerte steuer;
+    std::array<std::int32_t, 32> sv;
+    std::array<std::int32_t, 33> zvk;
+    Waehrung zvkaganteil, zvkkapitalan;
+    std::array<Waehrung, 42> rechenpuffer;
+    float teilzeitfaktor, teilmonatsfaktor, zusatzbeitragsatz;
+
+    explicit Ergebnisse(const Monatsstand& s)
+        : zeilenbeträge(s.zeilenbeträge), steuer(s.steuerrechenwerte), sv(s.svrechenwerte),
+          zvk(s.zvkrechenwerte), zvkaganteil(s.zvkaganteil), zvkkapitalan(s.zvkkapitalan),
+          rechenpuffer(s.rechenpuffer), teilzeitfaktor(s.teilzeitfaktor),
+          teilmonatsfaktor(s.teilmonatsfaktor), zusatzbeitragsatz(s.zusatzbeitragsatz) {}
+    bool operator==(const Ergebnisse&) const = default;
+};
+
 class Eingabefall : public testing::Test {
 protected:
     Rechenfall fall;
@@ -72,6 +92,19 @@ protected:
     Monatsrechnung& m() { return fall.zustand.rechnung; }
     void L(int k, int v) { lauf.wahl(k) = static_cast<std::int16_t>(v); }
     int L(int k) { return lauf.wahl(k); }
+    // A month with a large taxed pay, calculated: a tax-free choice or more pay lifts its payout
+    // beyond the program's range.
+    void großermonat() {
+        fall.zustand.stand.bisdezember = true;
+        test::eingabe(m(), 7, 150000000);
+        m().lstspalte.fill(-1);
+        m().sozspalte.fill(-1);
+        m().zvkspalte.fill(-1);
+        L(25, 5); // a supplementary-pension fund: its levy base is on the pay printout
+        fall.rechner.monatberechnen(fall.zustand);
+        ASSERT_LE(m().zeilenwerte[45], auszahlunghöchstbetrag);
+        fall.meldungen.aufrufe.clear();
+    }
     std::vector<std::string> titel() const {
         std::vector<std::string> t;
         for (const auto& a : fall.meldungen.aufrufe)

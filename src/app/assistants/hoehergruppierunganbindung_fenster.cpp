@@ -6,6 +6,7 @@
 #include "app/reports/bildschirmdruck_fenster.h"
 #include "assistants/jubilee/hoehergruppierung_fenster.h"
 #include "assistants/servicetime/stufenfolge.h"
+#include "calc/eingabeberechnen.h"
 #include "calc/jasozaprozent.h"
 #include "lines/betragseingabe.h"
 #include "lines/zeileneingabe.h"
@@ -31,12 +32,13 @@ std::array<std::int64_t, 6> tarifzeile(Programm& p, int gruppe, int monatsindex)
     Monatslauf lauf = p.rechner.lauf(p.zustand);
     const Tarifjahr tarife = lauf.tarifjahr();
     const Tarifstand& stand = p.rechner.stand().tarif;
-    const std::int64_t nummer =
-        tarifzeilebestimmen(wahl(p, 2), wahl(p, 4), gruppe, p.zustand.stand.arbeitsjahr, monatsindex, stand.tarifzeilennummer);
+    const std::int64_t nummer = tarifzeilebestimmen(
+        wahl(p, 2), wahl(p, 4), gruppe, p.zustand.stand.arbeitsjahr, monatsindex, stand.tarifzeilennummer);
     Tarifzeilenwerte werte{};
     tarife.zeilelesen(monatsindex + 1, nummer, werte);
     std::array<std::int64_t, 6> stufen{};
-    for (int k = 0; k < 6; ++k) stufen[static_cast<std::size_t>(k)] = werte[static_cast<std::size_t>(k)];
+    for (int k = 0; k < 6; ++k)
+        stufen[static_cast<std::size_t>(k)] = werte[static_cast<std::size_t>(k)];
     return stufen;
 }
 
@@ -54,15 +56,16 @@ std::optional<Höhergruppierung> laden(Programm& p) {
     f.ost = m.ostgebiet == 1 ? 1 : 0;
     const auto& jasozadatei = p.zustand.dateien.jasozadatei;
     f.jasoza = jasozasatzodervorgabe(jasozadatei ? &*jasozadatei : nullptr, f.arbeitsjahr, f.bereich, f.dv);
-    if (const auto* mon = dynamic_cast<const ui::Tafel*>(
-            p.fenster.elemente().finden("Mon" + std::to_string(wahl(p, 20)))))
+    if (const auto* mon =
+            dynamic_cast<const ui::Tafel*>(p.fenster.elemente().finden("Mon" + std::to_string(wahl(p, 20)))))
         f.monatsname = mon->beschriftung();
-    const auto fallmonat = std::chrono::year{f.arbeitsjahr} / std::chrono::month{static_cast<unsigned>(f.monatsindex + 1)} /
-                           std::chrono::day{1};
+    const auto fallmonat = std::chrono::year{f.arbeitsjahr} /
+                           std::chrono::month{static_cast<unsigned>(f.monatsindex + 1)} / std::chrono::day{1};
     std::string meldung;
     if (f.dv != 10 && f.dv != 11 && f.dv != 12) {
-        p.meldungen.meldung("Der Höhergruppierungsassistent rechnet für den TVöD-Bund, den TVöD-VKA und den TV-L.",
-                            Knoepfe::ok, Symbol::information);
+        p.meldungen.meldung(
+            "Der Höhergruppierungsassistent rechnet für den TVöD-Bund, den TVöD-VKA und den TV-L.",
+            Knoepfe::ok, Symbol::information);
         return std::nullopt;
     }
     const auto neu = nächsteentgeltgruppe(f.dv, f.arbeitsjahr, f.monatsindex, f.gruppe);
@@ -75,13 +78,14 @@ std::optional<Höhergruppierung> laden(Programm& p) {
     return h;
 }
 
-// One choice on a program line, processed as the user's click on it would be.
-void zeilewählen(Programm& p, int zeile, int option) {
+// One choice on a program line, processed as the user's click on it would be. False when refused.
+bool zeilewählen(Programm& p, int zeile, int option) {
     Monatslauf lauf = p.rechner.lauf(p.zustand);
     Zeileneingabe e{lauf, p.zeilenhandler, p.falldienste, p.fenster};
     e.seitencode = lauf.stand.schalter.seitencode;
-    p.zustand.rechnung.zeilenauswahl[static_cast<std::size_t>(zeile)] = static_cast<std::int16_t>(option);
-    zeileneingabeverarbeiten(e, zeile, option);
+    // The line input sets the option itself, after it took the month as it was: refused, the line
+    // keeps its option.
+    return zeileneingabeverarbeiten(e, zeile, option) != Eingabeende::abgewiesen;
 }
 
 // The promotion into the case month, through the inputs a user would make: line 5 (105), line 1
@@ -90,34 +94,41 @@ void zeilewählen(Programm& p, int zeile, int option) {
 // does not derive the step, so the step the confirmation names is chosen on line 7 itself.
 bool übertragen(Programm& p, const Höhergruppierung& h) {
     if (const std::string fehler = h.monatsfehler(); !fehler.empty()) {
-        p.meldungen.meldung(fehler, Knoepfe::ok, Symbol::keins, "Übertrag nur in den Monat im Hauptfenster möglich !");
+        p.meldungen.meldung(fehler, Knoepfe::ok, Symbol::keins,
+                            "Übertrag nur in den Monat im Hauptfenster möglich !");
         return false;
     }
     if (p.meldungen.meldung(h.bestätigungstext(), Knoepfe::okabbrechen, Symbol::frage,
                             "Übertrag in die Gehaltsberechnung") != antwortok)
         return false;
     if (p.fenster.steuerung().eingabeverweigert()) return false;
-    zeilewählen(p, 5, h.neuegruppe());
-    zeilewählen(p, 1, 2);
-    zeilewählen(p, 7, h.werte().neuestufe - 1);
-    if (!h.endstufe()) {
-        const std::string datum = h.aufstiegsdatum();
-        p.zustand.rechnung.stufendatum = datum;
-        p.fenster.stufeeinsbeginn = h.stufeeinsbeginn();
-        p.fenster.datumübernehmen(datum);
-        p.fenster.stufeeinsbeginn.clear();
-    }
-    if (h.werte().garantierest > Waehrung{}) {
-        zeilewählen(p, 9, 5);
-        Monatsrechnung& m = p.zustand.rechnung;
-        const auto cent = static_cast<std::int32_t>(h.werte().garantierest.cent());
-        m.eingabewerte[9] = cent;
-        m.zeilenwerte[9] = cent;
-        Monatslauf lauf = p.rechner.lauf(p.zustand);
-        betragübernehmen(lauf, 9, p.zeilenhandler, p.falldienste, p.fenster);
-    }
+    Monatslauf lauf = p.rechner.lauf(p.zustand);
+    // One transfer: a step refused takes the steps before it back too.
+    const bool übertragen = eingabeschritteberechnen(lauf, p.meldungen, [&] {
+        if (!zeilewählen(p, 5, h.neuegruppe()) || !zeilewählen(p, 1, 2) ||
+            !zeilewählen(p, 7, h.werte().neuestufe - 1))
+            return false;
+        if (!h.endstufe()) {
+            const std::string datum = h.aufstiegsdatum();
+            p.zustand.rechnung.stufendatum = datum;
+            p.fenster.stufeeinsbeginn = h.stufeeinsbeginn();
+            p.fenster.datumübernehmen(datum);
+            p.fenster.stufeeinsbeginn.clear();
+        }
+        if (h.werte().garantierest > Waehrung{}) {
+            if (!zeilewählen(p, 9, 5)) return false;
+            Monatsrechnung& m = p.zustand.rechnung;
+            const auto cent = static_cast<std::int32_t>(h.werte().garantierest.cent());
+            return eingabeberechnen(lauf, p.meldungen, [&] {
+                m.eingabewerte[9] = cent;
+                m.zeilenwerte[9] = cent;
+                betragübernehmen(lauf, 9, p.zeilenhandler, p.falldienste, p.fenster);
+            });
+        }
+        return true;
+    });
     p.fenster.zeilenanzeigen();
-    return true;
+    return übertragen;
 }
 
 } // namespace
@@ -153,10 +164,13 @@ void höhergruppierungverbinden(Programm& p) {
         };
         wege.drucken = [&p](const QImage& bild) {
             auto geteilt = std::make_shared<const Bild>(bildaus(bild));
-            p.vorschau().starten(druckstart,
-                                 Berichtsauftrag{"Höhergruppierung", bildschirmdruckbericht(std::move(geteilt)), {}, {}});
+            p.vorschau().starten(
+                druckstart,
+                Berichtsauftrag{"Höhergruppierung", bildschirmdruckbericht(std::move(geteilt)), {}, {}});
         };
-        wege.link = [&p](const std::string& code, const std::string& pfad) { p.fenster.linköffnen(code, pfad); };
+        wege.link = [&p](const std::string& code, const std::string& pfad) {
+            p.fenster.linköffnen(code, pfad);
+        };
         wege.beigeschlossen = [&p] { p.fenster.befehle().tastenmoduszurücksetzen(); };
         auto* f = new Höhergruppierungsfenster(std::move(*modell), p.meldungen, std::move(wege), &p.fenster);
         f->setAttribute(Qt::WA_DeleteOnClose);

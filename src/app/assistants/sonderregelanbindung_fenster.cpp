@@ -9,6 +9,7 @@
 #include "assistants/supplements/zaehlkind_fenster.h"
 #include "basis/befehlsgrenze.h"
 #include "calc/auszahlungpruefen.h"
+#include "calc/eingabeberechnen.h"
 #include "calc/schluesselzeilen.h"
 #include "calc/zulagenlisten.h"
 #include "casefiles/jahresdateien.h"
@@ -167,15 +168,20 @@ void beizeilenklickschließen(Programm& p, const Offen& offen) {
 // return mark, whatever line was clicked meanwhile.
 void zählkinderübernehmen(Programm& p, std::int32_t kennung) {
     Monatsrechnung& m = p.zustand.rechnung;
-    m.kinderkennung = kennung;
-    m.aktmonatssatz.kinderkennung = kennung;
-    monatssatzschreiben(p);
-    if (auto* z8 = knopf(p, "z8")) z8->beschriftungsetzen(familienzuschlagtextbilden(kennung, kennung));
-    if (auto* kasten = p.fenster.auswahlkasten()) kasten->steuerung().schließen();
     Monatslauf lauf = p.rechner.lauf(p.zustand);
-    Zeileneingabe eingabe{lauf, p.zeilenhandler, p.falldienste, p.fenster};
-    eingabe.seitencode = lauf.stand.schalter.seitencode;
-    zeileneingabeverarbeiten(eingabe, zählkindzeile, zählkindoption, true);
+    // Refused by line 8's input, the code goes back in the month and its record too.
+    const bool übernommen = eingabeschritteberechnen(lauf, p.meldungen, [&] {
+        m.kinderkennung = kennung;
+        m.aktmonatssatz.kinderkennung = kennung;
+        monatssatzschreiben(p);
+        if (auto* z8 = knopf(p, "z8")) z8->beschriftungsetzen(familienzuschlagtextbilden(kennung, kennung));
+        if (auto* kasten = p.fenster.auswahlkasten()) kasten->steuerung().schließen();
+        Zeileneingabe eingabe{lauf, p.zeilenhandler, p.falldienste, p.fenster};
+        eingabe.seitencode = lauf.stand.schalter.seitencode;
+        return zeileneingabeverarbeiten(eingabe, zählkindzeile, zählkindoption, true) !=
+               Eingabeende::abgewiesen;
+    });
+    if (!übernommen) p.fenster.zeilenanzeigen();
 }
 
 void zählkinderabbrechen(Programm& p) {

@@ -9,6 +9,7 @@
 #include "assistants/servicetime/vordienstzeiten_fenster.h"
 #include "basis/dateifehler.h"
 #include "basis/textfeld.h"
+#include "calc/eingabeberechnen.h"
 #include "calc/monatseingaben.h"
 #include "lines/zeileneingabe.h"
 #include "platform/ui/massstab.h"
@@ -82,24 +83,30 @@ std::pair<int, int> platz(const Programm& p) {
 
 // A date into the date field of line 1 as a typed date (901) with the kind of date `art` of line 1,
 // then line 1 on that kind (1xx), which recalculates the case.
-void datumnachzeile1(Programm& p, const std::string& datum, int art) {
-    if (p.fenster.steuerung().eingabeverweigert()) return;
+// One transfer: when its last step is refused, the date goes back with it; false then.
+bool datumnachzeile1(Programm& p, const std::string& datum, int art) {
+    if (p.fenster.steuerung().eingabeverweigert()) return false;
     Monatsrechnung& m = p.zustand.rechnung;
-    m.zeilenauswahl[1] = static_cast<decltype(m.zeilenauswahl)::value_type>(art);
-    p.fenster.datumübernehmen(datum);
     Monatslauf lauf = p.rechner.lauf(p.zustand);
-    Zeileneingabe eingabe{lauf, p.zeilenhandler, p.falldienste, p.fenster};
-    eingabe.seitencode = lauf.stand.schalter.seitencode;
-    zeileneingabeverarbeiten(eingabe, 1, art);
+    return eingabeschritteberechnen(lauf, p.meldungen, [&] {
+        m.zeilenauswahl[1] = static_cast<decltype(m.zeilenauswahl)::value_type>(art);
+        p.fenster.datumübernehmen(datum);
+        Zeileneingabe eingabe{lauf, p.zeilenhandler, p.falldienste, p.fenster};
+        eingabe.seitencode = lauf.stand.schalter.seitencode;
+        return zeileneingabeverarbeiten(eingabe, 1, art) != Eingabeende::abgewiesen;
+    });
 }
 
 // The start of step 1 into line 6, line 1 on "start of step 1" (option 0).
 void nachzeile6(Programm& p, const std::string& datum) {
     if (p.fenster.steuerung().eingabeverweigert()) return;
     Monatsrechnung& m = p.zustand.rechnung;
-    m.stufendatum = datum;
-    m.aktmonatssatz.dienstalterdatum = datum;
-    datumnachzeile1(p, datum, 0);
+    Monatslauf lauf = p.rechner.lauf(p.zustand);
+    eingabeschritteberechnen(lauf, p.meldungen, [&] {
+        m.stufendatum = datum;
+        m.aktmonatssatz.dienstalterdatum = datum;
+        return datumnachzeile1(p, datum, 0);
+    });
 }
 
 // The experience-period window of the case the prior-service window was loaded for, along the main

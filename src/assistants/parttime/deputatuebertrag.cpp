@@ -32,22 +32,23 @@ bool deputatübertragen(Programmzustand& z, Monatsrechner& rechner, Meldungen& m
     Monatsrechnung& m = z.rechnung;
     const Monatsrechnung vorher = m;
     try {
-        m.zeilenauswahl[21] = deputatprozentoption;
-        m.eingabewerte[0] = m.zeilenwerte[0] = deputatvollzeit;
-        m.eingabewerte[1] = m.zeilenwerte[1] = anteil;
-        if (ü.zeitraum2hattage) m.zeilenauswahl[vwlzeile] = vwlvonhand;
-        Änderung änderung;
-        änderung.änderungscode = 904;
-        änderung.druckwerte[7] = deputatprozentoption;
-        änderung.druckwerte[8] = m.eingabewerte[0];
-        änderung.druckwerte[9] = m.eingabewerte[1];
-        m.änderung = änderung;
-        rechner.monatneuberechnen(z);
+        return rechner.eingabeberechnen(z, [&] {
+            m.zeilenauswahl[21] = deputatprozentoption;
+            m.eingabewerte[0] = m.zeilenwerte[0] = deputatvollzeit;
+            m.eingabewerte[1] = m.zeilenwerte[1] = anteil;
+            if (ü.zeitraum2hattage) m.zeilenauswahl[vwlzeile] = vwlvonhand;
+            Änderung änderung;
+            änderung.änderungscode = 904;
+            änderung.druckwerte[7] = deputatprozentoption;
+            änderung.druckwerte[8] = m.eingabewerte[0];
+            änderung.druckwerte[9] = m.eingabewerte[1];
+            m.änderung = änderung;
+            rechner.monatneuberechnen(z);
+        });
     } catch (...) {
         m = vorher;
         throw;
     }
-    return true;
 }
 
 } // namespace verdanto

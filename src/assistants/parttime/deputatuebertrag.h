@@ -28,8 +28,9 @@ inline constexpr std::int32_t deputatvollzeit = 10000000;
 std::int32_t deputatanteil(float faktor);
 
 // Writes the factor into the current case month and recalculates it. Without days it answers the
-// message and changes nothing; false then. When the calculation fails the working arrays are as
-// before and the error goes on.
+// message and changes nothing; false then, as when the calculation refuses the month (its payout
+// beyond the program's range: the message, and the month as before). When the calculation fails
+// the working arrays are as before and the error goes on.
 bool deputatübertragen(Programmzustand& zustand, Monatsrechner& rechner, Meldungen& meldungen,
                        const Deputatübertrag& übertrag);
 

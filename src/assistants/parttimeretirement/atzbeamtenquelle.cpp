@@ -1,6 +1,7 @@
 #include "assistants/parttimeretirement/atzbeamtenquelle.h"
 
 #include "assistants/parttimeretirement/zustandsicherung.h"
+#include "calc/auszahlungpruefen.h"
 #include "casefiles/fallverwaltung.h"
 
 #include <cmath>
@@ -57,9 +58,10 @@ Atzbeamtenquelle atzbeamtenquelleaufnehmen(Programmzustand& z, const Monatsstand
     return q;
 }
 
-void atzbeamtenübertragen(Programmzustand& z, Monatsrechner& rechner, const Atzbeamtenprobe& probe) {
+namespace {
+
+void atzbeamtenschreiben(Programmzustand& z, Monatsrechner& rechner, const Atzbeamtenprobe& probe) {
     Monatsrechnung& m = z.rechnung;
-    if (m.monatsanzeige == jahresansicht) return;
     const Monatsrechnung vorher = m;
     try {
         m.aktstammsatz.atzbetrag = probe.bezügevorgabe;
@@ -79,7 +81,16 @@ void atzbeamtenübertragen(Programmzustand& z, Monatsrechner& rechner, const Atz
     m.änderung.änderungscode = anteilsänderung;
     m.änderung.änderungsbetrag = m.eingabewerte[3];
     rechner.monatberechnen(z);
-    rechner.änderungfortschreiben(z);
+    // A month the calculation did not store (payout beyond the range) carries nothing forward.
+    if (!auszahlungaußerhalb(m)) rechner.änderungfortschreiben(z);
+}
+
+} // namespace
+
+bool atzbeamtenübertragen(Programmzustand& z, Monatsrechner& rechner, const Atzbeamtenprobe& probe) {
+    Monatsrechnung& m = z.rechnung;
+    if (m.monatsanzeige == jahresansicht) return false;
+    return rechner.eingabeberechnen(z, [&] { atzbeamtenschreiben(z, rechner, probe); });
 }
 
 } // namespace verdanto

@@ -28,7 +28,9 @@ Atzbeamtenquelle atzbeamtenquelleaufnehmen(Programmzustand& zustand, const Monat
 // "Übertrag": the relevant pay into the master record, the share, the percentage and the two
 // switches into the month; the case month is stored, calculated and the share (change 203) is
 // carried into every later month up to December, whatever the main window's carry switch says.
-// Nothing happens in the annual view. When storing fails the working arrays stay as they were.
-void atzbeamtenübertragen(Programmzustand& zustand, Monatsrechner& rechner, const Atzbeamtenprobe& probe);
+// Nothing happens in the annual view. When storing fails the working arrays stay as they were. When
+// the calculation refuses the month (its payout beyond the program's range) the message is shown and
+// the month and its records are as before; false then, as in the annual view.
+bool atzbeamtenübertragen(Programmzustand& zustand, Monatsrechner& rechner, const Atzbeamtenprobe& probe);
 
 } // namespace verdanto

@@ -52,22 +52,26 @@ Besitzstandfall besitzstandfall(const Programmzustand& z, std::string verhältni
     return f;
 }
 
-void besitzstandübertragen(Programmzustand& z, Monatsrechner& rechner, const Besitzstandübertrag& ü) {
+bool besitzstandübertragen(Programmzustand& z, Monatsrechner& rechner, const Besitzstandübertrag& ü) {
     Monatsrechnung& m = z.rechnung;
     const Monatsrechnung vorher = m;
     try {
-        if (ü.recht == Besitzstandrecht::endstufe) {
-            option(z, rechner, endstufenzeile, endstufenoption);
-            betrag(z, rechner, endstufenzeile, ü.cent);
-            return;
-        }
-        // The caption of line 13 is the entry the case names itself: the month's own text, carried
-        // into the later months with the option, and the master record's designation of the line.
-        const int slot = eigentextslot(zulagenzeile);
-        m.eigentexte.at(static_cast<std::size_t>(slot)) = angepasstezulage;
-        m.aktstammsatz.besitzstandstext = Festtext<35>(angepasstezulage);
-        option(z, rechner, zulagenzeile, zulagenoption, angepasstezulage);
-        betrag(z, rechner, zulagenzeile, ü.cent);
+        // One transfer: refused, neither of its two changes stays.
+        return rechner.eingabeberechnen(z, [&] {
+            if (ü.recht == Besitzstandrecht::endstufe) {
+                option(z, rechner, endstufenzeile, endstufenoption);
+                betrag(z, rechner, endstufenzeile, ü.cent);
+                return;
+            }
+            // The caption of line 13 is the entry the case names itself: the month's own text,
+            // carried into the later months with the option, and the master record's designation
+            // of the line.
+            const int slot = eigentextslot(zulagenzeile);
+            m.eigentexte.at(static_cast<std::size_t>(slot)) = angepasstezulage;
+            m.aktstammsatz.besitzstandstext = Festtext<35>(angepasstezulage);
+            option(z, rechner, zulagenzeile, zulagenoption, angepasstezulage);
+            betrag(z, rechner, zulagenzeile, ü.cent);
+        });
     } catch (...) {
         m = vorher;
         throw;

@@ -16,8 +16,10 @@ Besitzstandfall besitzstandfall(const Programmzustand& zustand, std::string verh
 // "Individ. Erhöh. der Endstufe" goes into line 9 as its option 2 with the amount, the
 // "Vergütungsgruppenzulage" into line 13 as its option 0, renamed "Besitzstandszulage (angepasst)",
 // with the amount. Each is one option change and one amount change, both recalculated and carried
-// forward. When a calculation fails the working arrays are as before and the error goes on.
-void besitzstandübertragen(Programmzustand& zustand, Monatsrechner& rechner,
+// forward. When the calculation refuses the month (its payout beyond the program's range) both are
+// taken back with the message; false then. When a calculation fails the working arrays are as
+// before and the error goes on.
+bool besitzstandübertragen(Programmzustand& zustand, Monatsrechner& rechner,
                            const Besitzstandübertrag& übertrag);
 
 } // namespace verdanto

@@ -1,10 +1,13 @@
 #include "assistants/supplements/zuschlagsuebertrag.h"
 
 #include "assistants/supplements/zuschlagsdatei.h"
+#include "basis/dateien.h"
 #include "basis/textfeld.h"
 #include "basis/zahlfehler.h"
+#include "casefiles/dateipfade.h"
 #include "lines/umbenennung.h"
 
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -62,6 +65,10 @@ bool zuschlägeübertragen(Programmzustand& z, Monatsrechner& rechner, Meldungen
 
     // The record and the rates first, on copies: the case changes only when both can be stored.
     std::array<std::int32_t, 61> rechenwerte = m.monatsrechenwerte;
+    // The side file as it lay before, for a transfer the calculation refuses.
+    const std::filesystem::path datei =
+        dateisuchen(z.stand.userpfad(), zuschlagsdateiname(assistent, z.stand.arbeitsjahr));
+    const std::optional<std::string> bisher = dateiganzlesen(datei);
     try {
         Zuschlagssatz satz =
             zuschlagssatzlesen(z.stand.userpfad(), assistent, z.stand.arbeitsjahr, z.stand.fallnummer);
@@ -76,22 +83,35 @@ bool zuschlägeübertragen(Programmzustand& z, Monatsrechner& rechner, Meldungen
         return false;
     }
 
-    zeile14setzen(m, *sv);
-    m.eingabewerte[15] = *steuerpflichtig;
-    m.eingabewerte[16] = *steuerfrei;
-    m.monatsrechenwerte = rechenwerte;
+    const bool übernommen = rechner.eingabeberechnen(z, [&] {
+        zeile14setzen(m, *sv);
+        m.eingabewerte[15] = *steuerpflichtig;
+        m.eingabewerte[16] = *steuerfrei;
+        m.monatsrechenwerte = rechenwerte;
 
-    // Every transfer records its own change, so the later months never repeat an older one; a line
-    // that is not "pauschal" keeps its later months as they are.
-    Änderung änderung;
-    änderung.änderungscode = 903;
-    änderung.druckwerte[7] = zeile15pauschal ? 1 : 0;
-    änderung.druckwerte[8] = zeile15pauschal ? m.eingabewerte[15] : 0;
-    änderung.druckwerte[9] = zeile16pauschal ? 1 : 0;
-    änderung.druckwerte[10] = zeile16pauschal ? m.eingabewerte[16] : 0;
-    m.änderung = änderung;
-    rechner.monatneuberechnen(z);
-    return true;
+        // Every transfer records its own change, so the later months never repeat an older one; a
+        // line that is not "pauschal" keeps its later months as they are.
+        Änderung änderung;
+        änderung.änderungscode = 903;
+        änderung.druckwerte[7] = zeile15pauschal ? 1 : 0;
+        änderung.druckwerte[8] = zeile15pauschal ? m.eingabewerte[15] : 0;
+        änderung.druckwerte[9] = zeile16pauschal ? 1 : 0;
+        änderung.druckwerte[10] = zeile16pauschal ? m.eingabewerte[16] : 0;
+        m.änderung = änderung;
+        rechner.monatneuberechnen(z);
+    });
+    // Refused (the payout beyond the range): the side file is as it was.
+    if (!übernommen) {
+        try {
+            if (bisher)
+                dateiersetzen(datei, *bisher);
+            else
+                std::filesystem::remove(datei);
+        } catch (const std::exception& fehler) {
+            meldungen.meldung(fehler.what(), Knoepfe::ok, Symbol::kritisch);
+        }
+    }
+    return übernommen;
 }
 
 } // namespace verdanto

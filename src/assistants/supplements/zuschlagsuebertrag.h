@@ -23,7 +23,8 @@ inline constexpr int zuschlagpauschal = 1;
 
 // Transfers `blatt` (computed) of assistant `assistent` (0 A, 1 B) with the month chooser on
 // `monatswahl` into the current case month of `z`. A sum beyond the cents of a program line, a value
-// the record cannot hold or a side file that cannot be written is reported and nothing changes.
+// the record cannot hold, a side file that cannot be written or a payout the month calculation
+// refuses (beyond the program's range) is reported and nothing changes.
 // True when the sheet was transferred.
 bool zuschlägeübertragen(Programmzustand& z, Monatsrechner& rechner, Meldungen& meldungen,
                          const Zuschlagsblatt& blatt, int assistent, int monatswahl);

@@ -13,9 +13,11 @@
 #include "assistants/supplements/zuschlagssaetze.h"
 #include "basis/satzdatei.h"
 #include "basis/zahlformat.h"
+#include "basis/zeichenflaecheaufzeichnung.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/jahresdateien.h"
 #include "casefiles/vorgabensatz.h"
+#include "platform/dienste/qtmeldungen.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/ui/auswahlliste.h"
 #include "platform/ui/befehlsknopf.h"
@@ -23,12 +25,17 @@
 #include "platform/ui/optionsknopf.h"
 #include "platform/ui/rahmen.h"
 #include "platform/ui/tafel.h"
+#include "platform/ui/textfeld.h"
 #include "platform/ui/zahlenfeld.h"
+#include "reports/payprintout/gehaltsberechnung.h"
 #include "reports/preview/druckvorschau_fenster.h"
 #include "reports/preview/vorschaustarter_fenster.h"
 #include "tariffs/textkatalog.h"
 
+#include <QMessageBox>
+
 #include <map>
+#include <memory>
 
 namespace verdanto {
 namespace {
@@ -120,7 +127,8 @@ TEST_F(Zuschlaegetest, ModesColoursAndCaptions) {
         EXPECT_TRUE(teil<ui::Befehlsknopf>(a, "Vorgabewe").sichtbar());
         EXPECT_EQ(text(a, "SSCommand1"), "Übertrag ");
         EXPECT_TRUE(teil<ui::Befehlsknopf>(a, "SSCommand4").sichtbar());
-        EXPECT_FALSE(teil<ui::Befehlsknopf>(a, "SSCommand6").sichtbar()) << "Vorgabewerte is for the defaults";
+        EXPECT_FALSE(teil<ui::Befehlsknopf>(a, "SSCommand6").sichtbar())
+            << "Vorgabewerte is for the defaults";
         EXPECT_EQ(a.beschriftung().rfind("Berechnung von Zuschlägen für ", 0), 0u);
         test::fotosichern(a, "zuschlaege_175");
         a.entladen();
@@ -142,7 +150,8 @@ TEST_F(Zuschlaegetest, ModesColoursAndCaptions) {
         EXPECT_FALSE(teil<ui::Bezeichnung>(va, "Textfeld0").sichtbar());
         EXPECT_EQ(text(va, "SSCommand1"), "Speichern");
         EXPECT_EQ(teil<ui::Befehlsknopf>(va, "SSCommand4").oben(), 10000);
-        EXPECT_FALSE(teil<ui::Befehlsknopf>(va, "SSCommand4").sichtbar()) << "the print button is out of view";
+        EXPECT_FALSE(teil<ui::Befehlsknopf>(va, "SSCommand4").sichtbar())
+            << "the print button is out of view";
         EXPECT_TRUE(teil<ui::Befehlsknopf>(va, "SSCommand6").sichtbar());
         EXPECT_FALSE(teil<ui::Zahlenfeld>(va, "Prozent5").gesperrt());
         EXPECT_EQ(teil<ui::Zahlenfeld>(va, "Prozent5").hintergrundfarbe(), gelb);
@@ -483,10 +492,75 @@ TEST_F(Zuschlaegetest, AnlageInDerVorschau) {
     ASSERT_TRUE(v->ansicht().pdfspeichern(pdf.string())) << meldungen.letztertext();
     const std::string seite = test::pdftext(pdf.string());
     for (const std::string& teil :
-         {std::string("Stadt Musterstadt"), std::string("01.03.2019"), std::string("Anlage zu: ENTGELT FÜR MÄRZ 2019 für"),
-          std::string("hier: Im JANUAR 2019"), std::string("a) Überstunden"), std::string("12,5 "),
-          std::string(trimmen(summe)), std::string("Gesamtsumme")})
+         {std::string("Stadt Musterstadt"), std::string("01.03.2019"),
+          std::string("Anlage zu: ENTGELT FÜR MÄRZ 2019 für"), std::string("hier: Im JANUAR 2019"),
+          std::string("a) Überstunden"), std::string("12,5 "), std::string(trimmen(summe)),
+          std::string("Gesamtsumme")})
         EXPECT_NE(seite.find(teil), std::string::npos) << teil << "\n" << seite;
+}
+
+// Hours that lift the payout beyond the program's range: the transfer is refused with the message of
+// the line inputs, the window stays open, and the month shows, prints and stores what it held.
+TEST_F(Zuschlaegetest, UebertragJenseitsDesWertebereichsHinterlaesstKeineSpur) {
+    fall(11);
+    m().zeilenauswahl[15] = 0;
+    m().zeilenauswahl[16] = 0;
+    m().zeilenauswahl[25] = 5; // a supplementary-pension fund: its levy base is on the printout
+    programm->rechner.monatberechnen(z());
+    programm->bildschirm.bildschirmaktualisieren(z());
+    test::ereignisseabarbeiten();
+    const auto druck = [this] {
+        const auto stand = std::make_shared<const Gehaltsdruckstand>(gehaltsdruckstandaufnehmen(
+            z(), programm->rechner.stand(), programm->bildschirm, std::chrono::year{2019} / 3 / 1));
+        Aufzeichnungsflaeche f;
+        gehaltsberechnungsbericht(bruttonettoundaufwand, stand)(f);
+        return f;
+    };
+    const Aufzeichnungsflaeche vorher = druck();
+    const auto zvkvorher = vorher.textfindenmit("ZV-pfl.Entgelt");
+    ASSERT_TRUE(zvkvorher);
+    const Monatssatz gespeichert = gespeicherterMonat();
+    const std::string satzdatei =
+        test::Testordner::inhalt(z().stand.userpfad() / zuschlagsdateiname(0, z().stand.arbeitsjahr));
+    const std::string auszahlung = element<ui::Textfeld>("t45").inhalt();
+
+    Zuschlagsfenster& f = öffnen("extra15");
+    tippen(f, "Stunden19", "30");
+    enter(f, "Stunden19");
+    tippen(f, "Stunden1", "400000");
+    meldungen.aufrufe.clear();
+    drücken(f, "SSCommand1");
+
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u) << meldungen.letztertext();
+    const auto& meldung = meldungen.aufrufe[0];
+    EXPECT_EQ(meldung.titel, "Eingabefehler");
+    EXPECT_EQ(meldung.text,
+              "Der Wertebereich des Programms wurde überschritten. Alle Werte ab Zeile 45 können "
+              "deshalb nicht berechnet werden.");
+    {
+        std::unique_ptr<QMessageBox> box(meldungsfensterbauen(meldung.text, meldung.knoepfe, meldung.symbol,
+                                                              meldung.titel, "Verdanto", &fenster()));
+        box->show();
+        test::ereignisseabarbeiten();
+        test::fotosichern(*box, "wertebereich_zuschlaege_meldung");
+    }
+    // The window keeps the sheet for a correction.
+    EXPECT_TRUE(zuschlagsfenster(*programm) == &f);
+    test::fotosichern(fenster(), "wertebereich_zuschlaege_hauptfenster");
+
+    EXPECT_EQ(m().eingabewerte[15], 0);
+    EXPECT_EQ(element<ui::Textfeld>("t45").inhalt(), auszahlung);
+    const Aufzeichnungsflaeche nachher = druck();
+    EXPECT_EQ(nachher.textfindenmit("ZV-pfl.Entgelt")->text, zvkvorher->text);
+    std::vector<std::string> textevorher, textenachher;
+    for (const Textlauf& t : vorher.texte())
+        textevorher.push_back(t.text);
+    for (const Textlauf& t : nachher.texte())
+        textenachher.push_back(t.text);
+    EXPECT_EQ(textenachher, textevorher);
+    EXPECT_TRUE(gespeicherterMonat() == gespeichert);
+    EXPECT_EQ(test::Testordner::inhalt(z().stand.userpfad() / zuschlagsdateiname(0, z().stand.arbeitsjahr)),
+              satzdatei);
 }
 
 } // namespace
