@@ -262,6 +262,15 @@ TEST_F(Laptoptest, JedesFensterLiegtGanzAufDemSchirm) {
     alleschließen();
     öffnenundprüfen([&] { fenster().beitragsnachweisöffnen(0); }, "Beitragsnachweis");
     alleschließen();
+    // The service age of a civil servant under pay order B, the promotion of a federal employee.
+    fallsetzen(2, 3);
+    öffnenundprüfen(
+        [&] { fenster().befehle().ausführen(Befehl::fensteröffnen("BDAform.Dienstalter", "BDA")); },
+        "Dienstalter");
+    alleschließen();
+    fallsetzen(10, 3);
+    öffnenundprüfen([&] { fenster().befehle().ausführen(höhergruppierungbefehl()); }, "Höher");
+    alleschließen();
 
     std::string alle;
     for (const auto& [name, lage] : gesehen)
@@ -273,7 +282,11 @@ TEST_F(Laptoptest, JedesFensterLiegtGanzAufDemSchirm) {
         return s;
     }();
     // The windows of the program, each seen at least once.
-    for (const char* name : {"Tablett", "VDZ", "EDZeit", "Stufenlaufzeit", "Urlaubsber"})
+    for (const char* name :
+         {"Tablett", "Stufenlaufzeit", "VDZ",      "EDZeit",      "BDAform",   "Höhergruppierung",
+          "JDA",     "Urlaubsber",     "Kalen",    "Arbeitszeit", "Zuschläge", "Sonderregelungen",
+          "zkind",   "zahlenrechnen",  "Struktur", "SV",          "KV",        "Umlagekassen",
+          "Form2",   "Form3",          "Form14",   "Seriendruck", "Textedit",  "Druckvorschau"})
         EXPECT_TRUE(fenstertypen.count(name)) << name << "\n" << alle;
     std::cerr << alle << "\nOhne neues Fenster:\n" << ohnefenster;
 }
