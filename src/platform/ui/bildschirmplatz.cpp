@@ -14,17 +14,23 @@ namespace verdanto::ui {
 
 namespace {
 
-// The free areas of the screens; where one meets the window's reference area, widened by it and by
-// the room of a frame around it.
+// The free areas of the screens; where one meets the window's reference area, widened by it. Beyond
+// an edge of the screen that the reference area crosses, there is room for the window's frame too.
 std::vector<QRect> flächen(const QWidget& fenster, QSize rahmenzusatz) {
-    QRect bezug = fenster.property(bezugsflächeneigenschaft).toRect();
-    if (bezug.isValid())
-        bezug.adjust(-rahmenzusatz.width(), -rahmenzusatz.height(), rahmenzusatz.width(),
-                     rahmenzusatz.height());
+    const QRect bezug = fenster.property(bezugsflächeneigenschaft).toRect();
     std::vector<QRect> ergebnis;
     for (const QScreen* s : QGuiApplication::screens()) {
         const QRect r = s->availableGeometry();
-        ergebnis.push_back(bezug.isValid() && r.intersects(bezug) ? r.united(bezug) : r);
+        if (!bezug.isValid() || !r.intersects(bezug)) {
+            ergebnis.push_back(r);
+            continue;
+        }
+        QRect weit = r.united(bezug);
+        if (bezug.left() < r.left()) weit.setLeft(bezug.left() - rahmenzusatz.width());
+        if (bezug.top() < r.top()) weit.setTop(bezug.top() - rahmenzusatz.height());
+        if (bezug.right() > r.right()) weit.setRight(bezug.right() + rahmenzusatz.width());
+        if (bezug.bottom() > r.bottom()) weit.setBottom(bezug.bottom() + rahmenzusatz.height());
+        ergebnis.push_back(weit);
     }
     return ergebnis;
 }
