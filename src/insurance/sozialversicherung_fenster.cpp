@@ -11,7 +11,6 @@
 #include "platform/ui/kontrollkasten.h"
 #include "platform/ui/optionsknopf.h"
 #include "platform/ui/rahmen.h"
-#include "platform/ui/rollinhalt.h"
 #include "platform/ui/tafel.h"
 #include "platform/ui/tasten.h"
 #include "platform/ui/zahlenfeld.h"
@@ -156,8 +155,7 @@ void Sozialversicherungsfenster::verwerfen() {
 
 void Sozialversicherungsfenster::aufbauen() {
     setFont(QFont(font().family(), 8));
-    // Wider than a laptop's screen: there it scrolls.
-    auto* raster = new QGridLayout(ui::rollinhalt(*this));
+    auto* raster = new QGridLayout(this);
     raster->setContentsMargins(6, 6, 6, 6);
     raster->setHorizontalSpacing(6);
     raster->setVerticalSpacing(4);

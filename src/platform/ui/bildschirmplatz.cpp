@@ -66,6 +66,8 @@ QSize aufbildschirmbringen(QWidget& fenster, bool verkleinern) {
 QSize belegtegröße(const QWidget& fenster) {
     // As far from the controls as a window's controls usually keep from its edge.
     constexpr int rand = 8;
+    // A layout places the controls by the window's size: nothing of it is spare.
+    if (fenster.layout()) return fenster.size();
     QRect belegt;
     for (const QWidget* kind : fenster.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!kind->isWindow() && kind->isVisibleTo(&fenster)) belegt |= kind->geometry();

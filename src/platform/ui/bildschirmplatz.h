@@ -23,7 +23,8 @@ bool ganzaufbildschirm(const QWidget& fenster);
 // then stays where the main window reaches, also beyond a screen's edge, and is only kept within it.
 inline constexpr const char* bezugsflächeneigenschaft = "bezugsflaeche";
 
-// How far the visible controls of `fenster` reach from its top left corner, with a small margin.
+// How far the visible controls of `fenster` reach from its top left corner, with a small margin; a
+// window laid out by its size needs all of it.
 QSize belegtegröße(const QWidget& fenster);
 
 // The window manager has put another frame around the window since it was placed with `zusatz`.

@@ -7,9 +7,6 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScreen>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 namespace verdanto::ui {
 
@@ -44,41 +41,8 @@ void Fenster::zeigen() {
     activateWindow();
 }
 
-namespace {
-
-// The controls of `fenster`, where they were drawn, into a scroll area that fills the window.
-void rollbarmachen(Fenster& fenster) {
-    auto* inhalt = new QWidget;
-    inhalt->setObjectName(QStringLiteral("Rollinhalt"));
-    inhalt->setFixedSize(ui::belegtegröße(fenster));
-    for (QWidget* kind : fenster.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (kind->isWindow()) continue;
-        const QRect lage = kind->geometry();
-        const bool verborgen = kind->isHidden();
-        kind->setParent(inhalt);
-        kind->setGeometry(lage);
-        kind->setVisible(!verborgen);
-    }
-    auto* bereich = new QScrollArea(&fenster);
-    bereich->setObjectName(QStringLiteral("Rollbereich"));
-    bereich->setFrameShape(QFrame::NoFrame);
-    bereich->viewport()->setAutoFillBackground(false);
-    inhalt->setAutoFillBackground(false);
-    bereich->setWidget(inhalt);
-    auto* außen = new QVBoxLayout(&fenster);
-    außen->setContentsMargins(0, 0, 0, 0);
-    außen->addWidget(bereich);
-    fenster.einpassbarsetzen(true);
-}
-
-} // namespace
-
 void Fenster::aufbildschirmbringen() {
     if (!isWindow() || isMinimized() || isMaximized() || isFullScreen()) return;
-    rahmenzusatz_ = ui::aufbildschirmbringen(*this, einpassbar_);
-    if (einpassbar_ || layout() || ui::ganzaufbildschirm(*this)) return;
-    // Larger than the screen even without its empty margin: it fits the screen and scrolls.
-    rollbarmachen(*this);
     rahmenzusatz_ = ui::aufbildschirmbringen(*this, einpassbar_);
 }
 

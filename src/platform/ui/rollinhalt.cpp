@@ -1,5 +1,6 @@
 #include "platform/ui/rollinhalt.h"
 
+#include "platform/ui/bildschirmplatz.h"
 #include "platform/ui/fenster.h"
 
 #include <QScreen>
@@ -53,6 +54,30 @@ QWidget* rollinhalt(Fenster& fenster) {
     außen->addWidget(bereich);
     fenster.einpassbarsetzen(true);
     return inhalt;
+}
+
+void rollbarmachen(Fenster& fenster) {
+    auto* inhalt = new QWidget;
+    inhalt->setObjectName(QStringLiteral("Rollinhalt"));
+    inhalt->setFixedSize(ui::belegtegröße(fenster));
+    for (QWidget* kind : fenster.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (kind->isWindow()) continue;
+        const QRect lage = kind->geometry();
+        const bool verborgen = kind->isHidden();
+        kind->setParent(inhalt);
+        kind->setGeometry(lage);
+        kind->setVisible(!verborgen);
+    }
+    auto* bereich = new QScrollArea(&fenster);
+    bereich->setObjectName(QStringLiteral("Rollbereich"));
+    bereich->setFrameShape(QFrame::NoFrame);
+    bereich->viewport()->setAutoFillBackground(false);
+    inhalt->setAutoFillBackground(false);
+    bereich->setWidget(inhalt);
+    auto* außen = new QVBoxLayout(&fenster);
+    außen->setContentsMargins(0, 0, 0, 0);
+    außen->addWidget(bereich);
+    fenster.einpassbarsetzen(true);
 }
 
 } // namespace verdanto::ui

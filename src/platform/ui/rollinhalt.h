@@ -1,5 +1,5 @@
 #pragma once
-// The content of a window laid out by its size that may be taller than a screen: the window's whole
+// The content of a window that may be larger than a screen: the window's whole
 // area is a scroll area around it. The window asks for the content's full size; on a lower screen it
 // is made to fit and scrolls up and down, so its lowest controls stay within reach.
 
@@ -11,5 +11,9 @@ class Fenster;
 
 // The widget to lay the window's controls out in. The window is made fittable (einpassbarsetzen).
 QWidget* rollinhalt(Fenster& fenster);
+
+// For a window whose controls stand where they were drawn (no layout): they go, where they are, into
+// a scroll area that fills the window, and the window is made fittable. Called once it is built.
+void rollbarmachen(Fenster& fenster);
 
 } // namespace verdanto::ui
