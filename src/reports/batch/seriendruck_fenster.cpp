@@ -4,7 +4,6 @@
 #include "platform/ui/benannt.h"
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/optionsknopf.h"
-#include "platform/ui/rollinhalt.h"
 #include "platform/ui/textfeld.h"
 
 #include <QGridLayout>
@@ -150,8 +149,7 @@ void Seriendruckfenster::aufbauen() {
     knöpfe->addWidget(&drucken);
     knöpfe->addWidget(&hilfe);
     knöpfe->addWidget(&schliessen);
-    // Taller than a laptop's screen: there it scrolls.
-    auto* ganz = new QVBoxLayout(ui::rollinhalt(*this));
+    auto* ganz = new QVBoxLayout(this);
     ganz->setContentsMargins(16, 12, 16, 12);
     ganz->addLayout(hälften, 1);
     ganz->addLayout(knöpfe);
