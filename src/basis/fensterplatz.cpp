@@ -13,10 +13,16 @@ std::int64_t überdeckung(const Rechteck& a, const Rechteck& b) {
     return breite > 0 && höhe > 0 ? breite * höhe : 0;
 }
 
+// The part of `länge` from `anfang` that reaches beyond `ende`, as far as it lies beyond `belegt`.
+int leerüberstand(int anfang, int länge, int ende, int belegt) {
+    const int nötig = belegt > 0 ? std::min(belegt, länge) : länge;
+    return std::clamp(anfang + länge - ende, 0, länge - nötig);
+}
+
 } // namespace
 
 Rechteck fensterplatzieren(const Rechteck& gespeichert, const std::vector<Rechteck>& schirme,
-                           bool verkleinern) {
+                           bool verkleinern, Fensterinhalt inhalt) {
     if (schirme.empty()) return gespeichert;
     const Rechteck* ziel = &schirme.front();
     std::int64_t beste = 0;
@@ -34,17 +40,12 @@ Rechteck fensterplatzieren(const Rechteck& gespeichert, const std::vector<Rechte
         r.links = ziel->links;
         r.oben = ziel->oben;
     }
-    const bool eckeaufschirm = r.links < ziel->rechts() && r.oben < ziel->unten();
-    if (!verkleinern && eckeaufschirm) {
-        // The title bar on the area is enough: what reaches beyond the right or lower edge stays, so
-        // a window placed level with another keeps its place.
-        r.links = std::max(r.links, ziel->links);
-        r.oben = std::max(r.oben, ziel->oben);
-        return r;
-    }
     if (verkleinern) {
         r.breite = std::clamp(r.breite, 1, std::max(ziel->breite, 1));
         r.höhe = std::clamp(r.höhe, 1, std::max(ziel->höhe, 1));
+    } else {
+        r.breite -= leerüberstand(std::max(r.links, ziel->links), r.breite, ziel->rechts(), inhalt.breite);
+        r.höhe -= leerüberstand(std::max(r.oben, ziel->oben), r.höhe, ziel->unten(), inhalt.höhe);
     }
     r.links = std::clamp(r.links, ziel->links, std::max(ziel->links, ziel->rechts() - r.breite));
     r.oben = std::clamp(r.oben, ziel->oben, std::max(ziel->oben, ziel->unten() - r.höhe));

@@ -9,11 +9,18 @@
 
 namespace verdanto {
 
+// How far a window's controls reach from its top left corner, its frame included; 0: to its edge.
+struct Fensterinhalt {
+    int breite = 0;
+    int höhe = 0;
+};
+
 // `schirme`: the available areas of the screens, the primary first. An empty list keeps the place.
-// Without `verkleinern` the window keeps its size and only its top left corner (with the title bar)
-// is brought onto the area: what reaches beyond the right or lower edge stays where it is, unless
-// the corner itself lay beyond them.
+// Without `verkleinern` the window keeps its place where it lies on the area whole. What reaches
+// beyond the right or lower edge is first given up as far as it is empty (beyond `inhalt`), so a
+// window placed level with another keeps that place; only what is left moves the window up or left,
+// by no more than that. One larger than the area lies at its top and left edges.
 Rechteck fensterplatzieren(const Rechteck& gespeichert, const std::vector<Rechteck>& schirme,
-                           bool verkleinern = true);
+                           bool verkleinern = true, Fensterinhalt inhalt = {});
 
 } // namespace verdanto

@@ -1,6 +1,7 @@
 #include "dialog/tablettanzeige_fenster.h"
 
 #include "dialog/seitencodes.h"
+#include "platform/ui/bildschirmplatz.h"
 #include "platform/ui/tasten.h"
 
 #include <QApplication>
@@ -65,9 +66,15 @@ void Tablettanzeige::seitezeigen(int seitencode) {
     }
     if (wirkung.seitencodegeändert) wirkung.seitencodegeändert(seitencode);
     t->leeren();
-    const Rechteck r = tablettplatzieren(seitencode, hauptfenster_ ? hauptfenster_() : Hauptfenstermasse{});
+    const Hauptfenstermasse h = hauptfenster_ ? hauptfenster_() : Hauptfenstermasse{};
+    const Rechteck r = tablettplatzieren(seitencode, h);
     const QRect pixel = t->eigenermassstab().rechteck(r.links, r.oben, r.breite, r.höhe);
     t->setGeometry(pixel);
+    // Laid over the main window: it stays with it where that window reaches beyond the screen.
+    if (h.fenster.breite > 0 && h.fenster.höhe > 0)
+        t->setProperty(
+            ui::bezugsflächeneigenschaft,
+            t->eigenermassstab().rechteck(h.fenster.links, h.fenster.oben, h.fenster.breite, h.fenster.höhe));
     t->beschriftungsetzen(seitenüberschrift(seitencode));
     seite_ = seiten_.erzeugen(seitencode);
     if (!seite_) seite_ = std::make_unique<Nichtverfügbareseite>();

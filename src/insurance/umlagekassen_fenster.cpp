@@ -5,6 +5,7 @@
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/gitter.h"
 #include "platform/ui/tafel.h"
+#include "platform/ui/rollinhalt.h"
 
 #include <QTimer>
 
@@ -58,6 +59,8 @@ Umlagekassenfenster::Umlagekassenfenster(Umlagedruck druck, Zeichenflaeche& druc
     aufbauen(hintergrund);
     const Rechteck r{platz.links, platz.oben, std::max(platz.breite, 17400), std::max(platz.höhe, 8400)};
     setGeometry(eigenermassstab().rechteck(r.links, r.oben, r.breite, r.höhe));
+    // Wider than a laptop's screen: there it scrolls.
+    ui::rollbarmachen(*this);
     beientladen = [this] {
         if (wege_.beigeschlossen) wege_.beigeschlossen();
         return false;

@@ -10,6 +10,7 @@
 #include "platform/ui/datumseingabe.h"
 #include "platform/ui/kontrollkasten.h"
 #include "platform/ui/optionsknopf.h"
+#include "platform/ui/rollinhalt.h"
 #include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
 
@@ -81,7 +82,8 @@ Jdafenster::Jdafenster(Jdaumgebung umgebung, Meldungen& meldungen, QWidget* elte
 Jdafenster::~Jdafenster() = default;
 
 void Jdafenster::bauen() {
-    auto* senkrecht = new QVBoxLayout(this);
+    // Wider than a laptop's screen: there it scrolls.
+    auto* senkrecht = new QVBoxLayout(ui::rollinhalt(*this));
     senkrecht->addWidget(kopfbauen());
     senkrecht->addWidget(zeilenbauen());
     senkrecht->addWidget(ergebnisbauen());

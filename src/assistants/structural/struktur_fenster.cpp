@@ -9,6 +9,7 @@
 #include "platform/ui/optionsknopf.h"
 #include "platform/ui/rahmen.h"
 #include "platform/ui/tafel.h"
+#include "platform/ui/rollinhalt.h"
 
 #include <array>
 
@@ -78,6 +79,8 @@ Strukturfenster::Strukturfenster(std::vector<std::string> fallnamen, const std::
     beschriftungsetzen("Strukturausgleich aus der Überleitung in den TVöD (ohne Gewähr)");
     aufbauen();
     setGeometry(eigenermassstab().rechteck(300, 300, fensterbreite, fensterhöhe));
+    // Wider than a laptop's screen: there it scrolls.
+    ui::rollbarmachen(*this);
     beientladen = [this] {
         if (wege_.beigeschlossen) wege_.beigeschlossen();
         return false;

@@ -11,6 +11,7 @@
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/kontrollkasten.h"
 #include "platform/ui/rahmen.h"
+#include "platform/ui/rollinhalt.h"
 #include "platform/ui/textfeld.h"
 #include "platform/ui/zahlenfeld.h"
 
@@ -119,7 +120,8 @@ ui::Bezeichnung& Urlaubsberfenster::anteil(QWidget* eltern, int i) {
 }
 
 void Urlaubsberfenster::bauen() {
-    auto* senkrecht = new QVBoxLayout(this);
+    // Taller than a laptop's screen: there it scrolls, the payment in lieu and the buttons in reach.
+    auto* senkrecht = new QVBoxLayout(ui::rollinhalt(*this));
     senkrecht->setSpacing(6);
     senkrecht->addWidget(obenbauen());
     senkrecht->addWidget(restbauen());

@@ -3,8 +3,8 @@
 // load/activate/unload events, Esc to unload, and a modal show that never leaves a dangling loop.
 // A window is shown on the free area of a screen, its frame included: its title bar never above the
 // top edge or left of the left one. A window that arranges its controls by its size and says so
-// (einpassbarsetzen) is made to fit the area whole; any other keeps its size and, its title bar
-// apart, its place (its controls stand where they were drawn, or level with another window). Once
+// (einpassbarsetzen) is made to fit the area whole; any other keeps size and place, shortened by its empty
+// margin or moved by the least that puts it on the area, as far as the area allows. Once
 // the window manager has put its frame around it, the window is placed once more with that frame.
 // Unloading runs the unload handler (which may keep the window open), hides the window and deletes
 // it once control is back in the event loop; the next use of the window builds a fresh one. So a

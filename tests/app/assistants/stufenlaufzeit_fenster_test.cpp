@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 #include <iterator>
 
@@ -350,8 +351,14 @@ TEST_F(Stufenlaufzeittest, VordienstzeitenRundenSpeichernUndWiederoeffnen) {
     Vordienstzeitenfenster& v = ermitteln(f);
     EXPECT_EQ(v.beschriftung(), "Zusammenstellung der anrechenbaren Vordienstzeiten");
     EXPECT_EQ(teil<ui::Textfeld>(f, "BDAdatum").inhalt(), "01.09.2019");
-    // Right below the step run-time window.
-    EXPECT_GE(v.geometry().y(), f.geometry().y() + f.height());
+    // Right below the step run-time window where the screen has room for it; else moved up just so
+    // far that it lies on the screen whole.
+    const QRect schirm = v.screen()->availableGeometry();
+    EXPECT_TRUE(schirm.contains(v.frameGeometry())) << v.frameGeometry().y();
+    if (f.frameGeometry().bottom() + v.frameGeometry().height() <= schirm.bottom())
+        EXPECT_GE(v.geometry().y(), f.geometry().y() + f.height());
+    else
+        EXPECT_EQ(v.frameGeometry().bottom(), schirm.bottom());
     EXPECT_EQ(v.findChild<ui::Textfeld*>("Vorzeiten0")->inhalt(),
               "Auszugleichende Zeit nach dem ASchG wegen Verzögerung durch Wehrdienst");
     EXPECT_TRUE(v.findChild<ui::Optionsknopf*>("Runden0")->wert());
@@ -456,6 +463,10 @@ TEST_F(Stufenlaufzeittest, VordienstzeitenSchliessenBeimFallwechsel) {
 }
 
 TEST_F(Stufenlaufzeittest, ErfahrungszeitenRechnenSpeichernUndUebertragen) {
+    // The main window on the screen, as the program shows it.
+    fenster().show();
+    fenster().fenstereinpassen();
+    test::ereignisseabarbeiten();
     bundesbeamter();
     Stufenlaufzeitfenster& f = öffnen();
     Vordienstzeitenfenster& v = ermitteln(f);
@@ -464,7 +475,7 @@ TEST_F(Stufenlaufzeittest, ErfahrungszeitenRechnenSpeichernUndUebertragen) {
     // Along the lower edge of the main window, as wide as it.
     const QRect haupt = fenster().frameGeometry();
     EXPECT_NEAR(e.geometry().x(), haupt.x(), 2);
-    EXPECT_GE(e.geometry().width(), haupt.width() - 2);
+    EXPECT_GE(e.frameGeometry().width(), haupt.width() - 2);
     EXPECT_NEAR(e.geometry().y() + e.geometry().height(), haupt.y() + haupt.height(), 2);
     EXPECT_EQ(inhalt(e, "Vorzeiten0"),
               "Auszugleichende Zeit nach dem ASchG wegen Verzögerung durch Wehrdienst");

@@ -27,6 +27,7 @@
 #include "reports/preview/druckvorschau_fenster.h"
 #include "reports/preview/vorschaustarter_fenster.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -225,6 +226,69 @@ TEST_F(Jahresuebersichttest, OeffnenBlaetternUmschalten) {
     EXPECT_EQ(übersicht(), nullptr);
     for (const auto& a : meldungen.aufrufe)
         EXPECT_EQ(a.text.find("nicht verfügbar"), std::string::npos) << a.text;
+}
+
+// The insurer's name is wider than a month column: the months of one insurer show it once, whole,
+// across their columns, on a laptop-wide window too. All year with one insurer it spans the year; a
+// change of insurer in July splits it at the change.
+TEST_F(Jahresuebersichttest, KrankenkasseGanzUeberIhreMonate) {
+    Programmzustand& z = programm->zustand;
+    const auto& kassen = programm->bildschirm.zeilen().listen[46].einträge();
+    const auto index = [&](const std::string& name) {
+        for (std::size_t i = 0; i < kassen.size(); ++i)
+            if (trimmen(kassen[i]) == name) return static_cast<std::int16_t>(i);
+        ADD_FAILURE() << name;
+        return std::int16_t{0};
+    };
+    // The insurer after it in the list, whatever its name.
+    const std::string andere(
+        trimmen(kassen.at(static_cast<std::size_t>(index("AOK Baden-Württemberg")) + 1)));
+    struct Fall {
+        std::string bisjuni;
+        std::string abjuli;
+        std::vector<std::pair<int, int>> spannen; // first and last month column of each name
+    };
+    const Fall fälle[] = {
+        {"AOK Baden-Württemberg", "AOK Baden-Württemberg", {{1, 12}}},
+        {"AOK Baden-Württemberg", andere, {{1, 6}, {7, 12}}},
+    };
+    for (const Fall& fall : fälle) {
+        for (int m = 1; m <= 12; ++m) {
+            Monatssatz s = satzholen<Monatssatz>(z.dateien.monat(m), 2);
+            s.auswahlelement(46) = index(m <= 6 ? fall.bisjuni : fall.abjuli);
+            satzablegen(z.dateien.monat(m), 2, s);
+        }
+        Jahresübersichtfenster& f = öffnen();
+        schritt(f, true);
+        ASSERT_EQ(f.zustand().übersichtsfall, 2);
+        f.resize(1000, f.height());
+        ereignisseabarbeiten();
+        ui::Gitter& g = gitter(f);
+        int zeile = -1;
+        for (int r = 0; r < g.zeilen(); ++r)
+            if (trimmen(g.text(r, 0)) == "Krankenkasse") zeile = r;
+        ASSERT_GE(zeile, 0);
+        for (const auto& [von, bis] : fall.spannen) {
+            const std::string name = (von == 1 ? fall.bisjuni : fall.abjuli);
+            EXPECT_EQ(trimmen(g.text(zeile, von)), name) << fall.abjuli;
+            const ui::Zellspanne spanne = g.zellspanne(zeile, von);
+            EXPECT_EQ(std::pair(spanne.spalte1, spanne.spalte2), std::pair(von, bis))
+                << name << " " << fall.abjuli;
+            // The columns it spans give the name more room than it needs.
+            int breite = 0;
+            for (int c = spanne.spalte1; c <= spanne.spalte2; ++c)
+                breite += g.spaltenbreite(c);
+            QFont schrift = g.font();
+            schrift.setPointSizeF(g.zellschriftgröße(zeile, von));
+            EXPECT_GT(breite, f.eigenermassstab().twips(
+                                  QFontMetrics(schrift).horizontalAdvance(QString::fromStdString(name))))
+                << name;
+        }
+        test::fotosichern(f, std::string("jahresuebersicht_krankenkasse_") +
+                                 (fall.spannen.size() == 1 ? "jahr" : "wechsel"));
+        f.entladen();
+        ereignisseabarbeiten();
+    }
 }
 
 // The captions come from the case shown: those of case 2 equal what the main window shows on case 2.
