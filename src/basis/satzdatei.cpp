@@ -349,18 +349,19 @@ Satzpuffer Satzdatei::lesen(std::uint64_t nummer) const {
 void Satzdatei::schreiben(std::uint64_t nummer, std::span<const std::uint8_t> quelle) {
     if (quelle.size() != satzlaenge_) throw std::invalid_argument("Puffer passt nicht zur Satzlänge");
     offenpruefen();
+    const std::uint64_t anfang = position(nummer);
+    auto* e = vorgaenge_ > 0 ? speicher_->finden(nummer) : nullptr;
+    // The record lies whole on file with these bytes: writing it again changes nothing, so there is
+    // nothing to refuse either (a file open for reading takes it as well).
+    if (e && e->ganz && std::equal(quelle.begin(), quelle.end(), e->bytes.begin())) return;
     if (!schreibbar())
         melden("ist nur zum Lesen geöffnet", pfad_, std::make_error_code(std::errc::bad_file_descriptor));
-    const std::uint64_t anfang = position(nummer);
     if (vorgaenge_ == 0) {
         if (behalten_) vergessen();
         systemschreiben(anfang, quelle);
         return;
     }
     Zwischenspeicher& sp = *speicher_;
-    auto* e = sp.finden(nummer);
-    // The record lies whole on file with these bytes: writing it again changes nothing.
-    if (e && e->ganz && std::equal(quelle.begin(), quelle.end(), e->bytes.begin())) return;
     // Until the write has succeeded neither the record nor the length is known.
     stand_ = 0;
     if (e) e->nummer = 0;

@@ -7,6 +7,7 @@
 #include "calc/schluesselzeilen.h"
 #include "calc/stufe.h"
 #include "casefiles/fallverwaltung.h"
+#include "casefiles/jahresdateien.h"
 #include "deductions/steuermerkmale.h"
 #include "deductions/zusatzversorgung.h"
 #include "lines/bildschirmtabellen.h"
@@ -95,6 +96,10 @@ Jahressummen Bildschirm::jahresansicht(Programmzustand& z) {
 void Bildschirm::bildschirmaktualisieren(Programmzustand& z) {
     Monatsrechnung& m = z.rechnung;
     Falldienste d = dienste();
+    // Loading the month and storing what its calculation gives are one operation on the files: the
+    // store then knows the records the load read, and a record whose bytes stay is not written
+    // again (showing a month leaves its files untouched, time of change included).
+    const Jahresvorgang vorgang(z.dateien);
     z.stand.aktmonat = m.zeilenauswahl[20] + 1;
     if (z.stand.aktmonat == 13) {
         const int anzeige = m.monatsanzeige;

@@ -5,6 +5,7 @@
 #include "programmtest.h"
 
 #include "../casefiles/fallbestand.h"
+#include "../casefiles/falldateienstand.h"
 
 #include "../platform/fotos.h"
 #include "app/befehle_fenster.h"
@@ -151,20 +152,6 @@ TEST_F(Befehlsgrenzentest, ZehnNeueFälleAlleOderKeiner) {
               static_cast<std::uintmax_t>(anzahl + 10) * Stammsatz::satzlaenge);
 }
 
-// The month files and the master file of the year reopened for reading only: the next write into
-// them fails as on a full or read-only disk. jahresdateienöffnen gives the real files back.
-void schreibenscheitert(Jahresdateien& d) {
-    for (auto& monat : d.monatsdateien)
-        if (monat) {
-            const fs::path pfad = monat->pfad();
-            monat.emplace(pfad, Monatssatz::satzlaenge, Dateimodus::nurlesen);
-        }
-    if (d.stammdatei) {
-        const fs::path pfad = d.stammdatei->pfad();
-        d.stammdatei.emplace(pfad, Stammsatz::satzlaenge, Dateimodus::nurlesen);
-    }
-}
-
 // A handler of the main window that calculates or writes.
 struct Grenzhandler {
     const char* name;
@@ -229,7 +216,7 @@ TEST_F(Befehlsgrenzentest, JederRechnendeHandlerLäuftDurchDieBefehlsgrenze) {
         test::ereignisseabarbeiten();
         const test::Ordnerstand vorher = userdaten();
         meldungen.aufrufe.clear();
-        schreibenscheitert(z().dateien);
+        test::schreibenscheitert(z().dateien);
         h.auslösen();
         test::ereignisseabarbeiten();
         bool gemeldet = false;

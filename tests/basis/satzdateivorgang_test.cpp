@@ -534,14 +534,26 @@ TEST_F(Satzdateivorgang, SatzabbildSchreibtNurGeaenderteSaetze) {
     abbild.schreiben(datei, 1, gelesen);
     EXPECT_EQ(datei.lesen(1), satzbilden(gelesen));
 
-    // A file open for reading refuses the store as before, even of the bytes it holds.
+    // A file open for reading takes a store of the bytes it holds, which writes nothing (showing a
+    // month on a disk that takes no writes stores nothing), and refuses every other one: a changed
+    // record, a record it does not hold, any store outside an operation.
     Satzdatei lesend(pfad, Probesatz::satzlaenge, Dateimodus::nurlesen);
     lesend.vorgangbeginnen();
     abbild.holen(lesend, 1, gelesen);
-    EXPECT_THROW(abbild.schreiben(lesend, 1, gelesen), Dateifehler);
+    const std::uint64_t lesestand = lesend.stand();
+    EXPECT_NO_THROW(abbild.schreiben(lesend, 1, gelesen));
+    EXPECT_NO_THROW(lesend.schreiben(1, satzbilden(gelesen)));
+    EXPECT_EQ(lesend.stand(), lesestand);
+    Probesatz anders = gelesen;
+    anders.betrag = 8;
+    EXPECT_THROW(abbild.schreiben(lesend, 1, anders), Dateifehler);
+    EXPECT_THROW(lesend.schreiben(1, satzbilden(anders)), Dateifehler);
+    EXPECT_THROW(abbild.schreiben(lesend, 2, gelesen), Dateifehler);
+    EXPECT_EQ(lesend.lesen(1), satzbilden(gelesen)) << "the refused store changed nothing it holds";
     lesend.vorgangbeenden();
+    EXPECT_THROW(abbild.schreiben(lesend, 1, gelesen), Dateifehler);
+    EXPECT_EQ(datei.lesen(1), satzbilden(gelesen));
 }
-
 
 // A record stored again unchanged within an operation is handed over once; what the same object, another
 // record number or another operation changed in between is stored again, and so is a write by another

@@ -1,4 +1,5 @@
 #include "../calc/rechenfall.h"
+#include "../casefiles/falldateienstand.h"
 #include "../casefiles/fallhilfen.h"
 
 #include "calc/monatsrechner.h"
@@ -47,7 +48,7 @@ struct Refreshumgebung {
 
 // A month changed without carrying the change to December, then every month looked at: the refresh
 // calculates each month to show it, but changes no byte of the user area's files (the settings
-// record, which keeps the month shown, aside).
+// record, which keeps the month shown, aside), nor writes the bytes the case files hold again.
 TEST(Bildschirmaktualisieren, AnsehenNachRechnungOhneFortschreibungSchreibtNichts) {
     test::Rechenfall fall;
     Bildschirm bildschirm{fall.meldungen};
@@ -65,7 +66,10 @@ TEST(Bildschirmaktualisieren, AnsehenNachRechnungOhneFortschreibungSchreibtNicht
         }
         return stand;
     };
+    const Arbeitsstand& st = fall.zustand.stand;
+    test::falldateienzurückdatieren(fall.ordner / "User001", st.arbeitsjahr, st.arbeitsebene);
     const auto vorher = dateistand();
+    const auto fallvorher = test::falldateienstand(fall.ordner / "User001", st.arbeitsjahr, st.arbeitsebene);
     for (int monat = 0; monat <= 12; ++monat) {
         fall.zustand.rechnung.zeilenauswahl[20] = static_cast<std::int16_t>(monat);
         fall.zustand.rechnung.monatsanzeige = monat;
@@ -75,6 +79,10 @@ TEST(Bildschirmaktualisieren, AnsehenNachRechnungOhneFortschreibungSchreibtNicht
     ASSERT_EQ(nachher.size(), vorher.size());
     for (const auto& [name, stand] : vorher)
         EXPECT_TRUE(nachher.at(name) == stand) << name << " beim Ansehen geschrieben";
+    // Not even the bytes they hold are written into the case files again.
+    EXPECT_EQ(test::geändert(fallvorher, test::falldateienstand(fall.ordner / "User001", st.arbeitsjahr,
+                                                                st.arbeitsebene)),
+              std::vector<std::string>{});
 }
 
 TEST(Bildschirmaktualisieren, JahresoptionZeigtDieSummenUndEndetImDezember) {
