@@ -15,6 +15,10 @@ const std::string& schlüsselvon(const Monatsrechnung& r, int zeile) {
     return r.zeilenschlüssel.at(static_cast<std::size_t>(zeile - 40));
 }
 
+constexpr const char* wertebereichtext =
+    "Der Wertebereich des Programms wurde überschritten. Alle Werte ab Zeile 45 können deshalb nicht "
+    "berechnet werden.";
+
 } // namespace
 
 bool nettoanzeigeprüfen(Monatsrechnung& r, Meldungen& meldungen) {
@@ -32,14 +36,19 @@ bool nettoanzeigeprüfen(Monatsrechnung& r, Meldungen& meldungen) {
 
 bool auszahlungsbereichprüfen(const Monatsrechnung& r, Meldungen& meldungen) {
     if (!auszahlungaußerhalb(r)) return false;
-    meldungen.meldung("Der Wertebereich des Programms wurde überschritten. Alle Werte ab Zeile 45 können "
-                      "deshalb nicht berechnet werden.",
-                      Knoepfe::ok, Symbol::keins, "Eingabefehler");
+    meldungen.meldung(wertebereichtext, Knoepfe::ok, Symbol::keins, "Eingabefehler");
+    return true;
+}
+
+bool rechenfehlerprüfen(const Monatsstand& stand, Meldungen& meldungen) {
+    if (!stand.rechenfehler) return false;
+    meldungen.meldung(wertebereichtext, Knoepfe::ok, Symbol::keins, "Eingabefehler");
     return true;
 }
 
 bool auszahlungzurücknehmen(Monatslauf& lauf, const Eingabevorstand& vorher, Meldungen& meldungen) {
-    if (!auszahlungsbereichprüfen(lauf.rechnung(), meldungen)) return false;
+    if (!rechenfehlerprüfen(lauf.stand, meldungen) && !auszahlungsbereichprüfen(lauf.rechnung(), meldungen))
+        return false;
     eingabezurücksetzen(lauf, vorher);
     // The result panel showed the refused month: it shows the month as it is again.
     lauf.dienste.ergebnisanzeigen(lauf);

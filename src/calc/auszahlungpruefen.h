@@ -40,9 +40,13 @@ inline bool auszahlungaußerhalb(const Monatsrechnung& r) {
 // refused.
 bool auszahlungsbereichprüfen(const Monatsrechnung& rechnung, Meldungen& meldungen);
 
-// After an input was calculated: a payout beyond the range was not stored, so the message is shown
-// and the month, its arrays and its results, goes back to `vorher`, the state before the input.
-// Returns whether it did.
+// The last calculation stopped on an amount outside the data model and stored nothing: says so with
+// the range message. Returns whether it did.
+bool rechenfehlerprüfen(const Monatsstand& stand, Meldungen& meldungen);
+
+// After an input was calculated: a calculation that stopped on an amount outside the data model, or a
+// payout beyond the range, was not stored, so the message is shown and the month, its arrays and its
+// results, goes back to `vorher`, the state before the input. Returns whether it did.
 bool auszahlungzurücknehmen(Monatslauf& lauf, const Eingabevorstand& vorher, Meldungen& meldungen);
 
 // Both checks after line 45's option was chosen, the net-pay check first.

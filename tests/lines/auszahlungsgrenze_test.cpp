@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 
 namespace verdanto::test {
 namespace {
@@ -70,6 +71,30 @@ TEST_F(Auszahlungsgrenzetest, AbgewieseneEingabeHinterlaesstKeineErgebnisse) {
         // The result panel shows the month as it is again after the refused one.
         EXPECT_EQ(zähler.berechnet, 2);
     }
+}
+
+// A calculation that stops on an amount outside the data model stores nothing; the input that led
+// to it is refused with the range message and taken back, as a payout beyond the range is.
+TEST_F(Auszahlungsgrenzetest, RechnungAusserhalbDesDatenmodellsWirdZurueckgenommen) {
+    fallmonatholen(fall.zustand, fall.dienste);
+    fall.rechner.monatberechnen(fall.zustand);
+    const Monatsrechnung gerechnet = m();
+    const Eingabevorstand vorher = eingabevorstand(lauf);
+    fall.meldungen.aufrufe.clear();
+
+    test::eingabe(m(), 10, 123456);
+    lauf.stand.rechenfehler = true; // as the cycle leaves it when an amount leaves the data model
+    EXPECT_TRUE(auszahlungzurücknehmen(lauf, vorher, fall.meldungen));
+    ASSERT_FALSE(fall.meldungen.aufrufe.empty());
+    EXPECT_EQ(fall.meldungen.aufrufe.back().titel, "Eingabefehler");
+    EXPECT_EQ(m().zeilenwerte, gerechnet.zeilenwerte);
+    EXPECT_EQ(m().eingabewerte, gerechnet.eingabewerte);
+
+    // A calculation that went through is not refused.
+    lauf.stand.rechenfehler = false;
+    fall.meldungen.aufrufe.clear();
+    EXPECT_FALSE(auszahlungzurücknehmen(lauf, vorher, fall.meldungen));
+    EXPECT_TRUE(fall.meldungen.aufrufe.empty());
 }
 
 TEST_F(Auszahlungsgrenzetest, SteuerfreieWahlWirdZurueckgenommen) {
