@@ -6,6 +6,7 @@
 #include "programmtest.h"
 
 #include "platform/ui/gitter.h"
+#include "platform/ui/textfeld.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,15 @@ protected:
         ereignisseabarbeiten();
     }
     void drücken(const std::string& name) { drücken(element(name)); }
+    // Types into an amount field as a user does: select all, type, Enter.
+    void eintippen(const std::string& feld, const std::string& text) {
+        auto& t = element<ui::Textfeld>(feld);
+        t.setFocus();
+        t.selectAll();
+        zeichentippen(t, QString::fromStdString(text));
+        tastesenden(t, Qt::Key_Return);
+        ereignisseabarbeiten();
+    }
     // The options of the month shown, calculated and stored, then the full refresh.
     void fallsetzen(const std::map<int, int>& optionen) {
         for (const auto& [zeile, option] : optionen)

@@ -28,15 +28,6 @@ protected:
         test::ereignisseabarbeiten();
         ASSERT_EQ(z().stand.fallnummer, fall);
     }
-    // Types into an amount field as a user does: select all, type, Enter.
-    void eintippen(const std::string& feld, const std::string& text) {
-        auto& t = element<ui::Textfeld>(feld);
-        t.setFocus();
-        t.selectAll();
-        test::zeichentippen(t, QString::fromStdString(text));
-        test::tastesenden(t, Qt::Key_Return);
-        test::ereignisseabarbeiten();
-    }
     fs::path userordner() { return ordner / "User001"; }
     std::map<std::string, test::Dateistand> falldateien() {
         return test::falldateienstand(userordner(), z().stand.arbeitsjahr, z().stand.arbeitsebene);

@@ -34,14 +34,6 @@ protected:
         ASSERT_EQ(m().zeilenwerte[1], 1925000);
         ASSERT_NE(m().zeilenwerte[0], 0);
     }
-    void eintippen(const std::string& feld, const std::string& text) {
-        auto& t = element<ui::Textfeld>(feld);
-        t.setFocus();
-        t.selectAll();
-        test::zeichentippen(t, QString::fromStdString(text));
-        test::tastesenden(t, Qt::Key_Return);
-        test::ereignisseabarbeiten();
-    }
     Druckvorschau& öffnen() {
         drücken("extra20");
         return test::offenevorschau(*programm);
