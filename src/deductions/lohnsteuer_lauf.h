@@ -117,8 +117,6 @@ void lohnsteuerablauf(Z& z) {
     // The fields that the flowchart reads before it sets them on some path start at 0; the fast
     // state sets nothing else before use.
     const auto null = ganz(z, 0);
-    z.EFA = null;
-    z.SAP = null;
     z.VFRBS1 = null;
     z.VFRBS2 = null;
     z.WVFRBO = null;

@@ -57,34 +57,11 @@ void MZTABFB(Z& z) {
                 z.ANP = z.ANP + ganz(z, 1000);
         }
     }
-    z.KZTAB = 1;
-    switch (z.STKL) {
-    case 1:
-        z.SAP = ganz(z, 36);
-        z.KFB = abrunden<0>(z.ZKF * ganz(z, z.parameter->KFBvoll));
-        break;
-    case 2:
-        z.EFA = ganz(z, 1908);
-        z.SAP = ganz(z, 36);
-        z.KFB = abrunden<0>(z.ZKF * ganz(z, z.parameter->KFBvoll));
-        break;
-    case 3:
-        z.KZTAB = 2;
-        z.SAP = ganz(z, 36);
-        z.KFB = abrunden<0>(z.ZKF * ganz(z, z.parameter->KFBvoll));
-        break;
-    case 4:
-        z.SAP = ganz(z, 36);
-        z.KFB = abrunden<0>(z.ZKF * ganz(z, z.parameter->KFBhalb));
-        break;
-    case 5:
-        z.SAP = ganz(z, 36);
-        z.KFB = null;
-        break;
-    default:
-        z.KFB = null;
-        break;
-    }
+    const Steuerklassenwerte& klasse = steuerklassenwerte[z.STKL];
+    z.KZTAB = klasse.KZTAB;
+    z.SAP = ganz(z, klasse.SAP);
+    z.EFA = ganz(z, klasse.EFA);
+    z.KFB = abrunden<0>(z.ZKF * ganz(z, z.parameter->KFBhalb * klasse.halbekinderfreibeträge));
     z.ZTABFB = abrunden<2>(z.EFA + z.ANP + z.SAP + z.FVBZ);
 }
 

@@ -24,6 +24,14 @@ inline constexpr std::array<Lohnsteuerjahr, 5> jahrestabelle{{
      9408, 972, 7812, 3906, {14533, 97287, 14532, 57052, 21202, 97279, 270501, 896374, 1707874}},
 }};
 
+// The run takes the child allowance of class IV as half that of classes I to III.
+constexpr bool kinderfreibetraghalb() {
+    for (const Lohnsteuerjahr& p : jahrestabelle)
+        if (p.KFBvoll != 2 * p.KFBhalb) return false;
+    return true;
+}
+static_assert(kinderfreibetraghalb());
+
 template <class Z>
 void MPARA(Z& z) {
     using Z0 = typename Z::template Zahl<0>;

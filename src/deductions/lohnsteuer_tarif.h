@@ -43,10 +43,10 @@ void UPMLST(Z& z) {
     if (z.ZVE < ganz(z, 1)) {
         z.ZVE = ganz(z, 0);
         z.X = ganz(z, 0);
-    } else if (z.KZTAB == 2) {
-        z.X = abrunden<0>(durch2(z.ZVE));
     } else {
-        z.X = abrunden<0>(z.ZVE);
+        // Half of ZVE with the splitting table, else all of it: a factor of 0.5 or 1.0 chosen
+        // without a jump, since the class comes at random.
+        z.X = abrunden<0>(z.ZVE * konst<1>(z, z.KZTAB == 2 ? 5 : 10));
     }
     if (z.STKL < 5)
         UPTAB(z);

@@ -17,7 +17,7 @@ void UPEVP(Z& z) {
         z.VSP1 = abrunden<2>(z.VSP1 * z.RVSATZAN);
     }
     z.VSP2 = abrunden<2>(z.ZRE4VP * konst<2>(z, 12));
-    z.VHB = ganz(z, z.STKL == 3 ? 3000 : 1900);
+    z.VHB = ganz(z, steuerklassenwerte[z.STKL].VHB);
     if (z.VSP2 > z.VHB) z.VSP2 = z.VHB;
     z.VSPN = aufrunden<0>(z.VSP1 + z.VSP2);
     MVSP(z);

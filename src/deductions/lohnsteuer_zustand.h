@@ -110,6 +110,21 @@ struct Lohnsteuerjahr {
     Tarifzonen tarif;
 };
 
+// What the tax class alone decides in a run, by class 1..6 (row 0 unused). The class changes at
+// random from one record to the next, so the run looks these values up instead of jumping on it: a
+// jump on the class is mispredicted more often than not.
+struct Steuerklassenwerte {
+    std::int64_t SAP;           // special-expense lump sum (MZTABFB)
+    std::int64_t EFA;           // relief for single parents (class II)
+    int KZTAB;                  // 2: the splitting table of class III
+    std::int64_t VHB;           // ceiling of the other provision expenses (UPEVP)
+    int halbekinderfreibeträge; // child allowance per counted child in halves of the full one
+};
+inline constexpr Steuerklassenwerte steuerklassenwerte[7] = {
+    {0, 0, 1, 1900, 0},  {36, 0, 1, 1900, 2}, {36, 1908, 1, 1900, 2}, {36, 0, 2, 3000, 2},
+    {36, 0, 1, 1900, 1}, {36, 0, 1, 1900, 0}, {0, 0, 1, 1900, 0},
+};
+
 // The parameters of a tax year, or nullptr when the engine has no flowchart for it.
 const Lohnsteuerjahr* jahresparameterfinden(int jahr);
 
