@@ -54,7 +54,10 @@ void MVMT(Z& z) {
         return;
     }
     if (z.LSTSO == null) {
-        MOSONST(z);
+        // With other payments MSONST has run MOSONST already. Run again, it would read the same
+        // inputs but VBEZBSO, and nothing it hands on depends on VBEZBSO: LSTOSO, VFRBS1 and WVFRBO
+        // came out as they are, and what MRE4 derives from VBEZBSO is derived anew below.
+        if (z.SONSTB == null) MOSONST(z);
         z.LST1 = z.LSTOSO;
     } else {
         z.LST1 = z.LSTSO;
