@@ -51,17 +51,35 @@ constexpr bool innerhalb(std::int64_t wert, std::int64_t obergrenze) {
     return static_cast<std::uint64_t>(wert) <= static_cast<std::uint64_t>(obergrenze);
 }
 
+// For a decimal of k <= 6 places: the span of its units within mindestens..bis * 10^k, and the
+// factor to six places. Tables of constants, so that the check of a decimal multiplies nothing.
+template <std::int64_t bis, std::int64_t mindestens>
+constexpr auto spannen = [] {
+    std::array<std::uint64_t, 7> spanne{};
+    for (int k = 0; k <= 6; ++k)
+        spanne[k] = static_cast<std::uint64_t>(bis * festkomma::zehnhoch(k) - mindestens);
+    return spanne;
+}();
+constexpr auto sechsstellenfaktoren = [] {
+    std::array<std::int64_t, 7> faktor{};
+    for (int k = 0; k <= 6; ++k)
+        faktor[k] = festkomma::zehnhoch(6 - k);
+    return faktor;
+}();
+
 // A decimal of at most six places within mindestens..bis * 10^stellen units (mindestens 1 excludes
 // 0), in units of six places; -1 when it is not. The units less mindestens, taken as unsigned, are
 // within the span in one comparison: a value below mindestens wraps above every span.
-std::int64_t sechsstellig(const Dezimal& wert, std::int64_t bis, std::int64_t mindestens) {
+template <std::int64_t bis, std::int64_t mindestens>
+std::int64_t sechsstellig(const Dezimal& wert) {
     using Ohnevorzeichen = unsigned __int128;
-    const int stellen = wert.stellen();
+    const auto stellen = static_cast<unsigned>(wert.stellen());
     if (stellen > 6) return -1;
     const Dezimal::Einheiten einheiten = wert.einheiten();
-    const auto spanne = static_cast<std::uint64_t>(bis * festkomma::zehnerpotenzen[stellen] - mindestens);
-    if (static_cast<Ohnevorzeichen>(einheiten) - static_cast<Ohnevorzeichen>(mindestens) > spanne) return -1;
-    return static_cast<std::int64_t>(einheiten) * festkomma::zehnerpotenzen[6 - stellen];
+    if (static_cast<Ohnevorzeichen>(einheiten) - static_cast<Ohnevorzeichen>(mindestens) >
+        spannen<bis, mindestens>[stellen])
+        return -1;
+    return static_cast<std::int64_t>(einheiten) * sechsstellenfaktoren[stellen];
 }
 
 bool ganzzahlenannehmbar(const Lohnsteuereingabe& e) {
@@ -115,9 +133,9 @@ Lohnsteuerergebnis festkommaberechnen(const Lohnsteuereingabe& eingabe, const Fe
 [[gnu::always_inline]] inline std::optional<Festkommadezimalen> sofortprüfen(const Lohnsteuereingabe& e) {
     if (!ganzzahlenannehmbar(e)) return std::nullopt;
     const Festkommadezimalen d{
-        .f = e.af == 0 ? festkomma::zehnerpotenzen[6] : sechsstellig(e.f, 1, 1),
-        .KVZ = sechsstellig(e.KVZ, 100, 0),
-        .ZKF = sechsstellig(e.ZKF, 100, 0),
+        .f = e.af == 0 ? festkomma::zehnerpotenzen[6] : sechsstellig<1, 1>(e.f),
+        .KVZ = sechsstellig<100, 0>(e.KVZ),
+        .ZKF = sechsstellig<100, 0>(e.ZKF),
     };
     if ((d.f | d.KVZ | d.ZKF) < 0) return std::nullopt;
     return d;
