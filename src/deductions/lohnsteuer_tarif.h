@@ -9,6 +9,16 @@ namespace verdanto {
 
 namespace lohnsteuerintern {
 
+// X of a positive ZVE cut to whole euros: half of it with the splitting table (KZTAB 2), cut again;
+// the same as half of ZVE cut once. In fixed point a shift by KZTAB - 1 instead of a jump, since
+// the class comes at random from one record to the next.
+inline Festkomma<0> splittinganteil(Festkomma<0> euro, int KZTAB) {
+    return Festkomma<0>(euro.einheiten() >> (KZTAB - 1));
+}
+inline Dezimal splittinganteil(const Dezimal& euro, int KZTAB) {
+    return KZTAB == 2 ? abrunden<0>(durch2(euro)) : euro;
+}
+
 template <class Z>
 inline void tarifanwenden(Z& z, const Tarifzonen& t) {
     if (z.X < z.GFB + ganz(z, 1)) {
@@ -44,9 +54,7 @@ void UPMLST(Z& z) {
         z.ZVE = ganz(z, 0);
         z.X = ganz(z, 0);
     } else {
-        // Half of ZVE with the splitting table, else all of it: a factor of 0.5 or 1.0 chosen
-        // without a jump, since the class comes at random.
-        z.X = abrunden<0>(z.ZVE * konst<1>(z, z.KZTAB == 2 ? 5 : 10));
+        z.X = lohnsteuerintern::splittinganteil(abrunden<0>(z.ZVE), z.KZTAB);
     }
     if (z.STKL < 5)
         UPTAB(z);
