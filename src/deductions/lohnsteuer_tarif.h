@@ -64,6 +64,9 @@ void UPMLST(Z& z) {
 
 template <class Z>
 void MST5_6(Z& z) {
+    // Classes V and VI take the basic table: KZTAB is 1 already (MZTABFB). Set again here, where the
+    // compiler sees it, so that the tariff's product by KZTAB falls out of the runs below.
+    z.KZTAB = 1;
     z.ZZX = z.X;
     if (z.ZZX > z.W2STKL5) {
         z.ZX = z.W2STKL5;
