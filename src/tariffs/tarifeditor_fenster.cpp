@@ -10,6 +10,7 @@
 #include "platform/ui/farben.h"
 #include "platform/ui/kontrollkasten.h"
 #include "platform/ui/rollbalken.h"
+#include "platform/ui/rollinhalt.h"
 #include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
 #include "tariffs/tarifdruck.h"
@@ -38,14 +39,16 @@ ui::Bezeichnung& hinweis(QWidget* eltern, const std::string& text) {
 } // namespace
 
 Tarifeditorfenster::Tarifeditorfenster(Tarifeditorumgebung umgebung, std::vector<std::string> gebietsnamen,
-                                       std::filesystem::path userpfad, Meldungen& meldungen, Zeichenflaeche& drucker,
-                                       QWidget* eltern)
+                                       std::filesystem::path userpfad, Meldungen& meldungen,
+                                       Zeichenflaeche& drucker, QWidget* eltern)
     : ui::Fenster(eltern), gebietsnamen_(std::move(gebietsnamen)), userpfad_(std::move(userpfad)),
       meldungen_(meldungen), drucker_(drucker) {
     setObjectName("Tarife");
     gebietsnamen_.resize(tarifbereiche);
     editor_ = std::make_unique<Tarifeditor>(std::move(umgebung), meldungen_);
     aufbauen();
+    // All of it asked for; showing it would cut it to two thirds of the screen's height.
+    resize(sizeHint());
     beiaktivierung = [this] { wartungsknöpfezeigen(); };
     wartungsknöpfezeigen();
     anzeigen();
@@ -54,7 +57,8 @@ Tarifeditorfenster::Tarifeditorfenster(Tarifeditorumgebung umgebung, std::vector
 Tarifeditorfenster::~Tarifeditorfenster() = default;
 
 void Tarifeditorfenster::aufbauen() {
-    auto* haupt = new QHBoxLayout(this);
+    // Wider and lower than a laptop's screen with all its fields: there it fits the screen and scrolls.
+    auto* haupt = new QHBoxLayout(ui::rollinhalt(*this));
     auto* links = new QVBoxLayout;
     auto* mitte = new QVBoxLayout;
     auto* rechts = new QVBoxLayout;
@@ -64,7 +68,8 @@ void Tarifeditorfenster::aufbauen() {
 
     links->addWidget(&hinweis(this, "1. Wählen Sie das Tarifgebiet:"));
     gebietsliste_ = &ui::benannt<ui::Auswahlliste>(this, "Tarifgebiet");
-    for (const auto& name : gebietsnamen_) gebietsliste_->hinzufügen(name);
+    for (const auto& name : gebietsnamen_)
+        gebietsliste_->hinzufügen(name);
     gebietsliste_->listenindexsetzen(editor_->gebiet());
     gebietsliste_->beiklick = [this] {
         if (füllt_) return;
@@ -100,7 +105,8 @@ void Tarifeditorfenster::aufbauen() {
     mitte->addStretch(1);
 
     auto* knöpfe = new QHBoxLayout;
-    const auto knopf = [&](const char* name, const char* text, std::function<void()> aktion) -> ui::Befehlsknopf& {
+    const auto knopf = [&](const char* name, const char* text,
+                           std::function<void()> aktion) -> ui::Befehlsknopf& {
         auto& k = ui::benannt<ui::Befehlsknopf>(this, name);
         k.beschriftungsetzen(text);
         k.beiklick = std::move(aktion);
@@ -123,26 +129,31 @@ void Tarifeditorfenster::aufbauen() {
     knopf("SSCommand4", "Kommentar", [this] {
         const auto zeilen = kommentarlesen(editor_->umgebung().datenpfad, editor_->umgebung().arbeitsjahr,
                                            editor_->umgebung().monatsindex);
-        for (std::size_t k = 0; k < zeilen.size(); ++k) kommentarzeilen_[k]->inhaltsetzen(zeilen[k]);
+        for (std::size_t k = 0; k < zeilen.size(); ++k)
+            kommentarzeilen_[k]->inhaltsetzen(zeilen[k]);
         titelanzeigen();
         kommentarpanel_->show();
     });
     knopf("SSCommand3", "Umschichten", [this] { kopierpanelfüllen(); });
     knopf("SSCommand2", "Tabelle drucken", [this] {
-        tariftabelledrucken(drucker_, tariftabellendruckbilden(*editor_, gebietsnamen_[static_cast<std::size_t>(editor_->gebiet())]));
+        tariftabelledrucken(
+            drucker_,
+            tariftabellendruckbilden(*editor_, gebietsnamen_[static_cast<std::size_t>(editor_->gebiet())]));
     });
     knopf("SSCommand1", "Schließen", [this] { entladen(); });
     mitte->addLayout(knöpfe);
 
     auto* wartungsreihe = new QHBoxLayout;
-    const auto export_ = [&](const char* name, const char* text, std::function<std::vector<std::string>()> aktion) {
+    const auto export_ = [&](const char* name, const char* text,
+                             std::function<std::vector<std::string>()> aktion) {
         auto& k = ui::benannt<ui::Befehlsknopf>(this, name);
         k.beschriftungsetzen(text);
         k.beiklick = [this, aktion = std::move(aktion)] {
             try {
                 const auto dateien = aktion();
                 std::string liste;
-                for (const auto& d : dateien) liste += "\r" + d;
+                for (const auto& d : dateien)
+                    liste += "\r" + d;
                 meldungen_.meldung(dateien.empty() ? "Es gab nichts zu exportieren." : "Exportiert:" + liste);
             } catch (const std::exception& f) {
                 meldungen_.meldung(std::string("Der Export ist fehlgeschlagen:\r") + f.what(), Knoepfe::ok,
@@ -167,16 +178,19 @@ void Tarifeditorfenster::aufbauen() {
     wartung_.push_back(&verteilen);
     std::array<ui::Textfeld*, 15> ziele{};
     for (int j = 0; j < 15; ++j) {
-        ziele[static_cast<std::size_t>(j)] = &ui::benannt<ui::Textfeld>(this, QStringLiteral("zielboxes%1").arg(j));
+        ziele[static_cast<std::size_t>(j)] =
+            &ui::benannt<ui::Textfeld>(this, QStringLiteral("zielboxes%1").arg(j));
         ziele[static_cast<std::size_t>(j)]->setMaximumWidth(60);
         wartungsreihe->addWidget(ziele[static_cast<std::size_t>(j)]);
         wartung_.push_back(ziele[static_cast<std::size_t>(j)]);
     }
     holen.beiklick = [this, ziele] {
-        for (std::size_t j = 0; j < ziele.size(); ++j) ziele[j]->inhaltsetzen(felder_[j]->inhalt());
+        for (std::size_t j = 0; j < ziele.size(); ++j)
+            ziele[j]->inhaltsetzen(felder_[j]->inhalt());
     };
     verteilen.beiklick = [this, ziele] {
-        for (std::size_t j = 0; j < ziele.size(); ++j) felder_[j]->inhaltsetzen(ziele[j]->inhalt());
+        for (std::size_t j = 0; j < ziele.size(); ++j)
+            felder_[j]->inhaltsetzen(ziele[j]->inhalt());
     };
     wartungsreihe->addStretch(1);
     mitte->addLayout(wartungsreihe);
@@ -219,7 +233,8 @@ void Tarifeditorfenster::felderbauen(QGridLayout& raster) {
         QObject::connect(&feld, &QLineEdit::returnPressed, this, [this, i] {
             editor_->feldtextsetzen(i, felder_[static_cast<std::size_t>(i)]->inhalt());
             editor_->feldspeichern(i);
-            felder_[static_cast<std::size_t>(i)]->inhaltsetzen(editor_->feldtexte()[static_cast<std::size_t>(i)]);
+            felder_[static_cast<std::size_t>(i)]->inhaltsetzen(
+                editor_->feldtexte()[static_cast<std::size_t>(i)]);
         });
         labels_[static_cast<std::size_t>(i)] = &label;
         felder_[static_cast<std::size_t>(i)] = &feld;
@@ -260,13 +275,15 @@ void Tarifeditorfenster::anhebenbauen(QVBoxLayout& spalte) {
         a.mindestbetrag = mindest_->wert();
         a.feldvon = feldvon_->inhalt();
         a.feldbis = feldbis_->inhalt();
-        for (std::size_t k = 0; k < festwerte_.size(); ++k) a.festwerte[k] = festwerte_[k]->inhalt();
+        for (std::size_t k = 0; k < festwerte_.size(); ++k)
+            a.festwerte[k] = festwerte_[k]->inhalt();
         if (editor_->anheben(a))
             for (int i = 0; i < tarifspalten; ++i)
-                felder_[static_cast<std::size_t>(i)]->inhaltsetzen(editor_->feldtexte()[static_cast<std::size_t>(i)]);
+                felder_[static_cast<std::size_t>(i)]->inhaltsetzen(
+                    editor_->feldtexte()[static_cast<std::size_t>(i)]);
     };
     kasten->addWidget(&berechnen, 3, 2);
-    const std::array<const char*, 11> titel{"V-Zu", "1 Ki", "2 Ki", "3 Ki", "4 Ki", "5 Ki",
+    const std::array<const char*, 11> titel{"V-Zu", "1 Ki",  "2 Ki",  "3 Ki",     "4 Ki",    "5 Ki",
                                             "6 Ki", "UK Ic", "UK II", "Al St Zu", "St Vergü"};
     for (int k = 0; k < 11; ++k) {
         kasten->addWidget(&hinweis(this, titel[static_cast<std::size_t>(k)]), 4 + k, 0);
@@ -278,7 +295,8 @@ void Tarifeditorfenster::anhebenbauen(QVBoxLayout& spalte) {
     auto& übernehmen = ui::benannt<ui::Befehlsknopf>(this, "Command2");
     übernehmen.beschriftungsetzen("Übernehmen");
     übernehmen.beiklick = [this] {
-        for (std::size_t k = 0; k < festwerte_.size(); ++k) festwerte_[k]->inhaltsetzen(felder_[16 + k]->inhalt());
+        for (std::size_t k = 0; k < festwerte_.size(); ++k)
+            festwerte_[k]->inhaltsetzen(felder_[16 + k]->inhalt());
     };
     kasten->addWidget(&übernehmen, 15, 1);
     spalte.addLayout(kasten);
@@ -297,8 +315,8 @@ void Tarifeditorfenster::kommentarbauen(QVBoxLayout& spalte) {
                 kommentarzeileschreiben(u.datenpfad, u.arbeitsjahr, u.monatsindex, k,
                                         kommentarzeilen_[static_cast<std::size_t>(k)]->inhalt());
             } catch (const std::exception& f) {
-                meldungen_.meldung(std::string("Der Kommentar wurde nicht gespeichert:\r") + f.what(), Knoepfe::ok,
-                                   Symbol::ausruf);
+                meldungen_.meldung(std::string("Der Kommentar wurde nicht gespeichert:\r") + f.what(),
+                                   Knoepfe::ok, Symbol::ausruf);
             }
             titelanzeigen();
         });
@@ -341,7 +359,8 @@ void Tarifeditorfenster::kopierenbauen(QVBoxLayout& spalte) {
         if (füllt_) return;
         const int jahr = programmjahr1 + quelljahr_->listenindex();
         quellmonat_->leeren();
-        for (int m = 1; m <= 12; ++m) quellmonat_->hinzufügen(std::to_string(jahr) + "_" + std::to_string(m) + "er Tarife");
+        for (int m = 1; m <= 12; ++m)
+            quellmonat_->hinzufügen(std::to_string(jahr) + "_" + std::to_string(m) + "er Tarife");
         quellmonat_->listenindexsetzen(0);
         zieljahr_->listenindexsetzen(quelljahr_->listenindex());
     };
@@ -381,22 +400,26 @@ void Tarifeditorfenster::kopierpanelfüllen() {
     füllt_ = true;
     for (auto* l : {quellgebiet_, zielgebiet_}) {
         l->leeren();
-        for (const auto& name : gebietsnamen_) l->hinzufügen(name);
+        for (const auto& name : gebietsnamen_)
+            l->hinzufügen(name);
         l->listenindexsetzen(0);
     }
     for (auto* l : {quelljahr_, zieljahr_}) {
         l->leeren();
-        for (int jahr = programmjahr1; jahr <= programmjahr5; ++jahr) l->hinzufügen(std::to_string(jahr));
+        for (int jahr = programmjahr1; jahr <= programmjahr5; ++jahr)
+            l->hinzufügen(std::to_string(jahr));
         l->listenindexsetzen(0);
     }
     quellmonat_->leeren();
-    for (int m = 1; m <= 12; ++m) quellmonat_->hinzufügen(std::to_string(programmjahr1) + "_" + std::to_string(m) + "er Tarife");
+    for (int m = 1; m <= 12; ++m)
+        quellmonat_->hinzufügen(std::to_string(programmjahr1) + "_" + std::to_string(m) + "er Tarife");
     quellmonat_->listenindexsetzen(0);
     for (int m = 1; m <= 12; ++m)
         zielknöpfe_[static_cast<std::size_t>(m)]->beschriftungsetzen(kopierknopftext(programmjahr1, m));
     for (auto* l : {quelldienst_, zieldienst_}) {
         l->leeren();
-        for (int k = 0; k < tariftabellenanzahl; ++k) l->hinzufügen(tariftabelle(k).knopftext);
+        for (int k = 0; k < tariftabellenanzahl; ++k)
+            l->hinzufügen(tariftabelle(k).knopftext);
         l->listenindexsetzen(0);
     }
     füllt_ = false;
@@ -406,7 +429,8 @@ void Tarifeditorfenster::kopierpanelfüllen() {
 // The text of every field box into the editor, so that a raise or a carry starts from what the user
 // sees, typed amounts included.
 void Tarifeditorfenster::felderlesen() {
-    for (int i = 0; i < tarifspalten; ++i) editor_->feldtextsetzen(i, felder_[static_cast<std::size_t>(i)]->inhalt());
+    for (int i = 0; i < tarifspalten; ++i)
+        editor_->feldtextsetzen(i, felder_[static_cast<std::size_t>(i)]->inhalt());
 }
 
 void Tarifeditorfenster::titelanzeigen() {

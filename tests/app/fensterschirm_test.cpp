@@ -9,6 +9,7 @@
 
 #include "programmtest.h"
 
+#include "../interchange/hissatz.h"
 #include "../platform/fotos.h"
 
 #include "app/befehle_fenster.h"
@@ -17,9 +18,17 @@
 #include "app/startfenster_fenster.h"
 #include "app/werkzeugbefehle.h"
 #include "app/zeilenbefehle.h"
+#include "assistants/parttimeretirement/atzblattseite.h"
 #include "dialog/tablett_fenster.h"
+#include "dialog/tarifuebersicht.h"
+#include "interchange/importseite.h"
 #include "lines/zeilenbereich_ansicht.h"
+#include "platform/dienste/qtmeldungen.h"
+#include "platform/druck/vorschauansicht.h"
 #include "platform/ui/fenster.h"
+#include "platform/ui/listenfeld.h"
+#include "platform/ui/zahlenfeld.h"
+#include "reports/preview/druckvorschau_fenster.h"
 
 #include <QDialog>
 #include <QFile>
@@ -284,6 +293,82 @@ TEST_F(Laptoptest, JedesFensterLiegtGanzAufDemSchirm) {
     öffnenundprüfen([&] { fenster().befehle().ausführen(höhergruppierungbefehl()); }, "Höher");
     alleschließen();
 
+    // Windows that only other windows and pages open: the tariff editor on a month of the tariff
+    // overview, the progression window and the export of the part-time-retirement sheet, the export
+    // of the cost window, the corrections of an import run, and the progress box of a recalculation
+    // of all cases, looked at the moment it shows, since it goes with its work.
+    fallsetzen(0, 3);
+    menü("Y20");
+    if (seitencode() == tarifübersichtseitencode)
+        if (auto* märz = offeneseite().findChild<QWidget*>("Opt2"))
+            öffnenundprüfen([&] { test::mausklick(*märz, QPoint(6, märz->height() / 2)); },
+                            "Tarifübersicht, Monat März");
+    alleschließen();
+    fallsetzen(10, 3);
+    fenster().tablettseitezeigen(atzblattseitencode);
+    test::ereignisseabarbeiten();
+    if (seitencode() == atzblattseitencode)
+        for (const char* knopf : {"SSCommand6", "SSCommand7"})
+            if (auto* k = offeneseite().findChild<QWidget*>(knopf))
+                öffnenundprüfen([&] { klicken(*k); }, std::string("Altersteilzeitblatt ") + knopf);
+    alleschließen();
+    öffnenundprüfen([&] { klicken("extra27"); }, "extra27");
+    if (QWidget* kosten = offen("Form2"))
+        if (auto* k = kosten->findChild<QWidget*>("Exportieren"))
+            öffnenundprüfen([&] { klicken(*k); }, "Kostenfenster Exportieren");
+    alleschließen();
+    ordner.datei("korrektur.dat", test::hissatz(0, "A", {{4, "17"}}) + test::hissatz(0, "B"));
+    menü("Y72");
+    if (seitencode() == importseitencode) {
+        Tablett& seite = offeneseite();
+        if (auto* anfang = seite.findChild<ui::Zahlenfeld*>("tdbnumber1"))
+            anfang->wertsetzen(programm->zustand.stand.fallanzahl + 1);
+        klicken(*seite.findChild<QWidget*>("SSCommand3"));
+        seite.findChild<ui::Listenfeld*>("Drive1")->listenindexsetzen(1);
+        auto* dateien = seite.findChild<ui::Listenfeld*>("File1");
+        for (int i = 0; i < dateien->anzahl(); ++i)
+            if (dateien->eintrag(i) == "korrektur.dat") dateien->listenindexsetzen(i);
+        öffnenundprüfen([&] { klicken(*seite.findChild<QWidget*>("SSCommand4")); }, "Import");
+    }
+    alleschließen();
+    // Looked at once the box has placed itself in its show event, at the first events its work lets
+    // through.
+    struct Beimzeigen : QObject {
+        std::function<void()> prüfen;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+                QMetaObject::invokeMethod(this, prüfen, Qt::QueuedConnection);
+            return false;
+        }
+    } beimzeigen;
+    beimzeigen.prüfen = [&] { offeneprüfen("Y60"); };
+    qApp->installEventFilter(&beimzeigen);
+    öffnenundprüfen([&] { menü("Y60"); }, "Y60");
+    qApp->removeEventFilter(&beimzeigen);
+    alleschließen();
+    // The boxes of the platform: the folder of the user data, the printer set-up, the PDF file of the
+    // print preview, and a question and an input of the program's own message service.
+    öffnenundprüfen([&] { menü("Y02"); }, "Y02");
+    alleschließen();
+    öffnenundprüfen([&] { menü("Y07"); }, "Y07");
+    alleschließen();
+    fenster().befehle().ausführen(werkzeugbefehl(14, {}));
+    test::ereignisseabarbeiten();
+    if (QWidget* blatt = offen("Urlaubsber")) klicken(*blatt->findChild<QWidget*>("SSCommand1"));
+    test::ereignisseabarbeiten();
+    if (auto* vorschau = dynamic_cast<Druckvorschau*>(offen("Druckvorschau")))
+        öffnenundprüfen([&] { klicken(*vorschau->ansicht().pdfknopf()); }, "Als PDF speichern");
+    alleschließen();
+    QtMeldungen echte("Verdanto", &fenster());
+    const std::string langertext =
+        "Die Tariftabellen des Jahres sind geschützt. Wer den Schutz aufhebt, kann jeden Betrag der "
+        "Tabellen ändern; die geänderten Beträge gelten für alle Fälle des Jahres und werden bei der "
+        "nächsten Berechnung jedes Monats verwendet.\n\nSoll der Schutz aufgehoben werden?";
+    öffnenundprüfen([&] { echte.meldung(langertext, Knoepfe::janeinabbrechen, Symbol::frage, "Schutz"); },
+                    "Meldung");
+    öffnenundprüfen([&] { echte.eingabe("Neuer Name des Falls:", "Fall umbenennen", "Muster"); }, "Eingabe");
+    alleschließen();
+
     std::string alle;
     for (const auto& [name, lage] : gesehen)
         alle += name + " " + lage + "\n";
@@ -295,10 +380,12 @@ TEST_F(Laptoptest, JedesFensterLiegtGanzAufDemSchirm) {
     }();
     // The windows of the program, each seen at least once.
     for (const char* name :
-         {"Tablett", "Stufenlaufzeit", "VDZ",      "EDZeit",      "BDAform",   "Höhergruppierung",
-          "JDA",     "Urlaubsber",     "Kalen",    "Arbeitszeit", "Zuschläge", "Sonderregelungen",
-          "zkind",   "zahlenrechnen",  "Struktur", "SV",          "KV",        "Umlagekassen",
-          "Form2",   "Form3",          "Form14",   "Seriendruck", "Textedit",  "Druckvorschau"})
+         {"Tablett",       "Stufenlaufzeit", "VDZ",         "EDZeit",       "BDAform",     "Höhergruppierung",
+          "JDA",           "Urlaubsber",     "Kalen",       "Arbeitszeit",  "Zuschläge",   "Sonderregelungen",
+          "zkind",         "zahlenrechnen",  "Struktur",    "SV",           "KV",          "Umlagekassen",
+          "Form2",         "Form3",          "Form14",      "Seriendruck",  "Textedit",    "Druckvorschau",
+          "Tarife",        "Progress",       "export",      "Importfehler", "Fortschritt", "QFileDialog",
+          "druckerdialog", "pdfdialog",      "QMessageBox", "QInputDialog"})
         EXPECT_TRUE(fenstertypen.count(name)) << name << "\n" << alle;
     std::cerr << alle << "\nOhne neues Fenster:\n" << ohnefenster << "\nNoch offen:\n";
     for (const auto& b : bekannte)

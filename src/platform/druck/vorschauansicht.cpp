@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <memory>
 
 namespace verdanto {
 
@@ -237,16 +239,25 @@ std::string Vorschauansicht::pdfvorschlag() const {
 }
 
 void Vorschauansicht::pdfwaehlen() {
-    QFileDialog dialog(this, QStringLiteral("Als PDF speichern"), {}, QStringLiteral("PDF-Dateien (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("pdfdialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // The dialog is a child of this view: when the window closes while the dialog waits, the dialog
+    // goes with it, and nothing of either is touched afterwards.
+    auto dialog = std::make_unique<QFileDialog>(this, QStringLiteral("Als PDF speichern"), QString(),
+                                                QStringLiteral("PDF-Dateien (*.pdf)"));
+    dialog->setObjectName(QStringLiteral("pdfdialog"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
     const QFileInfo vorschlag(QString::fromStdString(pdfvorschlag()));
-    dialog.setDirectory(vorschlag.absolutePath());
-    dialog.selectFile(vorschlag.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    QString pfad = dialog.selectedFiles().constFirst();
+    dialog->setDirectory(vorschlag.absolutePath());
+    dialog->selectFile(vorschlag.fileName());
+    QPointer<QFileDialog> wache(dialog.get());
+    const int ergebnis = dialog->exec();
+    if (!wache) {
+        dialog.release(); // deleted with its window meanwhile
+        return;
+    }
+    if (ergebnis != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+    QString pfad = dialog->selectedFiles().constFirst();
     if (pfad.isEmpty()) return;
     if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
     pdfspeichern(pfad.toStdString());

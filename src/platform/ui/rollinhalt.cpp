@@ -14,22 +14,27 @@ namespace verdanto::ui {
 
 namespace {
 
+// Room on the screen for the window's frame.
+constexpr int rahmenraum = 16;
+
 // Wants the content whole and beside it room for the vertical scroll bar. At the least it keeps the
 // content's width as far as the screen allows, so a window made lower than its content scrolls up
-// and down; only on a screen narrower than the content does it scroll sideways too.
+// and down; only on a screen narrower than the content does it scroll sideways too, and then it
+// wants the room for that bar below the content as well, so the content keeps its whole height.
 class Rollbereich : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
     QSize sizeHint() const override {
         if (!widget()) return QScrollArea::sizeHint();
         const int rahmen = 2 * frameWidth();
-        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) +
-               QSize(rahmen + verticalScrollBar()->sizeHint().width(), rahmen);
+        QSize größe = widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) +
+                      QSize(rahmen + verticalScrollBar()->sizeHint().width(), rahmen);
+        if (screen() && größe.width() > screen()->availableGeometry().width() - rahmenraum)
+            größe.rheight() += horizontalScrollBar()->sizeHint().height();
+        return größe;
     }
     QSize minimumSizeHint() const override {
         if (!widget()) return QScrollArea::minimumSizeHint();
-        // Room on the screen for the window's frame.
-        constexpr int rahmenraum = 16;
         const int schirmbreite =
             screen() ? screen()->availableGeometry().width() - rahmenraum : sizeHint().width();
         return {std::min(sizeHint().width(), schirmbreite), std::min(sizeHint().height(), 120)};

@@ -8,6 +8,7 @@
 #include "casefiles/einstellungen.h"
 #include "dialog/linkrouter.h"
 #include "dialog/tablett_fenster.h"
+#include "lines/auswahlkasten.h"
 #include "platform/ui/befehlsknopf.h"
 
 #include <map>
@@ -114,7 +115,9 @@ TEST_F(Gesetzesknopftest, JederGesetzesUndHilfeknopfFuehrtZuEinerSeite) {
 
 // Every web button of every option box, clicked on the program as a user clicks it: the law opens
 // on the federal portal, the manual pages and the ordinance on the publisher's server through the
-// link router, and only a fund whose address is not known says that none is stored.
+// link router, and only a fund whose address is not known says that none is stored. Every relation
+// of line 4 in every state of line 2 is looked at; each different box with web buttons is clicked
+// through, and each shows every button the program gives it.
 TEST_F(Gesetzesknopftest, JederKnopfDerAuswahlkaestenFuehrtZuEinerSeite) {
     ASSERT_NO_FATAL_FAILURE(starten(true));
     Arbeitsstand& st = programm->zustand.stand;
@@ -144,17 +147,28 @@ TEST_F(Gesetzesknopftest, JederKnopfDerAuswahlkaestenFuehrtZuEinerSeite) {
     std::vector<std::string> befunde;
     std::map<std::string, std::string> adressen;
     int geklickt = 0;
-    const auto kastenprüfen = [&](int zeile, int land) {
+    std::string unerreichbar; // boxes whose line the main window does not show for that case
+    const auto kastenprüfen = [&](int zeile, int land, int dv, std::size_t erwartet) {
         const std::string zname = "z" + std::to_string(zeile);
+        const std::string fall = " (Verhältnis " + std::to_string(dv) + ")";
         auto* knopf = fenster().findChild<QWidget*>(QString::fromStdString(zname));
-        if (!knopf || !knopf->isVisible()) return;
+        if (!knopf || !knopf->isVisible()) {
+            unerreichbar += "Zeile " + std::to_string(zeile) + ", Land " + std::to_string(land) + fall + "\n";
+            return;
+        }
+        std::size_t gesehen = 0;
         for (int b = 0; b < 4; ++b) {
             programm->tablett.anzeige().schliessen();
             klicken(*knopf);
             test::ereignisseabarbeiten();
-            if (!element("Kcombo").isVisible()) return; // no box for this line (month, assistant)
+            if (!element("Kcombo").isVisible()) {
+                befunde.push_back("Zeile " + std::to_string(zeile) + ", Land " + std::to_string(land) + fall +
+                                  ": der Kasten öffnet nicht (" + meldungen.letztertext() + ")");
+                return;
+            }
             auto& w = element<ui::Befehlsknopf>("zgridwww" + std::to_string(b));
             if (!w.isVisible()) continue;
+            ++gesehen;
             const std::string beschriftung(trimmen(w.beschriftung()));
             const std::string wo = "Zeile " + std::to_string(zeile) + ", Land " + std::to_string(land) +
                                    " „" + beschriftung + "“";
@@ -165,29 +179,60 @@ TEST_F(Gesetzesknopftest, JederKnopfDerAuswahlkaestenFuehrtZuEinerSeite) {
             ++geklickt;
             const bool ohne = meldungen.letztertext().find("keine Internetadresse") != std::string::npos;
             if (ohne && !ohneadresse.contains(beschriftung))
-                befunde.push_back(wo + ": keine Internetadresse");
-            if (!geöffneteseiten.empty()) adressen[wo] = geöffneteseiten.front();
+                befunde.push_back(wo + fall + ": keine Internetadresse");
+            if (!geöffneteseiten.empty()) adressen.emplace(wo, geöffneteseiten.front());
             for (const std::string& a : geöffneteseiten)
-                if (a.rfind("https://", 0) != 0) befunde.push_back(wo + ": " + a);
+                if (a.rfind("https://", 0) != 0) befunde.push_back(wo + fall + ": " + a);
             if (!ohne && geöffneteseiten.empty())
-                befunde.push_back(wo + ": keine Seite (" + meldungen.letztertext() + ")");
+                befunde.push_back(wo + fall + ": keine Seite (" + meldungen.letztertext() + ")");
         }
+        if (gesehen != erwartet)
+            befunde.push_back("Zeile " + std::to_string(zeile) + ", Land " + std::to_string(land) + fall +
+                              ": " + std::to_string(gesehen) + " von " + std::to_string(erwartet) +
+                              " Knöpfen sichtbar");
     };
-    const auto fallsetzen = [&](int land) {
+    const auto fallsetzen = [&](int land, int dv) {
         programm->tablett.anzeige().schliessen();
-        z.rechnung.zeilenauswahl[2] = land;
-        z.rechnung.zeilenauswahl[4] = 0; // a civil servant: line 25 offers the funds of the state
+        z.rechnung.zeilenauswahl[2] = static_cast<std::int16_t>(land);
+        z.rechnung.zeilenauswahl[4] = static_cast<std::int16_t>(dv);
         programm->rechner.monatberechnen(z);
         programm->bildschirm.bildschirmaktualisieren(z);
         test::ereignisseabarbeiten();
     };
-    fallsetzen(3);
-    for (int zeile = 0; zeile <= 55; ++zeile)
-        kastenprüfen(zeile, 3);
-    for (int land = 0; land <= 17; ++land) {
-        fallsetzen(land);
-        kastenprüfen(25, land);
+    // Every box with web buttons in every state of line 2 and every relation of line 4, as the
+    // program builds it; one case of each different set of buttons and layout is clicked through.
+    struct Vertreter {
+        int zeile, land, dv;
+        std::size_t knöpfe;
+    };
+    std::map<std::string, Vertreter> kästen;
+    const int länder = programm->bildschirm.zeilen().listen[2].größe();
+    const int verhältnisse = programm->bildschirm.zeilen().listen[4].größe();
+    ASSERT_GT(länder, 1);
+    ASSERT_GT(verhältnisse, 1);
+    for (int dv = 0; dv < verhältnisse; ++dv)
+        for (int land = 0; land < länder; ++land) {
+            fallsetzen(land, dv);
+            Kastenfall f{z.rechnung, programm->bildschirm.zeilen()};
+            f.arbeitsjahr = z.stand.arbeitsjahr;
+            f.fallanzahl = z.stand.fallanzahl;
+            f.farbtabelle = z.parameter.farbtabelle;
+            for (int zeile = 0; zeile <= 55; ++zeile) {
+                const Auswahlkasten k = auswahlkastenaufbauen(zeile, f);
+                if (k.art != Kastenart::kasten || k.knöpfe.empty()) continue;
+                std::string schlüssel = std::to_string(zeile) + "|" + std::to_string(k.reihen.size()) + "|" +
+                                        std::to_string(static_cast<int>(k.lage.art)) + "|" +
+                                        std::to_string(static_cast<int>(k.seite));
+                for (const Webknopf& w : k.knöpfe)
+                    schlüssel += "|" + w.beschriftung + ">" + w.adresse + w.seite.linkcode + w.seite.pfad;
+                kästen.emplace(schlüssel, Vertreter{zeile, land, dv, k.knöpfe.size()});
+            }
+        }
+    for (const auto& [schlüssel, v] : kästen) {
+        fallsetzen(v.land, v.dv);
+        kastenprüfen(v.zeile, v.land, v.dv, v.knöpfe);
     }
+    RecordProperty("unerreichbar", unerreichbar);
     programm->tablett.anzeige().schliessen();
     EXPECT_GT(geklickt, 0);
     EXPECT_TRUE(befunde.empty()) << [&] {
@@ -202,9 +247,16 @@ TEST_F(Gesetzesknopftest, JederKnopfDerAuswahlkaestenFuehrtZuEinerSeite) {
               "https://www.gesetze-im-internet.de/versr_cklg/");
     EXPECT_EQ(adressen["Zeile 25, Land 15 „Versorgungsrücklagegesetz des Bundes“"],
               "https://www.gesetze-im-internet.de/versr_cklg/");
-    EXPECT_EQ(adressen["Zeile 0, Land 3 „Hinweis zum Schutz personenbezogener Daten“"],
-              verlag + "/manual/163.htm");
-    EXPECT_EQ(adressen["Zeile 22, Land 3 „Ausführliche Erläuterung“"], verlag + "/manual/51.htm");
+    // The manual's pages are the same in every state.
+    const auto adresse = [&](int zeile, const std::string& beschriftung) {
+        for (const auto& [wo, a] : adressen)
+            if (wo.starts_with("Zeile " + std::to_string(zeile) + ", ") &&
+                wo.ends_with("„" + beschriftung + "“"))
+                return a;
+        return std::string();
+    };
+    EXPECT_EQ(adresse(0, "Hinweis zum Schutz personenbezogener Daten"), verlag + "/manual/163.htm");
+    EXPECT_EQ(adresse(22, "Ausführliche Erläuterung"), verlag + "/manual/51.htm");
     EXPECT_EQ(adressen["Zeile 25, Land 14 „Pensionsfonds-ZuführungsVO Sachsen-Anhalt“"],
               verlag + "/Pensionsfondsgesetz/PZVO-SA.htm");
 }

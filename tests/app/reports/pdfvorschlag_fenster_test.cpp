@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -60,6 +61,32 @@ TEST_F(Pdfvorschlagtest, BerichtFallUndMonatImDokumentenordner) {
     EXPECT_EQ(vorschau->ansicht().pdfvorschlag(),
               QDir(dokumente).filePath(QString::fromStdString(name)).toStdString());
     EXPECT_TRUE(meldungen.aufrufe.empty()) << meldungen.letztertext();
+}
+
+// The preview closed while its PDF dialog waits (the program closing its windows) takes the dialog
+// with it, and the button's work ends without touching either.
+TEST_F(Pdfvorschlagtest, VorschauSchliesstWaehrendDerDialogWartet) {
+    ASSERT_NO_FATAL_FAILURE(starten(true));
+    klicken("men11");
+    test::ereignisseabarbeiten();
+    Druckvorschau* vorschau = programm->vorschau().vorschau();
+    ASSERT_NE(vorschau, nullptr) << meldungen.letztertext();
+    QPointer<Druckvorschau> wache(vorschau);
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QStringLiteral("pdfdialog")) return;
+        gesehen = true;
+        vorschau->entladen();
+    });
+    QTimer::singleShot(5000, [] { // never hang the run
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    klicken(*vorschau->ansicht().pdfknopf());
+    test::ereignisseabarbeiten();
+    ASSERT_TRUE(gesehen);
+    EXPECT_TRUE(wache.isNull());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace
