@@ -7,6 +7,10 @@
 // and storing allocate nothing once they are made.
 //
 // The layout must name every member (a record read in place must come out as a fresh one would).
+//
+// A caller that loads one working record, changes it and stores it again over and over (the master
+// record of the case, once per month of a case-year) need not copy it on every load: within an
+// operation, a working record just stored holds what loading it would give (see halten).
 
 #include "basis/satzdatei.h"
 #include "basis/satzfelder.h"
@@ -38,6 +42,18 @@ public:
     // The bytes of the record last returned by holen.
     const Satzpuffer& gelesenebytes() const { return lesebytes_; }
 
+    // Whether `ziel` holds record `nummer` of `datei` as holen would decode it, without reading: true
+    // within an operation when `ziel` is the record last stored through ablegen under that number, its
+    // encoding decodes to it again, and the file's stand has stayed since (nothing was written to the
+    // file and the operation goes on). The answer is given once: a working record loaded, changed and
+    // not stored must be loaded afresh next time, so only the next ablegen of `ziel` makes it true again.
+    bool halten(const Satzdatei& datei, std::uint64_t nummer, const Satz& ziel) {
+        const bool gehalten = gehalten_ == &ziel && gehaltenstand_ != 0 && nummer == gehaltennummer_ &&
+                              datei.stand() == gehaltenstand_;
+        gehalten_ = nullptr;
+        return gehalten;
+    }
+
     // Record `nummer` of `datei` decoded into `ziel`, without remembering it (a record read once);
     // within an operation straight from the bytes the file object holds.
     void holen(const Satzdatei& datei, std::uint64_t nummer, Satz& ziel) {
@@ -52,7 +68,11 @@ public:
     // Stores `satz` as record `nummer`; encoded only when it differs from the record stored last.
     // Within an operation, while the file's stand stays what it was after these bytes were last stored
     // as the same record, the file object holds them already: nothing is handed over.
+    //
+    // Within an operation `satz` is then held (see halten) when its encoding decodes to it again. The
+    // next holen of these bytes needs no decoding either: it was done here, once per change.
     void ablegen(Satzdatei& datei, std::uint64_t nummer, const Satz& satz) {
+        gehalten_ = nullptr;
         if (!gebildet_ || !(satz == bildsatz_)) {
             gebildet_ = false;
             abgelegtstand_ = 0;
@@ -60,13 +80,16 @@ public:
             satzschreiben(bildbytes_, satz);
             bildsatz_ = satz;
             gebildet_ = true;
+            bildlesen();
         } else if (abgelegtstand_ != 0 && datei.stand() == abgelegtstand_ && nummer == abgelegtnummer_) {
+            festhalten(nummer, satz);
             return;
         }
         abgelegtstand_ = 0;
         datei.schreiben(nummer, bildbytes_);
         abgelegtstand_ = datei.stand();
         abgelegtnummer_ = nummer;
+        festhalten(nummer, satz);
     }
 
     // Stores `satz` as record `nummer`, encoded afresh (a record stored once). Within an operation a
@@ -83,6 +106,25 @@ public:
     }
 
 private:
+    // The bytes just encoded decoded as the next holen of them would decode them (once per change).
+    [[gnu::noinline]] void bildlesen() {
+        rundgleich_ = false;
+        gelesen_ = false;
+        stand_ = 0;
+        lesebytes_ = bildbytes_;
+        satzlesen(lesebytes_, lesesatz_);
+        gelesen_ = true;
+        rundgleich_ = lesesatz_ == bildsatz_;
+    }
+
+    // The file holds bildbytes_ at abgelegtstand_, and `satz` equals bildsatz_.
+    void festhalten(std::uint64_t nummer, const Satz& satz) {
+        if (!rundgleich_ || abgelegtstand_ == 0) return;
+        gehalten_ = &satz;
+        gehaltenstand_ = abgelegtstand_;
+        gehaltennummer_ = nummer;
+    }
+
     Satzpuffer puffer_{Satz::satzlaenge};
     Satzpuffer lesebytes_{Satz::satzlaenge};
     Satz lesesatz_{};
@@ -92,8 +134,12 @@ private:
     Satzpuffer bildbytes_{Satz::satzlaenge};
     Satz bildsatz_{};
     bool gebildet_ = false;
+    bool rundgleich_ = false;          // bildbytes_ decode to bildsatz_
     std::uint64_t abgelegtstand_ = 0;  // the file's stand after bildbytes_ were last stored (0: none)
     std::uint64_t abgelegtnummer_ = 0; // and their record number
+    const Satz* gehalten_ = nullptr;   // the working record last stored (compared, never read)
+    std::uint64_t gehaltenstand_ = 0;  // the file's stand after it was stored
+    std::uint64_t gehaltennummer_ = 0; // and its record number
 };
 
 } // namespace verdanto

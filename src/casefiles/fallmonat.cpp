@@ -290,12 +290,15 @@ void stammbenennen(Programmzustand& z, Falldienste& d, const Satzpuffer& gelesen
     satzablegen(z.dateien.stamm(), st.fallnummer, s);
 }
 
-// Reads and repairs the master record.
+// Reads and repairs the master record. Within an operation the record the month before stored is
+// held as it is (the months of a case-year load it twelve times); the repairs below find it as a load
+// would and change nothing a second time.
 void stammübernehmen(Programmzustand& z, Falldienste& d) {
     Stammsatz& st = z.rechnung.aktstammsatz;
     Satzdatei& stamm = z.dateien.stamm();
     Satzabbild<Stammsatz>& abbild = z.dateien.stammabbild;
-    st = abbild.holen(stamm, static_cast<std::uint64_t>(z.stand.fallnummer));
+    const auto fall = static_cast<std::uint64_t>(z.stand.fallnummer);
+    if (!abbild.halten(stamm, fall, st) || istleer(st.fallname)) st = abbild.holen(stamm, fall);
     if (istleer(st.fallname)) stammbenennen(z, d, abbild.gelesenebytes());
     if (st.versorgungsbeginn < 2005) st.versorgungsbeginn = 2005;
     if (st.besitzstände[11 - 8] > 200000) {

@@ -401,6 +401,80 @@ TEST_F(Satzdateivorgang, SatzabbildImVorgang) {
     EXPECT_EQ(abbild.holen(datei, 1).name, "zwei  ") << "outside the operation the file counts";
 }
 
+// A working record stored within an operation is held: the next load may leave it as it is, once, and
+// only while the file holds what was stored and the record decodes from its bytes as it is. Any other
+// case loads, so the working record comes out as the file's record decoded.
+TEST_F(Satzdateivorgang, SatzabbildHaeltDenGespeichertenSatzNurBisZumNaechstenLaden) {
+    struct Fall {
+        const char* was;
+        std::function<void(Satzdatei&, Satzabbild<Probesatz>&, Probesatz&)> dazwischen;
+        bool gehalten;
+    };
+    const std::vector<Fall> fälle = {
+        {"nichts dazwischen", [](Satzdatei&, Satzabbild<Probesatz>&, Probesatz&) {}, true},
+        {"ein zweites Laden",
+         [](Satzdatei& d, Satzabbild<Probesatz>& a, Probesatz& s) { EXPECT_TRUE(a.halten(d, 1, s)); }, false},
+        {"ein anderer Satz der Datei geschrieben",
+         [](Satzdatei& d, Satzabbild<Probesatz>&, Probesatz&) { d.schreiben(2, satzbilden(Probesatz{})); },
+         false},
+        {"derselbe Satz anders geschrieben",
+         [](Satzdatei& d, Satzabbild<Probesatz>&, Probesatz&) {
+             Probesatz anders;
+             anders.betrag = 99;
+             d.schreiben(1, satzbilden(anders));
+         },
+         false},
+        {"ein neuer Vorgang",
+         [](Satzdatei& d, Satzabbild<Probesatz>&, Probesatz&) {
+             d.vorgangbeenden();
+             d.vorgangbeginnen();
+         },
+         false},
+        {"ein Text kürzer als sein Feld",
+         [](Satzdatei& d, Satzabbild<Probesatz>& a, Probesatz& s) {
+             s.name = "kurz";
+             a.ablegen(d, 1, s);
+         },
+         false},
+        {"ein anderer Satz abgelegt",
+         [](Satzdatei& d, Satzabbild<Probesatz>& a, Probesatz&) {
+             Probesatz anders;
+             anders.jahr = 2020;
+             a.ablegen(d, 3, anders);
+         },
+         false},
+    };
+    for (const Fall& fall : fälle) {
+        std::filesystem::remove(pfad);
+        Satzdatei datei(pfad, Probesatz::satzlaenge, Dateimodus::anlegen);
+        Satzabbild<Probesatz> abbild;
+        datei.vorgangbeginnen();
+        Probesatz satz;
+        satz.name = "eins  ";
+        satz.betrag = 5;
+        abbild.ablegen(datei, 1, satz);
+        fall.dazwischen(datei, abbild, satz);
+        const bool gehalten = abbild.halten(datei, 1, satz);
+        EXPECT_EQ(gehalten, fall.gehalten) << fall.was;
+        if (!gehalten) satz = abbild.holen(datei, 1);
+        EXPECT_EQ(satz, satzlesen<Probesatz>(datei.lesen(1))) << fall.was;
+        datei.vorgangbeenden();
+    }
+
+    // Another record, another number and a store outside an operation are never held.
+    Satzdatei datei(pfad, Probesatz::satzlaenge, Dateimodus::anlegen);
+    Satzabbild<Probesatz> abbild;
+    Probesatz satz, kopie;
+    abbild.ablegen(datei, 1, satz);
+    EXPECT_FALSE(abbild.halten(datei, 1, satz)) << "outside an operation";
+    datei.vorgangbeginnen();
+    abbild.ablegen(datei, 1, satz);
+    EXPECT_FALSE(abbild.halten(datei, 1, kopie)) << "another working record";
+    abbild.ablegen(datei, 1, satz);
+    EXPECT_FALSE(abbild.halten(datei, 2, satz)) << "another number";
+    datei.vorgangbeenden();
+}
+
 // A record compared with bytes says "equal" exactly when encoding it gives those bytes; where it cannot
 // tell without converting a text it says "different" (the caller then encodes).
 TEST(Satzabgleich, GleichNurWennDieKodierungDieBytesErgibt) {

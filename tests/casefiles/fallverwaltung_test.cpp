@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -361,6 +362,58 @@ TEST(Fallmonat, LadenUndSpeichernOhneRechnungÄndertKeinByte) {
     EXPECT_EQ(Testordner::inhalt(u.monatsdatei(6)), vorher);
     fallmonatspeichern(u.zustand); // and again
     EXPECT_EQ(Testordner::inhalt(u.monatsdatei(6)), vorher);
+}
+
+// Within one operation over a case-year (as the recalculation runs it) the master record changed by a
+// month is stored with that month, and every later month finds it; a month that is not stored (its
+// calculation stopped) leaves the master record on file as it was, and the next month loads that.
+TEST(Fallmonat, StammsatzImFalljahrMitSeinemMonatGespeichert) {
+    Fallumgebung u;
+    const Stammsatz vorher = u.stamm();
+    {
+        const Jahresvorgang vorgang(u.zustand.dateien);
+        for (int monat = 1; monat <= 12; ++monat) {
+            u.holen(monat);
+            Stammsatz& s = u.zustand.rechnung.aktstammsatz;
+            if (monat >= 8) EXPECT_EQ(s.monatsbeträge[6], 4711) << monat;
+            if (monat >= 10) EXPECT_EQ(s.monatsbeträge[8], vorher.monatsbeträge[8]) << monat;
+            if (monat == 7) s.monatsbeträge[6] = 4711;
+            if (monat == 9) {
+                s.monatsbeträge[8] = 815;
+                continue;
+            }
+            fallmonatspeichern(u.zustand);
+            if (monat == 7) EXPECT_EQ(u.stamm().monatsbeträge[6], 4711) << "stored with its month";
+        }
+    }
+    EXPECT_EQ(u.stamm().monatsbeträge[6], 4711);
+    EXPECT_EQ(u.stamm().monatsbeträge[8], vorher.monatsbeträge[8]);
+}
+
+// A case-year loaded and stored month by month without a change writes no case file.
+TEST(Fallmonat, FalljahrOhneÄnderungSchreibtNichts) {
+    Fallumgebung u;
+    const auto falljahr = [&u] {
+        const Jahresvorgang vorgang(u.zustand.dateien);
+        for (int monat = 1; monat <= 12; ++monat) {
+            u.holen(monat);
+            fallmonatspeichern(u.zustand);
+        }
+    };
+    // Once, for the repairs a first load of the template months makes in memory.
+    falljahr();
+    u.zustand.dateien.allesschließen();
+    const auto alt = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+    std::vector<fs::path> dateien = {u.stammdatei()};
+    for (int monat = 1; monat <= 12; ++monat)
+        dateien.push_back(u.monatsdatei(monat));
+    for (const fs::path& datei : dateien)
+        fs::last_write_time(datei, alt);
+    jahresdateienöffnen(u.zustand.stand, u.zustand.dateien);
+    falljahr();
+    u.zustand.dateien.allesschließen();
+    for (const fs::path& datei : dateien)
+        EXPECT_EQ(fs::last_write_time(datei), alt) << datei;
 }
 
 // The texts of a month travel between the record and the working state whatever their length:
