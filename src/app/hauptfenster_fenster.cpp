@@ -412,6 +412,14 @@ Bildschirmmaße Hauptfenster::bildschirm() {
     return {m.twips(schirm->size().width()), m.twips(schirm->size().height())};
 }
 
+Bildschirmmaße Hauptfenster::fensterraum() const {
+    const QScreen* schirm = screen();
+    if (!schirm) return {};
+    const QSize raum = schirm->availableGeometry().size() - (frameGeometry().size() - geometry().size());
+    const ui::Massstab m = ui::Massstab::bildschirm(this);
+    return {m.twips(raum.width()), m.twips(raum.height())};
+}
+
 void Hauptfenster::hauptfensterladen(Programmzustand& z) {
     steuerung_.ereignissperre = true;
     if (z.stand.fallnummer == 0) z.stand.fallnummer = 1;

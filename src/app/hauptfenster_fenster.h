@@ -51,6 +51,9 @@ public:
 
     // Start-up
     Bildschirmmaße bildschirm() override;
+    // The room of a window of the program laid over the whole screen: the free area of this window's
+    // screen less the frame this window has there (the same as another window's), in twips.
+    Bildschirmmaße fensterraum() const;
     void hauptfensterladen(Programmzustand& zustand) override;
     void fensterfarbenanwenden(const std::array<std::int32_t, 18>& farbtabelle) override;
     void ebenenleistesetzen(int arbeitsebene, std::int32_t ebenenfarbe) override;

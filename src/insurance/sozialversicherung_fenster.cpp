@@ -11,6 +11,7 @@
 #include "platform/ui/kontrollkasten.h"
 #include "platform/ui/optionsknopf.h"
 #include "platform/ui/rahmen.h"
+#include "platform/ui/rollinhalt.h"
 #include "platform/ui/tafel.h"
 #include "platform/ui/tasten.h"
 #include "platform/ui/zahlenfeld.h"
@@ -155,7 +156,8 @@ void Sozialversicherungsfenster::verwerfen() {
 
 void Sozialversicherungsfenster::aufbauen() {
     setFont(QFont(font().family(), 8));
-    auto* raster = new QGridLayout(this);
+    // Four columns side by side are wider than a laptop's screen: there the window scrolls sideways.
+    auto* raster = new QGridLayout(ui::rollinhalt(*this));
     raster->setContentsMargins(6, 6, 6, 6);
     raster->setHorizontalSpacing(6);
     raster->setVerticalSpacing(4);

@@ -21,12 +21,14 @@
 #include "assistants/parttimeretirement/atzblattseite.h"
 #include "dialog/tablett_fenster.h"
 #include "dialog/tarifuebersicht.h"
+#include "insurance/sozialversicherung_fenster.h"
 #include "interchange/importseite.h"
 #include "lines/zeilenbereich_ansicht.h"
 #include "platform/dienste/qtmeldungen.h"
 #include "platform/druck/vorschauansicht.h"
 #include "platform/ui/fenster.h"
 #include "platform/ui/listenfeld.h"
+#include "platform/ui/rollbalken.h"
 #include "platform/ui/zahlenfeld.h"
 #include "reports/preview/druckvorschau_fenster.h"
 
@@ -182,16 +184,13 @@ protected:
 
     QWidget* offen(const char* name) {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == QLatin1String(name)) return w;
+            if (w->isVisible() && w->objectName() == QString::fromUtf8(name)) return w;
         return nullptr;
     }
 
     // Windows whose controls stand side by side wider or lower than a laptop's screen, not yet made
-    // to scroll there (their tests check that every control lies inside the window at its size), and
-    // three that reach 4 pixels beyond it (the monthly salaries of all cases, the page of code 199,
-    // the batch print sized as the main window without its frame).
-    const std::set<std::string> nochoffen{"SV",    "Höhergruppierung", "Arbeitszeit",
-                                          "Form2", "Tablett „“",       "Seriendruck"};
+    // to scroll there (their tests check that every control lies inside the window at its size).
+    const std::set<std::string> nochoffen{"Arbeitszeit"};
     std::vector<std::string> bekannte;
     std::set<std::string> gesammelt;
     std::vector<Quelle> quellen;
@@ -424,6 +423,109 @@ TEST_F(Laptoptest, UrlaubsblattRolltZuAbgeltungUndKnoepfen) {
     klicken(*blatt->findChild<QWidget*>(QStringLiteral("SSCommand1")));
     test::ereignisseabarbeiten();
     EXPECT_NE(offen("Druckvorschau"), nullptr) << meldungen.letztertext();
+}
+
+// A control of a window that scrolls, brought into view as a user moves the scroll bars (the area's
+// own ensureWidgetVisible only shows a focused field's cursor): it then lies whole in the visible part.
+void hinrollen(QScrollArea& bereich, QWidget& teil) {
+    test::ereignisseabarbeiten(); // the content laid out anew first
+    constexpr int rand = 8;
+    const QRect lage(teil.mapTo(bereich.widget(), QPoint(0, 0)), teil.size());
+    const QSize sicht = bereich.viewport()->size();
+    const auto rollen = [](QScrollBar* balken, int anfang, int ende, int weite) {
+        if (ende + rand > balken->value() + weite) balken->setValue(ende + rand - weite);
+        if (anfang - rand < balken->value()) balken->setValue(anfang - rand);
+    };
+    rollen(bereich.horizontalScrollBar(), lage.left(), lage.right() + 1, sicht.width());
+    rollen(bereich.verticalScrollBar(), lage.top(), lage.bottom() + 1, sicht.height());
+    test::ereignisseabarbeiten();
+    const QRect sichtbar(teil.mapTo(bereich.viewport(), QPoint(0, 0)), teil.size());
+    EXPECT_TRUE(bereich.viewport()->rect().contains(sichtbar))
+        << teil.objectName().toStdString() << " " << rechtecktext(sichtbar) << " in "
+        << rechtecktext(bereich.viewport()->rect());
+}
+
+// The social-insurance window and the promotion assistant are wider than the laptop's screen: they
+// fit it and scroll sideways only (their height has room for that scroll bar), and their rightmost
+// controls are reached by scrolling and work: an amount of the later mini-jobs is taken, the
+// promotion's end bar moves, and "Schließen" closes each.
+TEST_F(Laptoptest, BreiteFensterRollenSeitwaertsZuIhrenRechtenTeilen) {
+    if (!laptopschirm()) {
+        aufdemlaptopwiederholen(ordner, "Laptoptest.BreiteFensterRollenSeitwaertsZuIhrenRechtenTeilen");
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(starten(true));
+    fenster().show();
+    test::ereignisseabarbeiten();
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto rollbereich = [&](QWidget& f) {
+        auto* bereich = f.findChild<QScrollArea*>(QStringLiteral("Rollbereich"));
+        EXPECT_TRUE(schirm.contains(f.frameGeometry())) << rechtecktext(f.frameGeometry());
+        if (!bereich) return bereich;
+        EXPECT_GT(bereich->horizontalScrollBar()->maximum(), 0) << "wider than the screen";
+        EXPECT_EQ(bereich->verticalScrollBar()->maximum(), 0) << "no scrolling up and down";
+        return bereich;
+    };
+    const auto tippen = [&](QScrollArea& bereich, const char* name, const char* text) {
+        auto* feld = bereich.findChild<ui::Zahlenfeld*>(QString::fromLatin1(name));
+        ASSERT_NE(feld, nullptr) << name;
+        hinrollen(bereich, *feld);
+        klicken(*feld);
+        feld->selectAll();
+        test::zeichentippen(*feld, QString::fromLatin1(text));
+        test::tastesenden(*feld, Qt::Key_Return, QStringLiteral("\r"));
+        test::ereignisseabarbeiten();
+    };
+
+    fallsetzen(10, 3);
+    fenster().befehle().ausführen(höhergruppierungbefehl());
+    test::ereignisseabarbeiten();
+    // offen() takes Latin-1 names.
+    const auto höheroffen = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QStringLiteral("Höhergruppierung")) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    QWidget* höher = höheroffen();
+    ASSERT_NE(höher, nullptr) << meldungen.letztertext();
+    QScrollArea* bereich = rollbereich(*höher);
+    ASSERT_NE(bereich, nullptr);
+    auto* ende = höher->findChild<ui::Rollbalken*>(QStringLiteral("HScroll1"));
+    ASSERT_NE(ende, nullptr);
+    const int vorher = ende->wert();
+    hinrollen(*bereich, *ende);
+    // A click on the bar's left arrow moves the end one month back.
+    test::mausklick(*ende, QPoint(4, ende->height() / 2));
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(ende->wert(), vorher - 1);
+    for (const char* name : {"NummerA(7)", "Hilfe"})
+        if (auto* teil = höher->findChild<QWidget*>(QString::fromLatin1(name))) hinrollen(*bereich, *teil);
+    test::fotosichern(*höher, "laptop_hoehergruppierung_rechts");
+    auto* zu = höher->findChild<QWidget*>(QStringLiteral("Schließen"));
+    ASSERT_NE(zu, nullptr);
+    hinrollen(*bereich, *zu);
+    klicken(*zu);
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(höheroffen(), nullptr);
+
+    fallsetzen(0, 3);
+    klicken("extra37");
+    test::ereignisseabarbeiten();
+    auto* sv = dynamic_cast<Sozialversicherungsfenster*>(offen("SV"));
+    ASSERT_NE(sv, nullptr) << meldungen.letztertext();
+    bereich = rollbereich(*sv);
+    ASSERT_NE(bereich, nullptr);
+    for (const auto& [feld, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"loh1", "300"}, {"Mon1", "12"}, {"Url1", "0"}, {"Wei1", "0"}, {"loh2", "200"}})
+        tippen(*bereich, feld, text);
+    EXPECT_EQ(bereich->findChild<ui::Zahlenfeld*>(QStringLiteral("loh2"))->wert(), 200);
+    test::fotosichern(*sv, "laptop_sv_rechts");
+    auto* schliessen = sv->findChild<QWidget*>(QStringLiteral("Schliessen"));
+    ASSERT_NE(schliessen, nullptr);
+    hinrollen(*bereich, *schliessen);
+    klicken(*schliessen);
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(offen("SV"), nullptr);
 }
 
 } // namespace

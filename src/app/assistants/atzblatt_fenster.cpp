@@ -5,10 +5,7 @@
 #include "app/programm_fenster.h"
 #include "assistants/parttimeretirement/atzblattseite.h"
 #include "lines/spaltenanzeige.h"
-#include "platform/ui/massstab.h"
 #include "reports/parttimeretirement/atzgehaltdruck.h"
-
-#include <QScreen>
 
 namespace verdanto {
 
@@ -75,10 +72,8 @@ void atzblattverbinden(Programm& p) {
         },
         [&p](const std::string& code, const std::string& pfad) { p.fenster.linköffnen(code, pfad); },
         [&p]() -> std::pair<int, int> {
-            const QScreen* schirm = p.fenster.screen();
-            if (!schirm) return {0, 0};
-            const ui::Massstab m = ui::Massstab::bildschirm(&p.fenster);
-            return {m.twips(schirm->geometry().width()), m.twips(schirm->geometry().height())};
+            const Bildschirmmaße raum = p.fenster.fensterraum();
+            return {raum.breite, raum.höhe};
         }});
     atzblattseiteeintragen(p.tablett.seiten(), *p.atzblatt);
 

@@ -67,7 +67,7 @@ void öffnen(Programm& p, QPointer<Kostenfenster>& offen) {
         return;
     }
     Programmzustand& z = p.zustand;
-    const Bildschirmmaße schirm = p.fenster.bildschirm();
+    const Bildschirmmaße schirm = p.fenster.fensterraum();
     Kostenfenster::Wege wege;
     wege.fälleladen = [&p](Kostenaufstellung& a, Kostenfortschritt& f) {
         return befehlsgrenze(p.meldungen, [&] { a.fälleladen(p.zustand.dateien, f); });

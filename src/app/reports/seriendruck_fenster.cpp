@@ -93,7 +93,8 @@ void seriendruckverbinden(Programm& p) {
         wege.druckartgewählt = [&p](int druckart) { p.zustand.stand.druckartwahl = druckart; };
         auto* f = new Seriendruckfenster(Seriendruckauswahl(rahmen(p), p.zustand.stand.druckartwahl),
                                          std::move(wege), &p.fenster);
-        if (const auto g = p.fenster.geometrie()) f->lagesetzen(g->links, g->oben, g->breite, g->höhe);
+        // Over the main window, in its size: its frame where the main window's is.
+        if (!p.fenster.isMinimized()) f->setGeometry(p.fenster.geometry());
         *offen = f;
         f->zeigen();
     });

@@ -5,6 +5,7 @@
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/rahmen.h"
 #include "platform/ui/rollbalken.h"
+#include "platform/ui/rollinhalt.h"
 #include "platform/ui/tafel.h"
 #include "platform/ui/tasten.h"
 #include "platform/ui/textfeld.h"
@@ -91,6 +92,8 @@ Höhergruppierungsfenster::Höhergruppierungsfenster(Höhergruppierung modell, M
     beschriftungsetzen("So finden Sie den besten Zeitpunkt für eine Höhergruppierung :");
     aufbauen();
     setGeometry(eigenermassstab().rechteck(300, 300, fensterbreite, fensterhöhe));
+    // The time axis is wider than a laptop's screen: there the window scrolls along it.
+    ui::rollbarmachen(*this);
     beientladen = [this] {
         if (wege_.beigeschlossen) wege_.beigeschlossen();
         return false;
@@ -101,7 +104,7 @@ Höhergruppierungsfenster::Höhergruppierungsfenster(Höhergruppierung modell, M
 
 Höhergruppierungsfenster::~Höhergruppierungsfenster() = default;
 
-QImage Höhergruppierungsfenster::bild() { return grab().toImage(); }
+QImage Höhergruppierungsfenster::bild() { return ui::ganzesbild(*this); }
 
 void Höhergruppierungsfenster::aufbauen() {
     hintergrundfarbesetzen(hell);

@@ -91,8 +91,9 @@ Strukturfenster::Strukturfenster(std::vector<std::string> fallnamen, const std::
 
 Strukturfenster::~Strukturfenster() = default;
 
+// The whole content, also what lies scrolled out of view on a small screen.
 QImage Strukturfenster::bild() {
-    return grab().toImage();
+    return ui::ganzesbild(*this);
 }
 
 std::string Strukturfenster::fallname() const {

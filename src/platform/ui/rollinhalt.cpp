@@ -14,30 +14,38 @@ namespace verdanto::ui {
 
 namespace {
 
-// Room on the screen for the window's frame.
+// Room on the screen for a window's frame.
 constexpr int rahmenraum = 16;
+
+// How wide a window may be on the screen of `w`; without a screen, `breite` itself.
+int schirmbreite(const QWidget& w, int breite) {
+    return w.screen() ? w.screen()->availableGeometry().width() - rahmenraum : breite;
+}
+
+// A window `breite` wide that the screen makes narrower scrolls sideways: the height of that scroll
+// bar, which the window needs besides its content so as not to scroll up and down as well; else 0.
+int seitwärtsbalkenhöhe(const QScrollArea& bereich, int breite) {
+    return breite > schirmbreite(bereich, breite) ? bereich.horizontalScrollBar()->sizeHint().height() : 0;
+}
 
 // Wants the content whole and beside it room for the vertical scroll bar. At the least it keeps the
 // content's width as far as the screen allows, so a window made lower than its content scrolls up
-// and down; only on a screen narrower than the content does it scroll sideways too, and then it
-// wants the room for that bar below the content as well, so the content keeps its whole height.
+// and down; only on a screen narrower than the content does it scroll sideways too, with room below
+// the content for that scroll bar.
 class Rollbereich : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
     QSize sizeHint() const override {
         if (!widget()) return QScrollArea::sizeHint();
         const int rahmen = 2 * frameWidth();
-        QSize größe = widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) +
-                      QSize(rahmen + verticalScrollBar()->sizeHint().width(), rahmen);
-        if (screen() && größe.width() > screen()->availableGeometry().width() - rahmenraum)
-            größe.rheight() += horizontalScrollBar()->sizeHint().height();
-        return größe;
+        const QSize ganz = widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) +
+                           QSize(rahmen + verticalScrollBar()->sizeHint().width(), rahmen);
+        return ganz + QSize(0, seitwärtsbalkenhöhe(*this, ganz.width()));
     }
     QSize minimumSizeHint() const override {
         if (!widget()) return QScrollArea::minimumSizeHint();
-        const int schirmbreite =
-            screen() ? screen()->availableGeometry().width() - rahmenraum : sizeHint().width();
-        return {std::min(sizeHint().width(), schirmbreite), std::min(sizeHint().height(), 120)};
+        const QSize ganz = sizeHint();
+        return {std::min(ganz.width(), schirmbreite(*this, ganz.width())), std::min(ganz.height(), 120)};
     }
 };
 
@@ -82,7 +90,13 @@ void rollbarmachen(Fenster& fenster) {
     auto* außen = new QVBoxLayout(&fenster);
     außen->setContentsMargins(0, 0, 0, 0);
     außen->addWidget(bereich);
+    fenster.resize(fenster.size() + QSize(0, seitwärtsbalkenhöhe(*bereich, fenster.width())));
     fenster.einpassbarsetzen(true);
+}
+
+QImage ganzesbild(QWidget& fenster) {
+    QWidget* inhalt = fenster.findChild<QWidget*>(QStringLiteral("Rollinhalt"));
+    return (inhalt ? inhalt : &fenster)->grab().toImage();
 }
 
 } // namespace verdanto::ui

@@ -1,7 +1,10 @@
 #pragma once
 // The content of a window that may be larger than a screen: the window's whole
 // area is a scroll area around it. The window asks for the content's full size; on a lower screen it
-// is made to fit and scrolls up and down, so its lowest controls stay within reach.
+// is made to fit and scrolls up and down, on a narrower one sideways too, so its lowest and its
+// rightmost controls stay within reach.
+
+#include <QImage>
 
 class QWidget;
 
@@ -15,5 +18,8 @@ QWidget* rollinhalt(Fenster& fenster);
 // For a window whose controls stand where they were drawn (no layout): they go, where they are, into
 // a scroll area that fills the window, and the window is made fittable. Called once it is built.
 void rollbarmachen(Fenster& fenster);
+
+// The picture of the window's whole content, also of what lies scrolled out of view.
+QImage ganzesbild(QWidget& fenster);
 
 } // namespace verdanto::ui

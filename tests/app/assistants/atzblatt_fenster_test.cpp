@@ -97,8 +97,12 @@ TEST_F(Atzblattfenstertest, ProbeprozentsatzKategorieUndSchliessen) {
     ASSERT_EQ(t.seitencode(), 199);
     const QScreen* schirm = fenster().screen();
     const ui::Massstab mass = ui::Massstab::bildschirm(&fenster());
-    EXPECT_NEAR(t.breite(), mass.twips(schirm->geometry().width()), 30);
-    EXPECT_NEAR(t.höhe(), mass.twips(schirm->geometry().height()) - 600, 30);
+    // The screen's free area less the frame of a window of the program, so that the sheet with its
+    // frame lies on the screen.
+    const QSize rahmen = fenster().frameGeometry().size() - fenster().geometry().size();
+    const QSize frei = schirm->availableGeometry().size() - rahmen;
+    EXPECT_NEAR(t.breite(), mass.twips(frei.width()), 30);
+    EXPECT_NEAR(t.höhe(), mass.twips(frei.height()) - 600, 30);
     EXPECT_EQ(t.findChild<ui::Befehlsknopf*>("SSCommand1")->beschriftung(), "Erstattungen");
     ui::Gitter& g = gitter();
     EXPECT_EQ(g.text(0, 3), "Altersteilzeitgehalt nach dem TV ATZ vom 5.5.1998 i.d.F. vom 15.3.1999");

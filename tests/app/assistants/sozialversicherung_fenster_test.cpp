@@ -19,6 +19,7 @@
 #include "platform/ui/zahlenfeld.h"
 
 #include <QApplication>
+#include <QScreen>
 
 namespace verdanto {
 namespace {
@@ -103,13 +104,15 @@ protected:
                       programm->bildschirm.zeilen().listen[zeile][w[static_cast<std::size_t>(zeile)]])
                 << zeile;
     }
-    // Every control shown lies inside the window, and the result labels show their whole text.
+    // Every control shown lies inside what the window shows or, on a smaller screen, scrolls over,
+    // and the result labels show their whole text.
     void lesbarprüfen() {
         test::ereignisseabarbeiten();
-        for (QWidget* w : sv()->findChildren<QWidget*>()) {
+        QWidget& inhalt = svelement("Rollinhalt");
+        for (QWidget* w : inhalt.findChildren<QWidget*>()) {
             if (!w->isVisible() || w->objectName().isEmpty()) continue;
-            const QRect r(w->mapTo(sv(), QPoint(0, 0)), w->size());
-            EXPECT_TRUE(sv()->rect().contains(r)) << w->objectName().toStdString();
+            const QRect r(w->mapTo(&inhalt, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(inhalt.rect().contains(r)) << w->objectName().toStdString();
         }
         for (const char* präfix : {"SVH", "SVK", "SV1", "SVW"})
             for (int zeile = 36; zeile <= 40; ++zeile) {
@@ -434,7 +437,10 @@ TEST_F(Svfenstermitdaten, HauptjobUndZweiMinijobsBei1366x768) {
     eintippen("Wei2", "0");
     test::ereignisseabarbeiten();
     test::fotosichern(*sv(), "sv_drei");
-    EXPECT_EQ(sv()->size(), QSize(1366, 768));
+    // In the main window's size as far as the screen holds it.
+    const QSize frei =
+        sv()->screen()->availableGeometry().size() - (sv()->frameGeometry().size() - sv()->size());
+    EXPECT_EQ(sv()->size(), QSize(1366, 768).boundedTo(frei));
     lesbarprüfen();
     // Without the main job the two mini-jobs together exceed the limit: the notice of column 3.
     svklicken("HBOpt12");

@@ -11,7 +11,6 @@
 
 #include "platform/qtumgebung.h"
 
-
 #include "platform/fotos.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +103,8 @@ TEST_F(Hoehergruppierungsfenster, ScrollBarsAllowanceAndButtons) {
     EXPECT_TRUE(f->istentladen());
 }
 
-// Every text of the window is readable at the window's own size and nothing lies outside it, for
+// Every text of the window is readable at the window's own size and nothing lies outside what it
+// shows or scrolls over, for
 // the promotion month at the start, at the case month and at the end of the axis, and for the
 // shortest and the longest period.
 TEST_F(Hoehergruppierungsfenster, EveryTextFitsAndEveryControlLiesInsideTheWindow) {
@@ -114,14 +114,17 @@ TEST_F(Hoehergruppierungsfenster, EveryTextFitsAndEveryControlLiesInsideTheWindo
     test::ereignisseabarbeiten();
     auto* zeit = f->findChild<ui::Rollbalken*>("ScrollVergangenheit");
     auto* ende = f->findChild<ui::Rollbalken*>("HScroll1");
+    // What the window scrolls over on a screen narrower than it is reached by scrolling.
+    auto* inhalt = f->findChild<QWidget*>("Rollinhalt");
+    ASSERT_NE(inhalt, nullptr);
     const auto prüfen = [&](const std::string& lage, bool ungekürzt) {
-        const QRect fenster = f->rect();
+        const QRect fenster = inhalt->rect();
         EXPECT_FALSE(f->findChild<QWidget*>("Fahne")->geometry().intersects(
             f->findChild<QWidget*>("Endefahne")->geometry()))
             << lage;
-        for (auto* w : f->findChildren<QWidget*>()) {
+        for (auto* w : inhalt->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(f) || w->objectName().isEmpty()) continue;
-            const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+            const QRect r(w->mapTo(inhalt, QPoint(0, 0)), w->size());
             EXPECT_TRUE(fenster.contains(r))
                 << lage << ": " << w->objectName().toStdString() << " liegt bei " << r.left() << ","
                 << r.top() << " bis " << r.right() << "," << r.bottom();
@@ -189,8 +192,10 @@ TEST_F(Hoehergruppierungsfenster, GuaranteeNoteFollowsTheMonth) {
     EXPECT_EQ(text(*f, "SummeB(2)"), "3.290,00");
     auto* hinweis = f->findChild<ui::Bezeichnung*>("Garantiehinweis");
     EXPECT_LE(hinweis->fontMetrics().horizontalAdvance(hinweis->text()), hinweis->width());
-    const QRect innen(hinweis->mapTo(f, QPoint(0, 0)), hinweis->size());
-    EXPECT_TRUE(f->rect().contains(innen));
+    auto* inhalt = f->findChild<QWidget*>("Rollinhalt");
+    ASSERT_NE(inhalt, nullptr);
+    const QRect innen(hinweis->mapTo(inhalt, QPoint(0, 0)), hinweis->size());
+    EXPECT_TRUE(inhalt->rect().contains(innen));
     test::fotosichern(*f, "hoehergruppierung_garantiehinweis");
     f->entladen();
 }
