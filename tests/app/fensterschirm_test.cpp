@@ -181,8 +181,7 @@ protected:
     // to scroll there (their tests check that every control lies inside the window at its size), and
     // three that reach 4 pixels beyond it (the monthly salaries of all cases, the page of code 199,
     // the batch print sized as the main window without its frame).
-    const std::set<std::string> nochoffen{"SV",    "Höhergruppierung", "Arbeitszeit",
-                                          "Form2", "Tablett „“",       "Seriendruck"};
+    const std::set<std::string> nochoffen{"SV", "Höhergruppierung", "Form2", "Tablett „“", "Seriendruck"};
     std::vector<std::string> bekannte;
     std::set<std::string> gesammelt;
     std::vector<Quelle> quellen;
