@@ -261,9 +261,10 @@ std::string tabellenhinweis(const std::vector<Tariflücke>& lücken, const Monat
     for (const Tariflücke& lücke : lücken) {
         std::string teil;
         if (lücke.zeile == 7) {
-            teil = "Grundgehalt";
+            // The step's entry may name the base pay itself ("Grundgehalt Stufe 1").
             const std::string stufe = name(7, lücke.stufe);
-            if (!stufe.empty()) teil += " " + stufe;
+            teil = stufe.rfind("Grundgehalt", 0) == 0 ? stufe
+                                                      : "Grundgehalt" + (stufe.empty() ? "" : " " + stufe);
         } else if (lücke.zeile == 8) {
             teil = "Familienzuschlag Stufe " + std::to_string(lücke.stufe);
         } else {

@@ -135,10 +135,10 @@ Ergebnisbereich::Ergebnisbereich(Elementverzeichnis& v) : v_(v) {
             fuß->addWidget(&erinnerung->widget(), 0, Qt::AlignTop);
             erinnerung->widget().hide();
         }
-        // The notice of missing table amounts beside the chart, wrapped into the free width.
+        // The notice of missing table amounts beside the chart, wrapped into all the free width; in
+        // the plain face, so that on a laptop's screen every word of it fits beside the chart.
         auto& lücke = elementanlegen<ui::Bezeichnung>(&rechts->widget(), "Tabellenhinweis", v);
         lücke.zeilenumbruchsetzen(true);
-        lücke.fettsetzen(true);
         lücke.schriftfarbesetzen(hellrot);
         lücke.setMinimumWidth(0);
         lücke.setMaximumSize(QWIDGETSIZE_MAX, 150);
@@ -154,7 +154,8 @@ Ergebnisbereich::Ergebnisbereich(Elementverzeichnis& v) : v_(v) {
         aufstockung.setMinimumWidth(120);
         fuß->addWidget(&aufstockung, 2, Qt::AlignTop);
         aufstockung.hide();
-        fuß->addStretch(1);
+        // Takes the width only while no notice is shown.
+        fuß->addStretch(0);
         spalte->insertLayout(std::max(spalte->count() - 1, 0), fuß);
 
         // The category table takes the place of the right half when it opens.

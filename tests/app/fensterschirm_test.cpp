@@ -11,6 +11,7 @@
 
 #include "../interchange/hissatz.h"
 #include "../platform/fotos.h"
+#include "../platform/schirmlauf.h"
 
 #include "app/befehle_fenster.h"
 #include "app/iconbefehle.h"
@@ -33,9 +34,7 @@
 #include "reports/preview/druckvorschau_fenster.h"
 
 #include <QDialog>
-#include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -47,36 +46,13 @@
 namespace verdanto {
 namespace {
 
-constexpr QSize laptop(1024, 768);
-
 bool laptopschirm() {
-    return QGuiApplication::primaryScreen()->geometry().size() == laptop;
+    return test::schirmhat(test::laptopschirm);
 }
 
 // The named test again, in a run of this program whose offscreen screen is a laptop's.
-void aufdemlaptopwiederholen(const test::Testordner& ordner, const char* test) {
-    const QString konfiguration = QString::fromStdString((ordner / "laptop.json").string());
-    QFile datei(konfiguration);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write(R"({"screens": [{"name": "Laptop", "x": 0, "y": 0, "width": 1024, "height": 768,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    datei.close();
-    QProcess lauf;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                    QStringLiteral("offscreen:configfile=") + konfiguration);
-    // The one test runs there, whatever shard of the tests this run is.
-    umgebung.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    umgebung.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-    lauf.setProcessEnvironment(umgebung);
-    lauf.setProcessChannelMode(QProcess::MergedChannels);
-    lauf.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
-    ASSERT_TRUE(lauf.waitForStarted());
-    lauf.waitForFinished(-1);
-    const std::string ausgabe = lauf.readAll().toStdString();
-    EXPECT_EQ(lauf.exitCode(), 0) << ausgabe;
-    EXPECT_NE(ausgabe.find("[  PASSED  ] 1 test"), std::string::npos) << ausgabe;
+void aufdemlaptopwiederholen(const test::Testordner& ordner, const char* name) {
+    test::aufschirmwiederholen(ordner.pfad(), name, test::laptopschirm);
 }
 
 std::string rechtecktext(const QRect& r) {
@@ -142,8 +118,7 @@ protected:
                 test::fotosichern(*w, fotoname(*w));
             }
             if (schirm.contains(r)) continue;
-            (nochoffen.count(fensterart(*w)) || nochoffen.count(name) ? bekannte : befunde)
-                .push_back(wo + ": " + name + " bei " + rechtecktext(r));
+            befunde.push_back(wo + ": " + name + " bei " + rechtecktext(r));
         }
     }
     void alleschließen() {
@@ -188,10 +163,6 @@ protected:
         return nullptr;
     }
 
-    // Windows whose controls stand side by side wider or lower than a laptop's screen, not yet made
-    // to scroll there (their tests check that every control lies inside the window at its size).
-    const std::set<std::string> nochoffen{"Arbeitszeit"};
-    std::vector<std::string> bekannte;
     std::set<std::string> gesammelt;
     std::vector<Quelle> quellen;
     std::vector<std::string> befunde;
@@ -386,9 +357,7 @@ TEST_F(Laptoptest, JedesFensterLiegtGanzAufDemSchirm) {
           "Tarife",        "Progress",       "export",      "Importfehler", "Fortschritt", "QFileDialog",
           "druckerdialog", "pdfdialog",      "QMessageBox", "QInputDialog"})
         EXPECT_TRUE(fenstertypen.count(name)) << name << "\n" << alle;
-    std::cerr << alle << "\nOhne neues Fenster:\n" << ohnefenster << "\nNoch offen:\n";
-    for (const auto& b : bekannte)
-        std::cerr << b << "\n";
+    std::cerr << alle << "\nOhne neues Fenster:\n" << ohnefenster;
 }
 
 // The vacation sheet is taller than the laptop's screen: it fits the screen and scrolls, and the

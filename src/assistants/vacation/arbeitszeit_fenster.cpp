@@ -10,6 +10,7 @@
 #include "platform/ui/farben.h"
 #include "platform/ui/gitter.h"
 #include "platform/ui/kontrollkasten.h"
+#include "platform/ui/rollinhalt.h"
 #include "platform/ui/tafel.h"
 #include "platform/ui/tasten.h"
 #include "platform/ui/textfeld.h"
@@ -17,6 +18,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <initializer_list>
@@ -109,12 +111,16 @@ Arbeitszeitfenster::Arbeitszeitfenster(Arbeitszeitumgebung umgebung, Meldungen& 
     beschriftungsetzen(arbeitszeitbeschriftung);
     if (!u_.uhr) u_.uhr = std::make_shared<Systemuhr>();
     bauen();
+    // Taller than a laptop's screen: there it scrolls up and down, with room beside the controls for
+    // the scroll bar so that it never scrolls sideways.
+    ui::rollbarmachen(*this);
+    resize(width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent), height());
     beientladen = [this] {
         timer1_->aktivsetzen(false);
+        lagespeichern();
         datei_.reset();
         return false;
     };
-    beigrößenänderung = [this] { lagespeichern(); };
 }
 
 Arbeitszeitfenster::~Arbeitszeitfenster() = default;
@@ -696,13 +702,18 @@ void Arbeitszeitfenster::monatleeren() {
     }
 }
 
-// Only a resize stores the place; moving the window alone does not.
+// The place the window is left at is kept for the next opening. Only a place that differs from the
+// stored one is written: opening and closing alone, or a resize, write nothing.
 void Arbeitszeitfenster::lagespeichern() {
-    if (!geladen_ || !datei_ || istentladen()) return;
+    if (!geladen_ || !datei_) return;
     const ui::Massstab& m = eigenermassstab();
     const std::int16_t oben = auf16(m.twips(y()));
     const std::int16_t links = auf16(m.twips(x()));
-    amdatei([&] { datei_->lageschreiben(oben, links); });
+    amdatei([&] {
+        const Arbeitszeitsatz kopf = datei_->kopf();
+        if (kopf.werte[kopffeld::oben] != oben || kopf.werte[kopffeld::links] != links)
+            datei_->lageschreiben(oben, links);
+    });
 }
 
 // One row per day of the month, the weekends coloured across every day grid and the rows after the

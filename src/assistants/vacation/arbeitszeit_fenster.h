@@ -3,7 +3,9 @@
 // by digit into the day grids, the month's hourly rates, and at once every shift's duration and the
 // day's and month's hours and pay. It opens its own working-time file for the case, year and user
 // area current at opening and keeps working on it whatever the main window switches to; every
-// completed entry is stored at once. The month model decides, the window shows its texts.
+// completed entry is stored at once, and the place the window is closed at is kept for its next
+// opening. On a screen lower than the window it scrolls. The month model decides, the window shows
+// its texts.
 //
 // Beside the grids: the date column `Blatt` with the weekends coloured across every day grid, the
 // year table `Jahrestabelle`, the full-month boxes and the partial-vacation panel `Teilurlaub`

@@ -43,6 +43,12 @@ void Fenster::zeigen() {
 
 void Fenster::aufbildschirmbringen() {
     if (!isWindow() || isMinimized() || isMaximized() || isFullScreen()) return;
+    // A fittable window given no size opens as large as its content wants, bounded by the screen
+    // below; Qt's own first size would stop at two thirds of the screen.
+    if (einpassbar_ && !isVisible() && !testAttribute(Qt::WA_Resized)) {
+        ensurePolished();
+        resize(sizeHint().expandedTo(minimumSizeHint()));
+    }
     rahmenzusatz_ = ui::aufbildschirmbringen(*this, einpassbar_);
 }
 

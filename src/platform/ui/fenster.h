@@ -3,7 +3,8 @@
 // load/activate/unload events, Esc to unload, and a modal show that never leaves a dangling loop.
 // A window is shown on the free area of a screen, its frame included: its title bar never above the
 // top edge or left of the left one. A window that arranges its controls by its size and says so
-// (einpassbarsetzen) is made to fit the area whole; any other keeps size and place, shortened by its empty
+// (einpassbarsetzen) is made to fit the area whole (given no size of its own, it opens as large as it
+// asks to be, up to the area); any other keeps size and place, shortened by its empty
 // margin or moved by the least that puts it on the area, as far as the area allows. Once
 // the window manager has put its frame around it, the window is placed once more with that frame.
 // Unloading runs the unload handler (which may keep the window open), hides the window and deletes

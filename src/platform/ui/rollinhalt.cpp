@@ -49,6 +49,15 @@ public:
     }
 };
 
+// How far the controls reach, hidden ones too (they may be shown later), no farther than the window.
+QSize inhaltsgröße(const Fenster& fenster) {
+    QSize größe = belegtegröße(fenster);
+    for (const QWidget* kind : fenster.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!kind->isWindow())
+            größe = größe.expandedTo({kind->geometry().right() + 1, kind->geometry().bottom() + 1});
+    return größe.boundedTo(fenster.size());
+}
+
 } // namespace
 
 QWidget* rollinhalt(Fenster& fenster) {
@@ -72,7 +81,7 @@ QWidget* rollinhalt(Fenster& fenster) {
 void rollbarmachen(Fenster& fenster) {
     auto* inhalt = new QWidget;
     inhalt->setObjectName(QStringLiteral("Rollinhalt"));
-    inhalt->setFixedSize(ui::belegtegröße(fenster));
+    inhalt->setFixedSize(inhaltsgröße(fenster));
     for (QWidget* kind : fenster.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (kind->isWindow()) continue;
         const QRect lage = kind->geometry();

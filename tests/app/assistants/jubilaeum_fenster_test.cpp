@@ -5,6 +5,7 @@
 #include "../programmtest.h"
 
 #include "../../platform/fotos.h"
+#include "../../platform/schirmlauf.h"
 
 #include "app/assistants/jubilaeumsanbindung_fenster.h"
 #include "app/assistants/urlaubsanbindung_fenster.h"
@@ -26,6 +27,8 @@
 #include "reports/preview/vorschaustarter_fenster.h"
 
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <filesystem>
 
@@ -542,6 +545,37 @@ protected:
         return antwort;
     }
 };
+
+// The sheet opens as tall as its content wants, up to the free height of the screen: on a laptop's
+// screen it shows whole in height or fills that height and scrolls, on a large screen it shows whole.
+TEST_F(Jubilaeumstest, OeffnetSoHochWieSeinInhaltBisZumSchirmrand) {
+    const char* name = "Jubilaeumstest.OeffnetSoHochWieSeinInhaltBisZumSchirmrand";
+    const bool laptop = test::schirmhat(test::laptopschirm);
+    if (!laptop && !test::schirmhat(test::großerschirm)) {
+        test::aufschirmwiederholen(ordner.pfad(), name, test::laptopschirm);
+        test::aufschirmwiederholen(ordner.pfad(), name, test::großerschirm);
+        return;
+    }
+    fenster().show();
+    test::ereignisseabarbeiten();
+    Jdafenster& f = öffnen();
+    test::ereignisseabarbeiten();
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect rahmen = f.frameGeometry();
+    EXPECT_TRUE(schirm.contains(rahmen)) << rahmen.y() << " " << rahmen.height();
+    auto& bereich = teil<QScrollArea>(f, QStringLiteral("Rollbereich"));
+    const int überstand = bereich.verticalScrollBar()->maximum();
+    if (laptop) {
+        // Wider than a laptop's screen, it scrolls sideways there; in height it shows whole or takes
+        // the screen's whole height.
+        EXPECT_TRUE(überstand == 0 || rahmen.height() == schirm.height())
+            << rahmen.height() << " " << überstand;
+    } else {
+        EXPECT_EQ(überstand, 0) << "a large screen shows the sheet whole: " << rahmen.height();
+        EXPECT_EQ(bereich.horizontalScrollBar()->maximum(), 0);
+    }
+    test::fotosichern(f, laptop ? "jda_laptop" : "jda_grosser_schirm");
+}
 
 class JubilaeumsmeldungTest : public test::Programmtest {
 protected:

@@ -22,16 +22,21 @@
 #include "reports/preview/vorschaustarter_fenster.h"
 #include "reports/vacation/arbeitszeitvorschau_fenster.h"
 
+#include "../../casefiles/falldateienstand.h"
 #include "platform/fotos.h"
+#include "platform/schirmlauf.h"
 #include "platform/qtumgebung.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 using namespace verdanto;
@@ -342,7 +347,7 @@ TEST_F(Arbeitszeitfenstertest, AStoredMonthIsShownAgain) {
     test::fotosichern(*fenster, "arbeitszeit_juni");
 }
 
-TEST_F(Arbeitszeitfenstertest, APlaceBeyondTheScreenIsPulledBackAndAResizeStoresIt) {
+TEST_F(Arbeitszeitfenstertest, APlaceBeyondTheScreenIsPulledBackAndClosingKeepsThePlace) {
     {
         Arbeitszeitdatei d(stand, 5);
         d.lageschreiben(30000, 30000);
@@ -351,13 +356,90 @@ TEST_F(Arbeitszeitfenstertest, APlaceBeyondTheScreenIsPulledBackAndAResizeStores
     const QRect fläche = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(fläche.contains(fenster->pos())) << fenster->pos().x() << "," << fenster->pos().y();
     fenster->move(fläche.left() + 20, fläche.top() + 40);
-    test::ereignisseabarbeiten();
-    EXPECT_EQ(satz(385).werte[7], 30000) << "moving alone stores nothing";
     fenster->resize(fenster->width() + 10, fenster->height());
     test::ereignisseabarbeiten();
-    const ui::Massstab& m = fenster->eigenermassstab();
+    EXPECT_EQ(satz(385).werte[7], 30000) << "neither a move nor a resize stores";
+    const ui::Massstab m = fenster->eigenermassstab();
+    drücken("Schliessen");
     EXPECT_EQ(satz(385).werte[7], m.twips(fläche.left() + 20));
     EXPECT_EQ(satz(385).werte[6], m.twips(fläche.top() + 40));
+    // Opened again there (or as near as the screen lets the window lie whole), then opened where it
+    // was closed and closed there: nothing is written.
+    öffnen(2);
+    drücken("Schliessen");
+    öffnen(2);
+    const test::Dateistand vorher = test::dateistand(datei());
+    drücken("Schliessen");
+    EXPECT_EQ(test::dateistand(datei()), vorher);
+}
+
+// The window's size is no input: resizing it, by the user or by the screen it is fitted to, writes
+// nothing into the case's working-time file.
+TEST_F(Arbeitszeitfenstertest, AResizeWritesNoFile) {
+    öffnen(2);
+    tippen(1, 4, "0800");
+    tippen(3, 4, "1230");
+    ASSERT_EQ(zelle("Zeit", 1, 4), "4:30");
+    std::filesystem::last_write_time(
+        datei(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+    const test::Dateistand vorher = test::dateistand(datei());
+    const QSize größe = fenster->size();
+    for (const QSize neu : {größe - QSize(200, 300), größe + QSize(40, 20), größe}) {
+        fenster->resize(neu);
+        test::ereignisseabarbeiten();
+    }
+    fenster->setGeometry(QRect(fenster->pos(), größe - QSize(0, 100)));
+    test::ereignisseabarbeiten();
+    EXPECT_EQ(test::dateistand(datei()), vorher);
+}
+
+// On a laptop's screen the window fits the screen and scrolls up and down, never sideways; the lowest
+// controls, the buttons below the grids and the default rate of the panel, are reached by scrolling
+// and do their work there.
+TEST_F(Arbeitszeitfenstertest, OnALaptopScreenItScrollsToItsLowestControls) {
+    if (!test::schirmhat(test::laptopschirm)) {
+        test::aufschirmwiederholen(
+            ordner.pfad(), "Arbeitszeitfenstertest.OnALaptopScreenItScrollsToItsLowestControls", test::laptopschirm);
+        return;
+    }
+    öffnen(2);
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(schirm.contains(fenster->frameGeometry()));
+    auto& bereich = teil<QScrollArea>("Rollbereich");
+    EXPECT_GT(bereich.verticalScrollBar()->maximum(), 0) << "the window is taller than the screen";
+    EXPECT_EQ(bereich.horizontalScrollBar()->maximum(), 0) << "it never scrolls sideways";
+    const auto sichtbar = [&](const QString& name) {
+        QWidget& w = teil(name);
+        bereich.ensureWidgetVisible(&w);
+        test::ereignisseabarbeiten();
+        const QRect lage(w.mapTo(bereich.viewport(), QPoint(0, 0)), w.size());
+        EXPECT_TRUE(bereich.viewport()->rect().contains(lage)) << name.toStdString();
+    };
+    tippen(1, 31, "0800");
+    tippen(3, 31, "1600");
+    for (const char* name : {"leeren", "Übertrag", "Schliessen"})
+        sichtbar(QString::fromUtf8(name));
+    EXPECT_GT(bereich.verticalScrollBar()->value(), 0) << "scrolled down to them";
+    test::fotosichern(*fenster, "arbeitszeit_laptop_unten");
+
+    meldungen.antworten = {antwortok};
+    drücken("leeren");
+    EXPECT_EQ(satz(tagessatznummer(3, 31)), Arbeitszeitsatz{});
+    EXPECT_EQ(zelle("Std", 1, 31), "");
+
+    sichtbar("Urlaub");
+    drücken("Urlaub");
+    ASSERT_TRUE(teil("Teilurlaub").isVisible());
+    sichtbar("Vorgabe");
+    feldtippen("Vorgabe", "13,25");
+    EXPECT_EQ(satz(385).werte[4], 1325);
+    sichtbar("Label15");
+    test::fotosichern(*fenster, "arbeitszeit_laptop_teilurlaub");
+    drücken("Command3");
+    sichtbar("Übertrag");
+    drücken("Übertrag");
+    EXPECT_EQ(memo.size(), 1u);
+    EXPECT_TRUE(!fenster || fenster->istentladen());
 }
 
 TEST_F(Arbeitszeitfenstertest, AFileThatCannotBeOpenedIsReported) {

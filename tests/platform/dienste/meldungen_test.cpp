@@ -29,19 +29,22 @@ QPushButton* knopfmit(QWidget& fenster, const QString& text) {
 }
 
 // Presses a button of the modal box as soon as it is up; a second timer closes any box that is
-// still open, so that a wrong expectation fails instead of hanging.
-void sobalddaknopfdrücken(const QString& text) {
-    QTimer::singleShot(0, [text] {
+// still open, so that a wrong expectation fails instead of hanging. Both end with `kontext`.
+void sobalddaknopfdrücken(const QObject& kontext, const QString& text) {
+    QTimer::singleShot(0, &kontext, [text] {
         if (QWidget* box = QApplication::activeModalWidget())
             if (QPushButton* k = knopfmit(*box, text)) k->click();
     });
-    QTimer::singleShot(3000, [] {
+    QTimer::singleShot(3000, &kontext, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
     });
 }
 
-class Meldungsfenster : public QtTest {};
+class Meldungsfenster : public QtTest {
+protected:
+    QObject testdauer; // the timers that answer or close a box end with the test
+};
 
 TEST_F(Meldungsfenster, DeutscheKnopftexteSymbolUndTitel) {
     struct Fall {
@@ -103,9 +106,9 @@ TEST_F(Meldungsfenster, AntwortJeKnopfUndBeimSchliessenOhneKnopf) {
 
 TEST_F(Meldungsfenster, MeldungUeberDieSchnittstelleGibtDieAntwortDesKnopfs) {
     QtMeldungen meldungen("Verdanto 2019");
-    sobalddaknopfdrücken(QStringLiteral("Nein"));
+    sobalddaknopfdrücken(testdauer, QStringLiteral("Nein"));
     EXPECT_EQ(meldungen.meldung("Fall löschen?", Knoepfe::janein, Symbol::frage), antwortnein);
-    sobalddaknopfdrücken(QStringLiteral("OK"));
+    sobalddaknopfdrücken(testdauer, QStringLiteral("OK"));
     EXPECT_EQ(meldungen.meldung("Gespeichert."), antwortok);
 }
 
@@ -127,10 +130,10 @@ TEST_F(Meldungsfenster, EnterBewahrtBeiVorsichtsfragen) {
         EXPECT_EQ(fenster->defaultButton()->text().toStdString(), fall.standard);
         // The user presses Enter in the running box.
         QtMeldungen meldungen;
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, &testdauer, [] {
             if (QWidget* box = QApplication::activeModalWidget()) tastesenden(*box, Qt::Key_Return, "\r");
         });
-        QTimer::singleShot(3000, [] {
+        QTimer::singleShot(3000, &testdauer, [] {
             if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
         });
         EXPECT_EQ(
@@ -154,17 +157,17 @@ TEST_F(Meldungsfenster, EingabefensterMitDeutschenKnoepfen) {
 
 TEST_F(Meldungsfenster, EingabeBestaetigtOderAbgebrochen) {
     QtMeldungen meldungen;
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, &testdauer, [] {
         if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
             box->setTextValue(QStringLiteral("geheim äöü"));
             knopfmit(*box, QStringLiteral("OK"))->click();
         }
     });
-    QTimer::singleShot(3000, [] {
+    QTimer::singleShot(3000, &testdauer, [] {
         if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
     });
     EXPECT_EQ(meldungen.eingabe("Passwort"), std::optional<std::string>("geheim äöü"));
-    sobalddaknopfdrücken(QStringLiteral("Abbrechen"));
+    sobalddaknopfdrücken(testdauer, QStringLiteral("Abbrechen"));
     EXPECT_EQ(meldungen.eingabe("Passwort", "Titel", "alt"), std::nullopt);
 }
 

@@ -23,16 +23,19 @@ bool hatknopf(QWidget& fenster, const QString& text) {
 }
 
 // Answers the modal dialog as soon as it is up; closes any that stays open so nothing hangs.
-template <class Dialog, class Antwort> void sobalddaantworten(Antwort antwort) {
-    QTimer::singleShot(0, [antwort] {
+template <class Dialog, class Antwort> void sobalddaantworten(const QObject& kontext, Antwort antwort) {
+    QTimer::singleShot(0, &kontext, [antwort] {
         if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) antwort(*d);
     });
-    QTimer::singleShot(3000, [] {
+    QTimer::singleShot(3000, &kontext, [] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
     });
 }
 
-class Wahltest : public QtTest {};
+class Wahltest : public QtTest {
+protected:
+    QObject testdauer; // the timers that answer or close a dialog end with the test
+};
 
 TEST_F(Wahltest, OrdnerdialogNurOrdnerMitDeutschenKnoepfen) {
     std::unique_ptr<QFileDialog> dialog(ordnerdialogbauen("Datenordner", "/tmp", nullptr));
@@ -46,9 +49,9 @@ TEST_F(Wahltest, OrdnerdialogNurOrdnerMitDeutschenKnoepfen) {
 TEST_F(Wahltest, OrdnerwahlAbbrechenUndBestaetigen) {
     QTemporaryDir ordner;
     QtOrdnerwahl wahl;
-    sobalddaantworten<QFileDialog>([](QFileDialog& d) { d.reject(); });
+    sobalddaantworten<QFileDialog>(testdauer, [](QFileDialog& d) { d.reject(); });
     EXPECT_EQ(wahl.ordnerwählen("Ordner", ordner.path().toStdString()), std::nullopt);
-    sobalddaantworten<QFileDialog>([&](QFileDialog& d) {
+    sobalddaantworten<QFileDialog>(testdauer, [&](QFileDialog& d) {
         d.selectFile(ordner.path());
         static_cast<QDialog&>(d).accept();
     });
@@ -67,9 +70,9 @@ TEST_F(Wahltest, FarbdialogStartetBeiDerVorgabe) {
 
 TEST_F(Wahltest, FarbwahlAbbrechenUndBestaetigen) {
     QtFarbwahl wahl;
-    sobalddaantworten<QColorDialog>([](QColorDialog& d) { d.reject(); });
+    sobalddaantworten<QColorDialog>(testdauer, [](QColorDialog& d) { d.reject(); });
     EXPECT_EQ(wahl.farbewählen(rgbfarbe(9, 9, 9)), std::nullopt);
-    sobalddaantworten<QColorDialog>([](QColorDialog& d) {
+    sobalddaantworten<QColorDialog>(testdauer, [](QColorDialog& d) {
         d.setCurrentColor(QColor(255, 255, 0));
         d.accept();
     });

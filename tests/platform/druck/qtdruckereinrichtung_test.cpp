@@ -19,14 +19,15 @@ using namespace verdanto::druckpruefung;
 
 namespace {
 
-// Acts on the modal dialog of the name as soon as it is open.
-void imdialog(const QString& name, std::function<void(QDialog&)> handlung, int versuche = 300) {
-    QTimer::singleShot(10, [name, handlung, versuche] {
+// Acts on the modal dialog of the name as soon as it is open; the tries end with `kontext`.
+void imdialog(const QObject& kontext, const QString& name, std::function<void(QDialog&)> handlung,
+              int versuche = 300) {
+    QTimer::singleShot(10, &kontext, [&kontext, name, handlung, versuche] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog && dialog->objectName() == name) {
             handlung(*dialog);
         } else if (versuche > 0) {
-            imdialog(name, handlung, versuche - 1);
+            imdialog(kontext, name, handlung, versuche - 1);
         } else {
             ADD_FAILURE() << "Der Dialog " << name.toStdString() << " erscheint nicht";
             if (dialog) dialog->reject();
@@ -37,6 +38,7 @@ void imdialog(const QString& name, std::function<void(QDialog&)> handlung, int v
 class QtDruckereinrichtungTest : public ::testing::Test {
 protected:
     void SetUp() override { anwendungsicherstellen(); }
+    QObject testdauer; // the dialog's helpers end with the test
 };
 
 } // namespace
@@ -44,7 +46,7 @@ protected:
 TEST_F(QtDruckereinrichtungTest, AbbrechenLaesstAlles) {
     QtDruckereinrichtung einrichtung;
     QString titel;
-    imdialog("druckerdialog", [&](QDialog& d) {
+    imdialog(testdauer, "druckerdialog", [&](QDialog& d) {
         titel = d.windowTitle();
         d.reject();
     });
@@ -52,16 +54,16 @@ TEST_F(QtDruckereinrichtungTest, AbbrechenLaesstAlles) {
     EXPECT_EQ(titel.toStdString(), "Druckereinrichtung");
 
     // Cancelled in the second dialog.
-    imdialog("druckerdialog", [](QDialog& d) { d.accept(); });
-    imdialog("seitendialog", [](QDialog& d) { d.reject(); });
+    imdialog(testdauer, "druckerdialog", [](QDialog& d) { d.accept(); });
+    imdialog(testdauer, "seitendialog", [](QDialog& d) { d.reject(); });
     EXPECT_EQ(einrichtung.einrichten({}), std::nullopt);
 }
 
 TEST_F(QtDruckereinrichtungTest, BeideDialogeGebenPapierUndRand) {
     QtDruckereinrichtung einrichtung;
     QString seitentitel;
-    imdialog("druckerdialog", [](QDialog& d) { d.accept(); });
-    imdialog("seitendialog", [&](QDialog& d) {
+    imdialog(testdauer, "druckerdialog", [](QDialog& d) { d.accept(); });
+    imdialog(testdauer, "seitendialog", [&](QDialog& d) {
         seitentitel = d.windowTitle();
         d.accept();
     });

@@ -23,13 +23,13 @@ Druckerquelle festeliste(std::vector<std::string> namen, std::string standard) {
 }
 
 // Acts on the printer dialog as soon as it is open, so the test never waits for a user.
-void imdialog(std::function<void(QInputDialog&)> handlung, int versuche = 200) {
-    QTimer::singleShot(10, [handlung, versuche] {
+void imdialog(const QObject& kontext, std::function<void(QInputDialog&)> handlung, int versuche = 200) {
+    QTimer::singleShot(10, &kontext, [&kontext, handlung, versuche] {
         auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         if (dialog) {
             handlung(*dialog);
         } else if (versuche > 0) {
-            imdialog(handlung, versuche - 1);
+            imdialog(kontext, handlung, versuche - 1);
         } else {
             ADD_FAILURE() << "Der Druckerdialog erscheint nicht";
         }
@@ -40,6 +40,7 @@ class QtDruckerwahlTest : public ::testing::Test {
 protected:
     void SetUp() override { anwendungsicherstellen(); }
     SkriptMeldungen meldungen;
+    QObject testdauer; // the dialog's helpers end with the test
 };
 
 } // namespace
@@ -58,7 +59,7 @@ TEST_F(QtDruckerwahlTest, DialogZeigtDieDruckerUndGibtDieWahlZurueck) {
     QStringList gezeigt;
     QString vorausgewaehlt;
     QStringList knoepfe;
-    imdialog([&](QInputDialog& dialog) {
+    imdialog(testdauer, [&](QInputDialog& dialog) {
         gezeigt = dialog.comboBoxItems();
         vorausgewaehlt = dialog.textValue();
         for (auto* knopf : dialog.findChildren<QPushButton*>())
@@ -73,7 +74,7 @@ TEST_F(QtDruckerwahlTest, DialogZeigtDieDruckerUndGibtDieWahlZurueck) {
     EXPECT_TRUE(knoepfe.contains("Abbrechen"));
 
     // An unknown preselection falls back to the default printer; cancelling chooses nothing.
-    imdialog([&](QInputDialog& dialog) {
+    imdialog(testdauer, [&](QInputDialog& dialog) {
         vorausgewaehlt = dialog.textValue();
         dialog.reject();
     });

@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 
+#include "../qtumgebung.h"
 #include "pruefordner.h"
 #include "pruefserver.h"
 
@@ -42,11 +43,8 @@ TEST(HttpOhneAnwendung, MeldetEsStattZuHaengen) {
 
 class HttpHerunterladenTest : public ::testing::Test {
 protected:
-    // One application object for the whole process; it is never destroyed, so argc and argv are
-    // static too.
-    static void SetUpTestSuite() {
-        if (QCoreApplication::instance() == nullptr) anwendung_ = new QCoreApplication(argc_, argv_);
-    }
+    // The process's one application object, the same whichever test of the program runs first.
+    static void SetUpTestSuite() { test::qtanwendung(); }
 
     void SetUp() override {
         ordner = prüfordneranlegen();
@@ -69,11 +67,6 @@ protected:
     Ladeergebnis laden(const std::string& pfad) {
         return HttpHerunterladen(grenzen).laden(server.adresse(pfad), ziel());
     }
-
-    static inline int argc_ = 1;
-    static inline char name_[] = "verdanto_platform_tests";
-    static inline char* argv_[] = {name_, nullptr};
-    static inline QCoreApplication* anwendung_ = nullptr;
 
     fs::path ordner;
     Pruefserver server;
