@@ -1,5 +1,6 @@
 #include "platform/dienste/qtfarbwahl.h"
 
+#include "platform/ui/bewachterdialog.h"
 #include "platform/ui/farben.h"
 
 #include <QApplication>
@@ -26,13 +27,7 @@ QColorDialog* farbdialogbauen(std::optional<Farbwert> vorgabe, QWidget* eltern) 
 std::optional<Farbwert> QtFarbwahl::zeigefarbwahl(std::optional<Farbwert> vorgabe) {
     QWidget* eltern = eltern_ ? eltern_.data() : QApplication::activeWindow();
     std::unique_ptr<QColorDialog> dialog(farbdialogbauen(vorgabe, eltern));
-    QPointer<QColorDialog> wache(dialog.get());
-    int ergebnis = dialog->exec();
-    if (!wache) {
-        dialog.release();
-        return std::nullopt;
-    }
-    if (ergebnis != QDialog::Accepted) return std::nullopt;
+    if (ui::bewachtausführen(dialog) != QDialog::Accepted) return std::nullopt;
     return ui::farbeaus(dialog->selectedColor());
 }
 

@@ -1,5 +1,7 @@
 #include "platform/dienste/qtmeldungen.h"
 
+#include "platform/ui/bewachterdialog.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -135,12 +137,7 @@ int QtMeldungen::zeigemeldung(const std::string& text, Knoepfe knoepfe, Symbol s
                               const std::string& titel, Vorgabe vorgabe) {
     std::unique_ptr<QMessageBox> fenster(
         meldungsfensterbauen(text, knoepfe, symbol, titel, standardtitel_, elternfenster(), vorgabe));
-    QPointer<QMessageBox> wache(fenster.get());
-    fenster->exec();
-    if (!wache) {
-        fenster.release(); // deleted with its owner window meanwhile
-        return abbruchantwort(knoepfe);
-    }
+    if (!ui::bewachtausführen(fenster)) return abbruchantwort(knoepfe);
     return antwortvon(*fenster, knoepfe);
 }
 
@@ -148,13 +145,7 @@ std::optional<std::string> QtMeldungen::zeigeeingabe(const std::string& text, co
                                                      const std::string& vorgabe) {
     std::unique_ptr<QInputDialog> fenster(
         eingabefensterbauen(text, titel, vorgabe, standardtitel_, elternfenster()));
-    QPointer<QInputDialog> wache(fenster.get());
-    int ergebnis = fenster->exec();
-    if (!wache) {
-        fenster.release();
-        return std::nullopt;
-    }
-    if (ergebnis != QDialog::Accepted) return std::nullopt;
+    if (ui::bewachtausführen(fenster) != QDialog::Accepted) return std::nullopt;
     return fenster->textValue().toStdString();
 }
 

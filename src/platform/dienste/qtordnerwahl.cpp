@@ -1,5 +1,7 @@
 #include "platform/dienste/qtordnerwahl.h"
 
+#include "platform/ui/bewachterdialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 
@@ -25,13 +27,7 @@ std::optional<std::string> QtOrdnerwahl::zeigeordnerwahl(const std::string& tite
                                                          const std::string& startordner) {
     QWidget* eltern = eltern_ ? eltern_.data() : QApplication::activeWindow();
     std::unique_ptr<QFileDialog> dialog(ordnerdialogbauen(titel, startordner, eltern));
-    QPointer<QFileDialog> wache(dialog.get());
-    int ergebnis = dialog->exec();
-    if (!wache) {
-        dialog.release();
-        return std::nullopt;
-    }
-    if (ergebnis != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+    if (ui::bewachtausführen(dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
     return dialog->selectedFiles().front().toStdString();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/druck/druckerflaeche.h"
 #include "platform/druck/pdfflaeche.h"
 #include "platform/druck/vorschauseiten.h"
+#include "platform/ui/bewachterdialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
@@ -250,13 +250,7 @@ void Vorschauansicht::pdfwaehlen() {
     const QFileInfo vorschlag(QString::fromStdString(pdfvorschlag()));
     dialog->setDirectory(vorschlag.absolutePath());
     dialog->selectFile(vorschlag.fileName());
-    QPointer<QFileDialog> wache(dialog.get());
-    const int ergebnis = dialog->exec();
-    if (!wache) {
-        dialog.release(); // deleted with its window meanwhile
-        return;
-    }
-    if (ergebnis != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+    if (ui::bewachtausführen(dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
     QString pfad = dialog->selectedFiles().constFirst();
     if (pfad.isEmpty()) return;
     if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
