@@ -47,8 +47,6 @@ Tarifeditorfenster::Tarifeditorfenster(Tarifeditorumgebung umgebung, std::vector
     gebietsnamen_.resize(tarifbereiche);
     editor_ = std::make_unique<Tarifeditor>(std::move(umgebung), meldungen_);
     aufbauen();
-    // All of it asked for; showing it would cut it to two thirds of the screen's height.
-    resize(sizeHint());
     beiaktivierung = [this] { wartungsknöpfezeigen(); };
     wartungsknöpfezeigen();
     anzeigen();
