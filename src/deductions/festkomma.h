@@ -262,6 +262,25 @@ inline Festkomma<S + 1> durch12(Festkomma<S> x) {
     return Festkomma<S + 1>(z / 12);
 }
 
+// ja where bedingung holds, else nein, without a jump: for a condition on the record that changes
+// at random from one record to the next, where a mispredicted jump costs more than both sides' work.
+template <int S>
+inline Festkomma<S> wählen(bool bedingung, Festkomma<S> ja, Festkomma<S> nein) {
+    std::int64_t ergebnis = nein.einheiten();
+#if defined(__x86_64__)
+    // A conditional move written out: the compiler turns a conditional expression, or a choice by a
+    // mask, back into a jump where it expects one side to prevail.
+    asm("test %[bedingung], %[bedingung]\n\tcmovne %[ja], %[ergebnis]"
+        : [ergebnis] "+r"(ergebnis)
+        : [bedingung] "r"(bedingung), [ja] "r"(ja.einheiten())
+        : "cc");
+#else
+    const std::int64_t maske = -static_cast<std::int64_t>(bedingung);
+    ergebnis ^= (ja.einheiten() ^ ergebnis) & maske;
+#endif
+    return Festkomma<S>(ergebnis);
+}
+
 namespace festkomma {
 
 // a - b * c / 10^k cut toward zero, for a and the result in the same places, in 64 bits: c is split

@@ -116,13 +116,11 @@ void MSOLZ(Z& z) {
     } else {
         z.SOLZLZZ = ganz(z, 0);
     }
-    if (z.R > 0) {
-        z.JW = z.JBMG * ganz(z, 100);
-        UPANTEIL(z);
-        z.BK = z.ANTEIL1;
-    } else {
-        z.BK = ganz(z, 0);
-    }
+    // The church-tax base is computed for every record and kept only with church membership, which
+    // changes at random from record to record.
+    z.JW = z.JBMG * ganz(z, 100);
+    UPANTEIL(z);
+    z.BK = wählen(z.R > 0, z.ANTEIL1, ganz(z, 0));
 }
 
 template <class Z>

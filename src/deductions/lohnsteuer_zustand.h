@@ -63,6 +63,11 @@ inline Dezimal differenzabrunden(const Dezimal& a, const Dezimal& b, const Dezim
     return abrunden<N>(a - b * c);
 }
 
+// The choice without a jump of the fixed-point kind (festkomma.h), for the general decimal class.
+inline Dezimal wählen(bool bedingung, const Dezimal& ja, const Dezimal& nein) {
+    return bedingung ? ja : nein;
+}
+
 // The flowchart's two roundings to a number of places, for the general decimal class.
 inline Dezimal abrunden(const Dezimal& wert, int stellen) {
     return wert.stellensetzen(stellen, Rundung::abschneiden);
