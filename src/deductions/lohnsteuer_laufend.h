@@ -19,10 +19,11 @@ void MBERECH(Z& z) {
     UPLSTLZZ(z);
     UPVKVLZZ(z);
     // The child allowances lower only the base of the surcharge and the church tax. The flowchart
-    // runs MRE4ABZ and MLSTJAHR again here; nothing they read but ZTABFB has changed since they ran
-    // above, so ZRE4, ZRE4VP, ZVBEZ and the provision lump sum VSP come out as they are, and only
-    // the taxable income and its tax are computed anew.
-    if (z.ZKF > ganz(z, 0)) {
+    // runs MRE4ABZ and MLSTJAHR again here, where ZKF > 0; nothing they read but ZTABFB has changed
+    // since they ran above, so ZRE4, ZRE4VP, ZVBEZ and the provision lump sum VSP come out as they
+    // are, and only the taxable income and its tax are computed anew. Without an allowance (tax
+    // classes V and VI have none) ZTABFB stays as it was and so does the tax: nothing to compute.
+    if (z.KFB > ganz(z, 0)) {
         z.ZTABFB = z.ZTABFB + z.KFB;
         z.ZVE = abrunden<2>(z.ZRE4 - z.ZTABFB - z.VSP);
         UPMLST(z);
