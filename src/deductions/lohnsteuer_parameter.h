@@ -36,11 +36,11 @@ template <class Z>
 void MPARA(Z& z) {
     using Z0 = typename Z::template Zahl<0>;
     const Lohnsteuerjahr& p = *z.parameter;
-    if (z.KRV < 2) {
-        z.BBGRV = Z0(z.KRV == 0 ? p.BBGRVwest : p.BBGRVost);
-        z.RVSATZAN = konst<4>(z, p.RVSATZAN);
-        z.TBSVORV = konst<2>(z, p.TBSVORV);
-    }
+    // The pension values are read only with pension insurance (KRV < 2); set for every record all
+    // the same, which costs less than a jump on KRV, changing at random from record to record.
+    z.BBGRV = Z0(z.KRV == 0 ? p.BBGRVwest : p.BBGRVost);
+    z.RVSATZAN = konst<4>(z, p.RVSATZAN);
+    z.TBSVORV = konst<2>(z, p.TBSVORV);
     z.BBGKVPV = Z0(p.BBGKVPV);
     if (p.KVZteiler == 2)
         z.KVSATZAN = durch100(durch2(z.KVZ)) + konst<2>(z, 7);
