@@ -26,7 +26,9 @@ void MBERECH(Z& z) {
     if (z.KFB > ganz(z, 0)) {
         z.ZTABFB = z.ZTABFB + z.KFB;
         z.ZVE = abrunden<2>(z.ZRE4 - z.ZTABFB - z.VSP);
-        UPMLST(z);
+        // UPMLST of classes I to IV, the only ones with an allowance: the tariff, never MST5_6.
+        lohnsteuerintern::tarifgrundlagebilden(z);
+        UPTAB(z);
         z.JBMG = abrunden<0>(z.ST * z.f);
     } else {
         z.JBMG = z.LSTJAHR;

@@ -48,14 +48,19 @@ void UPTAB(Z& z) {
     lohnsteuerintern::tarifanwenden(z, z.parameter->tarif);
 }
 
-template <class Z>
-void UPMLST(Z& z) {
+// UPMLST up to the tariff: ZVE below one euro counts as 0, X is the part of it that the tariff taxes.
+template <class Z> void lohnsteuerintern::tarifgrundlagebilden(Z& z) {
     if (z.ZVE < ganz(z, 1)) {
         z.ZVE = ganz(z, 0);
         z.X = ganz(z, 0);
     } else {
-        z.X = lohnsteuerintern::splittinganteil(abrunden<0>(z.ZVE), z.KZTAB);
+        z.X = splittinganteil(abrunden<0>(z.ZVE), z.KZTAB);
     }
+}
+
+template <class Z>
+void UPMLST(Z& z) {
+    lohnsteuerintern::tarifgrundlagebilden(z);
     if (z.STKL < 5)
         UPTAB(z);
     else

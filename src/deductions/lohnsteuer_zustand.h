@@ -232,6 +232,8 @@ template <class Z> void MLSTJAHR(Z& z);
 namespace lohnsteuerintern {
 // MLSTJAHR without the provision lump sum, for a run whose lump sum is computed already.
 template <class Z> void jahressteuernachvorsorge(Z& z);
+// UPMLST before the tariff, for a run that knows the tariff applies (tax classes I to IV).
+template <class Z> void tarifgrundlagebilden(Z& z);
 } // namespace lohnsteuerintern
 template <class Z> void UPVKVLZZ(Z& z);
 template <class Z> void UPVKV(Z& z);
