@@ -263,7 +263,9 @@ inline Festkomma<S + 1> durch12(Festkomma<S> x) {
 }
 
 // ja where bedingung holds, else nein, without a jump: for a condition on the record that changes
-// at random from one record to the next, where a mispredicted jump costs more than both sides' work.
+// at random from one record to the next, choosing a result that no later step of the run waits on.
+// There a mispredicted jump costs more than both sides' work; on the chain of values that the tax
+// waits on, a move would delay every record instead.
 template <int S>
 inline Festkomma<S> wählen(bool bedingung, Festkomma<S> ja, Festkomma<S> nein) {
     std::int64_t ergebnis = nein.einheiten();
