@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -148,6 +149,23 @@ TEST_F(DateiwaechterTest, PrüfungAusAnderemThreadLiestDieMeldungen) {
     schreiben(tarif, "uvw", 216);
     EXPECT_TRUE(waechter.geaendert());
     EXPECT_FALSE(waechter.geaendert());
+}
+
+// The thread that made the watcher (and its queue) may end before the watcher does: the kernel takes
+// the queue's poll back then, and the checks after it still see every change.
+TEST(Dateiwaechter, ÜberlebtDenThreadDerIhnAnlegte) {
+    Testordner ordner;
+    const auto pfad = ordner.datei("20191.ttt", std::string(1080, 'a'));
+    const Offen gelesen(pfad, O_RDONLY);
+    std::unique_ptr<Dateiwaechter> waechter;
+    std::thread([&] { waechter = std::make_unique<Dateiwaechter>(); }).join();
+    if (!waechter->beobachten(gelesen.fd()))
+        GTEST_SKIP() << "Der Testordner liegt auf einem Dateisystem, das nicht beobachtet werden kann.";
+    for (int runde = 0; runde < 3; ++runde) {
+        schreiben(pfad, "xyz", 216);
+        EXPECT_TRUE(waechter->geaendert()) << "Runde " << runde;
+        EXPECT_FALSE(waechter->geaendert()) << "Runde " << runde;
+    }
 }
 
 // A watch the kernel drops (here: the file is gone with its last descriptor) reports nothing more, so
