@@ -22,8 +22,6 @@ public:
     // kernel offers no such queue (too old, switched off, a flag it does not know, no memory left).
     bool einrichten(unsigned eintraege, std::uint32_t art) noexcept;
 
-    int fd() const { return fd_; }
-
     // The entry for the `i`-th request of the next handover, cleared, its place in the ring taken.
     io_uring_sqe& eintrag(unsigned i) noexcept;
     // Hands the next `anzahl` entries over to the ring (the kernel takes them at the next enter).
