@@ -178,21 +178,26 @@ void ebenesammelnlesen(Umgebung& u) {
 }
 
 // Printed once: reading the month records (one by one, and in one request per case) and recalculating
-// the 1,000 case-years in the same process on the same files, best of several runs each.
+// the 1,000 case-years in the same process on the same files, best of as many runs each, the four
+// taken in turn.
 void VerhaeltnisEbeneZuLesen(benchmark::State& state) {
     Umgebung u;
     double lesen = 0, sammeln = 0, rechnen = 0, einvorgang = 0;
     for (auto _ : state) {
-        sammeln = bench::bestezeit(20, 1, [&u] { ebenesammelnlesen(u); });
-        lesen = bench::bestezeit(20, 1, [&u] {
-            for (int monat = 1; monat <= 12; ++monat) {
-                const Satzdatei& datei = u.zustand.dateien.monat(monat);
-                for (int n = 1; n <= fälle; ++n)
-                    benchmark::DoNotOptimize(datei.lesen(static_cast<std::uint64_t>(n)));
-            }
-        });
-        rechnen = bench::bestezeit(5, 1, [&u] { ebenerechnen(u); });
-        einvorgang = bench::bestezeit(5, 1, [&u] { ebenerechneneinvorgang(u); });
+        const auto zeiten = bench::bestezeitenimwechsel(
+            20, [&u] { ebenesammelnlesen(u); },
+            [&u] {
+                for (int monat = 1; monat <= 12; ++monat) {
+                    const Satzdatei& datei = u.zustand.dateien.monat(monat);
+                    for (int n = 1; n <= fälle; ++n)
+                        benchmark::DoNotOptimize(datei.lesen(static_cast<std::uint64_t>(n)));
+                }
+            },
+            [&u] { ebenerechnen(u); }, [&u] { ebenerechneneinvorgang(u); });
+        sammeln = zeiten[0];
+        lesen = zeiten[1];
+        rechnen = zeiten[2];
+        einvorgang = zeiten[3];
     }
     if (u.rechner.stand().rechenfehler) state.SkipWithError("Rechenfehler");
     state.counters["ms_lesen"] = lesen;

@@ -140,4 +140,22 @@ template <class Tun> double bestezeit(int durchgänge, int je, Tun tun) {
     return beste;
 }
 
+// Best of `durchgänge` rounds for each of `tun`, taken in turn (each round runs every one once), in
+// milliseconds of processor time: a stretch of disturbance falls on all of them alike, and none is
+// given more chances than another.
+template <class... Tun> std::array<double, sizeof...(Tun)> bestezeitenimwechsel(int durchgänge, Tun... tun) {
+    std::array<double, sizeof...(Tun)> beste{};
+    beste.fill(1e300);
+    const auto messen = [](auto& einmal) {
+        const double anfang = prozesszeit();
+        einmal();
+        return prozesszeit() - anfang;
+    };
+    for (int d = 0; d < durchgänge; ++d) {
+        std::size_t i = 0;
+        ((beste[i] = std::min(beste[i], messen(tun)), ++i), ...);
+    }
+    return beste;
+}
+
 } // namespace verdanto::bench

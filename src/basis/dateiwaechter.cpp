@@ -1,9 +1,13 @@
 #include "basis/dateiwaechter.h"
 
+#include "basis/kernring.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <poll.h>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -34,11 +38,37 @@ bool lokalesdateisystem(int fd) {
     }
 }
 
+// The queue in which the kernel polls the report descriptor for as long as it is open. Only the
+// thread that made it may enter it. A report makes work for that thread that waits until it enters
+// the queue, and the kernel marks that work in the shared memory within the very call that made the
+// report: a check sees a report waiting without a call of its own.
+std::unique_ptr<Kernring> meldering(int fd) noexcept {
+    if (fd < 0) return nullptr;
+    try {
+        auto ring = std::make_unique<Kernring>();
+        constexpr std::uint32_t art =
+            IORING_SETUP_SINGLE_ISSUER | IORING_SETUP_DEFER_TASKRUN | IORING_SETUP_TASKRUN_FLAG;
+        if (!ring->einrichten(4, art)) return nullptr;
+        io_uring_sqe& e = ring->eintrag(0);
+        e.opcode = IORING_OP_POLL_ADD;
+        e.fd = fd;
+        e.poll32_events = POLLIN;
+        e.len = IORING_POLL_ADD_MULTI; // answers every report until taken back
+        ring->freigeben(1);
+        if (ring->betreten(1, 0, 0) != 1) return nullptr;
+        return ring;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 } // namespace
 
-Dateiwaechter::Dateiwaechter() noexcept : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+Dateiwaechter::Dateiwaechter() noexcept
+    : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), ring_(meldering(fd_)) {}
 
 Dateiwaechter::~Dateiwaechter() {
+    ring_.reset(); // takes the poll back before its descriptor goes
     if (fd_ >= 0) ::close(fd_);
 }
 
@@ -57,6 +87,30 @@ bool Dateiwaechter::beobachten(int fd) noexcept {
 
 bool Dateiwaechter::geaendert() noexcept {
     if (fd_ < 0 || blind_) return true;
+    if (ring_ && !gemeldet()) return false;
+    return meldungenlesen();
+}
+
+bool Dateiwaechter::gemeldet() noexcept {
+    Kernring& ring = *ring_;
+    // Neither work waiting nor an answer: no report was made since the last check (a lost answer
+    // marks the ring as well).
+    if ((ring.sqflags() & (IORING_SQ_TASKRUN | IORING_SQ_CQ_OVERFLOW)) == 0 && ring.cqkopf() == ring.cqende())
+        return false;
+    // Entering runs the work waiting, which posts the answers. They are taken before the reports are
+    // read, so a report made after the read leaves an answer (or work) for the next check.
+    bool weiter = ring.betreten(0, 0, IORING_ENTER_GETEVENTS) >= 0;
+    unsigned kopf = ring.cqkopf();
+    for (const unsigned ende = ring.cqende(); kopf != ende; ++kopf)
+        if ((ring.antwort(kopf).flags & IORING_CQE_F_MORE) == 0) weiter = false; // the poll ended
+    ring.cqkopfsetzen(kopf);
+    if ((ring.sqflags() & IORING_SQ_CQ_OVERFLOW) != 0) weiter = false;
+    // A ring that can no longer tell (entered from another thread, its poll ended) is given up.
+    if (!weiter) ring_.reset();
+    return true;
+}
+
+bool Dateiwaechter::meldungenlesen() noexcept {
     bool geaendert = false;
     // Not cleared: the read fills what is looked at (a read that finds nothing is the common case).
     alignas(inotify_event) std::array<char, 4096> meldungen;

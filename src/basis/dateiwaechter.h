@@ -9,10 +9,17 @@
 //   machine, through any descriptor (and what a file server of this machine writes into it for others).
 //   Not reported: writes through a memory mapping of the file; the program never writes its record
 //   files that way.
+// - Where the kernel offers it, the check asks no system call while nothing changed: the watcher's
+//   reports are watched in a queue shared with the kernel (io_uring), which marks in shared memory,
+//   within the write that caused it, that a report is waiting. Otherwise each check reads the reports.
 // - A file replaced on disk (a new file renamed onto its name) is not a change of the watched file: the
 //   descriptor open before still reads the file it was opened on.
 
+#include <memory>
+
 namespace verdanto {
+
+class Kernring;
 
 class Dateiwaechter {
 public:
@@ -32,9 +39,20 @@ public:
     // reports cannot be read, every call answers true.
     bool geaendert() noexcept;
 
+    // Whether the check asks no system call while nothing changed (the kernel's shared queue serves it).
+    bool ohneaufruf() const noexcept { return ring_ != nullptr; }
+
 private:
+    // Reads every report waiting (the check without the shared queue).
+    bool meldungenlesen() noexcept;
+    // With the queue: false when nothing was reported since the last call. It is given up (the check
+    // reads from then on) when it can no longer tell.
+    bool gemeldet() noexcept;
+
     int fd_ = -1;
     bool blind_ = false;
+    // The kernel's queue that polls fd_ for reports; null: none.
+    std::unique_ptr<Kernring> ring_;
 };
 
 } // namespace verdanto

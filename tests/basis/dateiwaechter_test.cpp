@@ -10,7 +10,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace verdanto;
@@ -102,6 +105,67 @@ TEST_F(DateiwaechterTest, MehrereDateienEinePrüfung) {
     schreiben(andere, "xyz", 200);
     EXPECT_TRUE(waechter.geaendert());
     EXPECT_FALSE(waechter.geaendert());
+}
+
+// Where the kernel's shared queue serves the check, a change made before it is seen all the same,
+// whoever made it: this thread, another thread, another process (each write waited for).
+TEST_F(DateiwaechterTest, OhneAufrufJedeÄnderungVorDerPrüfungGesehen) {
+    if (!waechter.ohneaufruf()) GTEST_SKIP() << "Der Kern bietet keine geteilte Warteschlange.";
+    const std::vector<std::pair<const char*, std::function<void()>>> änderungen = {
+        {"dieser Thread", [&] { schreiben(tarif, "xyz", 216); }},
+        {"ein anderer Thread", [&] { std::thread([&] { schreiben(tarif, "uvw", 216); }).join(); }},
+        {"ein anderer Prozess",
+         [&] {
+             const pid_t kind = ::fork();
+             ASSERT_GE(kind, 0);
+             if (kind == 0) {
+                 const int fd = ::open(tarif.c_str(), O_WRONLY | O_CLOEXEC);
+                 ::_exit(fd >= 0 && ::pwrite(fd, "rst", 3, 300) == 3 ? 0 : 1);
+             }
+             int status = -1;
+             ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+         }},
+    };
+    EXPECT_FALSE(waechter.geaendert());
+    for (int runde = 0; runde < 50; ++runde) {
+        for (const auto& [wer, ändern] : änderungen) {
+            ändern();
+            EXPECT_TRUE(waechter.geaendert()) << wer << ", Runde " << runde;
+            EXPECT_FALSE(waechter.geaendert()) << wer << ", Runde " << runde;
+        }
+    }
+    EXPECT_TRUE(waechter.ohneaufruf()) << "the queue still serves the check";
+}
+
+// The queue may be entered only by the thread that made it: a check from another thread reads the
+// reports, and every check after it as well.
+TEST_F(DateiwaechterTest, PrüfungAusAnderemThreadLiestDieMeldungen) {
+    schreiben(tarif, "xyz", 216);
+    bool drüben = false;
+    std::thread([&] { drüben = waechter.geaendert(); }).join();
+    EXPECT_TRUE(drüben);
+    EXPECT_FALSE(waechter.geaendert());
+    schreiben(tarif, "uvw", 216);
+    EXPECT_TRUE(waechter.geaendert());
+    EXPECT_FALSE(waechter.geaendert());
+}
+
+// The thread that made the watcher (and its queue) may end before the watcher does: the kernel takes
+// the queue's poll back then, and the checks after it still see every change.
+TEST(Dateiwaechter, ÜberlebtDenThreadDerIhnAnlegte) {
+    Testordner ordner;
+    const auto pfad = ordner.datei("20191.ttt", std::string(1080, 'a'));
+    const Offen gelesen(pfad, O_RDONLY);
+    std::unique_ptr<Dateiwaechter> waechter;
+    std::thread([&] { waechter = std::make_unique<Dateiwaechter>(); }).join();
+    if (!waechter->beobachten(gelesen.fd()))
+        GTEST_SKIP() << "Der Testordner liegt auf einem Dateisystem, das nicht beobachtet werden kann.";
+    for (int runde = 0; runde < 3; ++runde) {
+        schreiben(pfad, "xyz", 216);
+        EXPECT_TRUE(waechter->geaendert()) << "Runde " << runde;
+        EXPECT_FALSE(waechter->geaendert()) << "Runde " << runde;
+    }
 }
 
 // A watch the kernel drops (here: the file is gone with its last descriptor) reports nothing more, so
