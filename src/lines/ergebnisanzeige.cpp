@@ -213,8 +213,6 @@ void zeile11layout(Ergebnisbild& e, const Monatsrechnung& m) {
 // owes an extra the line asks for not at all (no statutory health or care insurance).
 void zusatzbeitragbeschriften(const Monatsrechnung& m, Programmzeilen& zeilen, Zeilenbild& bild,
                               const Ergebnisquelle& q) {
-    const std::string kv = zahlformatieren(q.zusatzbeitragsatz, "#0.00");
-    const std::string pv = zahlformatieren(q.pvkinderlosensatz, "#0.00");
     Optionsliste& zusatz = zeilen.listen[26];
     zusatzbeitragseinträgesetzen(zusatz, q.zusatzbeitragsatz, q.pvkinderlosensatz);
     const int o = wahl(m, 26);
@@ -226,9 +224,12 @@ void zusatzbeitragbeschriften(const Monatsrechnung& m, Programmzeilen& zeilen, Z
         if (kvgefragt && pvgefragt && kvfrei && pvfrei)
             beschriften(bild, 26, "Keine Zusätze: ohne KV und PV");
         else if (o == 3 && kvfrei)
-            beschriften(bild, 26, "Nur Zuschlag PV=" + pv + "%, KV befreit");
+            beschriften(bild, 26,
+                        "Nur Zuschlag PV=" + zahlformatieren(q.pvkinderlosensatz, "#0.00") + "%, KV befreit");
         else if (o == 3)
-            beschriften(bild, 26, "Nur Zusatzbeitr. KV=" + kv + "%, ohne PV");
+            beschriften(bild, 26,
+                        "Nur Zusatzbeitr. KV=" + zahlformatieren(q.zusatzbeitragsatz, "#0.00") +
+                            "%, ohne PV");
         else if (kvgefragt && kvfrei && !pvgefragt)
             beschriften(bild, 26, "Kein Zusatzbeitrag: KV befreit");
         else if (pvgefragt && pvfrei && !kvgefragt)

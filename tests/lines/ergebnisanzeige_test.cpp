@@ -265,6 +265,32 @@ TEST_F(Ergebnistest, PflegetexteMitSachsenTeilung) {
     EXPECT_EQ(bild.beschriftung[38], "PV Sachsen 2,025 von 3,05 %");
 }
 
+// Line 26 names the rates the month was calculated with, also where only one of the two extras is owed.
+TEST_F(Ergebnistest, Zeile26NenntDieSätze) {
+    struct Fall {
+        const char* was;
+        int option, kv, pv;
+        const char* beschriftung;
+    };
+    const Fall fälle[] = {
+        {"beide gefragt, KV befreit", 3, 122, 0, "Nur Zuschlag PV=0,25%, KV befreit"},
+        {"beide gefragt, ohne PV", 3, 0, 4, "Nur Zusatzbeitr. KV=0,90%, ohne PV"},
+        {"beide geschuldet", 3, 0, 0, "Zusatzbeitrag KV=0,90%, PV= 0,25%"},
+        {"nur KV gefragt", 1, 0, 0, "Zusatzbeitrag Krankenvers. 0,90%"},
+    };
+    for (const Fall& f : fälle) {
+        m = Monatsrechnung{};
+        bild = Zeilenbild{};
+        q.zusatzbeitragsatz = 0.9;
+        q.pvkinderlosensatz = 0.25;
+        L(26, f.option);
+        L(37, f.kv);
+        L(38, f.pv);
+        zeigen();
+        EXPECT_EQ(bild.beschriftung[26], f.beschriftung) << f.was;
+    }
+}
+
 TEST_F(Ergebnistest, KasseOstUndFehlendeTarifdatei) {
     zeilen.listen[25].setzen(29, "VBL-OST Länder");
     zeilen.listen[25].setzen(37, "VBL-OST Länder (37)");
