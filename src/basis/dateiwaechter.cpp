@@ -64,8 +64,7 @@ std::unique_ptr<Kernring> meldering(int fd) noexcept {
 
 } // namespace
 
-Dateiwaechter::Dateiwaechter() noexcept
-    : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), ring_(meldering(fd_)) {}
+Dateiwaechter::Dateiwaechter() noexcept : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
 
 Dateiwaechter::~Dateiwaechter() {
     ring_.reset(); // takes the poll back before its descriptor goes
@@ -87,7 +86,15 @@ bool Dateiwaechter::beobachten(int fd) noexcept {
 
 bool Dateiwaechter::geaendert() noexcept {
     if (fd_ < 0 || blind_) return true;
-    if (ring_ && !gemeldet()) return false;
+    if (ring_) {
+        if (!gemeldet()) return false;
+    } else if (!ringversucht_) {
+        // Made at the first check, by the thread that checks: a watcher never asked (one made and
+        // dropped when the files cannot be watched) costs no queue. The poll is armed before the
+        // reports are read, so a report made after the read marks the queue for the next check.
+        ringversucht_ = true;
+        ring_ = meldering(fd_);
+    }
     return meldungenlesen();
 }
 

@@ -39,7 +39,8 @@ public:
     // reports cannot be read, every call answers true.
     bool geaendert() noexcept;
 
-    // Whether the check asks no system call while nothing changed (the kernel's shared queue serves it).
+    // Whether the check asks no system call while nothing changed (the kernel's shared queue serves it,
+    // from the second check on).
     bool ohneaufruf() const noexcept { return ring_ != nullptr; }
 
 private:
@@ -51,6 +52,8 @@ private:
 
     int fd_ = -1;
     bool blind_ = false;
+    // Whether the queue was tried (at the first check).
+    bool ringversucht_ = false;
     // The kernel's queue that polls fd_ for reports; null: none.
     std::unique_ptr<Kernring> ring_;
 };

@@ -200,7 +200,9 @@ void Jahresdateien::fallsätzevorlesen(std::uint64_t fall) const {
     for (std::size_t i = 0; i < monatsdateien.size(); ++i)
         if (monatsdateien[i]) dateien[i] = &*monatsdateien[i];
     if (stammdatei) dateien.back() = &*stammdatei;
-    if (!sammelleser_) {
+    // The queue pays from the second case read ahead on: for one case alone (a month shown after the
+    // start) setting it up costs more than reading the thirteen records one by one.
+    if (!sammelleser_ && vorgeleseneFälle_++ > 0) {
         try {
             sammelleser_ = std::make_unique<Sammelleser>();
         } catch (const std::bad_alloc&) {

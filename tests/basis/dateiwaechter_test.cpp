@@ -110,6 +110,8 @@ TEST_F(DateiwaechterTest, MehrereDateienEinePrüfung) {
 // Where the kernel's shared queue serves the check, a change made before it is seen all the same,
 // whoever made it: this thread, another thread, another process (each write waited for).
 TEST_F(DateiwaechterTest, OhneAufrufJedeÄnderungVorDerPrüfungGesehen) {
+    EXPECT_FALSE(waechter.ohneaufruf()) << "the queue is made at the first check";
+    EXPECT_FALSE(waechter.geaendert());
     if (!waechter.ohneaufruf()) GTEST_SKIP() << "Der Kern bietet keine geteilte Warteschlange.";
     const std::vector<std::pair<const char*, std::function<void()>>> änderungen = {
         {"dieser Thread", [&] { schreiben(tarif, "xyz", 216); }},
@@ -158,9 +160,17 @@ TEST(Dateiwaechter, ÜberlebtDenThreadDerIhnAnlegte) {
     const auto pfad = ordner.datei("20191.ttt", std::string(1080, 'a'));
     const Offen gelesen(pfad, O_RDONLY);
     std::unique_ptr<Dateiwaechter> waechter;
-    std::thread([&] { waechter = std::make_unique<Dateiwaechter>(); }).join();
-    if (!waechter->beobachten(gelesen.fd()))
+    bool beobachtet = false;
+    bool geaendert = true;
+    // Made, and checked first (which makes its queue), by a thread that then ends.
+    std::thread([&] {
+        waechter = std::make_unique<Dateiwaechter>();
+        beobachtet = waechter->beobachten(gelesen.fd());
+        geaendert = waechter->geaendert();
+    }).join();
+    if (!beobachtet)
         GTEST_SKIP() << "Der Testordner liegt auf einem Dateisystem, das nicht beobachtet werden kann.";
+    EXPECT_FALSE(geaendert);
     for (int runde = 0; runde < 3; ++runde) {
         schreiben(pfad, "xyz", 216);
         EXPECT_TRUE(waechter->geaendert()) << "Runde " << runde;
