@@ -202,7 +202,7 @@ void Jahresdateien::fallsätzevorlesen(std::uint64_t fall) const {
     if (stammdatei) dateien.back() = &*stammdatei;
     // The queue pays from the second case read ahead on: for one case alone (a month shown after the
     // start) setting it up costs more than reading the thirteen records one by one.
-    if (!sammelleser_ && vorgeleseneFälle_++ > 0) {
+    if (!sammelleser_ && std::exchange(einfallvorgelesen_, true)) {
         try {
             sammelleser_ = std::make_unique<Sammelleser>();
         } catch (const std::bad_alloc&) {

@@ -144,7 +144,7 @@ private:
     int vorgänge_ = 0;
     // Made at the second case read ahead; one that is not ready stays so.
     mutable std::unique_ptr<Sammelleser> sammelleser_;
-    mutable int vorgeleseneFälle_ = 0;
+    mutable bool einfallvorgelesen_ = false;
 };
 
 // One operation on the open file set, from construction to destruction: a month calculation, the
