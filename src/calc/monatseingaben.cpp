@@ -99,7 +99,8 @@ void tarifzeilensetzen(Monatslauf& lauf) {
         // The "as entered" entry of the step list follows from the case month itself.
         stufenanzahlermitteln(lauf);
         tarifnachschlagen(lauf.rechnung(), lauf.stand.tarif, tarife, tarifangabenbilden(lauf));
-        lauf.stand.tariflücken = lauf.stand.tarif.lücken;
+        // Cleared above; most months find every amount.
+        if (!lauf.stand.tarif.lücken.empty()) lauf.stand.tariflücken = lauf.stand.tarif.lücken;
     } else if (r >= 0 && r <= 27) {
         // Relations 0 to 24 without the year's tariff files, and 25 to 27, which have none.
         lauf.zw(7) = lauf.zw(8) = lauf.zw(9) = 0;

@@ -11,6 +11,8 @@ namespace {
 // entered amount.
 void zulagenlückenprüfen(Tariflauf& l) {
     auto& lücken = l.stand.lücken;
+    // Most months find every amount.
+    if (lücken.empty()) return;
     lücken.erase(std::remove_if(lücken.begin(), lücken.end(),
                                 [&l](const Tariflücke& lücke) {
                                     return lücke.zeile >= 12 && lücke.zeile <= 14 && l.ZW(lücke.zeile) != 0;
