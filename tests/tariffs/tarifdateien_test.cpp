@@ -136,6 +136,39 @@ TEST_F(Tarifdateien, UnvollstaendigeLetzteZeileLiestIhreBytesDannNullen) {
     EXPECT_EQ(tarife.zeile(1, 4), Tarifzeilenwerte{});
 }
 
+// Within an operation the file object holds the rows it read: read again, a whole row comes from
+// there with every column, a short last row still reads its bytes and then zeros.
+TEST_F(Tarifdateien, ImVorgangGehalteneZeilenLesenWieDieDatei) {
+    std::string inhalt;
+    for (int zeile = 1; zeile <= 2; ++zeile)
+        for (int spalte = 0; spalte < tarifspalten; ++spalte) {
+            const std::int32_t betrag = test::zeilenbetrag(1, zeile, spalte) - 1000;
+            inhalt.append(reinterpret_cast<const char*>(&betrag), sizeof betrag);
+        }
+    inhalt += std::string("\x01\x00\x00\x00\x02\x00\x00\x00\x03\x01", 10);
+    ordner.datei("Tarife/20191.ttt", inhalt);
+    test::Jahresdateisatz jahr(ordner.pfad(), 2019);
+    const auto tarife = jahr.tarife();
+    Tarifzeilenwerte ganz{};
+    for (int spalte = 0; spalte < tarifspalten; ++spalte)
+        ganz[static_cast<std::size_t>(spalte)] = test::zeilenbetrag(1, 2, spalte) - 1000;
+    Tarifzeilenwerte teil{};
+    teil[0] = 1;
+    teil[1] = 2;
+    teil[2] = 0x0103;
+
+    const Jahresvorgang vorgang(jahr.dateien);
+    for (int mal = 1; mal <= 2; ++mal) {
+        Tarifzeilenwerte werte;
+        werte.fill(-7); // what the buffer held before
+        tarife.zeilelesen(1, 2, werte);
+        EXPECT_EQ(werte, ganz) << "read " << mal;
+        werte.fill(-7);
+        tarife.zeilelesen(1, 3, werte);
+        EXPECT_EQ(werte, teil) << "read " << mal;
+    }
+}
+
 TEST_F(Tarifdateien, DateiAusZufallsbytesLiestOhneFehler) {
     std::string müll;
     std::uint32_t x = 12345;
