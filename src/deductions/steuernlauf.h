@@ -39,9 +39,12 @@ struct Steuerlauf {
     bool probeschritt() const { return schritt() == 5 || schritt() == 8; }
 };
 
-// A line amount (cents with four decimals) in whole cents, ties to even.
+// A line amount (cents with four decimals) in whole cents, ties to even. Most line amounts of a
+// month are 0 and need no division.
 inline std::int64_t ganzcent(Waehrung betrag) {
-    return teilengerade(betrag.roh(), Waehrung::einheit);
+    const std::int64_t roh = betrag.roh();
+    if (roh == 0) return 0;
+    return teilengerade(roh, Waehrung::einheit);
 }
 
 // A money input of the engine: the engine takes no negative amount, so a negative one counts as 0.
