@@ -39,8 +39,9 @@ void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatsangaben& vormonat
         .kirchensteuersatz = s.merkmale.kirchensteuersatz,
     };
     // The run writes its values straight into the month's array, which the start of the calculation
-    // cleared (no step before this one writes it).
-    Zvklaufbericht r;
+    // cleared (no step before this one writes it), and its report where the month keeps it: the run
+    // sets every member of the report, so none of an earlier run is left.
+    Zvklaufbericht& r = s.zvkbericht;
     try {
         zusatzversorgungberechnen(lauf.rechnung(), s.zeilenbeträge, e, lauf.parameter(), r, s.zvkrechenwerte);
     } catch (...) {
@@ -50,7 +51,6 @@ void zusatzversorgungaufrufen(Monatslauf& lauf, const Vormonatsangaben& vormonat
         throw;
     }
     s.zvkkasse = r.kasse;
-    s.zvkbericht = r;
     s.zvkaganteil = r.kasse.aganteil;
     s.zvkkapitalan = r.kasse.kapitalan;
 }

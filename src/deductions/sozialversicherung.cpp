@@ -22,8 +22,11 @@ std::int32_t auf32(std::int64_t wert) {
 void entgeltberechnen(Svlauf& l) {
     const Svschlüsselsummen& s = l.e.schlüssel;
     l.sv(1) = centgerade(l.zb[22]);
+    // A line of 0 (most of them) changes no sum: whole cents less 0 round to themselves.
     for (int zeile = 7; zeile <= 19; ++zeile) {
-        if (l.m.sozspalte.at(zeile - 7) == 0) l.sv(2) = centgerade(cent(l.sv(2)) - l.zb.at(zeile));
+        const Waehrung betrag = l.zb.at(zeile);
+        if (betrag != Waehrung() && l.m.sozspalte.at(zeile - 7) == 0)
+            l.sv(2) = centgerade(cent(l.sv(2)) - betrag);
     }
     if (static_cast<std::int64_t>(l.sv(1)) + l.sv(2) < 0)
         l.sv(2) = auf32(-static_cast<std::int64_t>(l.sv(1)));
@@ -31,8 +34,10 @@ void entgeltberechnen(Svlauf& l) {
     l.sv(29) = auf32(static_cast<std::int64_t>(s.minuseinbehaltlaufend) + s.minussachbezuglaufend);
     l.sv(27) = 0;
     for (int zeile = 17; zeile <= 19; ++zeile) {
-        if (l.m.sozspalte.at(zeile - 7) != 0) l.sv(3) = centgerade(cent(l.sv(3)) - l.zb.at(zeile));
-        if (l.m.zvkspalte.at(zeile - 7) != 0) l.sv(27) = centgerade(cent(l.sv(27)) + l.zb.at(zeile));
+        const Waehrung betrag = l.zb.at(zeile);
+        if (betrag == Waehrung()) continue;
+        if (l.m.sozspalte.at(zeile - 7) != 0) l.sv(3) = centgerade(cent(l.sv(3)) - betrag);
+        if (l.m.zvkspalte.at(zeile - 7) != 0) l.sv(27) = centgerade(cent(l.sv(27)) + betrag);
     }
     l.sv(3) = auf32(static_cast<std::int64_t>(l.sv(3)) + s.plussachbezugeinmalig + s.minussachbezugeinmalig +
                     s.pluseinbehalteinmalig);
@@ -228,9 +233,10 @@ struct Svsicherung {
 
 } // namespace
 
-void sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& zeilenbeträge, const Sveingaben& eingaben,
-                                 const Svjahreswerte& jahr, const Svkassensätze& kasse, Svlaufart lauf,
-                                 Svlaufbericht& bericht, Svrechenwerte& werte) {
+void sozialversicherungberechnen(Monatsrechnung& monat, Zeilenbeträge& zeilenbeträge,
+                                 const Sveingaben& eingaben, const Svjahreswerte& jahr,
+                                 const Svkassensätze& kasse, Svlaufart lauf, Svlaufbericht& bericht,
+                                 Svrechenwerte& werte) {
     if (!eingabengültig(monat, eingaben)) {
         bericht.fehler = true;
         return;

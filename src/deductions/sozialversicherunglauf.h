@@ -16,6 +16,8 @@ struct Svlauf {
     const Svkassensätze& k;
     Svlaufbericht& r;
     Svrechenwerte& werte;
+    // The fund's additional rate as an exact decimal: line 26 and the health branch both apply it.
+    Waehrung zusatzsatz = satzausfloat(e.zusatzbeitragsatz);
 
     int wahl(int zeile) const { return m.zeilenauswahl.at(zeile); }
     std::int32_t& sv(int i) { return werte.at(i); }

@@ -16,7 +16,7 @@ std::int32_t negativ(std::int64_t betrag) {
 } // namespace
 
 Kvzusatzanteile kvzusatzberechnen(const Svlauf& l) {
-    const Waehrung satz = satzausfloat(l.e.zusatzbeitragsatz);
+    const Waehrung satz = l.zusatzsatz;
     Kvzusatzanteile z;
     if (l.wahl(37) == 128 && l.r.kvgleitzoneberechnet) {
         const Gleitzonenwerte& g = l.r.kvgleitzone;

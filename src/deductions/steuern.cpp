@@ -130,9 +130,9 @@ void umlageundschlüsselberechnen(Steuerlauf& l) {
 // Taxable pay of a full month (element 9) from the running pay (element 8).
 std::int64_t vollmonatberechnen(const Steuerlauf& l, std::int64_t laufend) {
     if (l.wahl(22) != 0 || l.e.ohnekürzung == 1000) return laufend;
+    if (l.ganzermonat) return laufend; // x * n / n is x
     const auto& f = l.teilfaktor;
     if (!f) return 0;
-    if (f->zähler == f->nenner) return laufend; // a full month: x * n / n is x
     return teilengerade(static_cast<__int128>(laufend) * f->nenner, f->zähler);
 }
 
@@ -143,8 +143,7 @@ void laufendesteuernberechnen(Steuerlauf& l, const Lohnsteuerergebnis& e, std::i
     const auto& f = l.teilfaktor;
     // A full month's factor 1/1 scales nothing: the taxes as they are (the trial steps' church-tax
     // rate of 8 % belongs to the months taxed without the partial-month rule).
-    const bool ganzermonat = f && f->zähler == f->nenner;
-    if (gekürzt && !ganzermonat) {
+    if (gekürzt && !l.ganzermonat) {
         const __int128 z = f ? f->zähler : 0;
         const __int128 n = f ? f->nenner : 1;
         l.st(10) = auf32(teilengerade(z * e.LSTLZZ, n));

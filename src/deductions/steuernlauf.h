@@ -24,6 +24,8 @@ struct Steuerlauf {
     Lohnsteuereingabe& monatseingabe;
     Lohnsteuereingabe& jahreseingabe;
     std::optional<Exaktfaktor> teilfaktor; // e.teilmonatsfaktor as a fraction, used by several steps
+    // A factor of 1/1 (a full month, most months): scaling by it changes nothing.
+    bool ganzermonat = teilfaktor && teilfaktor->zähler == teilfaktor->nenner;
 
     int wahl(int zeile) const { return m.zeilenauswahl.at(static_cast<std::size_t>(zeile)); }
     std::int32_t& st(int i) { return werte.at(static_cast<std::size_t>(i)); }
@@ -39,9 +41,12 @@ struct Steuerlauf {
     bool probeschritt() const { return schritt() == 5 || schritt() == 8; }
 };
 
-// A line amount (cents with four decimals) in whole cents, ties to even.
+// A line amount (cents with four decimals) in whole cents, ties to even. Most line amounts of a
+// month are 0 and need no division.
 inline std::int64_t ganzcent(Waehrung betrag) {
-    return teilengerade(betrag.roh(), Waehrung::einheit);
+    const std::int64_t roh = betrag.roh();
+    if (roh == 0) return 0;
+    return teilengerade(roh, Waehrung::einheit);
 }
 
 // A money input of the engine: the engine takes no negative amount, so a negative one counts as 0.

@@ -114,6 +114,8 @@ void pflichtentgeltberechnen(Zvklauf& l) {
     Waehrung summe;
     for (int zeile = 7; zeile <= 19; ++zeile) {
         const Waehrung betrag = l.zb.at(static_cast<std::size_t>(zeile));
+        // A line of 0 (most of them) changes neither sum.
+        if (betrag == Waehrung()) continue;
         if (l.m.zvkspalte.at(static_cast<std::size_t>(zeile - 7)) != 0) {
             summe += betrag;
         } else {

@@ -138,9 +138,11 @@ Zvkergebnis zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenb
                                       const Zvkeingaben& eingaben, const Jahresparameter& parameter);
 // The same run with its values written where the caller keeps them (the month calculation: its own
 // result array, which holds 0), instead of into a result record that is copied from; the East rule's
-// change of fund goes to `kassenwechsel` when one is given.
+// change of fund goes to `kassenwechsel` when one is given. Every member of `bericht` is set, so it may
+// hold an earlier run's report.
 void zusatzversorgungberechnen(Monatsrechnung& m, Zeilenbeträge& zeilenbeträge, const Zvkeingaben& eingaben,
-                               const Jahresparameter& parameter, Zvklaufbericht& bericht, Zvkrechenwerte& werte,
+                               const Jahresparameter& parameter, Zvklaufbericht& bericht,
+                               Zvkrechenwerte& werte,
                                std::optional<Zvksatzergebnis>* kassenwechsel = nullptr);
 
 // Percentage of the West pension ceiling up to which the employer's levy is tax-free under § 3

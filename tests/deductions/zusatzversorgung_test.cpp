@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 
 using namespace verdanto;
 
@@ -968,6 +969,53 @@ TEST(Zusatzversorgung, HugeRatesStopAtTheLimitsOfTheResults) {
         const std::int32_t erwartet = kapitalsatz > 0 ? größter : std::numeric_limits<std::int32_t>::min();
         EXPECT_EQ(t.m.zeilenwerte[5], erwartet) << kapitalsatz;
         EXPECT_EQ(r.zvkrechenwerte[32], erwartet) << kapitalsatz;
+    }
+}
+
+// The month calculation hands each run the report of the run before it (another month, another
+// trial step): the run sets every member, so nothing of the earlier report is left.
+TEST(Zusatzversorgung, TheReportOfAnEarlierRunIsOverwrittenInFull) {
+    Zvklaufbericht alt;
+    alt.kasse.grenzenwahl = 3;
+    alt.kasse.steuermodell = 1;
+    alt.kasse.svevregel = 1;
+    alt.kasse.eigengrenze = alt.kasse.umlagesatz = Waehrung::vonganz(777);
+    alt.kasse.ananteil = alt.kasse.aganteil = Waehrung::vonganz(777);
+    alt.kasse.sanierungsgeld = alt.kasse.kapitalsatz = alt.kasse.kapitalan = Waehrung::vonganz(777);
+    alt.svevsatz = 0.5f;
+    alt.svevfreibetrag = alt.pauschalgrenze = 777;
+    alt.zusatzumlageschwelle = 777.0f;
+    alt.zusatzumlagesatz = 7;
+    alt.zvkzeilensumme = Waehrung::vonganz(777);
+    alt.rgbeitragsatz = 777;
+    alt.kirchensteuersatz = Waehrung::vonganz(777);
+    // A month with an additional levy, and the annual view, where the levy's threshold is not looked up.
+    for (int monat : {0, 12}) {
+        auto rechnen = [monat](Zvklaufbericht bericht) {
+            Zvktestfall t(2019, monat);
+            t.m.aktstammsatz.atzschalter2 = -1;
+            t.grenzen.fill(Waehrung::vonganz(100000));
+            t.kasse(5);
+            t.brutto(400000);
+            Zvkrechenwerte werte{};
+            zusatzversorgungberechnen(t.m, t.zb, t.e, t.p, bericht, werte);
+            return bericht;
+        };
+        const Zvklaufbericht neu = rechnen(Zvklaufbericht{});
+        const Zvklaufbericht über = rechnen(alt);
+        const auto kasse = [](const Zvkfallwerte& k) {
+            return std::tuple{k.grenzenwahl, k.steuermodell,   k.svevregel,   k.eigengrenze, k.umlagesatz,
+                              k.ananteil,    k.aganteil,       k.sanierungsgeld, k.kapitalsatz, k.kapitalan};
+        };
+        EXPECT_EQ(kasse(über.kasse), kasse(neu.kasse)) << monat;
+        EXPECT_EQ(über.svevsatz, neu.svevsatz) << monat;
+        EXPECT_EQ(über.svevfreibetrag, neu.svevfreibetrag) << monat;
+        EXPECT_EQ(über.pauschalgrenze, neu.pauschalgrenze) << monat;
+        EXPECT_EQ(über.zusatzumlageschwelle, neu.zusatzumlageschwelle) << monat;
+        EXPECT_EQ(über.zusatzumlagesatz, neu.zusatzumlagesatz) << monat;
+        EXPECT_EQ(über.zvkzeilensumme, neu.zvkzeilensumme) << monat;
+        EXPECT_EQ(über.rgbeitragsatz, neu.rgbeitragsatz) << monat;
+        EXPECT_EQ(über.kirchensteuersatz, neu.kirchensteuersatz) << monat;
     }
 }
 
