@@ -23,9 +23,9 @@ struct Steuerlauf {
     Steuerrechenwerte& werte;
     Lohnsteuereingabe& monatseingabe;
     Lohnsteuereingabe& jahreseingabe;
-    std::optional<Exaktfaktor> teilfaktor; // e.teilmonatsfaktor as a fraction, used by several steps
+    const std::optional<Exaktfaktor> teilfaktor; // e.teilmonatsfaktor as a fraction, used by several steps
     // A factor of 1/1 (a full month, most months): scaling by it changes nothing.
-    bool ganzermonat = teilfaktor && teilfaktor->zähler == teilfaktor->nenner;
+    const bool ganzermonat = teilfaktor && teilfaktor->zähler == teilfaktor->nenner;
 
     int wahl(int zeile) const { return m.zeilenauswahl.at(static_cast<std::size_t>(zeile)); }
     std::int32_t& st(int i) { return werte.at(static_cast<std::size_t>(i)); }
