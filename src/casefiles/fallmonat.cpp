@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace verdanto {
@@ -82,11 +84,21 @@ bool zeile52zulässig(std::int32_t wert) {
     return wert >= 0 && wert <= zeile52höchst;
 }
 
+// The negatives of obergrenzen (none is below -32767).
+constexpr Auswahlzeilen untergrenzen = [] {
+    Auswahlzeilen grenzen{};
+    for (std::size_t i = 0; i < grenzen.size(); ++i)
+        grenzen[i] = static_cast<std::int16_t>(-obergrenzen[i]);
+    return grenzen;
+}();
+
 // The same test on the options as a store would write them: the load reads their absolute value.
+// Every store asks: compared in 16 bits (eight options a step), an absolute value above the bound
+// being a value above it or below its negative (which, unlike the absolute value, cannot overflow).
 bool auswahlunspeicherbar(const Monatsrechnung& r) {
     int darüber = 0;
     for (std::size_t i = 0; i < obergrenzen.size(); ++i)
-        darüber |= std::abs(int{r.zeilenauswahl[i]}) > obergrenzen[i] ? 1 : 0;
+        darüber |= (r.zeilenauswahl[i] > obergrenzen[i]) | (r.zeilenauswahl[i] < untergrenzen[i]);
     return darüber != 0 || !zeile52zulässig(r.zeilenauswahl[52]);
 }
 
@@ -432,14 +444,17 @@ void fallmonatspeichern(Programmzustand& z) {
     const int monatsindex = r.zeilenauswahl[20];
     if (monatsindex > 11 || monatsindex < 0 || r.monatsanzeige == 12) return;
     Monatssatz& s = r.aktmonatssatz;
-    // What the record held, for an option the load would refuse (no input may store one).
+    // What the record held, for an option the load would refuse (no input may store one). Kept only
+    // then: mostly no option is, and the copy is not even cleared.
     const bool unspeicherbar = auswahlunspeicherbar(r);
-    const auto vorherauswahl = unspeicherbar ? s.auswahl : decltype(s.auswahl){};
+    std::optional<decltype(s.auswahl)> vorherauswahl;
+    if (unspeicherbar) vorherauswahl = s.auswahl;
     const std::int32_t vorher52 = s.werte[monatswert::zeilenauswahl52];
 
     // Options of lines 1..53 at [0..52].
     std::copy(r.zeilenauswahl.begin() + 1, r.zeilenauswahl.begin() + 54, s.auswahl.begin());
-    std::copy(r.zeilenwerte.begin(), r.zeilenwerte.end(), s.werte.begin());
+    // Assigned whole: copied inline, where std::copy calls memmove.
+    s.werte = r.zeilenwerte;
     const std::array<int, 3> steuern = {monatswert::lohnsteuerwert, monatswert::solizuschlagwert,
                                         monatswert::kirchensteuerwert};
     for (std::size_t j = 0; j < 3; ++j) {
@@ -449,7 +464,7 @@ void fallmonatspeichern(Programmzustand& z) {
             auf32(s.werte[static_cast<std::size_t>(steuern[j])] + korrektur);
     }
     s.werte[monatswert::zeilenauswahl52] = r.zeilenauswahl[52];
-    if (unspeicherbar) unzulässigeauswahlbewahren(r, vorherauswahl, vorher52, s);
+    if (vorherauswahl) unzulässigeauswahlbewahren(r, *vorherauswahl, vorher52, s);
     r.monatsrechenwerte[monatsrechenwert::zeile55] = r.zeilenwerte[55];
     s.zeilenauswahl55 = r.zeilenauswahl[55];
 
@@ -466,7 +481,9 @@ void fallmonatspeichern(Programmzustand& z) {
     s.zusatzleistungsmerker = r.leispalte;
     // The computed values, but for the base amounts of pay lines 7..19 at 7..19 (as converted above).
     s.rechenwerte = r.monatsrechenwerte;
-    std::copy(s.zusatzleistungen.begin(), s.zusatzleistungen.end(), s.rechenwerte.begin() + 7);
+    static_assert(7 + std::tuple_size_v<decltype(s.zusatzleistungen)> <=
+                  std::tuple_size_v<decltype(s.rechenwerte)>);
+    std::memcpy(s.rechenwerte.data() + 7, s.zusatzleistungen.data(), sizeof(s.zusatzleistungen));
     textübernehmen<Monatssatz::datumlänge>(s.dienstalterdatum, r.stufendatum);
     s.zusatzwerte = r.zusatzwerte;
     s.kinderkennung = r.kinderkennung;
