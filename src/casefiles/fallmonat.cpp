@@ -468,6 +468,8 @@ void fallmonatspeichern(Programmzustand& z) {
     r.monatsrechenwerte[monatsrechenwert::zeile55] = r.zeilenwerte[55];
     s.zeilenauswahl55 = r.zeilenauswahl[55];
 
+    // Unrolled: a loop step costs about as much as the two tests it makes.
+#pragma GCC unroll 13
     for (std::size_t i = 0; i < 13; ++i) {
         centsetzen(s.teilzeitbeträge[i], r.teilzeitbeträge[i]);
         centsetzen(s.zusatzleistungen[i], r.basisbeträge[i]);
