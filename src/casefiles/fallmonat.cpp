@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -388,6 +387,32 @@ void unzulässigeauswahlenzurücksetzen(Programmzustand& z, Falldienste& d) {
         Knoepfe::ok, Symbol::ausruf, "Achtung (" + std::to_string(nummer) + ")");
 }
 
+// The line values into the record. In two halves of known length, each copied with vector moves
+// inline: a block above 256 bytes is copied with rep movsq, whose start costs more than the copy.
+void zeilenwertespeichern(const Monatsrechnung& r, Monatssatz& s) {
+    static_assert(sizeof(s.werte) == sizeof(r.zeilenwerte) && sizeof(s.werte) % 2 == 0);
+    constexpr std::size_t hälfte = sizeof(s.werte) / 2;
+    const auto* von = reinterpret_cast<const std::uint8_t*>(r.zeilenwerte.data());
+    auto* nach = reinterpret_cast<std::uint8_t*>(s.werte.data());
+    std::memcpy(nach, von, hälfte);
+    std::memcpy(nach + hälfte, von + hälfte, hälfte);
+}
+
+// Options of lines 1..53 at [0..52], the option of line 52 among the values (after them).
+void optionenspeichern(const Monatsrechnung& r, Monatssatz& s) {
+    std::copy(r.zeilenauswahl.begin() + 1, r.zeilenauswahl.begin() + 54, s.auswahl.begin());
+    s.werte[monatswert::zeilenauswahl52] = r.zeilenauswahl[52];
+}
+
+// The same when an option lies beyond what a load takes: that field keeps what the record held (no
+// input may store one). Apart, so that the usual store neither copies nor clears the options held.
+[[gnu::noinline]] void optionenbewahrendspeichern(const Monatsrechnung& r, std::int32_t vorher52,
+                                                  Monatssatz& s) {
+    const auto vorherauswahl = s.auswahl;
+    optionenspeichern(r, s);
+    unzulässigeauswahlbewahren(r, vorherauswahl, vorher52, s);
+}
+
 } // namespace
 
 std::optional<int> auswahlhöchstwert(int zeile) {
@@ -444,17 +469,9 @@ void fallmonatspeichern(Programmzustand& z) {
     const int monatsindex = r.zeilenauswahl[20];
     if (monatsindex > 11 || monatsindex < 0 || r.monatsanzeige == 12) return;
     Monatssatz& s = r.aktmonatssatz;
-    // What the record held, for an option the load would refuse (no input may store one). Kept only
-    // then: mostly no option is, and the copy is not even cleared.
-    const bool unspeicherbar = auswahlunspeicherbar(r);
-    std::optional<decltype(s.auswahl)> vorherauswahl;
-    if (unspeicherbar) vorherauswahl = s.auswahl;
     const std::int32_t vorher52 = s.werte[monatswert::zeilenauswahl52];
 
-    // Options of lines 1..53 at [0..52].
-    std::copy(r.zeilenauswahl.begin() + 1, r.zeilenauswahl.begin() + 54, s.auswahl.begin());
-    // Assigned whole: copied inline, where std::copy calls memmove.
-    s.werte = r.zeilenwerte;
+    zeilenwertespeichern(r, s);
     const std::array<int, 3> steuern = {monatswert::lohnsteuerwert, monatswert::solizuschlagwert,
                                         monatswert::kirchensteuerwert};
     for (std::size_t j = 0; j < 3; ++j) {
@@ -463,8 +480,10 @@ void fallmonatspeichern(Programmzustand& z) {
         s.werte[static_cast<std::size_t>(steuern[j])] =
             auf32(s.werte[static_cast<std::size_t>(steuern[j])] + korrektur);
     }
-    s.werte[monatswert::zeilenauswahl52] = r.zeilenauswahl[52];
-    if (vorherauswahl) unzulässigeauswahlbewahren(r, *vorherauswahl, vorher52, s);
+    if (auswahlunspeicherbar(r))
+        optionenbewahrendspeichern(r, vorher52, s);
+    else
+        optionenspeichern(r, s);
     r.monatsrechenwerte[monatsrechenwert::zeile55] = r.zeilenwerte[55];
     s.zeilenauswahl55 = r.zeilenauswahl[55];
 
