@@ -237,6 +237,24 @@ TEST(Fallmonat, SpeichernPrüftDenBetragJederAuswahlAnIhrerGrenze) {
     }
 }
 
+// Every line value reaches its place in the record, from the first to the last: the taxes with the
+// multi-year taxes the record keeps beside them, the option of line 52 in place of value 55.
+TEST(Fallmonat, SpeichernLegtJedenZeilenwertAnSeinenPlatz) {
+    Fallumgebung u;
+    u.holen(3);
+    Monatsrechnung& r = u.zustand.rechnung;
+    for (std::size_t k = 0; k < r.zeilenwerte.size(); ++k)
+        r.zeilenwerte[k] = static_cast<std::int32_t>(1000 + 7 * k);
+    r.zeilenwerte[54] = r.zeilenwerte[55] = r.zeilenwerte[56] = 0;
+    r.steuerkorrekturenenthalten = {};
+    fallmonatspeichern(u.zustand);
+    const Monatssatz s = u.monat(3);
+    for (std::size_t k = 0; k < s.werte.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "Wert " << k);
+        EXPECT_EQ(s.werte[k], k == 55 ? r.zeilenauswahl[52] : r.zeilenwerte[k]);
+    }
+}
+
 TEST(Fallmonat, StilleReparaturen) {
     Fallumgebung u;
     Monatssatz m = u.monat(3);
