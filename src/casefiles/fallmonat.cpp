@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace verdanto {
@@ -82,11 +83,21 @@ bool zeile52zulässig(std::int32_t wert) {
     return wert >= 0 && wert <= zeile52höchst;
 }
 
+// The negatives of obergrenzen (none is below -32767).
+constexpr Auswahlzeilen untergrenzen = [] {
+    Auswahlzeilen grenzen{};
+    for (std::size_t i = 0; i < grenzen.size(); ++i)
+        grenzen[i] = static_cast<std::int16_t>(-obergrenzen[i]);
+    return grenzen;
+}();
+
 // The same test on the options as a store would write them: the load reads their absolute value.
+// Every store asks: compared in 16 bits (eight options a step), an absolute value above the bound
+// being a value above it or below its negative (which, unlike the absolute value, cannot overflow).
 bool auswahlunspeicherbar(const Monatsrechnung& r) {
     int darüber = 0;
     for (std::size_t i = 0; i < obergrenzen.size(); ++i)
-        darüber |= std::abs(int{r.zeilenauswahl[i]}) > obergrenzen[i] ? 1 : 0;
+        darüber |= (r.zeilenauswahl[i] > obergrenzen[i]) | (r.zeilenauswahl[i] < untergrenzen[i]);
     return darüber != 0 || !zeile52zulässig(r.zeilenauswahl[52]);
 }
 
@@ -376,6 +387,32 @@ void unzulässigeauswahlenzurücksetzen(Programmzustand& z, Falldienste& d) {
         Knoepfe::ok, Symbol::ausruf, "Achtung (" + std::to_string(nummer) + ")");
 }
 
+// The line values into the record. In two halves of known length, each copied with vector moves
+// inline: a block above 256 bytes is copied with rep movsq, whose start costs more than the copy.
+void zeilenwertespeichern(const Monatsrechnung& r, Monatssatz& s) {
+    static_assert(sizeof(s.werte) == sizeof(r.zeilenwerte) && sizeof(s.werte) % 2 == 0);
+    constexpr std::size_t hälfte = sizeof(s.werte) / 2;
+    const auto* von = reinterpret_cast<const std::uint8_t*>(r.zeilenwerte.data());
+    auto* nach = reinterpret_cast<std::uint8_t*>(s.werte.data());
+    std::memcpy(nach, von, hälfte);
+    std::memcpy(nach + hälfte, von + hälfte, hälfte);
+}
+
+// Options of lines 1..53 at [0..52], the option of line 52 among the values (after them).
+void optionenspeichern(const Monatsrechnung& r, Monatssatz& s) {
+    std::copy(r.zeilenauswahl.begin() + 1, r.zeilenauswahl.begin() + 54, s.auswahl.begin());
+    s.werte[monatswert::zeilenauswahl52] = r.zeilenauswahl[52];
+}
+
+// The same when an option lies beyond what a load takes: that field keeps what the record held (no
+// input may store one). Apart, so that the usual store neither copies nor clears the options held.
+[[gnu::noinline]] void optionenbewahrendspeichern(const Monatsrechnung& r, std::int32_t vorher52,
+                                                  Monatssatz& s) {
+    const auto vorherauswahl = s.auswahl;
+    optionenspeichern(r, s);
+    unzulässigeauswahlbewahren(r, vorherauswahl, vorher52, s);
+}
+
 } // namespace
 
 std::optional<int> auswahlhöchstwert(int zeile) {
@@ -432,14 +469,9 @@ void fallmonatspeichern(Programmzustand& z) {
     const int monatsindex = r.zeilenauswahl[20];
     if (monatsindex > 11 || monatsindex < 0 || r.monatsanzeige == 12) return;
     Monatssatz& s = r.aktmonatssatz;
-    // What the record held, for an option the load would refuse (no input may store one).
-    const bool unspeicherbar = auswahlunspeicherbar(r);
-    const auto vorherauswahl = unspeicherbar ? s.auswahl : decltype(s.auswahl){};
     const std::int32_t vorher52 = s.werte[monatswert::zeilenauswahl52];
 
-    // Options of lines 1..53 at [0..52].
-    std::copy(r.zeilenauswahl.begin() + 1, r.zeilenauswahl.begin() + 54, s.auswahl.begin());
-    std::copy(r.zeilenwerte.begin(), r.zeilenwerte.end(), s.werte.begin());
+    zeilenwertespeichern(r, s);
     const std::array<int, 3> steuern = {monatswert::lohnsteuerwert, monatswert::solizuschlagwert,
                                         monatswert::kirchensteuerwert};
     for (std::size_t j = 0; j < 3; ++j) {
@@ -448,11 +480,15 @@ void fallmonatspeichern(Programmzustand& z) {
         s.werte[static_cast<std::size_t>(steuern[j])] =
             auf32(s.werte[static_cast<std::size_t>(steuern[j])] + korrektur);
     }
-    s.werte[monatswert::zeilenauswahl52] = r.zeilenauswahl[52];
-    if (unspeicherbar) unzulässigeauswahlbewahren(r, vorherauswahl, vorher52, s);
+    if (auswahlunspeicherbar(r))
+        optionenbewahrendspeichern(r, vorher52, s);
+    else
+        optionenspeichern(r, s);
     r.monatsrechenwerte[monatsrechenwert::zeile55] = r.zeilenwerte[55];
     s.zeilenauswahl55 = r.zeilenauswahl[55];
 
+    // Unrolled: a loop step costs about as much as the two tests it makes.
+#pragma GCC unroll 13
     for (std::size_t i = 0; i < 13; ++i) {
         centsetzen(s.teilzeitbeträge[i], r.teilzeitbeträge[i]);
         centsetzen(s.zusatzleistungen[i], r.basisbeträge[i]);
@@ -466,7 +502,9 @@ void fallmonatspeichern(Programmzustand& z) {
     s.zusatzleistungsmerker = r.leispalte;
     // The computed values, but for the base amounts of pay lines 7..19 at 7..19 (as converted above).
     s.rechenwerte = r.monatsrechenwerte;
-    std::copy(s.zusatzleistungen.begin(), s.zusatzleistungen.end(), s.rechenwerte.begin() + 7);
+    static_assert(7 + std::tuple_size_v<decltype(s.zusatzleistungen)> <=
+                  std::tuple_size_v<decltype(s.rechenwerte)>);
+    std::memcpy(s.rechenwerte.data() + 7, s.zusatzleistungen.data(), sizeof(s.zusatzleistungen));
     textübernehmen<Monatssatz::datumlänge>(s.dienstalterdatum, r.stufendatum);
     s.zusatzwerte = r.zusatzwerte;
     s.kinderkennung = r.kinderkennung;

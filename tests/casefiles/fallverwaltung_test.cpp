@@ -212,6 +212,49 @@ TEST(Fallmonat, SpeichernSchreibtKeineUnzulässigeAuswahl) {
     EXPECT_TRUE(u.meldungen.aufrufe.empty());
 }
 
+// The bounds of the store's test, both signs: an option whose absolute value lies at its line's bound
+// is stored as it is (sign and all), one beyond it is not, down to the smallest 16-bit value on a line
+// without a bound of its own.
+TEST(Fallmonat, SpeichernPrüftDenBetragJederAuswahlAnIhrerGrenze) {
+    struct Fall {
+        int zeile;
+        std::int16_t wert;
+        bool gespeichert;
+    };
+    const Fall fälle[] = {
+        {46, 35, true},      {46, -35, true}, {46, 36, false}, {46, -36, false},  {18, 8, true},
+        {18, -8, true},      {18, 9, false},  {18, -9, false}, {25, 32767, true}, {25, -32767, true},
+        {25, -32768, false}, {1, -5, true},   {1, -6, false},  {53, 62, true},    {53, -63, false},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(testing::Message() << "Zeile " << f.zeile << ", Wert " << f.wert);
+        Fallumgebung u;
+        u.holen(3);
+        const std::int16_t vorher = u.monat(3).auswahlelement(f.zeile);
+        u.zustand.rechnung.zeilenauswahl[static_cast<std::size_t>(f.zeile)] = f.wert;
+        fallmonatspeichern(u.zustand);
+        EXPECT_EQ(u.monat(3).auswahlelement(f.zeile), f.gespeichert ? f.wert : vorher);
+    }
+}
+
+// Every line value reaches its place in the record, from the first to the last: the taxes with the
+// multi-year taxes the record keeps beside them, the option of line 52 in place of value 55.
+TEST(Fallmonat, SpeichernLegtJedenZeilenwertAnSeinenPlatz) {
+    Fallumgebung u;
+    u.holen(3);
+    Monatsrechnung& r = u.zustand.rechnung;
+    for (std::size_t k = 0; k < r.zeilenwerte.size(); ++k)
+        r.zeilenwerte[k] = static_cast<std::int32_t>(1000 + 7 * k);
+    r.zeilenwerte[54] = r.zeilenwerte[55] = r.zeilenwerte[56] = 0;
+    r.steuerkorrekturenenthalten = {};
+    fallmonatspeichern(u.zustand);
+    const Monatssatz s = u.monat(3);
+    for (std::size_t k = 0; k < s.werte.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "Wert " << k);
+        EXPECT_EQ(s.werte[k], k == 55 ? r.zeilenauswahl[52] : r.zeilenwerte[k]);
+    }
+}
+
 TEST(Fallmonat, StilleReparaturen) {
     Fallumgebung u;
     Monatssatz m = u.monat(3);
