@@ -76,6 +76,24 @@ bool auswahlüberhöchstwert(const Monatsrechnung& r) {
     return darüber != 0;
 }
 
+// An option as the working array takes it from the record: its absolute value, within 16 bits.
+std::int16_t optionausdemsatz(std::int16_t gespeichert) {
+    return static_cast<std::int16_t>(
+        std::min(std::abs(int{gespeichert}), int{std::numeric_limits<std::int16_t>::max()}));
+}
+
+// Options of lines 1..53 from [0..52], and whether one lies above its largest accepted value (as
+// auswahlüberhöchstwert asks afterwards): taken and tested in one pass, without a branch.
+bool optionenübernehmengeprüft(Monatsrechnung& r) {
+    int darüber = 0;
+    for (std::size_t i = 1; i <= 53; ++i) {
+        const std::int16_t option = optionausdemsatz(r.aktmonatssatz.auswahl[i - 1]);
+        r.zeilenauswahl[i] = option;
+        darüber |= option > obergrenzen[i] ? 1 : 0;
+    }
+    return darüber != 0;
+}
+
 constexpr int zeile52höchst = 12;
 
 bool zeile52zulässig(std::int32_t wert) {
@@ -200,7 +218,7 @@ void steuerkorrekturenübernehmen(Monatsrechnung& r) {
 // Options of lines 1..53 from [0..52].
 void optionenübernehmen(Monatsrechnung& r) {
     for (std::size_t i = 1; i <= 53; ++i)
-        r.zeilenauswahl[i] = sechzehn(std::abs(int{r.aktmonatssatz.auswahl[i - 1]}));
+        r.zeilenauswahl[i] = optionausdemsatz(r.aktmonatssatz.auswahl[i - 1]);
 }
 
 // Copies the loaded month record into the working arrays, repairing what the calculation could
@@ -402,24 +420,29 @@ void fallmonatholen(Programmzustand& z, Falldienste& d) {
     const auto fall = static_cast<std::uint64_t>(st.fallnummer);
     // An operation that lasts beyond this load (a case-year of a recalculation, a carry-forward, the
     // annual view) reads every month of the case: at its first load of the case, all of them at once.
-    if (imlängerenvorgang && z.dateien.stammdatei && !z.dateien.stammdatei->satzganz(fall, false))
-        z.dateien.fallsätzevorlesen(fall);
+    // A master record found whole here needs no second look below (nothing is read between).
+    bool stammganz = false;
+    if (imlängerenvorgang && z.dateien.stammdatei) {
+        stammganz = z.dateien.stammdatei->satzganz(fall, false);
+        if (!stammganz) z.dateien.fallsätzevorlesen(fall);
+    }
 
     // A missing, empty or cut case file: only what is missing is rebuilt. A record of the case that
     // lies whole in a file shows it is not empty; the month and master records are read for that
-    // (they are needed next), January's only where this operation has read it already.
+    // (they are needed next), January's only where this operation has read it already (in January
+    // it is the month's own record, looked at once).
     const auto leer = [fall](const Satzdatei& datei, bool lesen) {
         return !datei.satzganz(fall, lesen) && datei.satzanzahl() == 0;
     };
-    if (leer(z.dateien.monat(1), st.aktmonat == 1) || leer(z.dateien.monat(st.aktmonat), true) ||
-        leer(z.dateien.stamm(), true)) {
+    if ((st.aktmonat != 1 && leer(z.dateien.monat(1), false)) || leer(z.dateien.monat(st.aktmonat), true) ||
+        (!stammganz && leer(z.dateien.stamm(), true))) {
         fallbestandsichern(z, d);
     }
 
     z.dateien.monatsabbild.holen(z.dateien.monat(st.aktmonat), static_cast<std::uint64_t>(st.fallnummer),
                                  r.aktmonatssatz);
-    optionenübernehmen(r);
-    if (auswahlüberhöchstwert(r) || !zeile52zulässig(r.aktmonatssatz.werte[monatswert::zeilenauswahl52])) {
+    if (optionenübernehmengeprüft(r) ||
+        !zeile52zulässig(r.aktmonatssatz.werte[monatswert::zeilenauswahl52])) {
         unzulässigeauswahlenzurücksetzen(z, d);
         optionenübernehmen(r);
     }
