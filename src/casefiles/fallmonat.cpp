@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace verdanto {
@@ -186,6 +187,21 @@ void texteübernehmen(std::array<std::string, N>& ziel, const std::array<std::st
         textübernehmen<Feldlänge>(ziel[k], quelle[k]);
 }
 
+// An array of numbers copied sixteen bytes at a time, the last sixteen overlapping the ones before.
+// A plain assignment of a few hundred bytes becomes one `rep movs`, whose start-up costs more on the
+// virtual machines the program runs on than the copy itself (it took a quarter of the month's take-over).
+template <class T, std::size_t N>
+void zahlenkopieren(std::array<T, N>& ziel, const std::array<T, N>& quelle) {
+    constexpr std::size_t länge = N * sizeof(T);
+    static_assert(std::is_trivially_copyable_v<T> && länge >= 16);
+    auto* z = reinterpret_cast<unsigned char*>(ziel.data());
+    const auto* q = reinterpret_cast<const unsigned char*>(quelle.data());
+#pragma GCC unroll 32
+    for (std::size_t i = 0; i + 16 <= länge; i += 16)
+        std::memcpy(z + i, q + i, 16);
+    if constexpr (länge % 16 != 0) std::memcpy(z + länge - 16, q + länge - 16, 16);
+}
+
 void aufnull(std::int16_t& wert, int grenze) {
     if (wert > grenze) wert = 0;
 }
@@ -244,8 +260,8 @@ void monatübernehmen(Monatsrechnung& r, int aktmonat) {
     if (a[48] < 0) a[48] = 0;
 
     // The values as stored, but for the few lines gespeicherterzeilenwert reads otherwise.
-    r.zeilenwerte = s.werte;
-    r.eingabewerte = s.werte;
+    zahlenkopieren(r.zeilenwerte, s.werte);
+    zahlenkopieren(r.eingabewerte, s.werte);
     for (const int k : {25, 46, 51, 52, 53, 55})
         r.zeilenwerte[static_cast<std::size_t>(k)] = gespeicherterzeilenwert(s, k);
     // The inputs keep what was stored, but for the value of line 55, the cap of line 46 and the
@@ -256,7 +272,7 @@ void monatübernehmen(Monatsrechnung& r, int aktmonat) {
     r.tabellenanteil = static_cast<float>(r.zeilenwerte[51]) / 10000.0f;
     if (a[22] == 2 || a[22] == 3) r.atzanteil = clng(r.zeilenwerte[3] / 100000.0);
 
-    std::copy(s.rechenwerte.begin(), s.rechenwerte.end(), r.monatsrechenwerte.begin());
+    zahlenkopieren(r.monatsrechenwerte, s.rechenwerte);
     for (std::size_t i = 0; i < 13; ++i) {
         r.teilzeitbeträge[i] = Waehrung::vonganz(s.teilzeitbeträge[i]);
         r.basisbeträge[i] = Waehrung::vonganz(s.zusatzleistungen[i]);
