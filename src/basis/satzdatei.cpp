@@ -278,14 +278,18 @@ std::size_t Satzdatei::systemlesen(std::uint64_t anfang, std::span<std::uint8_t>
 bool Satzdatei::satzganz(std::uint64_t nummer, bool lesen) const {
     if (vorgaenge_ == 0 || fd_ < 0) return false;
     if (const auto* e = speicher_->finden(nummer)) return e->ganz;
-    if (!lesen) return false;
-    const std::uint64_t anfang = position(nummer);
-    auto& e = speicher_->neu(nummer, satzlaenge_, stand_);
-    e.nummer = 0; // until the record has been read whole
-    if (systemlesen(anfang, e.bytes) != satzlaenge_) return false;
-    e.nummer = nummer;
-    e.ganz = true;
-    return true;
+    // Kept apart, so that the check of a record held (every month load makes several) saves and
+    // restores no registers.
+    const auto einlesen = [this, nummer] [[gnu::noinline]] () {
+        const std::uint64_t anfang = position(nummer);
+        auto& e = speicher_->neu(nummer, satzlaenge_, stand_);
+        e.nummer = 0; // until the record has been read whole
+        if (systemlesen(anfang, e.bytes) != satzlaenge_) return false;
+        e.nummer = nummer;
+        e.ganz = true;
+        return true;
+    };
+    return lesen && einlesen();
 }
 
 void Satzdatei::saetzevorlesen(std::span<const Satzdatei* const> dateien, std::uint64_t nummer,

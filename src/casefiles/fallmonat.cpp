@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace verdanto {
@@ -74,6 +75,24 @@ bool auswahlüberhöchstwert(const Monatsrechnung& r) {
     int darüber = 0;
     for (std::size_t i = 0; i < obergrenzen.size(); ++i)
         darüber |= r.zeilenauswahl[i] > obergrenzen[i] ? 1 : 0;
+    return darüber != 0;
+}
+
+// An option as the working array takes it from the record: its absolute value, within 16 bits.
+std::int16_t optionausdemsatz(std::int16_t gespeichert) {
+    return static_cast<std::int16_t>(
+        std::min(std::abs(int{gespeichert}), int{std::numeric_limits<std::int16_t>::max()}));
+}
+
+// Options of lines 1..53 from [0..52], and whether one lies above its largest accepted value (as
+// auswahlüberhöchstwert asks afterwards): taken and tested in one pass, without a branch.
+bool optionenübernehmengeprüft(Monatsrechnung& r) {
+    int darüber = 0;
+    for (std::size_t i = 1; i <= 53; ++i) {
+        const std::int16_t option = optionausdemsatz(r.aktmonatssatz.auswahl[i - 1]);
+        r.zeilenauswahl[i] = option;
+        darüber |= option > obergrenzen[i] ? 1 : 0;
+    }
     return darüber != 0;
 }
 
@@ -179,6 +198,21 @@ void texteübernehmen(std::array<std::string, N>& ziel, const std::array<std::st
         textübernehmen<Feldlänge>(ziel[k], quelle[k]);
 }
 
+// An array of numbers copied sixteen bytes at a time, the last sixteen overlapping the ones before.
+// A plain assignment of a few hundred bytes becomes one `rep movs`, whose start-up costs more on the
+// virtual machines the program runs on than the copy itself (it took a quarter of the month's take-over).
+template <class T, std::size_t N>
+void zahlenkopieren(std::array<T, N>& ziel, const std::array<T, N>& quelle) {
+    constexpr std::size_t länge = N * sizeof(T);
+    static_assert(std::is_trivially_copyable_v<T> && länge >= 16);
+    auto* z = reinterpret_cast<unsigned char*>(ziel.data());
+    const auto* q = reinterpret_cast<const unsigned char*>(quelle.data());
+#pragma GCC unroll 32
+    for (std::size_t i = 0; i + 16 <= länge; i += 16)
+        std::memcpy(z + i, q + i, 16);
+    if constexpr (länge % 16 != 0) std::memcpy(z + länge - 16, q + länge - 16, 16);
+}
+
 void aufnull(std::int16_t& wert, int grenze) {
     if (wert > grenze) wert = 0;
 }
@@ -211,7 +245,7 @@ void steuerkorrekturenübernehmen(Monatsrechnung& r) {
 // Options of lines 1..53 from [0..52].
 void optionenübernehmen(Monatsrechnung& r) {
     for (std::size_t i = 1; i <= 53; ++i)
-        r.zeilenauswahl[i] = sechzehn(std::abs(int{r.aktmonatssatz.auswahl[i - 1]}));
+        r.zeilenauswahl[i] = optionausdemsatz(r.aktmonatssatz.auswahl[i - 1]);
 }
 
 // Copies the loaded month record into the working arrays, repairing what the calculation could
@@ -237,8 +271,8 @@ void monatübernehmen(Monatsrechnung& r, int aktmonat) {
     if (a[48] < 0) a[48] = 0;
 
     // The values as stored, but for the few lines gespeicherterzeilenwert reads otherwise.
-    r.zeilenwerte = s.werte;
-    r.eingabewerte = s.werte;
+    zahlenkopieren(r.zeilenwerte, s.werte);
+    zahlenkopieren(r.eingabewerte, s.werte);
     for (const int k : {25, 46, 51, 52, 53, 55})
         r.zeilenwerte[static_cast<std::size_t>(k)] = gespeicherterzeilenwert(s, k);
     // The inputs keep what was stored, but for the value of line 55, the cap of line 46 and the
@@ -249,7 +283,7 @@ void monatübernehmen(Monatsrechnung& r, int aktmonat) {
     r.tabellenanteil = static_cast<float>(r.zeilenwerte[51]) / 10000.0f;
     if (a[22] == 2 || a[22] == 3) r.atzanteil = clng(r.zeilenwerte[3] / 100000.0);
 
-    std::copy(s.rechenwerte.begin(), s.rechenwerte.end(), r.monatsrechenwerte.begin());
+    zahlenkopieren(r.monatsrechenwerte, s.rechenwerte);
     for (std::size_t i = 0; i < 13; ++i) {
         r.teilzeitbeträge[i] = Waehrung::vonganz(s.teilzeitbeträge[i]);
         r.basisbeträge[i] = Waehrung::vonganz(s.zusatzleistungen[i]);
@@ -439,24 +473,29 @@ void fallmonatholen(Programmzustand& z, Falldienste& d) {
     const auto fall = static_cast<std::uint64_t>(st.fallnummer);
     // An operation that lasts beyond this load (a case-year of a recalculation, a carry-forward, the
     // annual view) reads every month of the case: at its first load of the case, all of them at once.
-    if (imlängerenvorgang && z.dateien.stammdatei && !z.dateien.stammdatei->satzganz(fall, false))
-        z.dateien.fallsätzevorlesen(fall);
+    // A master record found whole here needs no second look below (nothing is read between).
+    bool stammganz = false;
+    if (imlängerenvorgang && z.dateien.stammdatei) {
+        stammganz = z.dateien.stammdatei->satzganz(fall, false);
+        if (!stammganz) z.dateien.fallsätzevorlesen(fall);
+    }
 
     // A missing, empty or cut case file: only what is missing is rebuilt. A record of the case that
     // lies whole in a file shows it is not empty; the month and master records are read for that
-    // (they are needed next), January's only where this operation has read it already.
+    // (they are needed next), January's only where this operation has read it already (in January
+    // it is the month's own record, looked at once).
     const auto leer = [fall](const Satzdatei& datei, bool lesen) {
         return !datei.satzganz(fall, lesen) && datei.satzanzahl() == 0;
     };
-    if (leer(z.dateien.monat(1), st.aktmonat == 1) || leer(z.dateien.monat(st.aktmonat), true) ||
-        leer(z.dateien.stamm(), true)) {
+    if ((st.aktmonat != 1 && leer(z.dateien.monat(1), false)) || leer(z.dateien.monat(st.aktmonat), true) ||
+        (!stammganz && leer(z.dateien.stamm(), true))) {
         fallbestandsichern(z, d);
     }
 
     z.dateien.monatsabbild.holen(z.dateien.monat(st.aktmonat), static_cast<std::uint64_t>(st.fallnummer),
                                  r.aktmonatssatz);
-    optionenübernehmen(r);
-    if (auswahlüberhöchstwert(r) || !zeile52zulässig(r.aktmonatssatz.werte[monatswert::zeilenauswahl52])) {
+    if (optionenübernehmengeprüft(r) ||
+        !zeile52zulässig(r.aktmonatssatz.werte[monatswert::zeilenauswahl52])) {
         unzulässigeauswahlenzurücksetzen(z, d);
         optionenübernehmen(r);
     }
