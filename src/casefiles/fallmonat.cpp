@@ -421,17 +421,6 @@ void unzulässigeauswahlenzurücksetzen(Programmzustand& z, Falldienste& d) {
         Knoepfe::ok, Symbol::ausruf, "Achtung (" + std::to_string(nummer) + ")");
 }
 
-// The line values into the record. In two halves of known length, each copied with vector moves
-// inline: a block above 256 bytes is copied with rep movsq, whose start costs more than the copy.
-void zeilenwertespeichern(const Monatsrechnung& r, Monatssatz& s) {
-    static_assert(sizeof(s.werte) == sizeof(r.zeilenwerte) && sizeof(s.werte) % 2 == 0);
-    constexpr std::size_t hälfte = sizeof(s.werte) / 2;
-    const auto* von = reinterpret_cast<const std::uint8_t*>(r.zeilenwerte.data());
-    auto* nach = reinterpret_cast<std::uint8_t*>(s.werte.data());
-    std::memcpy(nach, von, hälfte);
-    std::memcpy(nach + hälfte, von + hälfte, hälfte);
-}
-
 // Options of lines 1..53 at [0..52], the option of line 52 among the values (after them).
 void optionenspeichern(const Monatsrechnung& r, Monatssatz& s) {
     std::copy(r.zeilenauswahl.begin() + 1, r.zeilenauswahl.begin() + 54, s.auswahl.begin());
@@ -510,7 +499,7 @@ void fallmonatspeichern(Programmzustand& z) {
     Monatssatz& s = r.aktmonatssatz;
     const std::int32_t vorher52 = s.werte[monatswert::zeilenauswahl52];
 
-    zeilenwertespeichern(r, s);
+    zahlenkopieren(s.werte, r.zeilenwerte);
     const std::array<int, 3> steuern = {monatswert::lohnsteuerwert, monatswert::solizuschlagwert,
                                         monatswert::kirchensteuerwert};
     for (std::size_t j = 0; j < 3; ++j) {
