@@ -3,7 +3,6 @@
 #include "basis/satzfelder.h"
 
 #include <bit>
-#include <cstring>
 #include <span>
 
 namespace verdanto {
@@ -39,15 +38,8 @@ void Tarifjahr::zeilelesen(int monat, std::int64_t nummer, Tarifzeilenwerte& wer
         }
         static_assert(sizeof(werte) == Tarifzeile::satzlaenge);
         if constexpr (std::endian::native == std::endian::little) {
-            // Every month calculation reads a row: its little-endian bytes are the array's bytes here.
-            // The file object holds the rows read within an operation (and a watched tariff file from
-            // one to the next): a row it holds whole is copied straight from there, as lesen would.
-            if (const auto gehalten = d->gehaltenebytes(static_cast<std::uint64_t>(nummer));
-                gehalten.size() == sizeof(werte)) {
-                std::memcpy(werte.data(), gehalten.data(), sizeof(werte));
-                return;
-            }
-            // Otherwise the read fills the array itself (a short row is filled up with zeros by lesen).
+            // Every month calculation reads a row: its little-endian bytes are the array's bytes here,
+            // so the read fills the array itself (a short row is filled up with zeros by lesen).
             d->lesen(static_cast<std::uint64_t>(nummer),
                      std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(werte.data()), sizeof(werte)));
             return;
@@ -57,8 +49,7 @@ void Tarifjahr::zeilelesen(int monat, std::int64_t nummer, Tarifzeilenwerte& wer
         for (std::size_t k = 0; k < werte.size(); ++k) {
             const std::size_t o = 4 * k;
             werte[k] = static_cast<std::int32_t>(std::uint32_t{bytes[o]} | std::uint32_t{bytes[o + 1]} << 8 |
-                                                 std::uint32_t{bytes[o + 2]} << 16 |
-                                                 std::uint32_t{bytes[o + 3]} << 24);
+                                                 std::uint32_t{bytes[o + 2]} << 16 | std::uint32_t{bytes[o + 3]} << 24);
         }
     } catch (const std::exception&) {
         werte = {};
