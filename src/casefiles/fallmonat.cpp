@@ -80,8 +80,7 @@ bool auswahlüberhöchstwert(const Monatsrechnung& r) {
 
 // An option as the working array takes it from the record: its absolute value, within 16 bits.
 std::int16_t optionausdemsatz(std::int16_t gespeichert) {
-    return static_cast<std::int16_t>(
-        std::min(std::abs(int{gespeichert}), int{std::numeric_limits<std::int16_t>::max()}));
+    return sechzehn(std::abs(int{gespeichert}));
 }
 
 // Options of lines 1..53 from [0..52], and whether one lies above its largest accepted value (as
