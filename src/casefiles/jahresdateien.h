@@ -163,12 +163,20 @@ private:
     Jahresdateien& dateien_;
 };
 
-// Reading and writing one record of a layout.
-template <class Satz> Satz satzholen(const Satzdatei& datei, std::int64_t nummer) {
-    return satzlesen<Satz>(datei.lesen(static_cast<std::uint64_t>(nummer)));
-}
+// Reading and writing one record of a layout. Within an operation a record the file object holds is
+// decoded from where it lies (a table read every month needs no buffer of its own).
 template <class Satz> void satzholen(const Satzdatei& datei, std::int64_t nummer, Satz& ziel) {
-    satzlesen(datei.lesen(static_cast<std::uint64_t>(nummer)), ziel);
+    const auto n = static_cast<std::uint64_t>(nummer);
+    if (const auto gehalten = datei.gehaltenebytes(n); gehalten.size() == Satz::satzlaenge) {
+        satzlesen(gehalten, ziel);
+        return;
+    }
+    satzlesen(datei.lesen(n), ziel);
+}
+template <class Satz> Satz satzholen(const Satzdatei& datei, std::int64_t nummer) {
+    Satz satz{};
+    satzholen(datei, nummer, satz);
+    return satz;
 }
 template <class Satz> void satzablegen(Satzdatei& datei, std::int64_t nummer, const Satz& satz) {
     datei.schreiben(static_cast<std::uint64_t>(nummer), satzbilden(satz));
