@@ -69,6 +69,7 @@ Fallprofil fallprofil(int fall) {
         p.gruppe = 2 + (i / 6 * 5) % 12;
         p.stufe = 2 + (i / 6) % 6;
         p.zusatzversorgung = 0;
+        // Married ones (class III or IV) have a child for each whole allowance.
         p.kinder = p.steuer >= 21 && p.steuer <= 46 ? (p.steuer - 21) % 13 / 2 : 0;
     } else {
         p.verhältnis = tarife[static_cast<std::size_t>(i % 3)];
@@ -284,10 +285,11 @@ void trainieren() {
         allefällerechnen(u);
     const long lohnsteuern = lohnsteuertrainieren();
     u.zustand.dateien.allesschließen();
-    std::printf(
-        "Profiltraining: %d Fälle, %d Fallmonate eingegeben, %d Änderungen bis Dezember fortgeschrieben, "
-        "%d Neuberechnungen aller Fälle (%d Fallmonate), %ld Lohnsteuerberechnungen\n",
-        fälle, fälle * 12, fortgeschrieben, neuberechnungen, neuberechnungen * fälle * 12, lohnsteuern);
+    std::printf("Profiltraining: %d Fälle, %d Fallmonate eingegeben, %d Änderungen bis Dezember "
+                "fortgeschrieben oder projiziert, "
+                "%d Neuberechnungen aller Fälle (%d Fallmonate), %ld Lohnsteuerberechnungen\n",
+                fälle, fälle * 12, fortgeschrieben, neuberechnungen, neuberechnungen * fälle * 12,
+                lohnsteuern);
 }
 
 } // namespace
