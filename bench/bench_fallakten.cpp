@@ -68,19 +68,6 @@ void BM_Programmstart(benchmark::State& state) {
 }
 BENCHMARK(BM_Programmstart)->Unit(benchmark::kMillisecond);
 
-// Opens the file set of another year or layer and shows its current case, as a switch does.
-void wechseln(Programmzustand& z, Falldienste& d, int jahr, int ebene) {
-    z.stand.arbeitsjahr = jahr;
-    z.stand.jahresindex = jahr - programmjahr1;
-    z.stand.arbeitsebene = ebene;
-    jahresdateienöffnen(z.stand, z.dateien);
-    jahresparameterladen(z.stand, z.dateien, z.parameter);
-    kassendateiöffnen(z.stand, z.dateien, z.parameter);
-    kirchensteuerladen(z.stand, z.dateien, z.parameter);
-    fallnamenladen(z, d);
-    fallmonatholen(z, d);
-}
-
 void BM_Ebenenwechsel(benchmark::State& state) {
     Umgebung& u = umgebung();
     Programmzustand z;
@@ -88,7 +75,7 @@ void BM_Ebenenwechsel(benchmark::State& state) {
     int ebene = 0;
     for (auto _ : state) {
         ebene = (ebene + 1) % 3;
-        wechseln(z, u.dienste, 2019, ebene);
+        bench::wechseln(z, u.dienste, 2019, ebene);
     }
 }
 BENCHMARK(BM_Ebenenwechsel)->Unit(benchmark::kMillisecond);
@@ -100,7 +87,7 @@ void BM_Jahreswechsel(benchmark::State& state) {
     bool vorjahr = false;
     for (auto _ : state) {
         vorjahr = !vorjahr;
-        wechseln(z, u.dienste, vorjahr ? 2018 : 2019, 0);
+        bench::wechseln(z, u.dienste, vorjahr ? 2018 : 2019, 0);
     }
 }
 BENCHMARK(BM_Jahreswechsel)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,9 @@
 #include "calc/monatsrechner.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/falldienste.h"
+#include "casefiles/fallverwaltung.h"
 #include "casefiles/hauptfensterstart.h"
+#include "casefiles/jahresparameterdatei.h"
 #include "casefiles/monatssatz.h"
 #include "casefiles/programmstart.h"
 #include "casefiles/stammsatz.h"
@@ -74,6 +76,19 @@ inline void tarifangestellter(Monatsrechnung& m) {
     m.zeilenauswahl[5] = 5;
     m.zeilenauswahl[7] = 2;
     m.zeilenauswahl[25] = 5;
+}
+
+// Opens the file set of another year or layer and shows its current case, as a switch does.
+inline void wechseln(Programmzustand& z, Falldienste& d, int jahr, int ebene) {
+    z.stand.arbeitsjahr = jahr;
+    z.stand.jahresindex = jahr - programmjahr1;
+    z.stand.arbeitsebene = ebene;
+    jahresdateienöffnen(z.stand, z.dateien);
+    jahresparameterladen(z.stand, z.dateien, z.parameter);
+    kassendateiöffnen(z.stand, z.dateien, z.parameter);
+    kirchensteuerladen(z.stand, z.dateien, z.parameter);
+    fallnamenladen(z, d);
+    fallmonatholen(z, d);
 }
 
 // Cases 2..anzahl as copies of case 1 of 2019's INFO layer, in every layer of the years given.

@@ -12,10 +12,14 @@
 #include "calc/zeilentexte.h"
 #include "casefiles/fallverwaltung.h"
 #include "casefiles/ostgebiet.h"
+#include "lines/ergebnisanzeige.h"
 #include "lines/fallneurechnung.h"
+#include "lines/spaltenanzeige.h"
 #include "lines/zeileneingabe.h"
 #include "lines/zeilenhandler.h"
 #include "lohnsteuermischungen.h"
+#include "reports/annual/jahreslader.h"
+#include "reports/costs/kostenaufstellung.h"
 
 #include <array>
 #include <cstdint>
@@ -23,6 +27,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +35,7 @@ using namespace verdanto;
 
 constexpr int fälle = 60;
 constexpr int neuberechnungen = 5;
+constexpr int ansichtsrunden = 3;
 constexpr std::int32_t vollzeit = 3850000; // weekly hours x 100000
 
 // The facts of one case: options of the program lines and what the clerk types.
@@ -243,6 +249,44 @@ void allefällerechnen(bench::Benutzerbereich& u) {
         throw std::runtime_error("Neuberechnung aller Fälle: Meldung \"" + u.meldungen.letztertext() + "\"");
 }
 
+// What the office does with the results: each case's December shown with its columns, its year
+// loaded as the annual views load it, the layer's cost statement, a switch through the layers and a
+// new start of the program. Returns how many annual views were loaded.
+int ergebnisseansehen(bench::Benutzerbereich& u) {
+    Programmzeilen zeilen;
+    Zeilenbild bild;
+    Ergebnisquelle quelle;
+    const std::vector<std::string> kassen(36, std::string(35, ' '));
+    Jahresladeauftrag auftrag;
+    auftrag.arbeitsjahr = u.zustand.stand.arbeitsjahr;
+    auftrag.krankenkassenliste = kassen;
+    auftrag.kostenstellenliste = u.zustand.stand.kostenstellenliste;
+    int jahresansichten = 0;
+    for (int fall = 1; fall <= fälle; ++fall) {
+        u.zustand.stand.fallnummer = fall;
+        u.zustand.stand.aktmonat = 12;
+        fallmonatholen(u.zustand, u.dienste);
+        ergebnisanzeigen(u.zustand.rechnung, zeilen, bild, quelle);
+        spaltenanzeigen(u.zustand.rechnung);
+        auftrag.fall = fall;
+        for (const auto laden : {&gehaltundaufwandladen, &monatsgehälterladen, &arbeitgeberaufwandladen}) {
+            laden(u.zustand.dateien, auftrag);
+            ++jahresansichten;
+        }
+    }
+    Kostenfortschritt still;
+    Kostenaufstellung kosten(u.zustand.stand);
+    kosten.fälleladen(u.zustand.dateien, still);
+    if (kosten.raster().empty()) throw std::runtime_error("Kostenaufstellung: keine Fälle geladen");
+    for (const int ebene : {1, 2, 0})
+        bench::wechseln(u.zustand, u.dienste, u.zustand.stand.arbeitsjahr, ebene);
+    u.starten();
+    if (u.zustand.stand.fallanzahl != fälle) throw std::runtime_error("Neustart: Fallbestand verändert");
+    if (!u.meldungen.aufrufe.empty())
+        throw std::runtime_error("Ergebnisse ansehen: Meldung \"" + u.meldungen.letztertext() + "\"");
+    return jahresansichten;
+}
+
 // The wage-tax engine on its own over the mixes of a pay office, each drawn with seeds other than
 // the benchmark's. Returns the number of computations.
 long lohnsteuertrainieren() {
@@ -283,13 +327,17 @@ void trainieren() {
     const int fortgeschrieben = änderungenfortschreiben(s);
     for (int n = 0; n < neuberechnungen; ++n)
         allefällerechnen(u);
+    int jahresansichten = 0;
+    for (int n = 0; n < ansichtsrunden; ++n)
+        jahresansichten += ergebnisseansehen(u);
     const long lohnsteuern = lohnsteuertrainieren();
     u.zustand.dateien.allesschließen();
     std::printf("Profiltraining: %d Fälle, %d Fallmonate eingegeben, %d Änderungen bis Dezember "
                 "fortgeschrieben oder projiziert, "
-                "%d Neuberechnungen aller Fälle (%d Fallmonate), %ld Lohnsteuerberechnungen\n",
+                "%d Neuberechnungen aller Fälle (%d Fallmonate), %d Jahresansichten, "
+                "%ld Lohnsteuerberechnungen\n",
                 fälle, fälle * 12, fortgeschrieben, neuberechnungen, neuberechnungen * fälle * 12,
-                lohnsteuern);
+                jahresansichten, lohnsteuern);
 }
 
 } // namespace
