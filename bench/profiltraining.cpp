@@ -249,10 +249,10 @@ void allefällerechnen(bench::Benutzerbereich& u) {
         throw std::runtime_error("Neuberechnung aller Fälle: Meldung \"" + u.meldungen.letztertext() + "\"");
 }
 
-// What the office does with the results: each case's December shown with its columns, its year
-// loaded as the annual views load it, the layer's cost statement, a switch through the layers and a
-// new start of the program. Returns how many annual views were loaded.
-int ergebnisseansehen(bench::Benutzerbereich& u) {
+// What the office does with the results of one layer: each case's December shown with its
+// columns, its year loaded as the annual views load it and its month records read one by one as the
+// lists read them, and the layer's cost statement. Returns how many annual views were loaded.
+int ebeneansehen(bench::Benutzerbereich& u) {
     Programmzeilen zeilen;
     Zeilenbild bild;
     Ergebnisquelle quelle;
@@ -262,6 +262,7 @@ int ergebnisseansehen(bench::Benutzerbereich& u) {
     auftrag.krankenkassenliste = kassen;
     auftrag.kostenstellenliste = u.zustand.stand.kostenstellenliste;
     int jahresansichten = 0;
+    Monatssatz satz;
     for (int fall = 1; fall <= fälle; ++fall) {
         u.zustand.stand.fallnummer = fall;
         u.zustand.stand.aktmonat = 12;
@@ -273,13 +274,25 @@ int ergebnisseansehen(bench::Benutzerbereich& u) {
             laden(u.zustand.dateien, auftrag);
             ++jahresansichten;
         }
+        for (int monat = 1; monat <= 12; ++monat)
+            satzholen(u.zustand.dateien.monat(monat), fall, satz);
     }
     Kostenfortschritt still;
     Kostenaufstellung kosten(u.zustand.stand);
     kosten.fälleladen(u.zustand.dateien, still);
     if (kosten.raster().empty()) throw std::runtime_error("Kostenaufstellung: keine Fälle geladen");
-    for (const int ebene : {1, 2, 0})
-        bench::wechseln(u.zustand, u.dienste, u.zustand.stand.arbeitsjahr, ebene);
+    return jahresansichten;
+}
+
+// The results looked at in the calculated layer and in one whose cases were never calculated (as
+// new cases are), a switch through the layers and a new start of the program.
+int ergebnisseansehen(bench::Benutzerbereich& u) {
+    const int jahr = u.zustand.stand.arbeitsjahr;
+    int jahresansichten = ebeneansehen(u);
+    bench::wechseln(u.zustand, u.dienste, jahr, 1);
+    jahresansichten += ebeneansehen(u);
+    bench::wechseln(u.zustand, u.dienste, jahr, 2);
+    bench::wechseln(u.zustand, u.dienste, jahr, 0);
     u.starten();
     if (u.zustand.stand.fallanzahl != fälle) throw std::runtime_error("Neustart: Fallbestand verändert");
     if (!u.meldungen.aufrufe.empty())
