@@ -131,7 +131,7 @@ bool Kostenaufstellung::gruppenmitglied(const Gruppenfall& g) const {
 
 // Writes one group below `zeilenzähler`: the heading three rows down, one row per case, the sum row.
 // The counter ends on the last case row, so the next heading leaves the sum row and one empty row.
-void Kostenaufstellung::kostenstelledarstellen(int position, const std::vector<Gruppenfall>& fälle,
+void Kostenaufstellung::kostenstelledarstellen(int position, std::span<const Gruppenfall> fälle,
                                                int& zeilenzähler) {
     std::vector<const Gruppenfall*> mitglieder;
     for (const Gruppenfall& g : fälle)
@@ -158,9 +158,13 @@ void Kostenaufstellung::kostenstellengruppieren(Kostenfortschritt& fortschritt) 
     allefällesummieren();
     einzelmonatemerken();
     oberenteilanzeigen();
-    // One pass over the table: each case's year within each cost centre it had a month in.
-    std::vector<std::vector<Gruppenfall>> gruppen(kostenstellenanzahl);
+    // One pass over the table: each case's year within each cost centre it had a month in, in the
+    // order of the cases, counted per cost centre. Then they are laid out cost centre after cost
+    // centre (the cases of each in their order) in one block, so that no list grows step by step.
     std::vector<std::pair<int, Gruppenfall>> fallgruppen;
+    std::vector<std::pair<int, Gruppenfall>> alle;
+    alle.reserve(static_cast<std::size_t>(fallanzahl_) * 2);
+    std::array<std::size_t, kostenstellenanzahl + 1> anfang{}; // first of position p at anfang[p]
     for (int fall = 1; fall <= fallanzahl_; ++fall) {
         fallgruppen.clear();
         for (int monat = 1; monat <= 12; ++monat) {
@@ -172,13 +176,24 @@ void Kostenaufstellung::kostenstellengruppieren(Kostenfortschritt& fortschritt) 
                 it = fallgruppen.insert(fallgruppen.end(), {b.kostenstelle, {fall, {}, true}});
             addieren(it->second.jahr, b.spalten);
         }
-        for (const auto& [position, g] : fallgruppen)
-            gruppen[static_cast<std::size_t>(position)].push_back(g);
+        for (const auto& paar : fallgruppen) {
+            alle.push_back(paar);
+            ++anfang[static_cast<std::size_t>(paar.first) + 1];
+        }
     }
+    for (std::size_t p = 1; p < anfang.size(); ++p)
+        anfang[p] += anfang[p - 1];
+    std::vector<Gruppenfall> gruppen(alle.size());
+    auto nächste = anfang;
+    for (const auto& [position, g] : alle)
+        gruppen[nächste[static_cast<std::size_t>(position)]++] = g;
     int zeilenzähler = 18;
-    for (int position = 0; position < kostenstellenanzahl; ++position) {
-        fortschritt.fortschritt("Kostenstelle", kostenstellenanzahl - 1 - position);
-        kostenstelledarstellen(position, gruppen[static_cast<std::size_t>(position)], zeilenzähler);
+    for (std::size_t position = 0; position < kostenstellenanzahl; ++position) {
+        fortschritt.fortschritt("Kostenstelle", kostenstellenanzahl - 1 - static_cast<int>(position));
+        kostenstelledarstellen(static_cast<int>(position),
+                               std::span<const Gruppenfall>(gruppen).subspan(
+                                   anfang[position], anfang[position + 1] - anfang[position]),
+                               zeilenzähler);
     }
     fortschritt.beendet();
 }

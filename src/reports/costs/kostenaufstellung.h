@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,7 @@ private:
     void monatszeilenschreiben();
     void fälledarstellen();
     bool gruppenmitglied(const Gruppenfall& g) const;
-    void kostenstelledarstellen(int position, const std::vector<Gruppenfall>& fälle, int& zeilenzähler);
+    void kostenstelledarstellen(int position, std::span<const Gruppenfall> fälle, int& zeilenzähler);
 
     Kostenbindung bindung_;
     int fallanzahl_ = 1;
