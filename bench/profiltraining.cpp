@@ -36,9 +36,6 @@ using namespace verdanto;
 constexpr int fälle = 60;
 constexpr int neuberechnungen = 5;
 constexpr int ansichtsrunden = 3;
-// The cost statement's reading pass is read anew so often per look at the results that it weighs in
-// the record about as the statements of a larger office do, beside the month calculation.
-constexpr int kostenrunden = 6;
 constexpr std::int32_t vollzeit = 3850000; // weekly hours x 100000
 
 // The facts of one case: options of the program lines and what the clerk types.
@@ -55,7 +52,6 @@ struct Fallprofil {
     int kinder = 0;                  // line 34 for civil servants: child benefit for so many children
     std::int32_t stunden = vollzeit; // weekly hours x 100000
     std::int32_t prämie = 0;         // a bonus of line 19 in June, cents
-    int kostenstelle = 0;            // line 27: cost centre 1..120 (0 none); the next one from July
 };
 
 // Case `fall` of the layer: the cases run through the combinations so that neighbours differ in
@@ -90,7 +86,6 @@ Fallprofil fallprofil(int fall) {
     if (i % 4 == 3) p.stunden = vollzeit / 2;
     if (i % 8 == 6) p.stunden = vollzeit * 3 / 4;
     if (i % 6 == 1) p.prämie = 25000 + 5000 * (i % 7);
-    p.kostenstelle = i % 11 == 10 ? 0 : 1 + (i * 37) % 120;
     return p;
 }
 
@@ -114,7 +109,6 @@ void profileingeben(Monatsrechnung& m, const Fallprofil& p, int monatsindex) {
     wahl(m, 25, p.zusatzversorgung);
     wahl(m, 33, p.steuer);
     wahl(m, 36, p.kirche);
-    wahl(m, 27, monatsindex < 6 || p.kostenstelle == 0 ? p.kostenstelle : p.kostenstelle % 120 + 1);
     m.lstspalte.fill(-1);
     if (p.beamter) {
         // Privately insured, no statutory insurance; family allowance and child benefit.
@@ -255,26 +249,6 @@ void allefällerechnen(bench::Benutzerbereich& u) {
         throw std::runtime_error("Neuberechnung aller Fälle: Meldung \"" + u.meldungen.letztertext() + "\"");
 }
 
-// The layer's cost statement as the window shows it: read, grouped by cost centre, some cost centres
-// one by one, the months summed up, and back to the order of the cases.
-void kostenaufstellungansehen(bench::Benutzerbereich& u) {
-    Kostenfortschritt still;
-    for (int runde = 0; runde < kostenrunden; ++runde) {
-        Kostenaufstellung kosten(u.zustand.stand);
-        kosten.fälleladen(u.zustand.dateien, still);
-        if (kosten.raster().empty()) throw std::runtime_error("Kostenaufstellung: keine Fälle geladen");
-        // Only the calculated layer holds what was entered.
-        if (u.zustand.stand.arbeitsebene == 0 && kosten.kostenstelle(2, 12) == kosten.kostenstelle(2, 1))
-            throw std::runtime_error("Kostenaufstellung: die Kostenstellen der Eingabe fehlen");
-        kosten.kostenstellengruppieren(still);
-        for (int position = runde; position < kostenstellenanzahl; position += 23)
-            kosten.kostenstellewählen(position);
-        kosten.reihenfolgewählen();
-        kosten.akkumulierenwählen(runde % 2 == 0);
-        kosten.leerzeilenwählen(runde % 3 == 0);
-    }
-}
-
 // What the office does with the results of one layer: each case's December shown with its
 // columns, its year loaded as the annual views load it and its month records read one by one as the
 // lists read them, and the layer's cost statement. Returns how many annual views were loaded.
@@ -303,7 +277,10 @@ int ebeneansehen(bench::Benutzerbereich& u) {
         for (int monat = 1; monat <= 12; ++monat)
             satzholen(u.zustand.dateien.monat(monat), fall, satz);
     }
-    kostenaufstellungansehen(u);
+    Kostenfortschritt still;
+    Kostenaufstellung kosten(u.zustand.stand);
+    kosten.fälleladen(u.zustand.dateien, still);
+    if (kosten.raster().empty()) throw std::runtime_error("Kostenaufstellung: keine Fälle geladen");
     return jahresansichten;
 }
 
