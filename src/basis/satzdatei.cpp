@@ -86,6 +86,7 @@ struct Satzdatei::Zwischenspeicher {
         zuletzt = belegt++;
         Eintrag& e = eintraege[zuletzt];
         e.nummer = nummer;
+        e.ganz = false; // until a whole read says otherwise
         e.bytes.resize(satzlaenge);
         return e;
     }
@@ -277,6 +278,11 @@ std::size_t Satzdatei::systemlesen(std::uint64_t anfang, std::span<std::uint8_t>
 
 bool Satzdatei::satzganz(std::uint64_t nummer, bool lesen) const {
     if (vorgaenge_ == 0 || fd_ < 0) return false;
+    // Number 0 marks a free entry: never held, and refused as lesen refuses it when it is to be read.
+    if (nummer == 0) {
+        if (lesen) positionsfehler(nummer);
+        return false;
+    }
     if (const auto* e = speicher_->finden(nummer)) return e->ganz;
     // Kept apart, so that the check of a record held (every month load makes several) saves and
     // restores no registers.

@@ -167,8 +167,10 @@ private:
 // decoded from where it lies (a table read every month needs no buffer of its own).
 template <class Satz> void satzholen(const Satzdatei& datei, std::int64_t nummer, Satz& ziel) {
     const auto n = static_cast<std::uint64_t>(nummer);
-    if (const auto gehalten = datei.gehaltenebytes(n); gehalten.size() == Satz::satzlaenge) {
-        satzlesen(gehalten, ziel);
+    // One lookup: a record not held yet is read into the held entry, which the second call finds as
+    // the last one hit.
+    if (datei.satzganz(n, true)) {
+        satzlesen(datei.gehaltenebytes(n), ziel);
         return;
     }
     satzlesen(datei.lesen(n), ziel);

@@ -370,6 +370,8 @@ TEST_F(Satzdateivorgang, SatzabbildLiestImVorgangAusDenGehaltenenBytes) {
     EXPECT_FALSE(datei.satzganz(2, true));
     EXPECT_TRUE(datei.gehaltenebytes(0).empty());
     EXPECT_TRUE(datei.gehaltenebytes(2).empty());
+    EXPECT_FALSE(datei.satzganz(0, false)) << "the free place once held record 1 whole";
+    EXPECT_THROW(datei.satzganz(0, true), Dateifehler);
     datei.vorgangbeenden();
 }
 
