@@ -71,7 +71,8 @@ public:
     // Within an operation: whether record `nummer` lies whole in the file, read (and kept for the next
     // lesen) when it is not yet known and `lesen` is set. A record that does lie whole proves the file
     // is not empty without asking for its length. Outside an operation, or when the record is not
-    // known to lie whole, false; nothing partial is kept.
+    // known to lie whole, false; nothing partial is kept. Number 0 is never held; within an operation,
+    // with `lesen` set, it throws Dateifehler as lesen does.
     bool satzganz(std::uint64_t nummer, bool lesen) const;
 
     // Within an operation: the bytes of record `nummer` as this object holds them, when it holds them and
