@@ -1,6 +1,7 @@
 // A record fetched with satzholen within an operation is the one a reading outside any operation
 // gives (whole, cut by the file's end, or past it), into a record that held something else before;
-// what another file object writes counts from the next operation on, and record 0 is refused.
+// what another file object writes counts from the next operation on, and record 0 and a negative
+// number are refused.
 
 #include "basis/dateifehler.h"
 #include "casefiles/jahresdateien.h"
@@ -60,12 +61,15 @@ TEST(Satzholen, ImVorgangWieOhneVorgang) {
     satzablegen(andere, 1, satzmit(112));
     EXPECT_EQ(satzholen<Monatssatz>(datei, 1).werte[4], 111) << "the operation's record";
     EXPECT_THROW(satzholen<Monatssatz>(datei, 0), Dateifehler);
+    EXPECT_THROW(satzholen<Monatssatz>(datei, -1), Dateifehler) << "no record, not one past the end";
+    EXPECT_EQ(satzholen<Monatssatz>(datei, 2), ohnevorgang[1]) << "a refused number leaves the others held";
     datei.vorgangbeenden();
 
     datei.vorgangbeginnen();
     EXPECT_EQ(satzholen<Monatssatz>(datei, 1).werte[4], 112) << "the next operation sees the other write";
     datei.vorgangbeenden();
     EXPECT_THROW(satzholen<Monatssatz>(datei, 0), Dateifehler);
+    EXPECT_THROW(satzholen<Monatssatz>(datei, -1), Dateifehler);
 }
 
 } // namespace
