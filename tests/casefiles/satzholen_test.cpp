@@ -62,7 +62,9 @@ TEST(Satzholen, ImVorgangWieOhneVorgang) {
     EXPECT_EQ(satzholen<Monatssatz>(datei, 1).werte[4], 111) << "the operation's record";
     EXPECT_THROW(satzholen<Monatssatz>(datei, 0), Dateifehler);
     EXPECT_THROW(satzholen<Monatssatz>(datei, -1), Dateifehler) << "no record, not one past the end";
-    EXPECT_EQ(satzholen<Monatssatz>(datei, 2), ohnevorgang[1]) << "a refused number leaves the others held";
+    EXPECT_EQ(satzholen<Monatssatz>(datei, 2), ohnevorgang[1]);
+    EXPECT_EQ(satzholen<Monatssatz>(datei, 1).werte[4], 111)
+        << "a refused number leaves the others held: not read again, so the other write stays unseen";
     datei.vorgangbeenden();
 
     datei.vorgangbeginnen();
