@@ -96,22 +96,23 @@ struct Tabellenart {
     int positionen;
     bool eigenebereiche;
 };
-constexpr Tabellenart tabellenarten[] = {{"a", 0, 21, false},
-                                         {"b", 1, 11, false},
-                                         {"c", 2, 4, false},
-                                         {"w", 3, 3, false},
-                                         {"r", 4, 10, false},
-                                         {"anw", 5, 8, false}, // candidates' base amounts (Anwärter A)
-                                         {"a_bayern", 0, 21, true},
-                                         {"a_hessen", 0, 21, true},
-                                         {"tvoed_bund", 10, 20, true},
-                                         {"tvl", 11, 20, true},
-                                         {"tvoed_vka", 12, 20, true},
-                                         {"tvoed_p", 13, 20, true},
-                                         {"tvoed_s", 14, 24, true}, // S positions 21 to 24 lie at rows 435 to 438
-                                         {"tvaoed_bbig_bund", 20, 10, true},
-                                         {"tvaoed_bbig_vka", 20, 10, true},
-                                         {"tvaoed_pflege", 20, 10, true}};
+constexpr Tabellenart tabellenarten[] = {
+    {"a", 0, 21, false},
+    {"b", 1, 11, false},
+    {"c", 2, 4, false},
+    {"w", 3, 3, false},
+    {"r", 4, 10, false},
+    {"anw", 5, 8, false}, // candidates' base amounts (Anwärter A)
+    {"a_bayern", 0, 21, true},
+    {"a_hessen", 0, 21, true},
+    {"tvoed_bund", 10, 20, true},
+    {"tvl", 11, 20, true},
+    {"tvoed_vka", 12, 20, true},
+    {"tvoed_p", 13, 20, true},
+    {"tvoed_s", 14, 24, true}, // S positions 21 to 24 lie at rows 435 to 438
+    {"tvaoed_bbig_bund", 20, 10, true},
+    {"tvaoed_bbig_vka", 20, 10, true},
+    {"tvaoed_pflege", 20, 10, true}};
 
 const Tabellenart* tabellenart(const std::string& wort) {
     for (const Tabellenart& t : tabellenarten)
@@ -155,7 +156,8 @@ Planzeile planzeilelesen(const std::vector<std::string>& w, const Tabellenart& a
         }
         if ((w[i] == "fz" || w[i] == "fz+") && art.eigenebereiche)
             fehler(name, nr,
-                   "\"" + w[i] + "\": den Familienzuschlag tragen nur die Tabellen der Bereiche aus \"bereiche\"");
+                   "\"" + w[i] +
+                       "\": den Familienzuschlag tragen nur die Tabellen der Bereiche aus \"bereiche\"");
         if ((w[i] == "fz" || w[i] == "fz+") && !z.familienzuschlag) {
             z.familienzuschlag = true;
             z.kindererhöhung = w[i] == "fz+";

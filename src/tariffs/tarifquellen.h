@@ -49,11 +49,11 @@
 // erhöhungen= of a tabelle line belongs to the civil servants' tables only. A civil servants' group
 // with steps "1", "2", ... fills columns 0, 1, ...; a group with an empty step (a fixed salary) fills
 // column 0. In a state's table a group may begin after step 1 (a Bavarian A 13 begins at step 4),
-// step k in column k - 1 and the columns before it empty; the steps it has follow each other. An employee group has steps "1" to "6" (a trainee's step is the training year), step k in
-// column n + k - 1 (n from spalte=); it may begin after step 1 (Entgeltgruppe 1 has no step 1), but
-// the steps it has follow each other and rise. Every group a row asks for must be in the table; nur=
-// and ohne= name the ones a table lacks. Two tables that would write the same row of the same area in
-// one month stop the build.
+// step k in column k - 1 and the columns before it empty; the steps it has follow each other. An employee
+// group has steps "1" to "6" (a trainee's step is the training year), step k in column n + k - 1 (n from
+// spalte=); it may begin after step 1 (Entgeltgruppe 1 has no step 1), but the steps it has follow each other
+// and rise. Every group a row asks for must be in the table; nur= and ohne= name the ones a table lacks. Two
+// tables that would write the same row of the same area in one month stop the build.
 
 #include <compare>
 #include <cstdint>

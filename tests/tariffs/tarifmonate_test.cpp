@@ -119,17 +119,20 @@ TEST_F(Tarifmonate, KaputteLandestabellenHaltenDenBauAn) {
     const std::string kopf = "bereiche 3\nbereiche a_bayern 1\na_bayern 16 A13\n";
     const std::map<std::string, std::string> fälle = {
         {"tabelle a_bayern 2019-01 2019-01 lücke.csv\n", "lücke.csv: Gruppe A13 Stufe 6 fehlt"},
-        {"tabelle a_bayern 2019-01 2019-01 fallend.csv\n", "fallend.csv:3: Gruppe A13: Stufe 5 ist nicht höher"},
+        {"tabelle a_bayern 2019-01 2019-01 fallend.csv\n",
+         "fallend.csv:3: Gruppe A13: Stufe 5 ist nicht höher"},
         {"tabelle a_bayern 2019-01 2019-01 zuweit.csv\n", "zuweit.csv: Gruppe A13 hat mehr als 15 Stufen"},
         {"tabelle a_bayern 2019-01 2019-01 a.csv\n", "a.csv: Gruppe A13 hat keine Stufe"},
     };
     for (const auto& [plan, meldung] : fälle)
-        EXPECT_NE(fehler(kopf + plan).find(meldung), std::string::npos) << plan << "-> " << fehler(kopf + plan);
+        EXPECT_NE(fehler(kopf + plan).find(meldung), std::string::npos)
+            << plan << "-> " << fehler(kopf + plan);
     // A state's area that is also a federal area: the second table to write the row stops the build.
     const std::string doppelt = "bereiche 3\nbereiche a_hessen 3\na 10 A9\na_hessen 10 A9\n"
                                 "tabelle a 2019-01 2019-01 a.csv\ntabelle a_hessen 2019-01 2019-01 a.csv\n";
-    EXPECT_NE(fehler(doppelt).find("plan.txt:6: tabelle a_hessen aus a.csv schreibt im Monat 2019-01 Zeile 1330"),
-              std::string::npos)
+    EXPECT_NE(
+        fehler(doppelt).find("plan.txt:6: tabelle a_hessen aus a.csv schreibt im Monat 2019-01 Zeile 1330"),
+        std::string::npos)
         << fehler(doppelt);
 }
 
