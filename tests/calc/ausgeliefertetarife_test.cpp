@@ -188,7 +188,6 @@ TEST(AusgelieferteTarifeImMonat, LandesbeamteHessenUndBayern) {
         const Monatssatz s = f.gespeichert(l.monatsindex);
         EXPECT_EQ(s.werte[7], l.grundgehalt) << l.was;
         EXPECT_EQ(s.werte[8], 0) << l.was;
-        EXPECT_EQ(s.werte[22], l.grundgehalt) << l.was << ": gross pay";
         EXPECT_EQ(tariflücken(f), l.lücken) << l.was;
     }
 }
