@@ -24,11 +24,25 @@ bool gilt(const Planquelle& q, const Tarifmonat& monat) {
     return !(monat < q.von) && !(q.bis < monat);
 }
 
-// Steps 1, 2, ... of a group as long as the table has them; they must rise.
-std::vector<std::int32_t> stufenbeträge(const Quelltabelle& tabelle, const std::string& gruppe) {
+// The first step a group has, from 1 on: 1 in the federal tables, later in a state's table whose
+// group begins after step 1. 0 when the group has no step up to the last column.
+int erstestufe(const Quelltabelle& tabelle, const std::string& gruppe, bool späterbeginn) {
+    for (int stufe = 1; stufe <= (späterbeginn ? höchstestufen : 1); ++stufe)
+        if (tabelle.betrag(gruppe, std::to_string(stufe)) != nullptr) return stufe;
+    return 0;
+}
+
+// Steps of a group from its first step as long as the table has them, by column (step k in column
+// k - 1); they must rise.
+std::map<std::size_t, std::int32_t> stufenbeträge(const Quelltabelle& tabelle, const std::string& gruppe,
+                                                  bool späterbeginn) {
+    const int erste = erstestufe(tabelle, gruppe, späterbeginn);
+    if (erste == 0)
+        fehler(tabelle.name, "Gruppe " + gruppe + (späterbeginn ? " hat keine Stufe" : " Stufe 1 fehlt"));
     std::vector<std::int32_t> stufen;
-    while (const std::int32_t* betrag = tabelle.betrag(gruppe, std::to_string(stufen.size() + 1))) {
-        const std::string stufe = std::to_string(stufen.size() + 1);
+    while (const std::int32_t* betrag =
+               tabelle.betrag(gruppe, std::to_string(erste + static_cast<int>(stufen.size())))) {
+        const std::string stufe = std::to_string(erste + static_cast<int>(stufen.size()));
         if (!stufen.empty() && *betrag <= stufen.back()) {
             const auto zeile = tabelle.zeilen.find({gruppe, stufe});
             const std::string ort = zeile == tabelle.zeilen.end()
@@ -39,11 +53,23 @@ std::vector<std::int32_t> stufenbeträge(const Quelltabelle& tabelle, const std:
         }
         stufen.push_back(*betrag);
     }
-    if (stufen.empty()) fehler(tabelle.name, "Gruppe " + gruppe + " Stufe 1 fehlt");
-    if (stufen.size() > höchstestufen)
+    if (späterbeginn) {
+        // A step after a gap would be lost without a word.
+        std::size_t imtext = 0;
+        for (auto it = tabelle.beträge.lower_bound({gruppe, ""});
+             it != tabelle.beträge.end() && it->first.first == gruppe; ++it)
+            ++imtext;
+        if (imtext != stufen.size())
+            fehler(tabelle.name, "Gruppe " + gruppe + " Stufe " +
+                                     std::to_string(erste + static_cast<int>(stufen.size())) + " fehlt");
+    }
+    if (erste - 1 + static_cast<int>(stufen.size()) > höchstestufen)
         fehler(tabelle.name,
                "Gruppe " + gruppe + " hat mehr als " + std::to_string(höchstestufen) + " Stufen");
-    return stufen;
+    std::map<std::size_t, std::int32_t> spalten;
+    for (std::size_t k = 0; k < stufen.size(); ++k)
+        spalten.emplace(static_cast<std::size_t>(erste - 1) + k, stufen[k]);
+    return spalten;
 }
 
 // The steps of an employee group by number: 1 to 6, the first may be later than 1 (Entgeltgruppe 1 has
@@ -136,9 +162,7 @@ void tabellesetzen(const Tarifplan& plan, const Planquelle& q, const Tabellenlad
                    fest != nullptr && tabelle.betrag(z.gruppe, "1") == nullptr) {
             stufen.emplace(0, *fest);
         } else {
-            const std::vector<std::int32_t> beträge = stufenbeträge(tabelle, z.gruppe);
-            for (std::size_t k = 0; k < beträge.size(); ++k)
-                stufen.emplace(k, beträge[k]);
+            stufen = stufenbeträge(tabelle, z.gruppe, eigenebereiche(z.tabelle));
         }
         std::int32_t erhöhung = 0;
         if (!z.erhöhung.empty()) {

@@ -85,28 +85,34 @@ bool monatlesen(std::string_view text, Tarifmonat& monat) {
            monat.monat <= 12;
 }
 
-// The pay tables a plan may fill: word, relation and number of positions; the civil servants' tables
-// have letters (the candidates "anw"), the employee tables the name of their agreement. The trainees'
-// agreements share the rows of relation 20, each with areas of its own.
+// The pay tables a plan may fill: word, relation, number of positions and whether the table names
+// its own areas; the federal civil servants' tables have letters (the candidates "anw") and share
+// the areas of "bereiche", a state's table A has the letter and the state, the employee tables the
+// name of their agreement. The trainees' agreements share the rows of relation 20, each with areas
+// of its own.
 struct Tabellenart {
     std::string_view wort;
     int dienstverhältnis;
     int positionen;
+    bool eigenebereiche;
 };
-constexpr Tabellenart tabellenarten[] = {{"a", 0, 21},
-                                         {"b", 1, 11},
-                                         {"c", 2, 4},
-                                         {"w", 3, 3},
-                                         {"r", 4, 10},
-                                         {"anw", 5, 8}, // candidates' base amounts (Anwärter A)
-                                         {"tvoed_bund", 10, 20},
-                                         {"tvl", 11, 20},
-                                         {"tvoed_vka", 12, 20},
-                                         {"tvoed_p", 13, 20},
-                                         {"tvoed_s", 14, 24}, // S positions 21 to 24 lie at rows 435 to 438
-                                         {"tvaoed_bbig_bund", 20, 10},
-                                         {"tvaoed_bbig_vka", 20, 10},
-                                         {"tvaoed_pflege", 20, 10}};
+constexpr Tabellenart tabellenarten[] = {
+    {"a", 0, 21, false},
+    {"b", 1, 11, false},
+    {"c", 2, 4, false},
+    {"w", 3, 3, false},
+    {"r", 4, 10, false},
+    {"anw", 5, 8, false}, // candidates' base amounts (Anwärter A)
+    {"a_bayern", 0, 21, true},
+    {"a_hessen", 0, 21, true},
+    {"tvoed_bund", 10, 20, true},
+    {"tvl", 11, 20, true},
+    {"tvoed_vka", 12, 20, true},
+    {"tvoed_p", 13, 20, true},
+    {"tvoed_s", 14, 24, true}, // S positions 21 to 24 lie at rows 435 to 438
+    {"tvaoed_bbig_bund", 20, 10, true},
+    {"tvaoed_bbig_vka", 20, 10, true},
+    {"tvaoed_pflege", 20, 10, true}};
 
 const Tabellenart* tabellenart(const std::string& wort) {
     for (const Tabellenart& t : tabellenarten)
@@ -114,11 +120,12 @@ const Tabellenart* tabellenart(const std::string& wort) {
     return nullptr;
 }
 
-// "a, b, c, w, r, tvoed_bund, ... oder tvaoed_pflege" for the messages.
-std::string tabellenwörter(bool nurangestellte) {
+// "a, b, c, w, r, tvoed_bund, ... oder tvaoed_pflege" for the messages; with nureigene only the
+// tables that name their own areas.
+std::string tabellenwörter(bool nureigene) {
     std::vector<std::string_view> wörter;
     for (const Tabellenart& t : tabellenarten)
-        if (!nurangestellte || angestelltentabelle(t.dienstverhältnis)) wörter.push_back(t.wort);
+        if (!nureigene || t.eigenebereiche) wörter.push_back(t.wort);
     std::string text;
     for (std::size_t i = 0; i < wörter.size(); ++i)
         text += std::string(i == 0 ? "" : i + 1 == wörter.size() ? " oder " : ", ") + std::string(wörter[i]);
@@ -147,6 +154,10 @@ Planzeile planzeilelesen(const std::vector<std::string>& w, const Tabellenart& a
                        "Spalte \"" + w[i].substr(7) + "\" liegt nicht in 0 bis " + std::to_string(letzte));
             continue;
         }
+        if ((w[i] == "fz" || w[i] == "fz+") && art.eigenebereiche)
+            fehler(name, nr,
+                   "\"" + w[i] +
+                       "\": den Familienzuschlag tragen nur die Tabellen der Bereiche aus \"bereiche\"");
         if ((w[i] == "fz" || w[i] == "fz+") && !z.familienzuschlag) {
             z.familienzuschlag = true;
             z.kindererhöhung = w[i] == "fz+";
@@ -229,17 +240,17 @@ std::string quellenname(const Planquelle& q) {
     return q.art == Quellart::familienzuschlag ? std::string("familienzuschlag") : "tabelle " + q.tabelle;
 }
 
-// "bereiche <area> ..." for the civil servants' tables, "bereiche <agreement> <area> ..." for one
-// employee table.
+// "bereiche <area> ..." for the federal civil servants' tables, "bereiche <table> <area> ..." for one
+// table with areas of its own (a state's table, an employee table).
 void bereichelesen(const std::vector<std::string>& w, const std::string& name, int nr, Tarifplan& plan) {
     std::size_t erste = 1;
     std::vector<int>* ziel = &plan.bereiche;
     std::string für = "der Beamtentabellen";
     if (w.size() > 1 && !ziffern(w[1])) {
         const Tabellenart* art = tabellenart(w[1]);
-        if (art == nullptr || !angestelltentabelle(art->dienstverhältnis))
+        if (art == nullptr || !art->eigenebereiche)
             fehler(name, nr,
-                   "\"" + w[1] + "\" ist weder ein Bereich noch eine der Entgelttabellen " +
+                   "\"" + w[1] + "\" ist weder ein Bereich noch eine der Tabellen mit eigenen Bereichen " +
                        tabellenwörter(true));
         ziel = &plan.tarifbereiche[w[1]];
         für = "von " + w[1];
@@ -257,20 +268,18 @@ void bereichelesen(const std::vector<std::string>& w, const std::string& name, i
 
 // Every table used has its areas, and a source leaves out only areas of its table.
 void bereicheprüfen(const Tarifplan& plan) {
-    const auto prüfen = [&](const std::string& tabelle, int dienstverhältnis,
-                            int nr) -> const std::vector<int>& {
+    const auto prüfen = [&](const std::string& tabelle, int nr) -> const std::vector<int>& {
         const std::vector<int>& bereiche = plan.bereichefür(tabelle);
         if (bereiche.empty())
             fehler(plan.name, nr,
-                   angestelltentabelle(dienstverhältnis)
-                       ? "keine Zeile \"bereiche " + tabelle + "\""
-                       : std::string("keine Zeile \"bereiche\" für die Beamtentabellen"));
+                   eigenebereiche(tabelle) ? "keine Zeile \"bereiche " + tabelle + "\""
+                                           : std::string("keine Zeile \"bereiche\" für die Beamtentabellen"));
         return bereiche;
     };
     for (const Planzeile& z : plan.zeilen)
-        prüfen(z.tabelle, z.dienstverhältnis, z.planzeile);
+        prüfen(z.tabelle, z.planzeile);
     for (const Planquelle& q : plan.quellen) {
-        const std::vector<int>& bereiche = prüfen(q.tabelle, q.dienstverhältnis, q.planzeile);
+        const std::vector<int>& bereiche = prüfen(q.tabelle, q.planzeile);
         for (const int b : q.ohnebereiche)
             if (std::find(bereiche.begin(), bereiche.end(), b) == bereiche.end())
                 fehler(plan.name, q.planzeile,
@@ -284,11 +293,15 @@ bool angestelltentabelle(int dienstverhältnis) {
     return (dienstverhältnis >= 10 && dienstverhältnis <= 14) || dienstverhältnis == 20;
 }
 
+bool eigenebereiche(const std::string& tabelle) {
+    const Tabellenart* art = tabellenart(tabelle);
+    return art != nullptr && art->eigenebereiche;
+}
+
 const std::vector<int>& Tarifplan::bereichefür(const std::string& tabelle) const {
     static const std::vector<int> keine;
-    // The family allowance (no table word) fills rows of the civil servants' tables.
-    const Tabellenart* art = tabellenart(tabelle);
-    if (art == nullptr || !angestelltentabelle(art->dienstverhältnis)) return bereiche;
+    // The family allowance (no table word) fills rows of the federal civil servants' tables.
+    if (!eigenebereiche(tabelle)) return bereiche;
     const auto it = tarifbereiche.find(tabelle);
     return it == tarifbereiche.end() ? keine : it->second;
 }

@@ -5,18 +5,21 @@
 // month files; nothing here is read by the running program.
 //
 // The plan is a text of lines, '#' starts a comment:
-//   bereiche <area> ...                   areas whose rows the civil servants' tables (a, b, c, w, r,
-//                                         anw) and the family allowance fill
-//   bereiche <employee table> <area> ...  areas whose rows one employee table fills (each named once)
+//   bereiche <area> ...                   areas whose rows the federal civil servants' tables (a, b, c,
+//                                         w, r, anw) and the family allowance fill
+//   bereiche <table> <area> ...           areas whose rows one table with areas of its own fills (a
+//                                         state's table A or an employee table; each named once)
 //   <table> <position> <group> [+<name>] [fz|fz+]
-//                                         a row of pay table a, b, c, w, r or anw (the civil servants'
-//                                         tables A, B, C, W and R, and the candidates' base amounts,
-//                                         relation 5, rows from 52, positions 1-8): its position and the
-//                                         source group; +<name> adds the increase <group>,<name> of the
-//                                         increase table to every step; fz = the row takes the family
-//                                         allowance; fz+ = it
-//                                         takes it with the child increases of its group (A 2 to A 5),
-//                                         and only from a familienzuschlag line that names them
+//                                         a row of pay table a, b, c, w, r or anw (the federal civil
+//                                         servants' tables A, B, C, W and R, and the candidates' base
+//                                         amounts, relation 5, rows from 52, positions 1-8) or of a
+//                                         state's table A (a_bayern, a_hessen: relation 0, rows from 1,
+//                                         positions 1-21): its position and the source group;
+//                                         +<name> adds the increase <group>,<name> of the increase table
+//                                         to every step; fz = the row takes the family allowance (federal
+//                                         tables only); fz+ = it takes it with the child increases of its
+//                                         group (A 2 to A 5), and only from a familienzuschlag line that
+//                                         names them
 //   <employee table> <position> <group> [spalte=<n>]
 //                                         a row of an employee table, position = option of the
 //                                         relation's pay-group list + 1, as the lookup reads it:
@@ -45,11 +48,12 @@
 //                                         and "<group>,child2plus_increment") for the rows marked fz+
 // erhöhungen= of a tabelle line belongs to the civil servants' tables only. A civil servants' group
 // with steps "1", "2", ... fills columns 0, 1, ...; a group with an empty step (a fixed salary) fills
-// column 0. An employee group has steps "1" to "6" (a trainee's step is the training year), step k in
-// column n + k - 1 (n from spalte=); it may begin after step 1 (Entgeltgruppe 1 has no step 1), but
-// the steps it has follow each other and rise. Every group a row asks for must be in the table; nur=
-// and ohne= name the ones a table lacks. Two tables that would write the same row of the same area in
-// one month stop the build.
+// column 0. In a state's table a group may begin after step 1 (a Bavarian A 13 begins at step 4),
+// step k in column k - 1 and the columns before it empty; the steps it has follow each other. An employee
+// group has steps "1" to "6" (a trainee's step is the training year), step k in column n + k - 1 (n from
+// spalte=); it may begin after step 1 (Entgeltgruppe 1 has no step 1), but the steps it has follow each other
+// and rise. Every group a row asks for must be in the table; nur= and ohne= name the ones a table lacks. Two
+// tables that would write the same row of the same area in one month stop the build.
 
 #include <compare>
 #include <cstdint>
@@ -92,7 +96,7 @@ struct Quelltabelle {
 Quelltabelle quelltabelleauslesen(std::string_view text, const std::string& name);
 
 struct Planzeile {
-    std::string tabelle;      // the table's word in the plan: "a", "tvoed_vka", "tvaoed_pflege" ...
+    std::string tabelle;      // the table's word in the plan: "a", "a_hessen", "tvoed_vka" ...
     int dienstverhältnis = 0; // 0 A, 1 B, 2 C, 3 W, 4 R, 5 candidates; 10 TVöD Bund, 11 TV-L,
                               // 12 TVöD VKA, 13 P, 14 S, 20 trainees
     int position = 0;         // grade within the table, from 1
@@ -136,6 +140,10 @@ struct Tarifplan {
     // allowance) gives the civil servants' areas.
     const std::vector<int>& bereichefür(const std::string& tabelle) const;
 };
+
+// Whether the table (its word in the plan) fills the areas of its own "bereiche <table>" line: a
+// state's table and the employee tables. The federal civil servants' tables share "bereiche".
+bool eigenebereiche(const std::string& tabelle);
 
 // Whether the rows of the relation are an employee table (steps 1 to 6, no family allowance): TVöD,
 // TV-L, the P and S tables and the trainees.

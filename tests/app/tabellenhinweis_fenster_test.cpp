@@ -28,9 +28,9 @@ TEST_F(Tabellenhinweistest, AufDemLaptopIstJedesWortZuLesen) {
     ASSERT_NO_FATAL_FAILURE(starten(true));
     fenster().show();
     test::ereignisseabarbeiten();
-    // A civil servant of Bavaria in A 9: the program ships no pay table of the states.
+    // A civil servant of Baden-Württemberg: the program ships no pay table of that state.
     Programmzustand& z = programm->zustand;
-    z.rechnung.zeilenauswahl[2] = 1;
+    z.rechnung.zeilenauswahl[2] = 0;
     z.rechnung.zeilenauswahl[4] = 0;
     programm->rechner.monatberechnen(z);
     programm->bildschirm.bildschirmaktualisieren(z);

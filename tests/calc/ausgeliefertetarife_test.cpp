@@ -17,9 +17,9 @@ using namespace verdanto::test;
 
 namespace {
 
-// A case of a state (Hesse) whose pay rows are not shipped: civil servant A 9 step 3.
-void hessena9(Monatsrechnung& m, int) {
-    wahl(m, 2, 7);
+// A case of a state (Baden-Württemberg) whose pay rows are not shipped: civil servant A 9 step 3.
+void landohnetabellea9(Monatsrechnung& m, int) {
+    wahl(m, 2, 0);
     wahl(m, 3, 0);
     wahl(m, 4, 0);
     wahl(m, 5, 9);
@@ -101,7 +101,7 @@ TEST(AusgelieferteTarifeImMonat, FehlendeZeileEinerBeschaedigtenDateiWirdGemelde
     ASSERT_GT(inhalt.size(), 1330u * 108u);
     std::ofstream(januar, std::ios::binary | std::ios::trunc).write(inhalt.data(), 1329 * 108);
     const auto a9 = [](Monatsrechnung& m, int monat) {
-        hessena9(m, monat);
+        landohnetabellea9(m, monat);
         wahl(m, 2, 3);
     };
     f.monatrechnen(0, a9);
@@ -115,7 +115,7 @@ TEST(AusgelieferteTarifeImMonat, FehlendeZeileEinerBeschaedigtenDateiWirdGemelde
 TEST(AusgelieferteTarifeImMonat, BundesfallOhneMeldung) {
     Rechenfall f(VERDANTO_TARIFORDNER);
     f.monatrechnen(2, [](Monatsrechnung& m, int monat) {
-        hessena9(m, monat);
+        landohnetabellea9(m, monat);
         wahl(m, 2, 3);
     });
     EXPECT_EQ(f.gespeichert(2).werte[7], 301623);
@@ -124,11 +124,11 @@ TEST(AusgelieferteTarifeImMonat, BundesfallOhneMeldung) {
 
 TEST(AusgelieferteTarifeImMonat, LandesfallOhneTabelleNenntDieLueckeJedesMal) {
     Rechenfall f(VERDANTO_TARIFORDNER);
-    f.monatrechnen(2, hessena9);
+    f.monatrechnen(2, landohnetabellea9);
     EXPECT_EQ(f.gespeichert(2).werte[7], 0) << "the result stays as it is";
     EXPECT_EQ(tariflücken(f), (std::vector<Tariflücke>{{7, 2}})) << "base pay, step option 2";
     // The same case month calculated again still misses it; the result panel says so, no box.
-    f.monatrechnen(2, hessena9);
+    f.monatrechnen(2, landohnetabellea9);
     EXPECT_EQ(tabellenlücken(f), 1u);
     EXPECT_TRUE(f.meldungen.aufrufe.empty());
 }
@@ -136,11 +136,11 @@ TEST(AusgelieferteTarifeImMonat, LandesfallOhneTabelleNenntDieLueckeJedesMal) {
 TEST(AusgelieferteTarifeImMonat, FortschreibungOhneMeldungsfenster) {
     Rechenfall f(VERDANTO_TARIFORDNER);
     f.monatrechnen(0, [](Monatsrechnung& m, int monat) {
-        hessena9(m, monat);
+        landohnetabellea9(m, monat);
         // The state was chosen last; the carry-forward repeats that in February to December.
         m.änderung = Änderung{};
         m.änderung.änderungscode = 100 + 2;
-        m.änderung.änderungsauswahl = 7;
+        m.änderung.änderungsauswahl = 0;
     });
     EXPECT_EQ(tabellenlücken(f), 1u);
     f.rechner.änderungfortschreiben(f.zustand);
@@ -148,6 +148,48 @@ TEST(AusgelieferteTarifeImMonat, FortschreibungOhneMeldungsfenster) {
         EXPECT_EQ(f.gespeichert(monat).werte[7], 0) << monat;
     EXPECT_EQ(tabellenlücken(f), 1u) << "December, calculated last, misses its base pay too";
     EXPECT_TRUE(f.meldungen.aufrufe.empty());
+}
+
+// Civil servants of Hessen (area 7) and Bavaria (area 1) through the month calculation: the base pay of
+// the state's table A, and no family allowance of the state (the notice names it).
+//   Hessen A 9 Stufe 5, March 2019: HBesG Anlage IV of 1 July 2016 2 746,72, raised by 2 % at least
+//   75 EUR (1 July 2017) to 2 821,72, by 2,2 % (1 February 2018) to 2 883,80, by 3,2 % (1 March 2019)
+//   to 2 976,08;
+//   Bavaria A 12 Stufe 6, January 2020: BayBesG Anlage 3 of 1 January 2014 3 683,62, raised by 2,1 %,
+//   2,3 %, 2 %, 2,35 %, 3,2 % and 3,2 % (no minimum reached) to 4 277,83.
+TEST(AusgelieferteTarifeImMonat, LandesbeamteHessenUndBayern) {
+    struct Landesfall {
+        const char* was;
+        int jahr, monatsindex, bereich, gruppe, stufe, familie;
+        std::int32_t grundgehalt;
+        std::vector<Tariflücke> lücken;
+    };
+    const std::vector<Landesfall> fälle = {
+        {"Hessen A 9 Stufe 5, März 2019, ledig", 2019, 2, 7, 9, 4, 0, 297608, {}},
+        {"Hessen A 9 Stufe 5, März 2019, verheiratet", 2019, 2, 7, 9, 4, 1, 297608, {{8, 1}}},
+        {"Bayern A 12 Stufe 6, Januar 2020, ledig", 2020, 0, 1, 14, 5, 0, 427783, {}},
+        {"Bayern A 12 Stufe 6, Januar 2020, verheiratet", 2020, 0, 1, 14, 5, 1, 427783, {{8, 1}}},
+        {"Bayern A 2 (keine Gruppe des Landes)", 2020, 0, 1, 0, 0, 0, 0, {{7, 0}}},
+    };
+    for (const Landesfall& l : fälle) {
+        Rechenfall f(VERDANTO_TARIFORDNER, l.jahr);
+        f.monatrechnen(l.monatsindex, [&l](Monatsrechnung& m, int) {
+            wahl(m, 2, l.bereich);
+            wahl(m, 3, 0);
+            wahl(m, 4, 0);
+            wahl(m, 5, l.gruppe);
+            wahl(m, 6, 0);
+            wahl(m, 7, l.stufe);
+            wahl(m, 8, l.familie);
+            wahl(m, 9, 3); // no post allowance
+            for (const int zeile : {10, 11, 12, 13, 14, 17, 18})
+                wahl(m, zeile, 0);
+        });
+        const Monatssatz s = f.gespeichert(l.monatsindex);
+        EXPECT_EQ(s.werte[7], l.grundgehalt) << l.was;
+        EXPECT_EQ(s.werte[8], 0) << l.was;
+        EXPECT_EQ(tariflücken(f), l.lücken) << l.was;
+    }
 }
 
 // Whole months of a federal A 9 (middle service, option 9) step 5 (option 4), area 3, through the

@@ -46,6 +46,7 @@ struct Ergebnis {
     std::int32_t zeile7 = 0;
     std::int32_t zeile8 = 0;
     std::int32_t zeile9 = 0;
+    std::vector<Tariflücke> lücken; // what the notice of the month names
 };
 
 Ergebnis nachschlagen(const Fall& f, int familienoption = 0) {
@@ -70,7 +71,7 @@ Ergebnis nachschlagen(const Fall& f, int familienoption = 0) {
     const Jahresdateisatz jahr(ordner.pfad(), f.jahr);
     EXPECT_FALSE(jahr.tarife().tarifdateifehlt()) << f.was;
     tarifnachschlagen(mr, stand, jahr.tarife(), angaben);
-    return {mr.zeilenwerte[7], mr.zeilenwerte[8], mr.zeilenwerte[9]};
+    return {mr.zeilenwerte[7], mr.zeilenwerte[8], mr.zeilenwerte[9], stand.lücken};
 }
 
 TEST(AusgelieferteTarife, JedesJahrHatZwoelfMonatsdateien) {
@@ -132,7 +133,7 @@ TEST(AusgelieferteTarife, OhneGepruefteTabelleBleibtDieZeileLeer) {
     const std::vector<Fall> fälle = {
         {"B 11 (nur eine Quelle)", 2020, 3, 3, 1, 10, 0, 0},
         {"Land ohne Tabelle", 2019, 3, 0, 0, 9, 2, 0},
-        {"Bayern", 2019, 3, 1, 0, 9, 2, 0},
+        {"Berlin", 2019, 3, 2, 0, 9, 2, 0},
         {"B 3 in einem Land", 2019, 3, 1, 1, 2, 0, 0},
         {"Anwärter vor März 2018", 2018, 2, 3, 5, 2, 0, 0},
         {"Anwärter ab März 2020", 2020, 3, 3, 5, 2, 0, 0},
@@ -143,6 +144,97 @@ TEST(AusgelieferteTarife, OhneGepruefteTabelleBleibtDieZeileLeer) {
     };
     for (const Fall& f : fälle)
         EXPECT_EQ(nachschlagen(f).zeile7, 0) << f.was;
+}
+
+// Hessen (area 7) and Bavaria (area 1), table A. Printed cells are copied from the print; a derived
+// month is the printed cell raised step by step by hand, each step rounded half up to the cent and a
+// raise "at least 75 EUR" taking the larger amount (data/tarifquellen/SOURCES.md).
+TEST(AusgelieferteTarife, LandesbeamteGrundgehaltAufDenCent) {
+    const std::vector<Fall> fälle = {
+        // HBesG Anlage IV "Gültig ab 1. Juli 2016": A 9 Stufe 5 2 746,72, A 5 Stufe 1 1 955,67, A 16
+        // Stufe 8 6 514,96.
+        {"Hessen A 9 Stufe 5, Juli 2016", 2016, 7, 7, 0, 9, 4, 274672},
+        {"Hessen A 9 gehobener Dienst: dieselbe Zeile", 2016, 12, 7, 0, 11, 4, 274672},
+        {"Hessen A 5 einfacher Dienst Stufe 1", 2017, 6, 7, 0, 3, 0, 195567},
+        {"Hessen A 5 mittlerer Dienst: ohne Erhöhungsbetrag", 2017, 6, 7, 0, 5, 0, 195567},
+        {"Hessen A 16 Stufe 8, Juni 2017", 2017, 6, 7, 0, 20, 7, 651496},
+        // 1 July 2017: 2 746,72 x 1,02 = 2 801,65, at least + 75 = 2 821,72.
+        {"Hessen A 9 Stufe 5, Juli 2017", 2017, 7, 7, 0, 9, 4, 282172},
+        // 1 February 2018: 2 821,72 x 1,022 = 2 883,79784 -> 2 883,80.
+        {"Hessen A 9 Stufe 5, Februar 2019", 2019, 2, 7, 0, 9, 4, 288380},
+        // 1 March 2019: 2 883,80 x 1,032 = 2 976,0816 -> 2 976,08 (the case of the issue).
+        {"Hessen A 9 Stufe 5, März 2019", 2019, 3, 7, 0, 9, 4, 297608},
+        {"Hessen A 9 Stufe 5, Januar 2020", 2020, 1, 7, 0, 9, 4, 297608},
+        // Besoldungstabelle A Hessen 01.02.2020: A 9 Stufe 5 3 071,31, A 16 Stufe 8 7 233,07, A 13
+        // Stufe 8 5 174,87.
+        {"Hessen A 9 Stufe 5, Februar 2020", 2020, 2, 7, 0, 9, 4, 307131},
+        {"Hessen A 16 Stufe 8, Dezember 2020", 2020, 12, 7, 0, 20, 7, 723307},
+        {"Hessen A 13 + Z Stufe 8: Grundgehalt A 13", 2020, 12, 7, 0, 17, 7, 517487},
+        // BayBesG Anlage 3 of 1 January 2014: A 12 Stufe 6 3 683,62; x 1,021 = 3 760,98 (1.3.2015);
+        // x 1,023 = 3 847,48 (1.3.2016, more than + 75); x 1,02 = 3 924,43 (1.1.2017); x 1,0235 =
+        // 4 016,65 (1.1.2018); x 1,032 = 4 145,18 (1.1.2019); x 1,032 = 4 277,83 (1.1.2020).
+        {"Bayern A 12 Stufe 6, Februar 2016", 2016, 2, 1, 0, 14, 5, 376098},
+        {"Bayern A 12 Stufe 6, März 2016", 2016, 3, 1, 0, 14, 5, 384748},
+        {"Bayern A 12 Stufe 6, Dezember 2017", 2017, 12, 1, 0, 14, 5, 392443},
+        {"Bayern A 12 Stufe 6, Januar 2018", 2018, 1, 1, 0, 14, 5, 401665},
+        {"Bayern A 12 Stufe 6, Dezember 2019", 2019, 12, 1, 0, 14, 5, 414518},
+        {"Bayern A 12 Stufe 6, Januar 2020", 2020, 1, 1, 0, 14, 5, 427783},
+        // A 3 Stufe 1 1 910,87: x 1,021 = 1 951,00 (1.3.2015); x 1,023 = 1 995,87 < 1 951,00 + 75, so
+        // 2 026,00 from 1 March 2016.
+        {"Bayern A 3 Stufe 1, Januar 2016", 2016, 1, 1, 0, 1, 0, 195100},
+        {"Bayern A 3 Stufe 1, März 2016", 2016, 3, 1, 0, 1, 0, 202600},
+        // Drucksache 17/16543 prints A 13 Stufe 4 of 1 January 2017: 4 024,25.
+        {"Bayern A 13 Stufe 4, Januar 2017", 2017, 1, 1, 0, 15, 3, 402425},
+        {"Bayern A 13 gehobener Dienst: dieselbe Zeile", 2017, 6, 1, 0, 16, 3, 402425},
+    };
+    for (const Fall& f : fälle) {
+        const Ergebnis e = nachschlagen(f);
+        EXPECT_EQ(e.zeile7, f.grundgehalt) << f.was;
+        EXPECT_TRUE(e.lücken.empty()) << f.was;
+    }
+}
+
+// A group or step the state's table does not have, and the months before Hessen's first print, stay
+// empty: the month is calculated with 0 and the notice names the base pay. The family allowance of the
+// states is not shipped: a married civil servant's notice names it, to be entered by hand.
+TEST(AusgelieferteTarife, LandesbeamteOhneTabellenwertBekommenDenHinweis) {
+    const std::vector<Fall> fälle = {
+        {"Hessen A 4 (die Tabelle beginnt mit A 5)", 2019, 3, 7, 0, 2, 0, 0},
+        {"Hessen A 2", 2019, 3, 7, 0, 0, 0, 0},
+        {"Hessen vor Juli 2016", 2016, 6, 7, 0, 9, 4, 0},
+        {"Bayern A 2 (die Tabelle beginnt mit A 3)", 2018, 5, 1, 0, 0, 0, 0},
+        {"Bayern A 12 Stufe 2 (die Gruppe beginnt mit Stufe 3)", 2019, 12, 1, 0, 14, 1, 0},
+        {"Bayern A 12 Stufe 3 ab 2020 gestrichen", 2020, 1, 1, 0, 14, 2, 0},
+        {"Bayern A 3 Stufe 1 ab 2020 gestrichen", 2020, 6, 1, 0, 1, 0, 0},
+        {"Bayern B 3", 2019, 3, 1, 1, 2, 0, 0},
+    };
+    for (const Fall& f : fälle) {
+        const Ergebnis e = nachschlagen(f);
+        EXPECT_EQ(e.zeile7, 0) << f.was;
+        EXPECT_EQ(e.lücken, (std::vector<Tariflücke>{{7, f.s}})) << f.was;
+    }
+    // Only the struck step is empty from 2020 on, the next one is there: A 12 Stufe 4 3 375,48 (2014)
+    // x 1,021 = 3 446,37; x 1,023 = 3 525,64; x 1,02 = 3 596,15 < 3 525,64 + 75 = 3 600,64; x 1,0235
+    // = 3 685,26; x 1,032 = 3 803,19; x 1,032 = 3 924,89.
+    EXPECT_EQ(nachschlagen({"Bayern A 12 Stufe 4, Januar 2020", 2020, 1, 1, 0, 14, 3, 0}).zeile7, 392489);
+
+    // Married (family option 1): no state family allowance, the notice names level 1.
+    for (const Fall& f : {Fall{"Hessen A 9 Stufe 5, März 2019", 2019, 3, 7, 0, 9, 4, 297608},
+                          Fall{"Bayern A 12 Stufe 6, Januar 2020", 2020, 1, 1, 0, 14, 5, 427783}}) {
+        const Ergebnis e = nachschlagen(f, 1);
+        EXPECT_EQ(e.zeile7, f.grundgehalt) << f.was;
+        EXPECT_EQ(e.zeile8, 0) << f.was;
+        EXPECT_EQ(e.lücken, (std::vector<Tariflücke>{{8, 1}})) << f.was;
+    }
+}
+
+// The state tables leave the federal areas as they were: the federal cases of the same months.
+TEST(AusgelieferteTarife, BundesbereicheNebenDenLaendernUnveraendert) {
+    EXPECT_EQ(nachschlagen({"Bund A 9 Stufe 3, März 2019", 2019, 3, 3, 0, 9, 2, 0}).zeile7, 301623);
+    EXPECT_EQ(nachschlagen({"Bund Ost A 9 Stufe 3, März 2019", 2019, 3, 17, 0, 9, 2, 0}).zeile7, 301623);
+    const Ergebnis verheiratet = nachschlagen({"Bund A 9 Stufe 3, März 2019", 2019, 3, 3, 0, 9, 2, 0}, 1);
+    EXPECT_EQ(verheiratet.zeile8, 14334);
+    EXPECT_TRUE(verheiratet.lücken.empty());
 }
 
 TEST(AusgelieferteTarife, FamilienzuschlagDesBundes) {

@@ -80,6 +80,62 @@ TEST_F(Tarifmonate, FuelltDieZeilenDerGenanntenBereicheInDenGenanntenMonaten) {
     EXPECT_EQ(monate.at({2019, 4}), märz);
 }
 
+// A state's table A fills relation 0 in its own area only, beside the federal table of the same month;
+// a group that begins at a later step leaves the columns before it empty, and the family allowance of
+// the federal rows does not reach the state's rows.
+TEST_F(Tarifmonate, LandestabelleInIhremBereich) {
+    tabelle("land.csv", "A9,1,111.00\nA9,2,222.00\nA13,4,400.00\nA13,5,500.00\nA13,6,600.00\n");
+    const auto monate = bilden("bereiche 3\n"
+                               "bereiche a_bayern 1\n"
+                               "a 10 A9 fz\n"
+                               "a_bayern 10 A9\n"
+                               "a_bayern 16 A13\n"
+                               "tabelle a 2019-03 2019-03 a.csv\n"
+                               "tabelle a_bayern 2019-02 2019-03 land.csv\n"
+                               "familienzuschlag 2019-03 2019-03 f.csv\n");
+    ASSERT_EQ(monate.size(), 2u);
+    const Tarifmonatszeilen& märz = monate.at({2019, 3});
+    ASSERT_EQ(märz.size(), 3u);
+    Tarifzeilenwerte a9{};
+    a9[0] = 11100;
+    a9[1] = 22200;
+    EXPECT_EQ(märz.at(azeile(1, 10)), a9) << "no family allowance in the state's row";
+    Tarifzeilenwerte a13{};
+    a13[3] = 40000;
+    a13[4] = 50000;
+    a13[5] = 60000;
+    EXPECT_EQ(märz.at(azeile(1, 16)), a13);
+    EXPECT_EQ(märz.at(azeile(3, 10))[0], 10000);
+    EXPECT_EQ(märz.at(azeile(3, 10))[16], 14000);
+    const Tarifmonatszeilen& februar = monate.at({2019, 2});
+    EXPECT_EQ(februar.size(), 2u);
+    EXPECT_EQ(februar.count(azeile(3, 10)), 0u);
+}
+
+TEST_F(Tarifmonate, KaputteLandestabellenHaltenDenBauAn) {
+    tabelle("lücke.csv", "A13,4,400.00\nA13,5,500.00\nA13,7,700.00\n");
+    tabelle("fallend.csv", "A13,4,400.00\nA13,5,399.99\n");
+    tabelle("zuweit.csv", "A13,14,1400.00\nA13,15,1500.00\nA13,16,1600.00\n");
+    const std::string kopf = "bereiche 3\nbereiche a_bayern 1\na_bayern 16 A13\n";
+    const std::map<std::string, std::string> fälle = {
+        {"tabelle a_bayern 2019-01 2019-01 lücke.csv\n", "lücke.csv: Gruppe A13 Stufe 6 fehlt"},
+        {"tabelle a_bayern 2019-01 2019-01 fallend.csv\n",
+         "fallend.csv:3: Gruppe A13: Stufe 5 ist nicht höher"},
+        {"tabelle a_bayern 2019-01 2019-01 zuweit.csv\n", "zuweit.csv: Gruppe A13 hat mehr als 15 Stufen"},
+        {"tabelle a_bayern 2019-01 2019-01 a.csv\n", "a.csv: Gruppe A13 hat keine Stufe"},
+    };
+    for (const auto& [plan, meldung] : fälle)
+        EXPECT_NE(fehler(kopf + plan).find(meldung), std::string::npos)
+            << plan << "-> " << fehler(kopf + plan);
+    // A state's area that is also a federal area: the second table to write the row stops the build.
+    const std::string doppelt = "bereiche 3\nbereiche a_hessen 3\na 10 A9\na_hessen 10 A9\n"
+                                "tabelle a 2019-01 2019-01 a.csv\ntabelle a_hessen 2019-01 2019-01 a.csv\n";
+    EXPECT_NE(
+        fehler(doppelt).find("plan.txt:6: tabelle a_hessen aus a.csv schreibt im Monat 2019-01 Zeile 1330"),
+        std::string::npos)
+        << fehler(doppelt);
+}
+
 TEST_F(Tarifmonate, TabelleBUndFamilienzuschlagNurInZeilenMitGehalt) {
     const auto monate = bilden("bereiche 0\n"
                                "a 4 A5\n"

@@ -323,6 +323,61 @@ TEST(Tarifplan, PflegeSozialdienstUndAuszubildende) {
         EXPECT_FALSE(angestelltentabelle(r)) << r;
 }
 
+// A state's table A fills relation 0 in the areas of its own "bereiche" line; the federal tables keep
+// theirs, and the family allowance stays with the federal rows.
+TEST(Tarifplan, LandestabellenMitEigenenBereichen) {
+    const Tarifplan plan = tarifplanauslesen("bereiche 3 17\n"
+                                             "bereiche a_hessen 7\n"
+                                             "bereiche a_bayern 1\n"
+                                             "a 10 A9 fz\n"
+                                             "a_hessen 10 A9\n"
+                                             "a_bayern 21 A16 +x\n"
+                                             "tabelle a 2019-01 2019-12 bund.csv\n"
+                                             "tabelle a_hessen 2019-03 2020-01 he.csv\n"
+                                             "tabelle a_bayern 2019-01 2019-12 by.csv\n",
+                                             "plan.txt");
+    EXPECT_EQ(plan.bereichefür("a"), (std::vector<int>{3, 17}));
+    EXPECT_EQ(plan.bereichefür(""), (std::vector<int>{3, 17})) << "family allowance";
+    EXPECT_EQ(plan.bereichefür("a_hessen"), (std::vector<int>{7}));
+    EXPECT_EQ(plan.bereichefür("a_bayern"), (std::vector<int>{1}));
+    ASSERT_EQ(plan.zeilen.size(), 3u);
+    EXPECT_EQ(plan.zeilen[1].tabelle, "a_hessen");
+    EXPECT_EQ(plan.zeilen[1].dienstverhältnis, 0);
+    EXPECT_EQ(plan.zeilen[1].position, 10);
+    EXPECT_EQ(plan.zeilen[2].erhöhung, "x");
+    ASSERT_EQ(plan.quellen.size(), 3u);
+    EXPECT_EQ(plan.quellen[1].tabelle, "a_hessen");
+    EXPECT_EQ(plan.quellen[1].dienstverhältnis, 0);
+    EXPECT_TRUE(plan.quellen[1].füllt(plan.zeilen[1]));
+    EXPECT_FALSE(plan.quellen[1].füllt(plan.zeilen[0])) << "the federal row is another table's";
+    EXPECT_FALSE(plan.quellen[0].füllt(plan.zeilen[1]));
+    EXPECT_TRUE(eigenebereiche("a_bayern"));
+    EXPECT_TRUE(eigenebereiche("tvl"));
+    EXPECT_FALSE(eigenebereiche("a"));
+    EXPECT_FALSE(eigenebereiche(""));
+}
+
+TEST(Tarifplan, KaputteLandesplaeneWerdenAbgewiesen) {
+    const std::string b = "bereiche 3\nbereiche a_hessen 7\n";
+    const std::vector<Kaputt> fälle = {
+        {"Zeile ohne ihre Bereiche", b + "a_bayern 10 A9\n", "plan.txt:3: keine Zeile \"bereiche a_bayern\""},
+        {"Quelle ohne ihre Bereiche", b + "tabelle a_bayern 2019-01 2019-12 by.csv\n",
+         "plan.txt:3: keine Zeile \"bereiche a_bayern\""},
+        {"Bereiche zweimal", b + "bereiche a_hessen 6\n", "plan.txt:3: die Bereiche von a_hessen sind schon"},
+        {"Position 22", b + "a_hessen 22 A16\n", "plan.txt:3: Position \"22\" liegt nicht in 1 bis 21"},
+        {"Position doppelt", b + "a_hessen 10 A9\na_hessen 10 A9\n",
+         "plan.txt:4: Position 10 von Tabelle a_hessen ist doppelt belegt"},
+        {"Familienzuschlag", b + "a_hessen 10 A9 fz\n",
+         "plan.txt:3: \"fz\": den Familienzuschlag tragen nur die Tabellen der Bereiche aus \"bereiche\""},
+        {"fremder Bereich ausgelassen", b + "tabelle a_hessen 2019-01 2019-12 he.csv ohnebereiche=3\n",
+         "plan.txt:3: Bereich 3 gehört nicht zu den Bereichen von a_hessen"},
+        {"Quellen überschneiden",
+         b + "tabelle a_hessen 2019-01 2019-06 he.csv\ntabelle a_hessen 2019-06 2019-12 he2.csv\n",
+         "plan.txt:4: tabelle a_hessen 2019-06 bis 2019-12 überschneidet sich mit he.csv"},
+    };
+    planeabgewiesen(fälle);
+}
+
 TEST(Tarifplan, KaputteSonderUndAusbildungsplaeneWerdenAbgewiesen) {
     const std::string b = "bereiche 3\nbereiche tvoed_s 0\nbereiche tvoed_p 0\nbereiche tvaoed_pflege 0\n";
     const std::vector<Kaputt> fälle = {
@@ -333,14 +388,15 @@ TEST(Tarifplan, KaputteSonderUndAusbildungsplaeneWerdenAbgewiesen) {
          "plan.txt:5: Position \"11\" liegt nicht in 1 bis 10"},
         {"Azubi-Position 0", b + "tvaoed_pflege 0 Pflege\n", "plan.txt:5: Position \"0\" liegt nicht"},
         {"unbekannte Tabelle", b + "tabelle tvoed_x 2019-01 2019-01 t.csv\n",
-         "plan.txt:5: nach \"tabelle\" fehlt die Tabelle a, b, c, w, r, anw, tvoed_bund, tvl, tvoed_vka, "
-         "tvoed_p, tvoed_s, tvaoed_bbig_bund, tvaoed_bbig_vka oder tvaoed_pflege (\"tvoed_x\" gibt es "
-         "nicht)"},
+         "plan.txt:5: nach \"tabelle\" fehlt die Tabelle a, b, c, w, r, anw, a_bayern, a_hessen, tvoed_bund, "
+         "tvl, tvoed_vka, tvoed_p, tvoed_s, tvaoed_bbig_bund, tvaoed_bbig_vka oder tvaoed_pflege "
+         "(\"tvoed_x\" gibt es nicht)"},
         {"unbekannte Bereichstabelle", b + "bereiche tvaoed 0 1\n",
-         "plan.txt:5: \"tvaoed\" ist weder ein Bereich noch eine der Entgelttabellen tvoed_bund, tvl, "
-         "tvoed_vka, tvoed_p, tvoed_s, tvaoed_bbig_bund, tvaoed_bbig_vka oder tvaoed_pflege"},
+         "plan.txt:5: \"tvaoed\" ist weder ein Bereich noch eine der Tabellen mit eigenen Bereichen "
+         "a_bayern, a_hessen, tvoed_bund, tvl, tvoed_vka, tvoed_p, tvoed_s, tvaoed_bbig_bund, "
+         "tvaoed_bbig_vka oder tvaoed_pflege"},
         {"Beamtentabelle als Bereichstabelle", b + "bereiche a 3\n",
-         "plan.txt:5: \"a\" ist weder ein Bereich noch eine der Entgelttabellen"},
+         "plan.txt:5: \"a\" ist weder ein Bereich noch eine der Tabellen mit eigenen Bereichen"},
         {"Zeile ohne ihre Bereiche", b + "tvaoed_bbig_vka 3 BBiG\n",
          "plan.txt:5: keine Zeile \"bereiche tvaoed_bbig_vka\""},
         {"fz+ bei Beschäftigten", b + "tvoed_p 1 P16 fz+\n", "plan.txt:5: unbekannte Angabe \"fz+\""},
