@@ -38,8 +38,8 @@ double zusatzbeitragsatzdesfalls(const Programmzustand& z, const Monatsrechnung&
 }
 
 // The lines of one stored month, with the month's own lists, on a copy of the main window's lines.
-Programmzeilen monatszeilen(const Programmzustand& z, const Programmzeilen& hauptzeilen, const Monatssatz& satz,
-                            int monat, Monatsrechnung& r) {
+Programmzeilen monatszeilen(const Programmzustand& z, const Programmzeilen& hauptzeilen,
+                            const Monatssatz& satz, int monat, Monatsrechnung& r) {
     monatssatzübernehmen(satz, monat, r);
     r.aktmonatssatz = satz;
     Programmzeilen zeilen = hauptzeilen;
@@ -130,7 +130,8 @@ std::string fallnameausliste(const Arbeitsstand& stand, int fall) {
 Jahresraster monatsgehälterbilden(Programmzustand& z, const Programmzeilen& hauptzeilen,
                                   const Jahresübersichtzustand& ü, int gitterhöhe, int bildschirmbreite) {
     Jahresladeauftrag auftrag = ladeauftrag(z, hauptzeilen, ü);
-    const std::vector<Monatsbeschriftungen> beschriftungen = jahresbeschriftungen(z, hauptzeilen, ü.übersichtsfall);
+    const std::vector<Monatsbeschriftungen> beschriftungen =
+        jahresbeschriftungen(z, hauptzeilen, ü.übersichtsfall);
     auftrag.beschriftungen = beschriftungen;
     const Jahrestabelle tabelle = monatsgehälterladen(z.dateien, auftrag);
 
@@ -151,7 +152,8 @@ Jahresraster monatsgehälterbilden(Programmzustand& z, const Programmzeilen& hau
 Jahresraster arbeitgeberaufwandbilden(Programmzustand& z, const Programmzeilen& hauptzeilen,
                                       const Jahresübersichtzustand& ü, int gitterhöhe, int bildschirmbreite) {
     Jahresladeauftrag auftrag = ladeauftrag(z, hauptzeilen, ü);
-    const std::vector<Monatsbeschriftungen> beschriftungen = jahresbeschriftungen(z, hauptzeilen, ü.übersichtsfall);
+    const std::vector<Monatsbeschriftungen> beschriftungen =
+        jahresbeschriftungen(z, hauptzeilen, ü.übersichtsfall);
     auftrag.beschriftungen = beschriftungen;
     const Jahrestabelle tabelle = arbeitgeberaufwandladen(z.dateien, auftrag);
 
