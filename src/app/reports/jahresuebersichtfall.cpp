@@ -55,17 +55,30 @@ Monatsbeschriftungen beschriftungendesmonats(const Programmzeilen& zeilen, const
     return texte;
 }
 
-// What the captions of the twelve stored months of the case name, for the change marks.
+// What the captions of the stored months of the case name, for the change marks: of each month whose
+// options differ from the month before, and of that month before; the others stay empty.
 std::vector<Monatsbeschriftungen> jahresbeschriftungen(Programmzustand& z, const Programmzeilen& hauptzeilen,
                                                        int fall) {
-    std::vector<Monatsbeschriftungen> jahr;
+    std::vector<Monatssatz> monate;
+    for (int m = 1; m <= 12; ++m)
+        monate.push_back(satzholen<Monatssatz>(z.dateien.monat(m), fall));
+    // Line 20 holds the month itself and is never shown with a mark.
+    const auto anderewahl = [](const Monatssatz& a, const Monatssatz& b) {
+        for (int line = 1; line <= static_cast<int>(std::tuple_size_v<Monatsbeschriftungen>) - 1; ++line)
+            if (line != 20 && a.auswahlelement(line) != b.auswahlelement(line)) return true;
+        return false;
+    };
+    std::vector<bool> gebraucht(12, false);
+    for (std::size_t m = 1; m < 12; ++m)
+        if (anderewahl(monate[m], monate[m - 1])) gebraucht[m] = gebraucht[m - 1] = true;
+    std::vector<Monatsbeschriftungen> jahr(12);
     const Stammsatz stamm = satzholen<Stammsatz>(z.dateien.stamm(), fall);
-    for (int m = 1; m <= 12; ++m) {
+    for (std::size_t m = 0; m < 12; ++m) {
+        if (!gebraucht[m]) continue;
         auto r = std::make_unique<Monatsrechnung>();
         r->aktstammsatz = stamm;
-        const Programmzeilen zeilen =
-            monatszeilen(z, hauptzeilen, satzholen<Monatssatz>(z.dateien.monat(m), fall), m, *r);
-        jahr.push_back(beschriftungendesmonats(zeilen, *r));
+        const Programmzeilen zeilen = monatszeilen(z, hauptzeilen, monate[m], static_cast<int>(m) + 1, *r);
+        jahr[m] = beschriftungendesmonats(zeilen, *r);
     }
     return jahr;
 }

@@ -93,8 +93,8 @@ Waehrung leistungsentgelt(const Monatssatz& s) {
     return Waehrung::vondouble(cent / 100.0);
 }
 
-// The last month in which what each line's caption names changed, then the marks. Without the
-// months' captions the option codes tell it.
+// The last month in which each line's option changed to one that names something else, then the
+// marks. Without the months' captions every change of option counts.
 class Änderungsverfolgung {
 public:
     Änderungsverfolgung(int bis, std::span<const Monatsbeschriftungen> beschriftungen)
@@ -103,15 +103,15 @@ public:
         monat_.fill(1);
     }
     // Beside the employer's capital contribution line 41 names the fund's rate: a change of the
-    // employee's share alone does not change it.
+    // employee's share alone does not change it, a change of fund or to an entry of its list does.
     void zeile41alsarbeitgeberanteil() { arbeitgeberanteil41_ = true; }
 
     void sehen(const Monatssatz& s, int monat) {
         for (int line = 1; line <= bis_; ++line) {
-            std::string wert = schlüssel(s, monat, line);
-            auto& zuletzt = zuletzt_[static_cast<std::size_t>(line)];
-            if (monat > 1 && wert != zuletzt) monat_[static_cast<std::size_t>(line)] = monat;
-            zuletzt = std::move(wert);
+            const auto i = static_cast<std::size_t>(line);
+            const std::string wert = schlüssel(s, line);
+            if (monat > 1 && wert != zuletzt_[i] && nenntanderes(monat, line)) monat_[i] = monat;
+            zuletzt_[i] = wert;
         }
     }
     void vermerken(Jahrestabelle& tabelle, int monatsindex) const {
@@ -121,12 +121,19 @@ public:
     }
 
 private:
-    std::string schlüssel(const Monatssatz& s, int monat, int line) const {
+    std::string schlüssel(const Monatssatz& s, int line) const {
         const int code = kennzahl(s, line);
         if (line == 41 && arbeitgeberanteil41_ && !zeile41listeneintrag(code))
             return "Kasse " + std::to_string(kennzahl(s, 25));
-        if (beschriftungen_.empty() || line == 41) return std::to_string(code);
-        return beschriftungen_[static_cast<std::size_t>(monat - 1)][static_cast<std::size_t>(line)];
+        return std::to_string(code);
+    }
+    // Whether the caption of the line in `monat` differs from the month before. Line 41 names its
+    // share by the code itself.
+    bool nenntanderes(int monat, int line) const {
+        if (beschriftungen_.empty() || line == 41) return true;
+        const auto i = static_cast<std::size_t>(line);
+        const auto m = static_cast<std::size_t>(monat - 1);
+        return beschriftungen_[m][i] != beschriftungen_[m - 1][i];
     }
 
     int bis_;

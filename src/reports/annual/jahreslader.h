@@ -28,8 +28,9 @@ struct Jahresladeauftrag {
     int monatsindex = 12; // the main window's month (0..11, 12 = the year), for the change marks
     std::span<const std::string> krankenkassenliste;
     std::span<const std::string> kostenstellenliste;
-    // January to December, when given: a line's change mark then stands at the month from which its
-    // caption names what it names in the last month, not at a change of option that names the same.
+    // January to December, when given: a change of option that names the same as the month before
+    // gets no change mark. Only the months in which an option changes, and the months before them,
+    // are read.
     std::span<const Monatsbeschriftungen> beschriftungen;
 };
 
