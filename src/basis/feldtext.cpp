@@ -1,6 +1,7 @@
 #include "basis/feldtext.h"
 
 #include "basis/texteinpassen.h"
+#include "basis/textfeld.h"
 
 namespace verdanto {
 
@@ -9,6 +10,14 @@ namespace {
 constexpr double kleinsteranteil = 0.7;
 
 } // namespace
+
+bool passtinsfeld(Zeichenflaeche& f, double breite, std::string_view text) {
+    const double größe = f.fontsize();
+    f.fontsize(größe * kleinsteranteil);
+    const bool passt = f.textwidth(trimmen(text)) <= breite;
+    f.fontsize(größe);
+    return passt;
+}
 
 void feldtextdrucken(Zeichenflaeche& f, double links, double rechts, std::string_view text, bool zeilenende) {
     const double größe = f.fontsize();

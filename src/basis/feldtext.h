@@ -17,6 +17,10 @@ namespace verdanto {
 void feldtextdrucken(Zeichenflaeche& f, double links, double rechts, std::string_view text,
                      bool zeilenende = true);
 
+// Whether `text` fits `breite` (current unit) whole, in the current font or one down to the size
+// `feldtextdrucken` would take.
+bool passtinsfeld(Zeichenflaeche& f, double breite, std::string_view text);
+
 // The text in lines no wider than `breite` in the current font, broken at blanks (a word wider
 // than a line stands alone on its line).
 std::vector<std::string> feldzeilen(const Zeichenflaeche& f, std::string_view text, double breite);

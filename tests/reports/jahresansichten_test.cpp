@@ -116,7 +116,10 @@ TEST(Arbeitgeberaufwandansicht, Beschriftungen) {
     Übersichtsfalltexte x = falltexte();
 
     // Line 52: before 2019 the option text; from 2019 option 1 the private-insurance subsidy, any
-    // other option the employer's half of the additional rate.
+    // other option the employer's half of the additional rate where the employer paid a health
+    // share; a year without one (free of the insurance) names only the option.
+    EXPECT_EQ(agkrankenversicherungtext(t, x, 2019), "ab März:" + x.optionstexte[52]);
+    t.wert(3, 20) = Waehrung::vondouble(219.0);
     EXPECT_EQ(agkrankenversicherungtext(t, x, 2018), "ab März:" + x.optionstexte[52]);
     EXPECT_EQ(agkrankenversicherungtext(t, x, 2019),
               "ab März:Option 52 + KV-Zusatzbeitrag/2 des AG (= 0,45%)");

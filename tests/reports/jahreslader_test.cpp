@@ -325,6 +325,79 @@ TEST_F(Jahresladerfall, AenderungsvermerkeUndRentenkennzeichen) {
     }
 }
 
+// With the months' captions given, a line's mark stands where its caption names something else: a
+// change of option that names the same gets none. Beside the employer's capital contribution, line
+// 41 changes only with the fund (line 25) or with an entry of its list, not with the employee's
+// share; the salary view, which names that share, marks it.
+TEST_F(Jahresladerfall, VermerkeNachDemBeschriftungstext) {
+    struct Monat {
+        int zeile17;
+        const char* text17;
+        int zeile25;
+        int zeile41;
+    };
+    const struct {
+        const char* fall;
+        std::array<Monat, 2> bisabjuli; // to June, from July
+        const char* vermerk17;
+        const char* vermerk41ag;
+        const char* vermerk41gehälter;
+    } fälle[] = {
+        {"same text, share raised",
+         {{{0, "Einmalzahlung", 6, 350}, {1, "Einmalzahlung", 6, 425}}},
+         "",
+         "",
+         "ab Juli: "},
+        {"other text, fund changed",
+         {{{0, "Einmalzahlung", 6, 350}, {7, "Einmalzahlung lt. Eingabe", 9, 350}}},
+         "ab Juli: ",
+         "ab Juli: ",
+         ""},
+        {"share to an entered contribution",
+         {{{0, "Einmalzahlung", 6, 350}, {0, "Einmalzahlung", 6, 402}}},
+         "",
+         "ab Juli: ",
+         "ab Juli: "},
+    };
+    for (const auto& f : fälle) {
+        std::vector<Monatsbeschriftungen> texte(12);
+        for (int m = 1; m <= 12; ++m) {
+            const Monat& x = f.bisabjuli[m < 7 ? 0 : 1];
+            Monatssatz s;
+            s.auswahlelement(17) = static_cast<std::int16_t>(x.zeile17);
+            s.auswahlelement(25) = static_cast<std::int16_t>(x.zeile25);
+            s.auswahlelement(41) = static_cast<std::int16_t>(x.zeile41);
+            monatschreiben(4, m, s);
+            texte[static_cast<std::size_t>(m - 1)][17] = x.text17;
+            texte[static_cast<std::size_t>(m - 1)][25] = "Kasse";
+        }
+        Jahresladeauftrag a = auftrag(4);
+        a.beschriftungen = texte;
+        const Jahrestabelle ag = arbeitgeberaufwandladen(dateien, a);
+        const Jahrestabelle gehälter = monatsgehälterladen(dateien, a);
+        EXPECT_EQ(ag.änderungsvermerke[17], f.vermerk17) << f.fall;
+        EXPECT_EQ(gehälter.änderungsvermerke[17], f.vermerk17) << f.fall;
+        EXPECT_EQ(ag.änderungsvermerke[41], f.vermerk41ag) << f.fall;
+        EXPECT_EQ(gehälter.änderungsvermerke[41], f.vermerk41gehälter) << f.fall;
+        // Without the captions the option codes tell it.
+        EXPECT_EQ(monatsgehälterladen(dateien, auftrag(4)).änderungsvermerke[17],
+                  f.bisabjuli[0].zeile17 != f.bisabjuli[1].zeile17 ? "ab Juli: " : "")
+            << f.fall;
+    }
+}
+
+TEST(Zeile41, ListeneintraegeUndAnteile) {
+    for (const auto& [code, eintrag] : std::vector<std::pair<int, bool>>{{0, false},
+                                                                         {141, false},
+                                                                         {398, false},
+                                                                         {399, true},
+                                                                         {402, true},
+                                                                         {404, true},
+                                                                         {405, false},
+                                                                         {425, false}})
+        EXPECT_EQ(zeile41listeneintrag(code), eintrag) << code;
+}
+
 TEST(Aenderungsvermerk, MonatUndHauptfenstermonat) {
     const std::pair<int, const char*> texte[] = {
         {2, "ab Feb.: "}, {3, "ab März: "}, {5, "ab Mai :"}, {9, "ab Sep.: "}, {12, "ab Dez.: "},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 using namespace verdanto;
@@ -213,6 +214,25 @@ TEST(Monatstexte, KrankenkasseUndKostenstelleAusserhalbDerListeLeer) {
         s.auswahlelement(46) = static_cast<std::int16_t>(außerhalb);
         EXPECT_EQ(krankenkassetext(s, kassen), "") << außerhalb;
     }
+    // A civil servant's month free of every branch has no collecting insurer, whatever line 46 holds;
+    // one who still pays into a branch has his insurer.
+    s.auswahlelement(46) = 3;
+    s.auswahlelement(4) = 0;
+    for (const auto& [kv, pv, rv, av, text] : std::vector<std::tuple<int, int, int, int, const char*>>{
+             {123, 4, 1, 1, "Keine Einzugsstelle (beamtet)"},
+             {123, 4, 1, 2, "Keine Einzugsstelle (beamtet)"},
+             {123, 0, 1, 1, "Techniker Krankenkasse"},
+             {0, 4, 1, 1, "Techniker Krankenkasse"}}) {
+        s.auswahlelement(37) = static_cast<std::int16_t>(kv);
+        s.auswahlelement(38) = static_cast<std::int16_t>(pv);
+        s.auswahlelement(39) = static_cast<std::int16_t>(rv);
+        s.auswahlelement(40) = static_cast<std::int16_t>(av);
+        EXPECT_EQ(krankenkassetext(s, kassen), text) << kv << " " << pv << " " << rv << " " << av;
+    }
+    s.auswahlelement(4) = 10; // an employee with the same options keeps his insurer
+    s.auswahlelement(38) = 4;
+    EXPECT_EQ(krankenkassetext(s, kassen), "Techniker Krankenkasse");
+
     s.auswahlelement(27) = 4;
     EXPECT_EQ(kostenstellentext(s, stellen), "tstelle Nord");
     s.auswahlelement(27) = 5;

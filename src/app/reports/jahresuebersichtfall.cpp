@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace verdanto {
 
@@ -34,6 +35,52 @@ double zusatzbeitragsatzdesfalls(const Programmzustand& z, const Monatsrechnung&
     Monatslauf lauf{*kopie, *stand, keine};
     zusatzbeitragsatzsetzen(lauf);
     return stand->zusatzbeitragsatz;
+}
+
+// The lines of one stored month, with the month's own lists, on a copy of the main window's lines.
+Programmzeilen monatszeilen(const Programmzustand& z, const Programmzeilen& hauptzeilen,
+                            const Monatssatz& satz, int monat, Monatsrechnung& r) {
+    monatssatzübernehmen(satz, monat, r);
+    r.aktmonatssatz = satz;
+    Programmzeilen zeilen = hauptzeilen;
+    fallzeilenbilden(zeilen, r, z);
+    return zeilen;
+}
+
+// Each line's entry of the month's own lists at the month's own option.
+Monatsbeschriftungen beschriftungendesmonats(const Programmzeilen& zeilen, const Monatsrechnung& r) {
+    Monatsbeschriftungen texte;
+    for (std::size_t k = 0; k < texte.size(); ++k)
+        texte[k] = zeilen.listen[static_cast<int>(k)][r.zeilenauswahl[k]];
+    return texte;
+}
+
+// What the captions of the stored months of the case name, for the change marks: of each month whose
+// options differ from the month before, and of that month before; the others stay empty.
+std::vector<Monatsbeschriftungen> jahresbeschriftungen(Programmzustand& z, const Programmzeilen& hauptzeilen,
+                                                       int fall) {
+    std::vector<Monatssatz> monate;
+    for (int m = 1; m <= 12; ++m)
+        monate.push_back(satzholen<Monatssatz>(z.dateien.monat(m), fall));
+    // Line 20 holds the month itself and is never shown with a mark.
+    const auto anderewahl = [](const Monatssatz& a, const Monatssatz& b) {
+        for (int line = 1; line <= static_cast<int>(std::tuple_size_v<Monatsbeschriftungen>) - 1; ++line)
+            if (line != 20 && a.auswahlelement(line) != b.auswahlelement(line)) return true;
+        return false;
+    };
+    std::vector<bool> gebraucht(12, false);
+    for (std::size_t m = 1; m < 12; ++m)
+        if (anderewahl(monate[m], monate[m - 1])) gebraucht[m] = gebraucht[m - 1] = true;
+    std::vector<Monatsbeschriftungen> jahr(12);
+    const Stammsatz stamm = satzholen<Stammsatz>(z.dateien.stamm(), fall);
+    for (std::size_t m = 0; m < 12; ++m) {
+        if (!gebraucht[m]) continue;
+        auto r = std::make_unique<Monatsrechnung>();
+        r->aktstammsatz = stamm;
+        const Programmzeilen zeilen = monatszeilen(z, hauptzeilen, monate[m], static_cast<int>(m) + 1, *r);
+        jahr[m] = beschriftungendesmonats(zeilen, *r);
+    }
+    return jahr;
 }
 
 Jahresladeauftrag ladeauftrag(const Programmzustand& z, const Programmzeilen& hauptzeilen,
@@ -64,16 +111,12 @@ std::string fallnameausliste(const Arbeitsstand& stand, int fall) {
     t.fallname = fallnameausliste(z.stand, fall);
 
     Monatsrechnung r;
-    monatssatzübernehmen(satz, monat, r);
-    r.aktmonatssatz = satz;
     r.aktstammsatz = stamm;
-    Programmzeilen zeilen = hauptzeilen;
-    fallzeilenbilden(zeilen, r, z);
     // The option text of a line is its list's entry at the case's option.
-    for (std::size_t k = 0; k < t.optionstexte.size(); ++k) {
+    const Programmzeilen zeilen = monatszeilen(z, hauptzeilen, satz, monat, r);
+    t.optionstexte = beschriftungendesmonats(zeilen, r);
+    for (std::size_t k = 0; k < t.optionstexte.size(); ++k)
         t.auswahl[k] = r.zeilenauswahl[k];
-        t.optionstexte[k] = zeilen.listen[static_cast<int>(k)][t.auswahl[k]];
-    }
     t.zeile11wert = satz.werte[60];
     t.atvanteilliste = zeilen.listen[41].einträge();
     t.dienstverhältnis = r.zeilenauswahl[4];
@@ -99,7 +142,10 @@ std::string fallnameausliste(const Arbeitsstand& stand, int fall) {
 
 Jahresraster monatsgehälterbilden(Programmzustand& z, const Programmzeilen& hauptzeilen,
                                   const Jahresübersichtzustand& ü, int gitterhöhe, int bildschirmbreite) {
-    const Jahresladeauftrag auftrag = ladeauftrag(z, hauptzeilen, ü);
+    Jahresladeauftrag auftrag = ladeauftrag(z, hauptzeilen, ü);
+    const std::vector<Monatsbeschriftungen> beschriftungen =
+        jahresbeschriftungen(z, hauptzeilen, ü.übersichtsfall);
+    auftrag.beschriftungen = beschriftungen;
     const Jahrestabelle tabelle = monatsgehälterladen(z.dateien, auftrag);
 
     Monatsgehälterauftrag a;
@@ -118,7 +164,10 @@ Jahresraster monatsgehälterbilden(Programmzustand& z, const Programmzeilen& hau
 
 Jahresraster arbeitgeberaufwandbilden(Programmzustand& z, const Programmzeilen& hauptzeilen,
                                       const Jahresübersichtzustand& ü, int gitterhöhe, int bildschirmbreite) {
-    const Jahresladeauftrag auftrag = ladeauftrag(z, hauptzeilen, ü);
+    Jahresladeauftrag auftrag = ladeauftrag(z, hauptzeilen, ü);
+    const std::vector<Monatsbeschriftungen> beschriftungen =
+        jahresbeschriftungen(z, hauptzeilen, ü.übersichtsfall);
+    auftrag.beschriftungen = beschriftungen;
     const Jahrestabelle tabelle = arbeitgeberaufwandladen(z.dateien, auftrag);
 
     Arbeitgeberaufwandauftrag a;
@@ -185,7 +234,9 @@ Jahresblatt jahresblattbilden(Programmzustand& z, const Programmzeilen& hauptzei
     ü.ansicht = ansichtscode;
     ü.übersichtsfall = fall;
     ü.monateeinzeln = monateeinzeln;
-    const Jahresladeauftrag auftrag = ladeauftrag(z, hauptzeilen, ü);
+    Jahresladeauftrag auftrag = ladeauftrag(z, hauptzeilen, ü);
+    const std::vector<Monatsbeschriftungen> beschriftungen = jahresbeschriftungen(z, hauptzeilen, fall);
+    auftrag.beschriftungen = beschriftungen;
     const Übersichtsfalltexte texte = übersichtsfalltextebilden(z, hauptzeilen, fall, auftrag.monatsindex);
     const Einstellungssatz& e = z.stand.akteinstellungssatz;
     Jahresblattangaben a;

@@ -45,12 +45,22 @@ void layoutsetzen(Jahresraster& r, const Arbeitgeberaufwandauftrag& a) {
     }
 }
 
+// Whether any month stored an employer's health share (table row 20).
+bool agkrankenversicherunggezahlt(const Jahrestabelle& t) {
+    for (int m = 1; m <= 12; ++m)
+        if (t.wert(m, 20) != Waehrung()) return true;
+    return false;
+}
+
 } // namespace
 
 std::string agkrankenversicherungtext(const Jahrestabelle& t, const Übersichtsfalltexte& texte, int jahr) {
     if (jahr < 2019) return optionsbeschriftung(t, texte, 52);
     // From 2019 the employer pays half of the additional rate.
     if (wahl(texte, 52) == 1) return zeilenvermerk(t, 52) + "AG-Zusch.Priv.KV+0,45%";
+    // A year in which the employer paid no health share (free of the insurance) has no half of an
+    // additional rate to name.
+    if (!agkrankenversicherunggezahlt(t)) return optionsbeschriftung(t, texte, 52);
     return zeilenvermerk(t, 52) + getrimmt(texte.optionstexte[52]) +
            " + KV-Zusatzbeitrag/2 des AG (= " + zahlformatieren(texte.zusatzbeitragsatz, "#0.00") + "%)";
 }

@@ -93,20 +93,25 @@ Waehrung leistungsentgelt(const Monatssatz& s) {
     return Waehrung::vondouble(cent / 100.0);
 }
 
-// The last month in which each line's option changed, then the marks.
+// The last month in which each line's option changed to one that names something else, then the
+// marks. Without the months' captions every change of option counts.
 class Änderungsverfolgung {
 public:
-    explicit Änderungsverfolgung(int bis) : bis_(bis) {
+    Änderungsverfolgung(int bis, std::span<const Monatsbeschriftungen> beschriftungen)
+        : bis_(bis), beschriftungen_(beschriftungen.size() == 12 ? beschriftungen
+                                                                 : std::span<const Monatsbeschriftungen>()) {
         monat_.fill(1);
-        zuletzt_.fill(0);
     }
+    // Beside the employer's capital contribution line 41 names the fund's rate: a change of the
+    // employee's share alone does not change it, a change of fund or to an entry of its list does.
+    void zeile41alsarbeitgeberanteil() { arbeitgeberanteil41_ = true; }
+
     void sehen(const Monatssatz& s, int monat) {
         for (int line = 1; line <= bis_; ++line) {
-            const int option = kennzahl(s, line);
-            if (option != zuletzt_[static_cast<std::size_t>(line)]) {
-                zuletzt_[static_cast<std::size_t>(line)] = option;
-                monat_[static_cast<std::size_t>(line)] = monat;
-            }
+            const auto i = static_cast<std::size_t>(line);
+            const std::string wert = schlüssel(s, line);
+            if (monat > 1 && wert != zuletzt_[i] && nenntanderes(monat, line)) monat_[i] = monat;
+            zuletzt_[i] = wert;
         }
     }
     void vermerken(Jahrestabelle& tabelle, int monatsindex) const {
@@ -116,9 +121,26 @@ public:
     }
 
 private:
+    std::string schlüssel(const Monatssatz& s, int line) const {
+        const int code = kennzahl(s, line);
+        if (line == 41 && arbeitgeberanteil41_ && !zeile41listeneintrag(code))
+            return "Kasse " + std::to_string(kennzahl(s, 25));
+        return std::to_string(code);
+    }
+    // Whether the caption of the line in `monat` differs from the month before. Line 41 names its
+    // share by the code itself.
+    bool nenntanderes(int monat, int line) const {
+        if (beschriftungen_.empty() || line == 41) return true;
+        const auto i = static_cast<std::size_t>(line);
+        const auto m = static_cast<std::size_t>(monat - 1);
+        return beschriftungen_[m][i] != beschriftungen_[m - 1][i];
+    }
+
     int bis_;
+    std::span<const Monatsbeschriftungen> beschriftungen_;
+    bool arbeitgeberanteil41_ = false;
     std::array<int, 56> monat_{};
-    std::array<int, 56> zuletzt_{};
+    std::array<std::string, 56> zuletzt_{};
 };
 
 void textefüllen(Jahrestexte& t, std::size_t i, const Monatssatz& s, const Jahresladeauftrag& auftrag) {
@@ -220,7 +242,7 @@ Jahrestabelle gehaltundaufwandladen(Jahresdateien& dateien, const Jahresladeauft
 
 Jahrestabelle monatsgehälterladen(Jahresdateien& dateien, const Jahresladeauftrag& auftrag) {
     Jahrestabelle t(43);
-    Änderungsverfolgung änderungen(55);
+    Änderungsverfolgung änderungen(55, auftrag.beschriftungen);
     const std::array<Monatssatz, 12> monate = jahrlesen(dateien, auftrag.fall);
     for (int m = 1; m <= 12; ++m) {
         const Monatssatz& s = monate[static_cast<std::size_t>(m - 1)];
@@ -250,7 +272,8 @@ Jahrestabelle monatsgehälterladen(Jahresdateien& dateien, const Jahresladeauftr
 
 Jahrestabelle arbeitgeberaufwandladen(Jahresdateien& dateien, const Jahresladeauftrag& auftrag) {
     Jahrestabelle t(42);
-    Änderungsverfolgung änderungen(52);
+    Änderungsverfolgung änderungen(52, auftrag.beschriftungen);
+    änderungen.zeile41alsarbeitgeberanteil();
     const std::array<Monatssatz, 12> monate = jahrlesen(dateien, auftrag.fall);
     for (int m = 1; m <= 12; ++m) {
         const Monatssatz& s = monate[static_cast<std::size_t>(m - 1)];

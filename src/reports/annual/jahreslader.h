@@ -10,11 +10,16 @@
 #include "casefiles/jahresdateien.h"
 #include "reports/annual/jahrestabelle.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 
 namespace verdanto {
+
+// What each program line's caption names in one month: the entry of the month's own option list at
+// the month's own option.
+using Monatsbeschriftungen = std::array<std::string, 56>;
 
 struct Jahresladeauftrag {
     int fall = 1;
@@ -23,6 +28,10 @@ struct Jahresladeauftrag {
     int monatsindex = 12; // the main window's month (0..11, 12 = the year), for the change marks
     std::span<const std::string> krankenkassenliste;
     std::span<const std::string> kostenstellenliste;
+    // January to December, when given: a change of option that names the same as the month before
+    // gets no change mark. Only the months in which an option changes, and the months before them,
+    // are read.
+    std::span<const Monatsbeschriftungen> beschriftungen;
 };
 
 // Rows 1..19 (cents): salary and employer-cost blocks; the cost centre of each month.

@@ -26,4 +26,8 @@ std::string änderungsvermerk(int änderungsmonat, int monatsindex) {
     return vermerke[static_cast<std::size_t>(änderungsmonat)];
 }
 
+bool zeile41listeneintrag(int code) {
+    return code >= 399 && code <= 404;
+}
+
 } // namespace verdanto

@@ -57,4 +57,8 @@ void jahresspaltebilden(Jahrestabelle& tabelle, int von, int bis, Monatsmodus mo
 // has held since January or the main window shows a month before the change.
 std::string änderungsvermerk(int änderungsmonat, int monatsindex);
 
+// Line 41's option codes 399 to 404 stand for the entries 0 to 5 of its list; every other code is the
+// employee's share in hundredths of a percent, 4,25 % (425) as well as 1,41 % (141).
+bool zeile41listeneintrag(int code);
+
 } // namespace verdanto

@@ -52,7 +52,7 @@ std::string zeile41listeneintrag(const Übersichtsfalltexte& texte, int w) {
 
 std::string zeile41beschriftung(const Jahrestabelle& t, const Übersichtsfalltexte& texte) {
     const int w = wahl(texte, 41);
-    if (w < 399)
+    if (!zeile41listeneintrag(w))
         return zeilenvermerk(t, 41) + "ATV-AG-Kapitalbeitrag (" +
                allgemeintext(texte.kapitalsatz - texte.kapitalan) + " %)";
     return zeilenvermerk(t, 41) + zeile41listeneintrag(texte, w);
@@ -60,8 +60,8 @@ std::string zeile41beschriftung(const Jahrestabelle& t, const Übersichtsfalltex
 
 std::string zeile41ananteilbeschriftung(const Jahrestabelle& t, const Übersichtsfalltexte& texte) {
     const int w = wahl(texte, 41);
-    // Below 399 the option is the employee's share itself, in hundredths of a percent.
-    if (w < 399)
+    // Outside the list's codes the option is the employee's share itself, in hundredths of a percent.
+    if (!zeile41listeneintrag(w))
         return zeilenvermerk(t, 41) + "AN-Anteil ATV-Betriebsrente " +
                allgemeintext(Waehrung::vonganz(w) / 100) + " %";
     return zeilenvermerk(t, 41) + zeile41listeneintrag(texte, w);

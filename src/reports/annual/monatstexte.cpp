@@ -3,6 +3,7 @@
 #include "basis/textfeld.h"
 #include "basis/zahllesen.h"
 #include "basis/zahltext.h"
+#include "deductions/einzugsstelle.h"
 
 #include <array>
 #include <initializer_list>
@@ -414,6 +415,10 @@ std::string teilmonattext(const Monatssatz& satz) {
 }
 
 std::string krankenkassetext(const Monatssatz& satz, std::span<const std::string> krankenkassenliste) {
+    // A civil servant's month that owes no contribution names no insurer, as the main window says.
+    if (ohneeinzugsstelle(code(satz, zeiledienstverhältnis), code(satz, 37), code(satz, 38), code(satz, 39),
+                          code(satz, 40)))
+        return keineeinzugsstelletext;
     const int kasse = code(satz, zeilekrankenkasse);
     if (kasse < 0 || kasse > 35 || static_cast<std::size_t>(kasse) >= krankenkassenliste.size()) return {};
     return getrimmt(krankenkassenliste[static_cast<std::size_t>(kasse)]);

@@ -32,7 +32,8 @@ std::string steuerklassetext(const Monatssatz& satz);
 std::string teilzeittext(const Monatssatz& satz);
 std::string teilmonattext(const Monatssatz& satz);
 
-// The insurer's whole name (its entry without the padding); empty for an index outside the list.
+// The insurer's whole name (its entry without the padding); empty for an index outside the list;
+// "Keine Einzugsstelle (beamtet)" for a civil servant's month that owes no contribution.
 std::string krankenkassetext(const Monatssatz& satz, std::span<const std::string> krankenkassenliste);
 
 // The KV contribution rate in percent of the rate code of line 37 (0 where the code gives none).

@@ -2,6 +2,7 @@
 
 #include "basis/feldtext.h"
 #include "basis/zahlformat.h"
+#include "deductions/einzugsstelle.h"
 #include "reports/payprintout/abrechnungswerte.h"
 #include "reports/payprintout/abzuege.h"
 #include "reports/payprintout/druckhilfen.h"
@@ -250,23 +251,30 @@ void sozialteil(Blatt& b, const Abrechnungswerte& w) {
     const Gehaltsdruckstand& s = b.s;
     const auto& sv = s.stand.svrechenwerte;
     const Beitragsanteile& a = w.anteile;
-    f.currentx(b.m + 0.02);
-    f.currenty(f.currenty() + 0.1 + b.extra);
-    abschnittskopf(b, " - S O Z I A L V E R S . B E I T R Ä G E",
-                   {"Krankenvers.", "Rentenvers.", "Arbeitsl.vers.", "Pflegevers."});
-    vierspalten(b, "Laufendes SV-pfl. Entgelt", {sv[6], sv[6], sv[6], sv[6]});
-    const Beitragseingaben e = beitragseingaben(s, false);
-    if (a.berechnet) {
-        vierspalten(b, "davon beitragspflichtig", {sv[7], a.rvbasis - e.rvabzug, sv[8], sv[7]});
-        anteilzeilen(b, a, false, centtext(sv[7]));
+    // A civil servant who owes no contribution to any branch has no pay liable to social insurance:
+    // the statement shows no such section rather than his pay as liable.
+    const bool versichert = !ohneeinzugsstelle(s.wahl(4), s.wahl(37), s.wahl(38), s.wahl(39), s.wahl(40));
+    if (versichert) {
+        f.currentx(b.m + 0.02);
+        f.currenty(f.currenty() + 0.1 + b.extra);
+        abschnittskopf(b, " - S O Z I A L V E R S . B E I T R Ä G E",
+                       {"Krankenvers.", "Rentenvers.", "Arbeitsl.vers.", "Pflegevers."});
+        vierspalten(b, "Laufendes SV-pfl. Entgelt", {sv[6], sv[6], sv[6], sv[6]});
+        const Beitragseingaben e = beitragseingaben(s, false);
+        if (a.berechnet) {
+            vierspalten(b, "davon beitragspflichtig", {sv[7], a.rvbasis - e.rvabzug, sv[8], sv[7]});
+            anteilzeilen(b, a, false, centtext(sv[7]));
+        }
     }
     if (w.bruttosonstig <= Waehrung()) return;
     b.absatz();
-    const std::int64_t sonstig = -(std::int64_t{sv[27]} + sv[3]);
-    vierspalten(b, "Sonstiges SV-pfl. Entgelt", {sonstig, sonstig, sonstig, sonstig});
-    if (a.berechnet) {
-        vierspalten(b, "davon beitragspflichtig", {sv[13], sv[16], sv[16], sv[13]});
-        anteilzeilen(b, a, true, {});
+    if (versichert) {
+        const std::int64_t sonstig = -(std::int64_t{sv[27]} + sv[3]);
+        vierspalten(b, "Sonstiges SV-pfl. Entgelt", {sonstig, sonstig, sonstig, sonstig});
+        if (a.berechnet) {
+            vierspalten(b, "davon beitragspflichtig", {sv[13], sv[16], sv[16], sv[13]});
+            anteilzeilen(b, a, true, {});
+        }
     }
     const double y = f.currenty();
     f.line(b.m + 6.8, y, b.m + 7.4, y, schwarz, Linienform::strecke);

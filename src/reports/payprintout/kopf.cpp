@@ -163,7 +163,15 @@ void kasten1zeichnen(Zeichenflaeche& f, const Gehaltsdruckstand& s) {
     if (!ohneeinzugsstelle(s.wahl(4), s.wahl(37), s.wahl(38), s.wahl(39), s.wahl(40))) {
         f.currentx(kasten1);
         f.textdrucken("Einzugsst. ");
-        feldtextdrucken(f, f.currentx(), kasten1ende, getrimmt(s.zeilentext(46)));
+        // The insurer is named whole: where its name does not fit beside the label it takes the
+        // next line of the box.
+        const std::string kasse = getrimmt(s.zeilentext(46));
+        double links = f.currentx();
+        if (!passtinsfeld(f, kasten1ende - links, kasse)) {
+            f.zeilenende();
+            links = kasten1;
+        }
+        feldtextdrucken(f, links, kasten1ende, kasse);
     }
     dienstverhältniszeile(f, s);
     feldtextdrucken(f, kasten1, kasten1ende, getrimmt(s.zeilentext(5)));
