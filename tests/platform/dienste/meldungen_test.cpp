@@ -143,6 +143,23 @@ TEST_F(Meldungsfenster, EnterBewahrtBeiVorsichtsfragen) {
     }
 }
 
+// A short text under a longer title: the box is as wide as the title with the title bar's buttons,
+// so the title bar does not cut it ("Datene… e fehlt").
+TEST_F(Meldungsfenster, KurzerTextLaesstDemTitelPlatz) {
+    for (const char* titel : {"Dateneingabe fehlt", "Sorry, die gewählte Auswahl ist nicht möglich.", "x"}) {
+        std::unique_ptr<QMessageBox> fenster(meldungsfensterbauen("Bitte vorher Daten eingeben", Knoepfe::ok,
+                                                                  Symbol::information, titel, "", nullptr));
+        fenster->open();
+        QApplication::processEvents();
+        QFont titelschrift = fenster->font();
+        titelschrift.setBold(true);
+        const int titelbreite = QFontMetrics(titelschrift).horizontalAdvance(QString::fromUtf8(titel));
+        EXPECT_GE(fenster->width(), titelbreite + 120) << titel;
+        EXPECT_LE(fenster->width(), 1024) << titel;
+        fenster->close();
+    }
+}
+
 TEST_F(Meldungsfenster, EingabefensterMitDeutschenKnoepfen) {
     std::unique_ptr<QInputDialog> fenster(
         eingabefensterbauen("Passwort:", "", "vorgabe", "Verdanto", nullptr));
