@@ -4,8 +4,11 @@
 // keeps what was chosen.
 
 #include "../platform/fotos.h"
+#include "../platform/schirmlauf.h"
 #include "hauptfenstertest.h"
 
+#include "app/befehle_fenster.h"
+#include "app/werkzeugbefehle.h"
 #include "casefiles/druckereinstellungen.h"
 #include "platform/dienste/qtmeldungen.h"
 #include "platform/druck/druckerflaeche.h"
@@ -71,11 +74,20 @@ protected:
 
     void SetUp() override {
         weiche.ziel = &meldungen;
+        if (!test::schirmhat(test::laptopschirm)) return; // the test runs again on a laptop's screen
         starten(true, &weiche);
         fenster().resize(1024, 768);
         fenster().show();
         fenster().activateWindow();
         test::ereignisseabarbeiten();
+    }
+    // False in a run whose screen is no laptop's: the test has run again on one then.
+    bool auflaptop() {
+        if (test::schirmhat(test::laptopschirm)) return true;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        test::aufschirmwiederholen(ordner.pfad(), name.c_str(), test::laptopschirm);
+        return false;
     }
     std::string beschriftung(const std::string& name) {
         return element<ui::Befehlsknopf>(name).text().toStdString();
@@ -95,6 +107,7 @@ protected:
 // An amount typed in a month, then the year and "AG-Aufwand": the employer cost opens at the first
 // click, no "Sorry" comes between, and the year's sum stays in the field.
 TEST_F(Laptopbedienung, AgAufwandOeffnetNachEingabeUndJahrBeimErstenKlick) {
+    if (!auflaptop()) return;
     ASSERT_EQ(element<ui::Textfeld>("t7").stil(), ui::Feldstil::eingabe);
     eintippen("t7", "3.000,00");
     ASSERT_EQ(m().zeilenwerte[7], 300000);
@@ -118,6 +131,7 @@ TEST_F(Laptopbedienung, AgAufwandOeffnetNachEingabeUndJahrBeimErstenKlick) {
 // The case number box stays where it was when the case changes between an employee and a civil
 // servant, in every year: a click where it was never hits a copy button.
 TEST_F(Laptopbedienung, FallnummerBleibtAnIhremPlatz) {
+    if (!auflaptop()) return;
     const auto lage = [this] {
         QWidget& box = element("tdbnumber1");
         return QRect(box.mapTo(&fenster(), QPoint(0, 0)), box.size());
@@ -143,6 +157,7 @@ TEST_F(Laptopbedienung, FallnummerBleibtAnIhremPlatz) {
 
 // A negative base pay is asked about; Enter on the question keeps the amount the month had.
 TEST_F(Laptopbedienung, EnterAufDieFrageNachNegativemGrundgehaltBewahrt) {
+    if (!auflaptop()) return;
     QtMeldungen echte("Verdanto", &fenster());
     weiche.ziel = &echte;
     eintippen("t7", "3.000,00");
@@ -180,6 +195,7 @@ TEST_F(Laptopbedienung, EnterAufDieFrageNachNegativemGrundgehaltBewahrt) {
 // TV-L from 2018: the lower groups have a step 6, and "Grundentgelt lt. Eingabe" is the entry after
 // it; there the amount of line 08 is typed in and kept.
 TEST_F(Laptopbedienung, TvlGrundentgeltLautEingabeNimmtDenBetrag) {
+    if (!auflaptop()) return;
     for (const char* jahr : {"year3", "year4"}) {
         drücken(jahr);
         fallsetzen({{2, 1}, {4, 11}, {5, 0}, {7, 6}});
@@ -199,6 +215,7 @@ TEST_F(Laptopbedienung, TvlGrundentgeltLautEingabeNimmtDenBetrag) {
 
 // The captions and hints name the lines the user sees.
 TEST_F(Laptopbedienung, HinweiseNennenDieRichtigenZeilen) {
+    if (!auflaptop()) return;
     fallsetzen({{2, 3}, {4, 0}, {5, 5}});
     drücken("z8"); // line 10, family allowance
     const std::string familie = element<ui::Bezeichnung>("Anleitungstext1").beschriftung();
@@ -229,6 +246,7 @@ TEST_F(Laptopbedienung, HinweiseNennenDieRichtigenZeilen) {
 // The levy icon beside the spare row of the deductions names the levies of the working year from the
 // start on, after a restart too.
 TEST_F(Laptopbedienung, UmlagesymbolNachNeustart) {
+    if (!auflaptop()) return;
     EXPECT_EQ(beschriftung("extra32"), "U1-U3");
     const auto neustart = [this] {
         programm.reset();
@@ -247,8 +265,12 @@ TEST_F(Laptopbedienung, UmlagesymbolNachNeustart) {
     test::fotosichern(fenster(), "umlagesymbol_neustart_1024");
 }
 
-// The note on the page of the special-payment percentages is whole, every line of it.
+// The note on the page of the special-payment percentages is whole, every line of it, with the main
+// window at its normal size too, where the page is narrower.
 TEST_F(Laptopbedienung, HinweisDerJahressonderzahlungsseiteIstGanz) {
+    if (!auflaptop()) return;
+    fenster().befehle().ausführen(Befehl::ablaufstarten(fensternormalziel, "Originalgröße"));
+    test::ereignisseabarbeiten();
     menü("Y23");
     test::ereignisseabarbeiten();
     Tablett& seite = offeneseite();
@@ -269,6 +291,7 @@ TEST_F(Laptopbedienung, HinweisDerJahressonderzahlungsseiteIstGanz) {
 // The printer set-up keeps the orientation and the margin chosen, to the hundredth of a millimetre,
 // from one opening to the next and over a restart.
 TEST_F(Laptopbedienung, SeiteEinrichtenBehaeltAusrichtungUndRand) {
+    if (!auflaptop()) return;
     QString randerst;
     QString randzweit;
     bool querzweit = false;
