@@ -1,3 +1,4 @@
+#include "../fotos.h"
 #include "../qtumgebung.h"
 #include "platform/dienste/qtmeldungen.h"
 
@@ -156,6 +157,7 @@ TEST_F(Meldungsfenster, KurzerTextLaesstDemTitelPlatz) {
         const int titelbreite = QFontMetrics(titelschrift).horizontalAdvance(QString::fromUtf8(titel));
         EXPECT_GE(fenster->width(), titelbreite + 120) << titel;
         EXPECT_LE(fenster->width(), 1024) << titel;
+        fotosichern(*fenster, std::string("meldung_titel_") + std::to_string(titelbreite));
         fenster->close();
     }
 }
