@@ -15,6 +15,10 @@
 
 #include <QHBoxLayout>
 #include <QScopedValueRollback>
+#include <QSizePolicy>
+
+#include <algorithm>
+#include <utility>
 
 namespace verdanto {
 
@@ -56,6 +60,15 @@ Entgeltordnungsleiste::Entgeltordnungsleiste(QWidget* eltern, Programmzustand& z
     tvd_->beiklick = [this] { tvdklicken(); };
     reihe->addWidget(ego_);
     reihe->addWidget(tvd_);
+    // The strip keeps its width whatever the case shows in it (or hides), so that the case number
+    // box beside it keeps its place from one case to the next.
+    for (auto [knopf, längste] : {std::pair{ego_, "EGO TVöD-Bund"}, std::pair{tvd_, "0-00-00-00-00"}}) {
+        const int breite = knopf->fontMetrics().horizontalAdvance(QString::fromUtf8(längste)) + 16;
+        knopf->setFixedWidth(std::max(knopf->minimumWidth(), breite));
+        QSizePolicy politik = knopf->sizePolicy();
+        politik.setRetainSizeWhenHidden(true);
+        knopf->setSizePolicy(politik);
+    }
 
     panel_ = &anlegen<ui::Tafel>(eltern, "Entgeltordnung", elemente);
     panel_->aussenkantesetzen(ui::Kante::erhaben);

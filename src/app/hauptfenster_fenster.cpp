@@ -465,6 +465,9 @@ void Hauptfenster::jahresleistesetzen(int jahresindex, std::int32_t farbe) {
             jahr->aussenkantesetzen(i == jahresindex ? ui::Kante::vertieft : ui::Kante::erhaben);
         }
     }
+    // The levy icon names the levies of the working year from the start on, not only after a year
+    // button was clicked.
+    beschriftungsetzen("extra32", umlagetext(jahresindex));
 }
 
 void Hauptfenster::monatjahrmarkieren(int monatsindex, int jahresindex, std::int32_t farbe) {
@@ -747,6 +750,7 @@ void Hauptfenster::zeileneingabeverbinden(Monatsrechnungsdienst& rechner, Progra
 }
 
 // Enter and leaving a field run the same confirmation; a second pass without a change does nothing.
+// A field left in the year view was confirmed in its month already: leaving it there does nothing.
 void Hauptfenster::eingabefelderverbinden() {
     for (int f = 0; f < Zeilenbild::felder; ++f) {
         auto* t = dynamic_cast<ui::Textfeld*>(elemente_.finden(element("t", f)));
@@ -754,7 +758,7 @@ void Hauptfenster::eingabefelderverbinden() {
         QObject::connect(t, &QLineEdit::returnPressed, this,
                          [this, f] { befehlsgrenze(meldungen_, [&] { betragbestätigen(f); }); });
         t->beifokusverlust = [this, f](ui::Fokusgrund) {
-            befehlsgrenze(meldungen_, [&] { betragbestätigen(f); });
+            befehlsgrenze(meldungen_, [&] { betragbestätigen(f, true); });
         };
     }
     datumsfeld_ = dynamic_cast<ui::Textfeld*>(elemente_.finden("bdabeginn"));
@@ -763,7 +767,7 @@ void Hauptfenster::eingabefelderverbinden() {
                          [this] { befehlsgrenze(meldungen_, [&] { datumbestätigen(); }); });
 }
 
-void Hauptfenster::betragbestätigen(int feld) {
+void Hauptfenster::betragbestätigen(int feld, bool verlassen) {
     auto* t = dynamic_cast<ui::Textfeld*>(elemente_.finden(element("t", feld)));
     // A message box of the confirmation takes the focus: that focus loss is no second input.
     if (!t || !rechner_ || !handler_ || eingabeläuft_ || t->stil() != ui::Feldstil::eingabe) return;
@@ -772,11 +776,14 @@ void Hauptfenster::betragbestätigen(int feld) {
     const QScopedValueRollback<bool> läuft(eingabeläuft_, true);
     Monatslauf lauf = rechner_->lauf(z_);
     Falldienste dienste{meldungen_, *rechner_, bildschirm_};
-    const Betragsumwandlung u = betragsfeldbestätigen(lauf, feld, text, *handler_, dienste, *this);
+    const std::optional<Betragsumwandlung> u =
+        verlassen ? betragsfeldverlassen(lauf, feld, text, *handler_, dienste, *this)
+                  : betragsfeldbestätigen(lauf, feld, text, *handler_, dienste, *this);
+    if (!u) return; // left in the year view: the field keeps the year's sum
     // The field may have gone with the refresh of its line; look it up again.
     if (auto* neu = dynamic_cast<ui::Textfeld*>(elemente_.finden(element("t", feld)))) {
         ui::Stumm still(*neu);
-        neu->inhaltsetzen(u.feldtext); // empty in the year view, the old value after a refusal
+        neu->inhaltsetzen(u->feldtext); // empty in the year view, the old value after a refusal
     }
 }
 

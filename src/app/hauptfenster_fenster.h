@@ -176,7 +176,7 @@ private:
     void allessichtbarmachen();
     void zeiger3setzen();
     void eingabefelderverbinden();
-    void betragbestätigen(int feld);
+    void betragbestätigen(int feld, bool verlassen = false);
     void datumbestätigen();
     void nichtverfügbar();
     void ergebnisverbinden(); // result panel, flag columns, category table

@@ -464,13 +464,12 @@ std::optional<std::string> betragshinweis(int feld, const std::string& nummer, b
                "Faktorberechnung auf "
                "https://www.bmf-steuerrechner.de";
     case 58:
-        return "Nachrichtlich: Steuerlich abzugsfähiger Anteil am Beitrag zur privaten Krankenversicherung "
-               "(als positive "
-               "Zahl einzugeben)";
+        // The share lowers the wage tax: it is no mere note.
+        return "Steuerlich abzugsfähiger Anteil am Beitrag zur privaten Krankenversicherung (als positive "
+               "Zahl einzugeben). Er mindert die Lohnsteuer.";
     case 59:
-        return "Nachrichtlich: Steuerlich abzugsfähiger Anteil am Beitrag zur privaten Pflegeversicherung "
-               "(als positive "
-               "Zahl einzugeben)";
+        return "Steuerlich abzugsfähiger Anteil am Beitrag zur privaten Pflegeversicherung (als positive "
+               "Zahl einzugeben). Er mindert die Lohnsteuer.";
     default:
         break;
     }

@@ -201,8 +201,12 @@ void kassenfensterverbinden(Programm& p) {
 } // namespace
 
 Druckerflaeche& Programm::drucker() {
-    if (!drucker_) drucker_ = std::make_unique<Druckerflaeche>(meldungen);
     const Druckereinstellung e = druckereinstellunglesen(zustand.stand.akteinstellungssatz);
+    if (!drucker_) {
+        drucker_ = std::make_unique<Druckerflaeche>(meldungen);
+        // The orientation of the set-up until a printout sets its own; it stays set from then on.
+        drucker_->ausrichtung(e.ausrichtung);
+    }
     drucker_->druckername(e.drucker);
     drucker_->formatsetzen(seitenformatvon(e));
     return *drucker_;
@@ -240,7 +244,7 @@ void Programm::druckereinrichten() {
     }
     druckereinstellungschreiben(satz, *neu);
     einstellungenspeichern(zustand.stand, zustand.dateien);
-    drucker();
+    drucker().ausrichtung(neu->ausrichtung);
 }
 
 Linkumfeld Programm::linkumfeld() const {

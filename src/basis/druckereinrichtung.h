@@ -1,5 +1,6 @@
 #pragma once
-// The printer set-up (menu Y07): which printer the print jobs go to, the paper and its margin. The
+// The printer set-up (menu Y07): which printer the print jobs go to, the paper, its orientation and
+// its margin. The
 // preview, the PDF files and the printer all use the same paper, so all three break pages alike.
 // The Qt implementation shows the system's printer and page set-up dialogs; tests script them.
 
@@ -16,7 +17,8 @@ struct Druckereinstellung {
     std::string drucker;     // empty: the system's default printer
     double papierbreite = 0; // millimetres, portrait; 0: A4
     double papierhöhe = 0;
-    double rand = 0; // millimetres on every edge; 0: the standard margin
+    double rand = 0;                                   // millimetres on every edge; 0: the standard margin
+    Ausrichtung ausrichtung = Ausrichtung::hochformat; // of a print job that sets none itself
     friend bool operator==(const Druckereinstellung&, const Druckereinstellung&) = default;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The printer set-up as the settings record of the user area keeps it: the printer's name in its
-// 32-character field, paper and margin in tenths of a millimetre.
+// 32-character field, paper in tenths of a millimetre, the margin in tenths and hundredths, and
+// the orientation.
 
 #include "basis/druckereinrichtung.h"
 #include "casefiles/einstellungssatz.h"

@@ -45,11 +45,11 @@ struct Einstellungssatz {
     std::int16_t fensteroben = 0;
     std::int16_t fensterlinks = 0;
     std::int16_t fensterhöhe = 0;
-    std::int16_t frei514 = 0;
+    std::int16_t druckausrichtung = 0; // of the printer set-up: 2 landscape, anything else portrait
     std::int16_t form2oben = 0;
     std::int16_t form2links = 0;
     std::int16_t form2höhe = 0;
-    std::int16_t frei522 = 0;
+    std::int16_t druckrandhundertstel = 0; // the margin to the hundredth, where it agrees with `druckrand`
     std::int16_t form3oben = 0;
     std::int16_t form3links = 0;
     std::int16_t form3höhe = 0;
@@ -95,11 +95,11 @@ struct Einstellungssatz {
         z.feld("fensteroben", 508, s.fensteroben);
         z.feld("fensterlinks", 510, s.fensterlinks);
         z.feld("fensterhöhe", 512, s.fensterhöhe);
-        z.feld("frei514", 514, s.frei514);
+        z.feld("druckausrichtung", 514, s.druckausrichtung);
         z.feld("form2oben", 516, s.form2oben);
         z.feld("form2links", 518, s.form2links);
         z.feld("form2höhe", 520, s.form2höhe);
-        z.feld("frei522", 522, s.frei522);
+        z.feld("druckrandhundertstel", 522, s.druckrandhundertstel);
         z.feld("form3oben", 524, s.form3oben);
         z.feld("form3links", 526, s.form3links);
         z.feld("form3höhe", 528, s.form3höhe);

@@ -1,6 +1,7 @@
 // Page 117: the annual special-payment percentages by pay group. The list chooses the relation
 // group; the grid shows its pay groups with West and East, typed key by key into the cells.
 
+#include "dialog/einpassen_ansicht.h"
 #include "dialog/erlaeuterungsseite.h"
 #include "dialog/gitterraster_ansicht.h"
 #include "dialog/linkseite.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/auswahlliste.h"
 #include "tariffs/textkatalog.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace verdanto {
@@ -75,13 +77,19 @@ void Jasozahessenseite::aufbauen(Tablett& t) {
     const char* hinweis[] = {"Klicken Sie nach einer Änderung ", " in der Menüzeile auf",
                              "\"Personaldaten/Alle Fälle neu durchrechnen\"",
                              "Ansonsten wird die Änderung erst", "bei neu angelegten Fällen wirksam."};
+    double hinweisgröße = 11;
     for (int i = 2; i <= 6; ++i) {
         ui::Bezeichnung& zeile = t.zeile(i);
         zeile.lagesetzen(300, 3000 + 300 * i, spalte, 300);
         zeile.schriftgrößesetzen(11);
         zeile.beschriftungsetzen(hinweis[i - 2]);
         zeile.sichtbarsetzen(true);
+        // The menu path is the longest line: the note takes the size at which it is whole.
+        schrifteinpassen(zeile);
+        hinweisgröße = std::min(hinweisgröße, zeile.schriftgröße());
     }
+    for (int i = 2; i <= 6; ++i)
+        t.zeile(i).schriftgrößesetzen(hinweisgröße);
     const std::pair<int, const char*> knöpfe[] = {
         {1, "Vorgabewerte"}, {4, "Vorschrift"}, {3, "Hilfe"}, {2, "Schließen"}};
     int oben = 1100;

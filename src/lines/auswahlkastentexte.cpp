@@ -250,7 +250,7 @@ std::string stufenhinweis(const Monatsrechnung& m) {
 std::string familienhinweis(int dv) {
     if (zwischen(dv, 0, 5) || dv == 27)
         return zeilen({"Die Einstellung wirkt auf diese Zeile (10) und zusätzlich auf die Kinderzahl bei der "
-                       "Jahressonderzahlung (19) und der Steuerklasse (35).",
+                       "Jahressonderzahlung (19) und der Steuerklasse (34).",
                        "Für Zählkinder wählen Sie Zeile 17."});
     if (dv == 26)
         return "Geringfügig Beschäftigte sind von KV-Beiträgen befreit. Jedoch muß der Arbeitgeber einen "
@@ -516,7 +516,7 @@ std::string kastenhinweis(int s, const Monatsrechnung& m, int jahr) {
         if (zwischen(dv, 0, 7))
             // The numbers are those the lines show.
             return "Diese Einstellung wirkt auf Grundgehalt (08), Allg. Stellenzulage (09), Familienzuschlag "
-                   "(10), Stundenvergütung (16), Urlaubsgeld (18).";
+                   "(10), Stundenvergütung (16), Urlaubsgeld bzw. Einmalzahlung (18).";
         return {};
     case 6:
         return titelhinweis();

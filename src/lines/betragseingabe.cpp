@@ -139,14 +139,15 @@ bool anteilbestätigt(Monatslauf& l, Meldungen& meldungen) {
 }
 
 // A negative base pay is hardly ever meant (a minus sign typed by mistake), but a correction month
-// may need one: the user confirms it. True when the base pay is not negative, or confirmed.
+// may need one: the user confirms it, and Enter keeps the old amount. True when the base pay is not
+// negative, or confirmed.
 bool grundgehaltbestätigt(Monatslauf& l, Meldungen& meldungen) {
     constexpr int grundgehaltfeld = 7;
     if (l.zw(grundgehaltfeld) >= 0) return true;
     return meldungen.meldung(
                "Das Grundgehalt ist negativ: " + zahlformatieren(l.zw(grundgehaltfeld) / 100.0, "#,##0.00") +
                    " Euro. Ist das richtig?",
-               Knoepfe::janein, Symbol::frage, "Grundgehalt") == antwortja;
+               Knoepfe::janein, Symbol::frage, "Grundgehalt", Vorgabe::bewahren) == antwortja;
 }
 
 } // namespace
@@ -337,6 +338,13 @@ Betragsumwandlung betragsfeldbestätigen(Monatslauf& l, int feld, std::string_vi
     ansicht.zeilenanzeigen();
     if (l.dienstverhältnis() >= 10) ansicht.kvpflichtprüfen();
     return u;
+}
+
+std::optional<Betragsumwandlung> betragsfeldverlassen(Monatslauf& l, int feld, std::string_view text,
+                                                      Programmzeilenhandler& handler,
+                                                      Falldienste& falldienste, Zeilenansicht& ansicht) {
+    if (jahresansicht(l)) return std::nullopt;
+    return betragsfeldbestätigen(l, feld, text, handler, falldienste, ansicht);
 }
 
 } // namespace verdanto

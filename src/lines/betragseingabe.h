@@ -49,4 +49,11 @@ Betragsumwandlung betragsfeldbestätigen(Monatslauf& lauf, int feld, std::string
                                         Programmzeilenhandler& handler, Falldienste& falldienste,
                                         Zeilenansicht& ansicht);
 
+// Leaving amount field `feld`: in the year view nothing happens (a field left there was typed into
+// in a month, and the month took its input then); otherwise as Enter. nullopt when nothing happened
+// and the field keeps what it shows.
+std::optional<Betragsumwandlung> betragsfeldverlassen(Monatslauf& lauf, int feld, std::string_view text,
+                                                      Programmzeilenhandler& handler,
+                                                      Falldienste& falldienste, Zeilenansicht& ansicht);
+
 } // namespace verdanto

@@ -24,7 +24,6 @@ bool eines(int wert, std::initializer_list<int> werte) {
     return false;
 }
 
-
 // Line 7 of relation 15: the step at which the manual base pay is entered, by group and date.
 Feldregel zeile7verhältnis15(int gruppe, int stufe, int jahr, int monat) {
     switch (gruppe) {
@@ -90,6 +89,14 @@ Feldregel zeile7(const Monatsrechnung& m, const Feldkontext& k) {
         if (zwischen(g, 0, 17) || g == 19) return wenn(s == 6);
         return g == 18 ? Feldregel::eingabe : Feldregel::unverändert;
     case 11:
+        // From 2018 the lower groups have a step 6 too: their amount as entered moves to step 6,
+        // where the base-pay lookup takes it.
+        if (k.arbeitsjahr >= 2018) {
+            if (zwischen(g, 0, 14) || g == 18) return wenn(s >= 6);
+            if (g == 16) return wenn(s >= 5);
+            if (g == 17) return wenn(s >= 7);
+            return g == 15 ? Feldregel::eingabe : Feldregel::unverändert;
+        }
         if (zwischen(g, 0, 6) || g == 16) return wenn(s == 5);
         if (zwischen(g, 7, 14) || g == 17 || g == 18) return wenn(s == 6);
         return g == 15 ? Feldregel::eingabe : Feldregel::unverändert;

@@ -549,7 +549,7 @@ Ergebnisbild ergebnisanzeigen(Monatsrechnung& m, Programmzeilen& zeilen, Zeilenb
     else if (zwischen(r, 0, 9) || zwischen(r, 25, 27))
         e.verbergen("extra10");
     if (wahl(m, 2) == 3) beschriften(bild, 2, r <= 7 ? "Bundesbeamte" : "Bundesgebiet");
-    if (r == 11) beschriften(bild, 4, wahl(m, 2) == 7 ? "TV-Hessen" : "TV- Länder");
+    if (r == 11) beschriften(bild, 4, wahl(m, 2) == 7 ? "TV-Hessen" : "TV-L Länder");
 
     // Tax parts of a severance payment.
     const bool abfindung = zw(m, 54) != 0 && q.fallboxaktiv;

@@ -177,7 +177,7 @@ TEST_F(Auswahlkastentest, GruppenhinweisNenntDieGezeigtenZeilennummern) {
                                                    {"Allg. Stellenzulage", 9},
                                                    {"Familienzuschlag", 8},
                                                    {"Stundenvergütung", 15},
-                                                   {"Urlaubsgeld", 17}};
+                                                   {"Urlaubsgeld bzw. Einmalzahlung", 17}};
     for (const auto& [name, zeile] : gemeint) {
         const std::string nummer = beschriftung("com" + std::to_string(zeile));
         EXPECT_NE(hinweis.find(std::string(name) + " (" + nummer + ")"), std::string::npos)

@@ -334,7 +334,7 @@ TEST_F(Ergebnistest, BeschriftungenVonLand3UndTvl) {
     EXPECT_EQ(bild.beschriftung[4], "TV-Hessen");
     L(2, 9);
     zeigen();
-    EXPECT_EQ(bild.beschriftung[4], "TV- Länder");
+    EXPECT_EQ(bild.beschriftung[4], "TV-L Länder");
 }
 
 TEST_F(Ergebnistest, MinijobmarkeNurZwischen400Und450Euro) {

@@ -3,10 +3,13 @@
 #include "platform/ui/bewachterdialog.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace verdanto {
@@ -58,6 +61,21 @@ QString titelvon(const std::string& titel, const std::string& standardtitel) {
 
 constexpr const char* antworteigenschaft = "verdanto_antwort";
 
+// A short text makes a narrow box, and the title bar then cuts the title in its middle. The box is
+// made as wide as its title with the title bar's buttons beside it.
+void titelplatzschaffen(QMessageBox& fenster) {
+    QFont titelschrift = fenster.font();
+    titelschrift.setBold(true);
+    titelschrift.setPointSizeF(titelschrift.pointSizeF() * 1.25);
+    constexpr int titelleiste = 160; // icon and buttons of the title bar
+    constexpr int höchstens = 900;   // a long title never makes the box wider than the screen
+    const int breite = std::min(
+        QFontMetrics(titelschrift).horizontalAdvance(fenster.windowTitle()) + titelleiste, höchstens);
+    if (auto* raster = qobject_cast<QGridLayout*>(fenster.layout()))
+        raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                        raster->rowCount(), 0, 1, raster->columnCount());
+}
+
 int abbruchantwort(Knoepfe knoepfe) {
     switch (knoepfe) {
     case Knoepfe::okabbrechen:
@@ -93,6 +111,7 @@ QMessageBox* meldungsfensterbauen(const std::string& text, Knoepfe knoepfe, Symb
     }
     fenster->setDefaultButton(vorgabe == Vorgabe::bewahren && bewahrend ? bewahrend : erster);
     if (abbruch) fenster->setEscapeButton(abbruch);
+    titelplatzschaffen(*fenster);
     return fenster;
 }
 

@@ -28,6 +28,8 @@ std::optional<Druckereinstellung> QtDruckereinrichtung::einrichten(const Drucker
     const Seitenformat format = seitenformatvon(vorgabe);
     drucker.setPageSize(QPageSize(QSizeF(millimeter(format.breite), millimeter(format.hoehe)),
                                   QPageSize::Millimeter, {}, QPageSize::FuzzyMatch));
+    drucker.setPageOrientation(vorgabe.ausrichtung == Ausrichtung::querformat ? QPageLayout::Landscape
+                                                                              : QPageLayout::Portrait);
     const double rand = millimeter(format.rand);
     drucker.setPageMargins(QMarginsF(rand, rand, rand, rand), QPageLayout::Millimeter);
 
@@ -49,6 +51,8 @@ std::optional<Druckereinstellung> QtDruckereinrichtung::einrichten(const Drucker
     e.papierhöhe = std::max(papier.width(), papier.height());
     const QMarginsF ränder = seite.margins(QPageLayout::Millimeter);
     e.rand = std::max({ränder.left(), ränder.top(), ränder.right(), ränder.bottom()});
+    e.ausrichtung =
+        seite.orientation() == QPageLayout::Landscape ? Ausrichtung::querformat : Ausrichtung::hochformat;
     return e;
 }
 

@@ -1,3 +1,4 @@
+#include "../fotos.h"
 #include "../qtumgebung.h"
 #include "platform/dienste/qtmeldungen.h"
 
@@ -140,6 +141,24 @@ TEST_F(Meldungsfenster, EnterBewahrtBeiVorsichtsfragen) {
             meldungen.meldung("Den Personalfall löschen?", fall.knoepfe, Symbol::frage, "", fall.vorgabe),
             fall.antwort)
             << fall.standard;
+    }
+}
+
+// A short text under a longer title: the box is as wide as the title with the title bar's buttons,
+// so the title bar does not cut it ("Datene… e fehlt").
+TEST_F(Meldungsfenster, KurzerTextLaesstDemTitelPlatz) {
+    for (const char* titel : {"Dateneingabe fehlt", "Sorry, die gewählte Auswahl ist nicht möglich.", "x"}) {
+        std::unique_ptr<QMessageBox> fenster(meldungsfensterbauen("Bitte vorher Daten eingeben", Knoepfe::ok,
+                                                                  Symbol::information, titel, "", nullptr));
+        fenster->open();
+        QApplication::processEvents();
+        QFont titelschrift = fenster->font();
+        titelschrift.setBold(true);
+        const int titelbreite = QFontMetrics(titelschrift).horizontalAdvance(QString::fromUtf8(titel));
+        EXPECT_GE(fenster->width(), titelbreite + 120) << titel;
+        EXPECT_LE(fenster->width(), 1024) << titel;
+        fotosichern(*fenster, std::string("meldung_titel_") + std::to_string(titelbreite));
+        fenster->close();
     }
 }
 
