@@ -85,7 +85,9 @@ protected:
 
     Eingabefall() { vorbereiten(); }
     // On the shipped tariff files of `jahr`, as after choosing that year.
-    Eingabefall(const std::filesystem::path& tarifordner, int jahr) : fall(tarifordner, jahr) { vorbereiten(); }
+    Eingabefall(const std::filesystem::path& tarifordner, int jahr) : fall(tarifordner, jahr) {
+        vorbereiten();
+    }
 
     void vorbereiten() {
         fall.zustand.stand.aktmonat = 6;

@@ -79,7 +79,8 @@ TEST_F(Gebietswahltest, OstgebieteNachDerAuswahlliste) {
 template <class A> std::string unterschiede(const A& a, const A& b) {
     std::string t;
     for (std::size_t k = 0; k < a.size(); ++k)
-        if (a[k] != b[k]) t += " " + std::to_string(k) + ": " + std::to_string(a[k]) + "/" + std::to_string(b[k]);
+        if (a[k] != b[k])
+            t += " " + std::to_string(k) + ": " + std::to_string(a[k]) + "/" + std::to_string(b[k]);
     return t;
 }
 // The first byte where two stored months differ, -1 where they are equal.
@@ -101,9 +102,9 @@ TEST_F(Gebietswahltest, VorgabenFolgenGebietUndDienstverhaeltnisInJederReihenfol
     struct Paar {
         int bereich, relation;
     };
-    const Paar paare[] = {{2, 0},  {1, 0},   {13, 0}, {10, 1}, {16, 4}, {3, 0},   {5, 5},  {11, 7},
-                          {9, 12}, {4, 12},  {8, 10}, {6, 11}, {14, 11}, {7, 10}, {0, 12}, {9, 15},
-                          {13, 15}, {6, 0},  {0, 0},  {12, 8}, {1, 6}};
+    const Paar paare[] = {{2, 0},  {1, 0},  {13, 0},  {10, 1}, {16, 4}, {3, 0},   {5, 5},
+                          {11, 7}, {9, 12}, {4, 12},  {8, 10}, {6, 11}, {14, 11}, {7, 10},
+                          {0, 12}, {9, 15}, {13, 15}, {6, 0},  {0, 0},  {12, 8},  {1, 6}};
     const auto wählen = [&](bool vonhand, int zeile1, int option1, int zeile2, int option2) {
         m() = neu;
         if (vonhand) zeileneingabeverarbeiten(eingabe, 25, 5); // VBL West by hand

@@ -534,7 +534,6 @@ TEST_F(Handlertest, JederHandlerZweimalGleichEinmal) {
     }
 }
 
-
 // The fund, insurer and health rate that the changes of area (line 2), relation (line 4) and group
 // (line 5) preset, against the table of the defaults: June 2016, where the agreed increases are
 // those of the first half of 2016. Fund k levies 6,00 % + k/100 with an employee's share of
@@ -601,9 +600,9 @@ TEST_F(Vorgabentest, DienstverhältnisSetztKasseVersichererUndSatz) {
         {0, 2, 0, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}},
         {5, 3, 0, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}},
         {7, 0, 0, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}},
-        {10, 7, 0, {5, 605, 105, 7, 94, 0, false}},  // VBL West; Hessen's insurer 14,70 %
-        {10, 8, 0, {6, 606, 106, 8, 96, 0, false}},  // VBL East in Mecklenburg-Vorpommern
-        {11, 6, 0, {35, 635, 403, 6, 92, 0, true}},  // Hamburg: its scheme, Z flag of line 10
+        {10, 7, 0, {5, 605, 105, 7, 94, 0, false}},    // VBL West; Hessen's insurer 14,70 %
+        {10, 8, 0, {6, 606, 106, 8, 96, 0, false}},    // VBL East in Mecklenburg-Vorpommern
+        {11, 6, 0, {35, 635, 403, 6, 92, 0, true}},    // Hamburg: its scheme, Z flag of line 10
         {11, 14, 0, {6, 606, 181, 14, 108, 0, false}}, // capital part 0,75 % of relation 11 in 2016
         {12, 9, 0, {16, 616, 116, 9, 98, 0, false}},   // ZVK Hannover
         {12, 4, 0, {9, 609, 109, 4, 88, 0, false}},    // Brandenburg's municipal fund
@@ -645,7 +644,8 @@ TEST_F(Vorgabentest, BundeslandSetztKasseVersichererUndSatz) {
         L(1, 0);
         L(2, f.land);
         handler.bundeslandübernehmen(lauf);
-        const std::string fall = "Dienstverhältnis " + std::to_string(f.relation) + " Land " + std::to_string(f.land);
+        const std::string fall =
+            "Dienstverhältnis " + std::to_string(f.relation) + " Land " + std::to_string(f.land);
         prüfen(f.e, fall);
         EXPECT_EQ(L(5), f.gruppe) << fall;
         EXPECT_EQ(L(1), f.datumsart) << fall;
@@ -662,10 +662,10 @@ TEST_F(Vorgabentest, GruppeSetztDieKasseDerÄrzteUndImOsten) {
         {15, 9, 2, 7, {5, 625, 125, 0, 80, 0, false}},   // groups 0..3: VBL West + 0,20 %
         {15, 13, 6, 7, {25, 625, 400, 0, 80, 0, false}}, // East, groups 4..7: capital part 4 %
         {15, 13, 9, 7, {6, 606, 106, 0, 80, 0, false}},
-        {12, 4, 3, 7, {9, 609, 109, 0, 80, 0, false}},   // East from 2008: the area's fund
+        {12, 4, 3, 7, {9, 609, 109, 0, 80, 0, false}},  // East from 2008: the area's fund
         {12, 4, 3, 39, {39, 607, 107, 0, 80, 0, true}}, // a case without fund keeps that
-        {12, 9, 3, 5, {5, 607, 107, 0, 80, 0, true}},    // West: the fund stays
-        {0, 2, 3, 7, {7, 607, 107, 0, 80, 0, true}},     // a civil servant's group: nothing
+        {12, 9, 3, 5, {5, 607, 107, 0, 80, 0, true}},   // West: the fund stays
+        {0, 2, 3, 7, {7, 607, 107, 0, 80, 0, true}},    // a civil servant's group: nothing
     };
     for (const Fall& f : fälle) {
         ausgangsfall(f.relation, f.land, f.gruppe);
@@ -674,6 +674,65 @@ TEST_F(Vorgabentest, GruppeSetztDieKasseDerÄrzteUndImOsten) {
         handler.gruppeübernehmen(lauf);
         prüfen(f.e, "Dienstverhältnis " + std::to_string(f.relation) + " Land " + std::to_string(f.land) +
                         " Gruppe " + std::to_string(f.gruppe));
+    }
+}
+
+// A relation change in the release phase of part-time retirement (line 52 options 10 and 11) keeps
+// the reduced rate, whichever insurer the case had: the phase, not the insurer, means no sick pay.
+TEST_F(Handlertest, DienstverhältnisBehältDenErmäßigtenSatzDerFreistellung) {
+    struct Fall {
+        int kassevorher, art, kv, artnachher;
+    };
+    const Fall fälle[] = {{3, 10, 80, 10}, {33, 10, 80, 10}, {3, 11, 80, 11}, {3, 0, 92, 0}, {35, 1, 92, 0}};
+    for (const Fall& f : fälle) {
+        zustand.rechnung = Monatsrechnung{};
+        L(20, 5);
+        L(2, 5);
+        L(46, f.kassevorher);
+        L(52, f.art);
+        L(4, 12);
+        handler.dienstverhältnisübernehmen(lauf);
+        EXPECT_EQ(L(46), 5) << f.kassevorher << "/" << f.art;
+        EXPECT_EQ(L(37), f.kv) << f.kassevorher << "/" << f.art; // 14,00 % reduced, 14,60 % general
+        EXPECT_EQ(L(52), f.artnachher) << f.kassevorher << "/" << f.art;
+    }
+}
+
+// New regular hours from another table keep the part-time share, whatever brought them: a half-time
+// physician whose group moves to the 42-hour table works 21 hours.
+TEST_F(Handlertest, RegelarbeitszeitBehältDenTeilzeitanteil) {
+    L(4, 15);
+    L(2, 9);
+    L(21, 0);
+    wochenstunden(9, 7, 4000);
+    wochenstunden(9, 8, 4200);
+    lauf.ew(0) = 4000000;
+    lauf.ew(1) = 2000000;
+    L(5, 5); // groups 4..7: the second table
+    handler.gruppeübernehmen(lauf);
+    EXPECT_EQ(lauf.ew(0), 4200000);
+    EXPECT_EQ(lauf.ew(1), 2100000);
+    L(5, 1);
+    handler.gruppeübernehmen(lauf);
+    EXPECT_EQ(lauf.ew(0), 4000000);
+    EXPECT_EQ(lauf.ew(1), 2000000);
+}
+
+// A part-time-retirement phase chosen on line 22 is named on line 34 for every relation, a trainee's
+// too, and the insurance lines of the phase follow as for any employee.
+TEST_F(Handlertest, AltersteilzeitphaseStehtInZeile34FürJedesDienstverhältnis) {
+    for (const int relation : {12, 20, 21}) {
+        zustand.rechnung = Monatsrechnung{};
+        L(20, 5);
+        L(4, relation);
+        L(46, 3);
+        L(52, 0);
+        L(34, 0);
+        L(22, 2);
+        handler.altersteilzeitübernehmen(lauf);
+        EXPECT_EQ(L(34), 8) << relation;
+        EXPECT_EQ(L(37), 92) << relation;
+        EXPECT_EQ(L(53), 46) << relation;
     }
 }
 
