@@ -22,7 +22,7 @@ add_custom_target(verdanto_tarife ALL DEPENDS ${verdanto_tarifstempel})
 
 add_dependencies(verdanto verdanto_tarife)
 # The tests that read the shipped files find them here.
-foreach(test_ziel verdanto_tariffs_tests verdanto_calc_tests verdanto_servicetime_tests)
+foreach(test_ziel verdanto_tariffs_tests verdanto_calc_tests verdanto_servicetime_tests verdanto_lines_tests)
   if(TARGET ${test_ziel})
     add_dependencies(${test_ziel} verdanto_tarife)
     target_compile_definitions(${test_ziel} PRIVATE VERDANTO_TARIFORDNER="${VERDANTO_TARIFORDNER}")

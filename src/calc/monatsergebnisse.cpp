@@ -44,6 +44,10 @@ void versorgungsergebnisseleeren(Monatslauf& lauf) {
     lauf.stand.zvkrechenwerte.fill(0);
     for (int k = 20; k <= 30; ++k)
         mrw(lauf, k) = 0;
+    // What the levy run also keeps in the month's values (its taxed parts and its base): a month
+    // without a levy stores none of an earlier calculation of the case, whose relation had one.
+    for (const int k : {39, 40, 46})
+        mrw(lauf, k) = 0;
     lauf.stand.zvkaganteil = Waehrung();
 }
 

@@ -69,10 +69,11 @@ void versorgungberechnen(Monatslauf& lauf, const Vormonatsangaben& vormonate) {
         versorgungszeilenleeren(lauf);
     } else if (option <= 38) {
         zusatzversorgungaufrufen(lauf, vormonate);
-    } else if (option == 39) {
+    } else {
+        // 39 and "Keine Zusatzversicherung" (40): no levy, and none of an earlier calculation of
+        // the case (another fund, relation or area) is kept in the month.
         zusatzversorgungleeren(lauf);
     }
-    // Above 39 ("Keine Zusatzversicherung"): nothing.
 }
 
 bool hataufstockungstabelle(int r) {

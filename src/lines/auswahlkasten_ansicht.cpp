@@ -21,6 +21,17 @@ namespace {
 
 constexpr std::int32_t rot = 0x0000FF;
 
+// The part of a widget that its ancestors up to the window leave in sight (a scrolled area shows
+// only a part of its content), in the widget's own coordinates.
+QRect sichtbarerteil(const QWidget& w) {
+    QRect r = w.rect();
+    for (const QWidget* a = w.parentWidget(); a; a = a->parentWidget()) {
+        r = r.intersected(QRect(w.mapFrom(a, QPoint(0, 0)), a->size()));
+        if (a->isWindow()) break;
+    }
+    return r;
+}
+
 template <class T> T& anlegen(QWidget* eltern, const std::string& name, Elementverzeichnis& v) {
     auto* e = new T(eltern);
     e->setObjectName(QString::fromStdString(name));
@@ -99,6 +110,7 @@ Auswahlkastenfenster::Auswahlkastenfenster(QWidget& fenster, Elementverzeichnis&
     for (int k = 0; k < 4; ++k) {
         auto& knopf = anlegen<ui::Befehlsknopf>(kcombo_, element("zgridwww", k), elemente_);
         knopf.hide();
+        knopf.einpassensetzen(true); // a long fund name in a smaller font, never cut at its edges
         knopf.beiklick = [this, k] { steuerung_->webknopfklicken(k); };
         webknöpfe_[static_cast<std::size_t>(k)] = &knopf;
     }
@@ -183,6 +195,10 @@ void Auswahlkastenfenster::kastenzeigen(const Auswahlkasten& k) {
     QRect rahmen = k.seite == Kastenseite::rechts ? rechts->geometry() : links->geometry();
     if (k.seite == Kastenseite::bleibt && letzterkasten_.isValid()) rahmen = letzterkasten_;
     letzterkasten_ = rahmen;
+    // Where the window scrolls the halves, the box covers the part in sight, so that its hints and
+    // link buttons at the bottom lie on the screen.
+    const QRect sicht = sichtbarerteil(*kcombo_->parentWidget());
+    if (sicht.height() >= 200) rahmen = rahmen.intersected(sicht);
     kcombo_->setGeometry(rahmen);
     kcombo_->hintergrundfarbesetzen(k.farbe);
     kcombo_->beschriftungsetzen(k.titel);
@@ -239,7 +255,10 @@ void Auswahlkastenfenster::kastenzeigen(const Auswahlkasten& k) {
     // (at least five rows' room); where that leaves too few rows it moves to the top of the box.
     const int pz = m.pixel(zeilenhöhe);
     const int kastenhöhe = rahmen.height();
-    const int knopfraum = k.knöpfeoben ? 0 : static_cast<int>(k.knöpfe.size()) * 24;
+    // A link button without caption has nothing to offer and is not shown.
+    const auto knöpfe = std::count_if(k.knöpfe.begin(), k.knöpfe.end(),
+                                      [](const Webknopf& w) { return !w.beschriftung.empty(); });
+    const int knopfraum = k.knöpfeoben ? 0 : static_cast<int>(knöpfe) * 24;
     const int textende = kastenhöhe - 18 - knopfraum;
     int oben = obenimkasten(k.lage, rahmen.y());
     if (k.knöpfeoben) oben = std::max(oben, 28);
@@ -282,13 +301,13 @@ void Auswahlkastenfenster::kastenzeigen(const Auswahlkasten& k) {
         setzen(*anleitung1_, h1, h0 > 0 ? y + 6 : unten, textende);
     }
 
-    for (std::size_t i = 0; i < webknöpfe_.size(); ++i) {
+    for (std::size_t i = 0, gezeigt = 0; i < webknöpfe_.size(); ++i) {
         ui::Befehlsknopf& knopf = *webknöpfe_[i];
-        const bool da = i < k.knöpfe.size();
+        const bool da = i < k.knöpfe.size() && !k.knöpfe[i].beschriftung.empty();
         knopf.setVisible(da);
         if (!da) continue;
         knopf.beschriftungsetzen(k.knöpfe[i].beschriftung);
-        const int y = k.knöpfeoben ? 2 : textende + static_cast<int>(i) * 24;
+        const int y = k.knöpfeoben ? 2 : textende + static_cast<int>(gezeigt++) * 24;
         knopf.setGeometry(k.knöpfeoben ? 2 : textlinks, y, k.knöpfeoben ? breite + 12 : textbreite, 22);
     }
     // The clicked line's button takes the input colour of its half while its box is open.

@@ -457,12 +457,13 @@ std::vector<Webknopf> versorgungskassenknöpfe(int land) {
     };
     const Kasse rücklage{"Versorgungsrücklagegesetz des Bundes", "versorgungsruecklage"};
     const Kasse keine{"", ""};
-    const Kasse kvbw{"Kommunaler Versorgungsverband Baden-Württemberg", ""};
+    // Berlin and the federal service have no municipal fund of their own (the fund of
+    // Baden-Württemberg is none of theirs): as Bremen and Hamburg, only the federal law.
     static const std::array<Landeskassen, 18> tabelle{{
         {{"Kommunaler Versorgungsverband Ba-Wü", "kvbw"}, keine, rücklage},
         {{"Bayerischer Versorgungsverband", "bvv"}, keine, rücklage},
-        {kvbw, keine, rücklage},
-        {kvbw, keine, rücklage},
+        {keine, keine, rücklage},
+        {keine, keine, rücklage},
         {{"Kommunaler Versorgungsverband Brandenburg", "kvbbg"}, keine, rücklage},
         {keine, keine, rücklage},
         {keine, keine, rücklage},

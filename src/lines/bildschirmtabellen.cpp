@@ -45,7 +45,9 @@ void kvsatzaufteilen(Monatsrechnung& m) {
 
 Zvkvorgabe zvkvorgabe(int e, int land, int gruppe, bool ost) {
     Zvkvorgabe v;
-    if (e >= 0 && e <= 5) {
+    // Civil servants, those of other employers (7) included, are provided for by their employer and
+    // pay into no fund.
+    if ((e >= 0 && e <= 5) || e == 7) {
         v.beamte = true;
         return v;
     }
@@ -53,6 +55,10 @@ Zvkvorgabe zvkvorgabe(int e, int land, int gruppe, bool ost) {
         v.kasse = ost ? 6 : 5;
         if (e == 11 && land == 6) v.kasse = 35;
         v.zspalte10 = land == 6;
+    } else if (e == 8 || e == 9) {
+        // The church agreements have the fund of their diocese or church, which the user chooses: no
+        // fund of an earlier relation or area stays preset.
+        v.kasse = 40;
     } else if (e >= 12 && e <= 25) {
         constexpr std::array<int, 17> kassen = {7, 8, 5, 6, 9, 5, 5, 13, 14, 16, 18, 18, 24, 25, 26, 27, 28};
         v.kasse = land >= 0 && land <= 16 ? kassen[static_cast<std::size_t>(land)] : 5;

@@ -27,15 +27,16 @@ struct Kvaufteilung {
 std::optional<Kvaufteilung> kvsatzaufteilen(int kvsatz, int kvart);
 void kvsatzaufteilen(Monatsrechnung& rechnung);
 
-// Default fund of a case: the fund to load (nullopt: none), civil servants' fixed values, and the
-// Z flag of line 10.
+// Default fund of a case: the fund to load (nullopt: none; 40 "Keine Zusatzversicherung" for the
+// church agreements 8 and 9), civil servants' fixed values, and the Z flag of line 10.
 struct Zvkvorgabe {
     std::optional<int> kasse;
-    bool beamte = false;    // relation 0..5: 35.00 on line 25, option 1, line 41 option 0
+    bool beamte = false;    // relation 0..5 and 7: 35.00 on line 25, option 1, line 41 option 0
     bool zspalte10 = false; // Hamburg sets the Z flag of line 10
 };
 Zvkvorgabe zvkvorgabe(int dienstverhältnis, int land, int gruppe, bool ostgebiet);
-// Applies the default to the month and loads the fund's rates.
+// Applies the default to the month and loads the fund's rates: the one preset of the fund that the
+// changes of area, relation and group and the recalculation of all cases share.
 void zvkvorgabensetzen(Monatsrechnung& rechnung, const Kassentabellen& kassen, int arbeitsjahr);
 
 // A fund entered on line 25 (options up to 4) of an employee (relation above 7): the levy rate is

@@ -82,7 +82,10 @@ std::string neuberechnungsfrage(const Arbeitsstand& st) {
 void fallmonatneuberechnen(Programmzustand& z, Monatsrechnungsdienst& rechner) {
     Monatsrechnung& m = z.rechnung;
     static constexpr std::array<int, 6> zvkostoptionen = {6, 29, 30, 36, 37, 38};
-    if (m.ostgebiet == 1 &&
+    // The East's funds of the case are renewed by its area and relation; the church agreements (8,
+    // 9) have no fund of the area, and the one their user chose stays.
+    const int r = m.zeilenauswahl[4];
+    if (m.ostgebiet == 1 && r != 8 && r != 9 &&
         std::find(zvkostoptionen.begin(), zvkostoptionen.end(), m.zeilenauswahl[25]) != zvkostoptionen.end())
         zvkvorgabensetzen(m, z.parameter.kassen, z.stand.arbeitsjahr);
     Monatslauf lauf = rechner.lauf(z);
@@ -187,7 +190,8 @@ bool jahrfortschreiben(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst
     Arbeitskopie kopie(z, {quelljahr, zieljahr}, titel, störung);
     auto scheitern = [&](const std::string& text) {
         kopie.verwerfen();
-        d.meldungen.meldung(kopie.klartext(text) + "\rDas Jahr " + std::to_string(zieljahr) + " bleibt unverändert.",
+        d.meldungen.meldung(kopie.klartext(text) + "\rDas Jahr " + std::to_string(zieljahr) +
+                                " bleibt unverändert.",
                             Knoepfe::ok, Symbol::kritisch, titel);
         return false;
     };

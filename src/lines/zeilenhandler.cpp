@@ -36,6 +36,23 @@ bool kassemitsätzen(int kasse) {
     return zwischen(kasse, 0, 32) || kasse == 34;
 }
 
+// Civil servants (relations 0..5) and those of other employers (7) are not in the statutory health
+// insurance: they have no collecting insurer, and an insurer never sets their health rate.
+bool ohnegesetzlichekv(int dienstverhältnis) {
+    return zwischen(dienstverhältnis, 0, 5) || dienstverhältnis == 7;
+}
+
+// The employees' relations whose insurer is the area's own (the state's AOK) unless they chose
+// another.
+bool mitlandeskasse(int dienstverhältnis) {
+    return dienstverhältnis == 6 || zwischen(dienstverhältnis, 8, 25) || dienstverhältnis == 27;
+}
+
+// The fund of the case's area, relation and group, as the recalculation of all cases sets it too.
+void zvkvorgabensetzen(Monatslauf& l) {
+    zvkvorgabensetzen(l.rechnung(), l.parameter().kassen, l.arbeitsjahr());
+}
+
 bool atzphase(int option22) {
     return option22 == 2 || option22 == 3;
 }
@@ -168,14 +185,17 @@ void Programmzeilenhandler::datumsartübernehmen(Monatslauf& l) {
 }
 
 // A civil servant is free of the statutory health, care, pension and unemployment insurance: no
-// pay line is liable to the contributions and no extra of line 26 is owed. A voluntary insurance
-// is chosen on the lines afterwards.
+// pay line is liable to the contributions, no extra of line 26 is owed and there is no collecting
+// insurer (35 "keine"), so no insurer of an earlier relation or area sets a statutory rate. A
+// voluntary insurance is chosen on the lines afterwards.
 void Programmzeilenhandler::beamtenversicherungvorbelegen(Monatslauf& l) {
     Monatsrechnung& m = l.rechnung();
     for (int k = 7; k <= 19; ++k)
         spalte(m.sozspalte, k) = 0;
+    setze(l, 46, 35);
     setze(l, 37, 123);
     setze(l, 52, 3);
+    setze(l, 53, 0);
     setze(l, 38, 4);
     setze(l, 39, 1);
     setze(l, 40, 2);
@@ -191,7 +211,6 @@ void Programmzeilenhandler::bundeslandübernehmen(Monatslauf& l) {
     if (zwischen(r, 0, 7) || zwischen(r, 10, 27)) {
         if ((s == 3 || s == 17) && r > 7) {
             setze(l, 4, 0);
-            setze(l, 5, 1);
             setze(l, 6, 1);
             setze(l, 7, 0);
             setze(l, 8, 0);
@@ -199,14 +218,29 @@ void Programmzeilenhandler::bundeslandübernehmen(Monatslauf& l) {
             r = 0;
             beamtenversicherungvorbelegen(l);
         }
+        if (r == 0) {
+            // A civil servant's groups and date kind belong to the area's pay order: they take the
+            // area's presets, as the choice of the relation gives them (the federal service's first
+            // group also for an employee made a civil servant here), so that the case ends the same
+            // whichever of the two was chosen last.
+            setze(l, 5, s == 0 ? 5 : 0);
+            setze(l, 1, s == 1 ? 1 : 0);
+        }
     }
+    // A civil servant who still names a statutory insurer has it from an earlier relation: he takes
+    // the civil servants' insurance lines. The private insurer (33) and none (35) stay.
+    if (ohnegesetzlichekv(r) && kassemitsätzen(l.wahl(46))) beamtenversicherungvorbelegen(l);
     dienste_.kirchensteuersatzholen(l);
-    if (r > 9 && l.wahl(46) < 17) setze(l, 46, s);
+    // The relations that the choice of the relation gives the area's own insurer take it here too
+    // (those of the AOK and the church agreements included), so that the insurer does not depend on
+    // which of the two was chosen last; an insurer of their own (17 and above) stays.
+    if (mitlandeskasse(r) && l.wahl(46) < 17) setze(l, 46, s);
     if (r > 7) kvsatzsetzen(l, s, false);
     krankenkasseübernehmen(l);
     dienste_.kirchensteuersatzholen(l);
     zeile36vorbelegen(m);
     if (r > 7 && s == 6) spalte(m.zvkspalte, 15) = gesetzt;
+    zvkvorgabensetzen(l);
     if (r > 7) setze(l, 38, s == 13 ? 2 : 0);
     regelarbeitszeitsetzen(l);
     if (r == 20) setze(l, 10, m.ostgebiet == 1 ? 2 : 3);
@@ -283,11 +317,12 @@ void Programmzeilenhandler::dienstverhältnisübernehmen(Monatslauf& l) {
     if (r == 4) m.aktmonatssatz.dienstalterdatum = std::string(10, ' ');
     setze(l, 1, (r == 4 || (r == 0 && s == 1)) ? 1 : 0);
 
-    if (r == 6 || zwischen(r, 8, 25) || r == 27) {
+    if (mitlandeskasse(r)) {
         setze(l, 29, 0);
         setze(l, 46, s);
-        // The reduced rate of a release phase (line 52 options 10 and 11) stays; any other kind
-        // becomes the general contribution.
+        // The reduced rate of a release phase (line 52 options 10 and 11) stays, whichever insurer
+        // the case had before: it follows from the phase (no sick pay), not from the insurer, and the
+        // relation change leaves line 22 as it is. Any other kind becomes the general contribution.
         const bool ermäßigt = l.wahl(52) == 10 || l.wahl(52) == 11;
         if (!ermäßigt) setze(l, 52, 0);
         kvsatzsetzen(l, s, ermäßigt);
@@ -299,7 +334,6 @@ void Programmzeilenhandler::dienstverhältnisübernehmen(Monatslauf& l) {
         setze(l, 41, 1);
         setze(l, 26, 3);
         kinderlosenzuschlagprüfen(l);
-        zusatzversorgungvorgeben(l);
         for (int k = 7; k <= 19; ++k)
             spalte(m.sozspalte, k) = k == 16 ? 0 : gesetzt;
     } else if (r == 7) {
@@ -332,6 +366,9 @@ void Programmzeilenhandler::dienstverhältnisübernehmen(Monatslauf& l) {
     if (r == 20) setze(l, 10, m.ostgebiet == 1 ? 2 : 3);
 
     vwlnachdatumsetzen(l);
+    // Every relation takes the fund of its area and agreement after its group was reset: a civil
+    // servant none, with no employee's share; relation 15 the fund of its first group.
+    zvkvorgabensetzen(l);
     if (r == 36) setze(l, 8, 0);
     regelarbeitszeitsetzen(l);
     l.ew(1) = l.ew(0);
@@ -398,7 +435,10 @@ void Programmzeilenhandler::gruppeübernehmen(Monatslauf& l) {
         }
     }
     if (g == 16 && r == 17) setze(l, 29, 2);
-    if (r == 15) regelarbeitszeitsetzen(l);
+    if (r == 15) {
+        regelarbeitszeitsetzen(l);
+        zvkvorgabensetzen(l); // the physicians' fund follows the group
+    }
     if (r == 0 && zwischen(g, 1, 6)) {
         static constexpr int titel[] = {0, 8, 4, 7, 4, 4, 3};
         if (l.wahl(6) == titel[g]) {
@@ -414,6 +454,10 @@ void Programmzeilenhandler::gruppeübernehmen(Monatslauf& l) {
         m.stufendatum = std::string(10, ' ');
         m.aktmonatssatz.dienstalterdatum = std::string(10, ' ');
     }
+    // In the East the municipal and comparable agreements take the fund again from 2008; a case
+    // without fund (options 39 and 40) keeps that.
+    if (l.arbeitsjahr() >= 2008 && m.ostgebiet == 1 && zwischen(r, 12, 16) && l.wahl(25) < 39)
+        zvkvorgabensetzen(l);
 }
 
 void Programmzeilenhandler::dienstbezeichnungübernehmen(Monatslauf& l) {
@@ -672,7 +716,10 @@ std::string Programmzeilenhandler::regelarbeitszeitquelle(Monatslauf& l) {
 }
 
 void Programmzeilenhandler::regelarbeitszeitsetzen(Monatslauf& l) {
-    // The part-time share survives new regular hours: the own hours follow the regular ones.
+    // The part-time share survives new regular hours: the own hours follow the regular ones. This
+    // holds for every caller, not only for a change of area: new regular hours come from a table of
+    // the area, agreement or group, never from the employee's contract, which states the share; the
+    // carry-forward repeats the change in later months with the same result.
     const std::int32_t altregel = l.ew(0);
     const std::int32_t alteigen = l.ew(1);
     const auto regel = regelarbeitszeit(l);
@@ -811,7 +858,10 @@ void Programmzeilenhandler::altersteilzeitübernehmen(Monatslauf& l) {
         if (l.wahl(52) == 10) setze(l, 52, 0);
         if (l.wahl(52) == 11) setze(l, 52, 1);
     } else if (v == 2 || v == 3 || v == 5) {
-        // Line 34 holds a top-up phase exactly while the month is in one.
+        // Line 34 holds a top-up phase exactly while the month is in one. Column B and line 34 are
+        // set for every relation and before the insurance lines: they read neither those lines nor
+        // the share, and line 34 must name the phase whatever the relation (a trainee's too), so that
+        // the top-up and the month calculation see the phase chosen here.
         dienste_.atzbeamtenspaltesetzen(l, !aufstockungsphase(l.wahl(34)));
         m.atzanteil = 50;
         if (v == 2) {
@@ -862,17 +912,6 @@ void Programmzeilenhandler::zusatzversorgungübernehmen(Monatslauf& l) {
     }
 }
 
-// An employee's relation brings the supplementary-pension fund of the case's area and agreement,
-// with the employee's share of that fund, in place of whatever line 25 held (a new case holds a fund
-// without an employee's share). Relations without a fund of their own keep line 25.
-void Programmzeilenhandler::zusatzversorgungvorgeben(Monatslauf& l) {
-    const Zvkvorgabe v = zvkvorgabe(l.dienstverhältnis(), l.land(), l.wahl(5), l.rechnung().ostgebiet != 0);
-    if (!v.kasse) return;
-    if (v.zspalte10) spalte(l.rechnung().zvkspalte, 10) = gesetzt;
-    setze(l, 25, *v.kasse);
-    zusatzversorgungübernehmen(l);
-}
-
 void Programmzeilenhandler::bekenntnisübernehmen(Monatslauf& l) {
     if (l.wahl(28) == 6)
         setze(l, 36, 3);
@@ -905,6 +944,8 @@ void Programmzeilenhandler::kindergeldübernehmen(Monatslauf& l) {
     const bool phaseneintritt = !atzphase(l.wahl(22));
     setze(l, 22, option == 8 ? 2 : 3);
     if (zwischen(r, 0, 4) || r == 6 || r == 7) l.dienste.atzfaktorsetzen(l);
+    // Column B and the factors for every relation in a phase, the civil servants too: the routine
+    // itself keeps their column and takes the factors of line 22 that the net below reads.
     dienste_.atzbeamtenspaltesetzen(l, phaseneintritt);
     if (zwischen(r, 0, 4) || r == 6 || r == 7) atznettovorab(l);
 }
@@ -979,6 +1020,9 @@ void Programmzeilenhandler::krankenversicherungübernehmen(Monatslauf& l) {
 }
 
 void Programmzeilenhandler::krankenkasseübernehmen(Monatslauf& l) {
+    // A civil servant's health insurance is chosen on lines 37 and 52 themselves; an insurer named
+    // for him gives no statutory rate (the wage tax would count contributions he does not pay).
+    if (ohnegesetzlichekv(l.dienstverhältnis())) return;
     const int kasse = l.wahl(46);
     const bool freistellung = l.wahl(22) == 3;
     if (kassemitsätzen(kasse)) kvsatzsetzen(l, kasse, freistellung);

@@ -83,7 +83,6 @@ public:
 
 private:
     void melden(const std::string& text, const std::string& titel);
-    void zusatzversorgungvorgeben(Monatslauf& l);
 
     Meldungen& meldungen_;
     Handlerdienste eigenedienste_;

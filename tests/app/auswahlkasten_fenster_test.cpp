@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace verdanto {
 namespace {
@@ -293,6 +295,48 @@ TEST_F(Auswahlkastentest, KleinesFensterHaeltDenKastenImBlick) {
     EXPECT_LE(raster.bottom(), k.height());
     EXPECT_LE(raster.right(), k.width());
     test::fotosichern(*fenster, "h16_auswahlkasten_klein_z25");
+}
+
+// At 1024 x 768 the halves scroll. The fund box of a civil servant offers the funds of the case's
+// own area (Berlin has none; Brandenburg its municipal fund), every link button lies whole in the
+// window, and its caption fits the button.
+TEST_F(Auswahlkastentest, VersorgungskassenDesGebietsGanzImFenster) {
+    fenster->resize(1024, 768);
+    test::ereignisseabarbeiten();
+    klicken("z4");
+    reiheklicken(0); // Beamte Besoldungsordnung A
+    struct Fall {
+        int land;
+        std::vector<std::string> knöpfe;
+    };
+    const Fall fälle[] = {
+        {2, {"Versorgungsrücklagegesetz des Bundes"}},
+        {4, {"Kommunaler Versorgungsverband Brandenburg", "Versorgungsrücklagegesetz des Bundes"}},
+        {7,
+         {"Versorgungskasse für die Beamten der Gemeinden", "Beamtenversorgungskasse Kurhessen-Waldeck",
+          "Kommunalbeamten-Versorgungskasse Nassau"}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE("Land " + std::to_string(f.land));
+        klicken("z2");
+        reiheklicken(f.land);
+        ASSERT_EQ(z.rechnung.zeilenauswahl[2], f.land);
+        ASSERT_EQ(z.rechnung.zeilenauswahl[4], 0);
+        klicken("z25");
+        ASSERT_TRUE(kastenoffen());
+        std::vector<std::string> gezeigt;
+        for (int k = 0; k < 4; ++k) {
+            auto& knopf = element<ui::Befehlsknopf>("zgridwww" + std::to_string(k));
+            if (!knopf.isVisible()) continue;
+            gezeigt.push_back(knopf.beschriftung());
+            const QRect imfenster(knopf.mapTo(fenster.get(), QPoint(0, 0)), knopf.size());
+            EXPECT_TRUE(fenster->rect().contains(imfenster)) << knopf.beschriftung();
+            EXPECT_LE(knopf.fontMetrics().horizontalAdvance(knopf.text()), knopf.beschriftungsbreite())
+                << knopf.beschriftung();
+        }
+        EXPECT_EQ(gezeigt, f.knöpfe);
+        test::fotosichern(*fenster, "i161_versorgungskassen_land" + std::to_string(f.land));
+    }
 }
 
 TEST_F(Auswahlkastentest, ZeileUnterDemZeigerWirdHervorgehoben) {

@@ -148,7 +148,9 @@ private:
     }
 
     static bool eigenesWort(const std::string& stück) {
-        static constexpr std::string_view wörter[] = {"Entgelt"}; // "Entgeltgruppe 15"
+        // "Entgeltgruppe 15"; "… Besoldung und Versorgung" of an employer's name beside the civil
+        // servants' "Versorgungsaufwand pauschal".
+        static constexpr std::string_view wörter[] = {"Entgelt", "Versorgung"};
         return std::find(std::begin(wörter), std::end(wörter), stück) != std::end(wörter);
     }
 

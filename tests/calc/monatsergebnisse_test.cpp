@@ -68,7 +68,8 @@ TEST_F(Versorgungsleeren, Option39LeertAlles) {
     for (const std::int32_t w : stand.zvkrechenwerte)
         EXPECT_EQ(w, 0);
     for (int k = 0; k <= 60; ++k)
-        EXPECT_EQ(MRW(k), (k >= 4 && k <= 6) || (k >= 20 && k <= 30) ? 0 : 9) << k;
+        EXPECT_EQ(MRW(k), (k >= 4 && k <= 6) || (k >= 20 && k <= 30) || k == 39 || k == 40 || k == 46 ? 0 : 9)
+            << k;
     EXPECT_EQ(stand.zvkaganteil, Waehrung());
     for (const int k : {5, 6, 30, 31, 32}) {
         EXPECT_EQ(ZW(k), 0);
@@ -82,7 +83,7 @@ TEST_F(Versorgungsleeren, UnterFuenfVorUndNachDenVersorgungswerten) {
     for (const std::int32_t w : stand.zvkrechenwerte)
         EXPECT_EQ(w, 0);
     for (int k = 0; k <= 60; ++k)
-        EXPECT_EQ(MRW(k), k >= 20 && k <= 30 ? 0 : 9) << k;
+        EXPECT_EQ(MRW(k), (k >= 20 && k <= 30) || k == 39 || k == 40 || k == 46 ? 0 : 9) << k;
     EXPECT_EQ(stand.zvkaganteil, Waehrung());
     versorgungszeilenleeren(lauf);
     for (const int k : {5, 6, 30, 31, 32})

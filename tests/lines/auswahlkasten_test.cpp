@@ -320,6 +320,21 @@ TEST(Auswahlkasten, KnoepfeHabenIhrZiel) {
     EXPECT_EQ(versorgungskassenknöpfe(0).front().adresse, "https://www.kvbw.de/");
 }
 
+// The fund buttons name the funds of the case's own area: an area without a municipal fund of its
+// own (Berlin, the federal service, Bremen, Hamburg) offers none, never the fund of another state.
+TEST(Auswahlkasten, KassenknoepfeNurDesEigenenGebiets) {
+    for (const int land : {2, 3, 5, 6, 17}) {
+        const std::vector<Webknopf> k = versorgungskassenknöpfe(land);
+        ASSERT_EQ(k.size(), 2u) << land;
+        EXPECT_EQ(k[0].beschriftung, "") << land;
+        EXPECT_FALSE(k[0].hatziel()) << land;
+        EXPECT_EQ(k[1].beschriftung, "Versorgungsrücklagegesetz des Bundes") << land;
+    }
+    for (int land = 1; land <= 17; ++land)
+        for (const Webknopf& k : versorgungskassenknöpfe(land))
+            EXPECT_EQ(k.beschriftung.find("Baden-W"), std::string::npos) << land << ": " << k.beschriftung;
+}
+
 TEST(Auswahlkasten, SteuerklasseRotUndNachweisMitFuenfunddreissig) {
     Kastenfalltest f;
     f.wahl(50, 12);

@@ -118,8 +118,8 @@ TEST(Zvkvorgabe, KasseNachVerhaeltnisLandUndGruppe) {
         {15, 9, 2, false, 5, false, false},
         {15, 9, 9, true, 6, false, false},
         {15, 9, 5, false, 16, false, false},
-        {7, 0, 0, false, std::nullopt, false, false},
-        {9, 0, 0, false, std::nullopt, false, false},
+        {7, 0, 0, false, std::nullopt, true, false}, // civil servants of other employers
+        {9, 0, 0, false, 40, false, false},          // the church agreements: none until chosen
         {26, 0, 0, false, std::nullopt, false, false},
     };
     for (const auto& f : fälle) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -82,7 +83,13 @@ protected:
     Ansichtaufzeichnung ansicht;
     Zeileneingabe eingabe{lauf, handler, fall.dienste, ansicht};
 
-    Eingabefall() {
+    Eingabefall() { vorbereiten(); }
+    // On the shipped tariff files of `jahr`, as after choosing that year.
+    Eingabefall(const std::filesystem::path& tarifordner, int jahr) : fall(tarifordner, jahr) {
+        vorbereiten();
+    }
+
+    void vorbereiten() {
         fall.zustand.stand.aktmonat = 6;
         fallmonatholen(fall.zustand, fall.dienste);
         fall.zustand.stand.tarifdateifehlt = false;

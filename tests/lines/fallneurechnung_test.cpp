@@ -107,6 +107,28 @@ TEST(Allefälleneuberechnen, GleichesErgebnisWieEinzeln) {
     EXPECT_EQ(f.zustand.stand.aktmonat, 1);
 }
 
+// The recalculation renews a case's East fund by the one preset of area and relation: a civil
+// servant (also of another employer) pays into none, a TV-L employee the VBL East pool of the states; a
+// church agreement keeps the fund its user chose.
+TEST(Fallmonatneuberechnen, OstkasseNachGebietUndDienstverhaeltnis) {
+    struct Fall {
+        int relation, kasse;
+    };
+    for (const Fall f : {Fall{0, 1}, Fall{7, 1}, Fall{11, 37}, Fall{8, 29}, Fall{9, 29}}) {
+        Rechenfall r;
+        r.monatrechnen(0, [&](Monatsrechnung& m, int) {
+            wahl(m, 2, 13);
+            wahl(m, 4, f.relation);
+            wahl(m, 25, 29);
+            m.ostgebiet = 1;
+        });
+        r.zustand.rechnung.ostgebiet = 1;
+        fallmonatneuberechnen(r.zustand, r.rechner);
+        EXPECT_EQ(r.zustand.rechnung.zeilenauswahl[25], f.kasse) << f.relation;
+        if (f.kasse == 1) EXPECT_EQ(r.zustand.rechnung.zeilenauswahl[41], 0) << f.relation;
+    }
+}
+
 // Each case-year is one operation on the files: tariff rows rewritten by another file object after
 // the first case (as another user's program would) count from the second case on.
 TEST(Allefälleneuberechnen, FremdGeschriebenesZähltAbDemNächstenFall) {
@@ -356,8 +378,9 @@ TEST(Jahrfortschreibung, AlleFälleBehaltenDieWeiterenFälleDesZieljahres) {
             if (nummer != 13) continue;
             // The carried cases' master records come from 2019 (the recalculation adds its sums).
             for (int fall = 1; fall <= 4; ++fall)
-                EXPECT_EQ(satzausdatei<Stammsatz>(f.user() / name, fall).fallname.str(),
-                          satzausdatei<Stammsatz>(f.user() / falldateiname(2019, ebene, 13), fall).fallname.str())
+                EXPECT_EQ(
+                    satzausdatei<Stammsatz>(f.user() / name, fall).fallname.str(),
+                    satzausdatei<Stammsatz>(f.user() / falldateiname(2019, ebene, 13), fall).fallname.str())
                     << name << " Fall " << fall;
         }
     }
@@ -409,17 +432,20 @@ TEST(Jahrfortschreibung, SchreibfehlerLassenDasZieljahrUnverändert) {
         int nummer;
     };
     bool fortgeschrieben = false;
-    for (const Störfall fall : {Störfall{Umbauschritt::schreiben, 3}, Störfall{Umbauschritt::umbenennen, 1},
-                                Störfall{Umbauschritt::umbenennen, 12}, Störfall{Umbauschritt::umbenennen, 45},
-                                Störfall{Umbauschritt::umbenennen, 100000}}) {
+    for (const Störfall fall :
+         {Störfall{Umbauschritt::schreiben, 3}, Störfall{Umbauschritt::umbenennen, 1},
+          Störfall{Umbauschritt::umbenennen, 12}, Störfall{Umbauschritt::umbenennen, 45},
+          Störfall{Umbauschritt::umbenennen, 100000}}) {
         int zähler = 0;
         const Umbaustörung störung = [&](Umbauschritt s, const fs::path&) -> std::error_code {
-            return s == fall.schritt && ++zähler == fall.nummer ? std::make_error_code(std::errc::no_space_on_device)
-                                                                : std::error_code{};
+            return s == fall.schritt && ++zähler == fall.nummer
+                       ? std::make_error_code(std::errc::no_space_on_device)
+                       : std::error_code{};
         };
         Fortschrittsaufzeichnung fortschritt;
         f.meldungen.antworten = {antwortja, antwortabbrechen};
-        fortgeschrieben = jahrfortschreiben(f.zustand, f.dienste, f.rechner, 2019, true, fortschritt, störung);
+        fortgeschrieben =
+            jahrfortschreiben(f.zustand, f.dienste, f.rechner, 2019, true, fortschritt, störung);
         if (fortgeschrieben) break;
         unverändert("Schritt " + std::to_string(fall.nummer));
     }

@@ -168,12 +168,14 @@ TEST_F(Zeileneingabetest, DienstverhaeltnisBringtDieKasseVonGebietUndTarif) {
             << f.land << ": " << L(25);
         EXPECT_NE(L(41), 0) << f.land << ": the employee's share of the fund";
     }
-    // A relation without a fund of its own keeps line 25.
+    // The church agreements have no fund of the area: none until the user chooses the church's, and
+    // no fund an earlier relation left.
     fallmonatholen(fall.zustand, fall.dienste);
     L(25, 39);
     L(2, 0);
     zeileneingabeverarbeiten(eingabe, 4, 8);
-    EXPECT_EQ(L(25), 39);
+    EXPECT_EQ(L(25), 40);
+    EXPECT_EQ(L(41), 0);
 }
 
 TEST_F(Zeileneingabetest, SchlüsselDerSachbezugszeileGibtRegelziffern) {

@@ -231,6 +231,7 @@ TEST_F(Handlertest, KrankenkasseNachSatz) {
         int kv, kvart, hälfte;
     };
     for (const Fall f : {Fall{3, 1460, 92, 0, 46}, Fall{3, 1620, 2, 0, 1}, Fall{33, 1460, 93, 1, 47}}) {
+        L(4, 10);
         zustand.parameter.kassensatz(0, 5, f.kasse) = Waehrung::vonganz(f.satz);
         L(46, f.kasse);
         L(37, 92);
@@ -242,6 +243,24 @@ TEST_F(Handlertest, KrankenkasseNachSatz) {
         if (f.kasse == 33) {
             EXPECT_EQ(L(38), 1);
         }
+    }
+}
+
+// A civil servant (relations 0..5 and 7) is not in the statutory health insurance: an insurer named
+// for him sets no statutory rate; lines 37, 52 and 53 stay as he chose them. An employee of the AOK
+// (relation 6) takes the insurer's rate.
+TEST_F(Handlertest, KrankenkasseGibtBeamtenKeinenSatz) {
+    for (const int relation : {0, 3, 5, 6, 7}) {
+        L(4, relation);
+        L(46, 3);
+        L(37, 123);
+        L(52, 3);
+        L(53, 0);
+        handler.krankenkasseübernehmen(lauf);
+        const bool beamter = relation != 6;
+        EXPECT_EQ(L(37), beamter ? 123 : 92) << relation;
+        EXPECT_EQ(L(52), beamter ? 3 : 0) << relation;
+        EXPECT_EQ(L(53), beamter ? 0 : 46) << relation;
     }
 }
 
@@ -512,6 +531,208 @@ TEST_F(Handlertest, JederHandlerZweimalGleichEinmal) {
                     << "Zeile " << zeile << " Option " << option << " Dienstverhältnis " << relation;
             }
         }
+    }
+}
+
+// The fund, insurer and health rate that the changes of area (line 2), relation (line 4) and group
+// (line 5) preset, against the table of the defaults: June 2016, where the agreed increases are
+// those of the first half of 2016. Fund k levies 6,00 % + k/100 with an employee's share of
+// 1,00 % + k/100; insurer k has a general rate of 14,00 % + k/10 (line 37 = 80 + 2k).
+class Vorgabentest : public Handlertest {
+protected:
+    Vorgabentest() {
+        zustand.stand.arbeitsjahr = 2016;
+        for (int kasse = 5; kasse <= 39; ++kasse) {
+            const auto k = static_cast<std::size_t>(kasse - 5);
+            zustand.parameter.kassen.umlagesätze[k] = static_cast<std::int16_t>(600 + kasse);
+            zustand.parameter.kassen.ananteile[k] = static_cast<std::int16_t>(100 + kasse);
+        }
+        for (int monat = 0; monat < 12; ++monat)
+            for (int kasse = 0; kasse < 36; ++kasse)
+                zustand.parameter.kassensatz(0, monat, kasse) = Waehrung::vonganz(1400 + 10 * kasse);
+    }
+    // What an earlier relation left: an employee of Baden-Württemberg with the municipal fund 7, the
+    // employee's share 1,07 %, the AOK of that state and its general rate, the Z flag of line 10.
+    void ausgangsfall(int relation, int land, int gruppe) {
+        zustand.rechnung = Monatsrechnung{};
+        L(20, 5);
+        L(4, relation);
+        L(2, land);
+        L(5, gruppe);
+        L(25, 7);
+        L(41, 107);
+        lauf.zw(25) = lauf.ew(25) = 607;
+        L(46, 0);
+        L(37, 80);
+        L(52, 0);
+        L(53, 40);
+        zustand.rechnung.ostgebiet = 0;
+        zustand.rechnung.zvkspalte.fill(-1);
+    }
+    struct Erwartet {
+        int zeile25;
+        std::int32_t satz25; // levy rate of line 25, hundredths of a percent
+        int zeile41, zeile46, zeile37, zeile52;
+        bool zflag10;
+    };
+    void prüfen(const Erwartet& e, const std::string& fall) {
+        EXPECT_EQ(L(25), e.zeile25) << fall;
+        EXPECT_EQ(lauf.zw(25), e.satz25) << fall;
+        EXPECT_EQ(lauf.ew(25), e.satz25) << fall;
+        EXPECT_EQ(L(41), e.zeile41) << fall;
+        EXPECT_EQ(L(46), e.zeile46) << fall;
+        EXPECT_EQ(L(37), e.zeile37) << fall;
+        EXPECT_EQ(L(52), e.zeile52) << fall;
+        EXPECT_EQ(zustand.rechnung.zvkspalte[10 - 7], e.zflag10 ? -1 : 0) << fall;
+    }
+};
+
+// A civil servant: the civil servants' provision (option 1, 35,00), no employee's share, no
+// collecting insurer and the lines of the exempt.
+constexpr int beamtenkasse = 1, beamtensatz = 3500, keinekasse = 35, befreit = 123, befreitart = 3;
+
+TEST_F(Vorgabentest, DienstverhältnisSetztKasseVersichererUndSatz) {
+    struct Fall {
+        int relation, land, gruppe;
+        Erwartet e;
+    };
+    const Fall fälle[] = {
+        {0, 2, 0, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}},
+        {5, 3, 0, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}},
+        {7, 0, 0, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}},
+        {10, 7, 0, {5, 605, 105, 7, 94, 0, false}},    // VBL West; Hessen's insurer 14,70 %
+        {10, 8, 0, {6, 606, 106, 8, 96, 0, false}},    // VBL East in Mecklenburg-Vorpommern
+        {11, 6, 0, {35, 635, 403, 6, 92, 0, true}},    // Hamburg: its scheme, Z flag of line 10
+        {11, 14, 0, {6, 606, 181, 14, 108, 0, false}}, // capital part 0,75 % of relation 11 in 2016
+        {12, 9, 0, {16, 616, 116, 9, 98, 0, false}},   // ZVK Hannover
+        {12, 4, 0, {9, 609, 109, 4, 88, 0, false}},    // Brandenburg's municipal fund
+        {12, 0, 0, {7, 607, 107, 0, 80, 0, false}},
+        {15, 9, 9, {5, 625, 125, 9, 98, 0, false}},    // group reset to 0: VBL West + 0,20 %
+        {15, 13, 6, {6, 606, 106, 13, 106, 0, false}}, // group reset to 0, East: VBL East
+        {8, 0, 0, {40, 0, 0, 0, 80, 0, false}},        // church agreement: none until chosen
+    };
+    for (const Fall& f : fälle) {
+        ausgangsfall(f.relation, f.land, f.gruppe);
+        handler.dienstverhältnisübernehmen(lauf);
+        prüfen(f.e, "Dienstverhältnis " + std::to_string(f.relation) + " Land " + std::to_string(f.land));
+    }
+}
+
+TEST_F(Vorgabentest, BundeslandSetztKasseVersichererUndSatz) {
+    struct Fall {
+        int relation, land;
+        Erwartet e;
+        int gruppe, datumsart;
+    };
+    const Fall fälle[] = {
+        {0, 2, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}, 0, 0},
+        {0, 1, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}, 0, 1},
+        {0, 0, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}, 5, 0},
+        {4, 16, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}, 3, 0},
+        {7, 10, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}, 3, 0},
+        // An employee chosen for the federal administration becomes a civil servant of its first group.
+        {10, 3, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}, 0, 0},
+        {10, 8, {6, 606, 106, 8, 96, 0, false}, 3, 0},
+        {12, 9, {16, 616, 116, 9, 98, 0, false}, 3, 0},
+        {11, 6, {35, 635, 403, 6, 92, 0, true}, 3, 0},
+        {12, 13, {25, 625, 125, 13, 106, 0, false}, 3, 0},
+        {6, 9, {5, 605, 105, 9, 98, 0, false}, 3, 0}, // the AOK's employees: the area's insurer
+        {8, 5, {40, 0, 0, 5, 90, 0, false}, 3, 0},    // church agreement: none until chosen
+    };
+    for (const Fall& f : fälle) {
+        ausgangsfall(f.relation, 0, 3);
+        L(1, 0);
+        L(2, f.land);
+        handler.bundeslandübernehmen(lauf);
+        const std::string fall =
+            "Dienstverhältnis " + std::to_string(f.relation) + " Land " + std::to_string(f.land);
+        prüfen(f.e, fall);
+        EXPECT_EQ(L(5), f.gruppe) << fall;
+        EXPECT_EQ(L(1), f.datumsart) << fall;
+    }
+}
+
+TEST_F(Vorgabentest, GruppeSetztDieKasseDerÄrzteUndImOsten) {
+    struct Fall {
+        int relation, land, gruppe, zeile25vorher;
+        Erwartet e;
+    };
+    const Fall fälle[] = {
+        {15, 9, 5, 7, {16, 616, 116, 0, 80, 0, false}},  // physicians by the area's fund
+        {15, 9, 2, 7, {5, 625, 125, 0, 80, 0, false}},   // groups 0..3: VBL West + 0,20 %
+        {15, 13, 6, 7, {25, 625, 400, 0, 80, 0, false}}, // East, groups 4..7: capital part 4 %
+        {15, 13, 9, 7, {6, 606, 106, 0, 80, 0, false}},
+        {12, 4, 3, 7, {9, 609, 109, 0, 80, 0, false}},  // East from 2008: the area's fund
+        {12, 4, 3, 39, {39, 607, 107, 0, 80, 0, true}}, // a case without fund keeps that
+        {12, 9, 3, 5, {5, 607, 107, 0, 80, 0, true}},   // West: the fund stays
+        {0, 2, 3, 7, {7, 607, 107, 0, 80, 0, true}},    // a civil servant's group: nothing
+    };
+    for (const Fall& f : fälle) {
+        ausgangsfall(f.relation, f.land, f.gruppe);
+        zustand.rechnung.ostgebiet = (f.land == 4 || f.land == 13) ? 1 : 0;
+        L(25, f.zeile25vorher);
+        handler.gruppeübernehmen(lauf);
+        prüfen(f.e, "Dienstverhältnis " + std::to_string(f.relation) + " Land " + std::to_string(f.land) +
+                        " Gruppe " + std::to_string(f.gruppe));
+    }
+}
+
+// A relation change in the release phase of part-time retirement (line 52 options 10 and 11) keeps
+// the reduced rate, whichever insurer the case had: the phase, not the insurer, means no sick pay.
+TEST_F(Handlertest, DienstverhältnisBehältDenErmäßigtenSatzDerFreistellung) {
+    struct Fall {
+        int kassevorher, art, kv, artnachher;
+    };
+    const Fall fälle[] = {{3, 10, 80, 10}, {33, 10, 80, 10}, {3, 11, 80, 11}, {3, 0, 92, 0}, {35, 1, 92, 0}};
+    for (const Fall& f : fälle) {
+        zustand.rechnung = Monatsrechnung{};
+        L(20, 5);
+        L(2, 5);
+        L(46, f.kassevorher);
+        L(52, f.art);
+        L(4, 12);
+        handler.dienstverhältnisübernehmen(lauf);
+        EXPECT_EQ(L(46), 5) << f.kassevorher << "/" << f.art;
+        EXPECT_EQ(L(37), f.kv) << f.kassevorher << "/" << f.art; // 14,00 % reduced, 14,60 % general
+        EXPECT_EQ(L(52), f.artnachher) << f.kassevorher << "/" << f.art;
+    }
+}
+
+// New regular hours from another table keep the part-time share, whatever brought them: a half-time
+// physician whose group moves to the 42-hour table works 21 hours.
+TEST_F(Handlertest, RegelarbeitszeitBehältDenTeilzeitanteil) {
+    L(4, 15);
+    L(2, 9);
+    L(21, 0);
+    wochenstunden(9, 7, 4000);
+    wochenstunden(9, 8, 4200);
+    lauf.ew(0) = 4000000;
+    lauf.ew(1) = 2000000;
+    L(5, 5); // groups 4..7: the second table
+    handler.gruppeübernehmen(lauf);
+    EXPECT_EQ(lauf.ew(0), 4200000);
+    EXPECT_EQ(lauf.ew(1), 2100000);
+    L(5, 1);
+    handler.gruppeübernehmen(lauf);
+    EXPECT_EQ(lauf.ew(0), 4000000);
+    EXPECT_EQ(lauf.ew(1), 2000000);
+}
+
+// A part-time-retirement phase chosen on line 22 is named on line 34 for every relation, a trainee's
+// too, and the insurance lines of the phase follow as for any employee.
+TEST_F(Handlertest, AltersteilzeitphaseStehtInZeile34FürJedesDienstverhältnis) {
+    for (const int relation : {12, 20, 21}) {
+        zustand.rechnung = Monatsrechnung{};
+        L(20, 5);
+        L(4, relation);
+        L(46, 3);
+        L(52, 0);
+        L(34, 0);
+        L(22, 2);
+        handler.altersteilzeitübernehmen(lauf);
+        EXPECT_EQ(L(34), 8) << relation;
+        EXPECT_EQ(L(37), 92) << relation;
+        EXPECT_EQ(L(53), 46) << relation;
     }
 }
 

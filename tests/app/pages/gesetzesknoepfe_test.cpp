@@ -11,6 +11,7 @@
 #include "lines/auswahlkasten.h"
 #include "platform/ui/befehlsknopf.h"
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -225,7 +226,10 @@ TEST_F(Gesetzesknopftest, JederKnopfDerAuswahlkaestenFuehrtZuEinerSeite) {
                                         std::to_string(static_cast<int>(k.seite));
                 for (const Webknopf& w : k.knöpfe)
                     schlüssel += "|" + w.beschriftung + ">" + w.adresse + w.seite.linkcode + w.seite.pfad;
-                kästen.emplace(schlüssel, Vertreter{zeile, land, dv, k.knöpfe.size()});
+                // A button without caption offers nothing and is not shown.
+                const auto gezeigt = std::count_if(k.knöpfe.begin(), k.knöpfe.end(),
+                                                   [](const Webknopf& w) { return !w.beschriftung.empty(); });
+                kästen.emplace(schlüssel, Vertreter{zeile, land, dv, static_cast<std::size_t>(gezeigt)});
             }
         }
     for (const auto& [schlüssel, v] : kästen) {
