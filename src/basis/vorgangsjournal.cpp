@@ -338,7 +338,7 @@ void Vorgangsjournal::beenden() {
     std::error_code ursache;
     std::string datei;
     for (const Datei& d : dateien_) {
-        if (::fsync(d.fd) != 0 && !ursache) {
+        if (d.fd >= 0 && ::fdatasync(d.fd) != 0 && !ursache) {
             ursache = systemfehler();
             datei = d.name;
         }
@@ -455,6 +455,63 @@ void Vorgangsjournal::eintragschreiben(const std::vector<std::uint8_t>& eintrag)
     journallaenge_ += eintrag.size();
 }
 
+namespace {
+
+[[noreturn]] void lesefehler(const fs::path& datei) {
+    const auto ursache = systemfehler();
+    throw Dateifehler("Die Datei " + pfadzitat(datei) +
+                          " kann nicht gelesen werden: " + fehlerursache(ursache) + ".",
+                      datei, ursache);
+}
+
+} // namespace
+
+void Vorgangsjournal::gruppesetzen(std::vector<Gruppendatei> gruppe) {
+    gruppe_ = std::move(gruppe);
+}
+
+Vorgangsjournal::Datei& Vorgangsjournal::dateivormerken(const std::string& name, int fd,
+                                                        const fs::path& datei,
+                                                        std::vector<std::uint8_t>& einträge) {
+    auto d = std::find_if(dateien_.begin(), dateien_.end(), [&](const Datei& x) { return x.name == name; });
+    if (d != dateien_.end()) return *d;
+    struct stat angaben {};
+    if (::fstat(fd, &angaben) != 0) lesefehler(datei);
+    Datei neu;
+    neu.name = name;
+    neu.laenge = static_cast<std::uint64_t>(angaben.st_size);
+    dateien_.push_back(std::move(neu));
+    const std::size_t anfang = einträge.size();
+    anfügen(einträge, eintragkennung);
+    anfügen(einträge, artlaenge);
+    anfügen(einträge, static_cast<std::uint16_t>(name.size()));
+    textanfügen(einträge, name);
+    anfügen(einträge, dateien_.back().laenge);
+    anfügen(einträge, std::uint32_t{0});
+    anfügen(einträge, prüfsumme(einträge.data() + anfang, einträge.size() - anfang));
+    return dateien_.back();
+}
+
+void Vorgangsjournal::bereichvormerken(Datei& d, int fd, const fs::path& datei, std::uint64_t anfang,
+                                       std::size_t laenge, std::vector<std::uint8_t>& einträge) {
+    if (std::find(d.bereiche.begin(), d.bereiche.end(), anfang) != d.bereiche.end()) return;
+    // Only what lay within the file: the length puts back the rest.
+    std::vector<std::uint8_t> alt(anfang < d.laenge ? std::min<std::uint64_t>(laenge, d.laenge - anfang) : 0);
+    const auto gelesen = alleslesen(fd, anfang, alt.data(), alt.size());
+    if (!gelesen) lesefehler(datei);
+    alt.resize(*gelesen);
+    const std::size_t beginn = einträge.size();
+    anfügen(einträge, eintragkennung);
+    anfügen(einträge, artbytes);
+    anfügen(einträge, static_cast<std::uint16_t>(d.name.size()));
+    textanfügen(einträge, d.name);
+    anfügen(einträge, anfang);
+    anfügen(einträge, static_cast<std::uint32_t>(alt.size()));
+    einträge.insert(einträge.end(), alt.begin(), alt.end());
+    anfügen(einträge, prüfsumme(einträge.data() + beginn, einträge.size() - beginn));
+    d.bereiche.push_back(anfang);
+}
+
 void Vorgangsjournal::vormerken(int fd, const fs::path& datei, std::uint64_t anfang, std::size_t laenge) {
     if (tiefe_ == 0 || ordner_.empty()) return;
     // A file of another folder is not this journal's (its folder has journals of its own).
@@ -463,69 +520,60 @@ void Vorgangsjournal::vormerken(int fd, const fs::path& datei, std::uint64_t anf
         throw Dateifehler(name_ + " wurde bereits rückgängig gemacht; es wird nichts mehr geschrieben.",
                           datei, std::make_error_code(std::errc::operation_canceled));
     const std::string name = datei.filename().string();
-    auto d = std::find_if(dateien_.begin(), dateien_.end(), [&](const Datei& x) { return x.name == name; });
-    if (d != dateien_.end() && std::find(d->bereiche.begin(), d->bereiche.end(), anfang) != d->bereiche.end())
-        return;
     {
-        if (journalfd_ < 0) journalanlegen();
-        std::vector<std::uint8_t> eintrag;
-        if (d == dateien_.end()) {
-            struct stat angaben {};
-            if (::fstat(fd, &angaben) != 0) {
-                const auto ursache = systemfehler();
-                throw Dateifehler("Die Datei " + pfadzitat(datei) +
-                                      " kann nicht gelesen werden: " + fehlerursache(ursache) + ".",
-                                  datei, ursache);
+        auto d =
+            std::find_if(dateien_.begin(), dateien_.end(), [&](const Datei& x) { return x.name == name; });
+        if (d != dateien_.end() && d->fd >= 0 &&
+            std::find(d->bereiche.begin(), d->bereiche.end(), anfang) != d->bereiche.end())
+            return;
+    }
+    if (journalfd_ < 0) journalanlegen();
+    std::vector<std::uint8_t> einträge;
+    // A record of a case file brings the case's records of every file of the group along: a case
+    // operation changes most of them, and one sync of the journal then serves them all.
+    const auto glied = std::find_if(gruppe_.begin(), gruppe_.end(), [&](const Gruppendatei& g) {
+        return g.name == name && g.satzlaenge == laenge && anfang % laenge == 0;
+    });
+    if (glied != gruppe_.end()) {
+        const std::uint64_t satz = anfang / laenge;
+        for (const Gruppendatei& g : gruppe_) {
+            if (g.name == name) continue;
+            const fs::path pfad = ordner_ / g.name;
+            int gfd;
+            do {
+                gfd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+            } while (gfd < 0 && errno == EINTR);
+            if (gfd < 0) continue; // a file that is not there has nothing to keep
+            try {
+                Datei& d = dateivormerken(g.name, gfd, pfad, einträge);
+                bereichvormerken(d, gfd, pfad, satz * g.satzlaenge, g.satzlaenge, einträge);
+            } catch (...) {
+                ::close(gfd);
+                throw;
             }
-            Datei neu;
-            neu.name = name;
-            neu.laenge = static_cast<std::uint64_t>(angaben.st_size);
-            neu.fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-            dateien_.push_back(std::move(neu));
-            d = dateien_.end() - 1;
-            if (d->fd < 0) {
-                const auto ursache = systemfehler();
-                throw Dateifehler("Die Datei " + pfadzitat(datei) +
-                                      " kann nicht geöffnet werden: " + fehlerursache(ursache) + ".",
-                                  datei, ursache);
-            }
-            anfügen(eintrag, eintragkennung);
-            anfügen(eintrag, artlaenge);
-            anfügen(eintrag, static_cast<std::uint16_t>(name.size()));
-            textanfügen(eintrag, name);
-            anfügen(eintrag, d->laenge);
-            anfügen(eintrag, std::uint32_t{0});
-            prüfsummeanfügen(eintrag);
+            ::close(gfd);
         }
-        // Only what lay within the file: the length puts back the rest.
-        std::vector<std::uint8_t> alt(anfang < d->laenge ? std::min<std::uint64_t>(laenge, d->laenge - anfang)
-                                                         : 0);
-        const auto gelesen = alleslesen(fd, anfang, alt.data(), alt.size());
-        if (!gelesen) {
+    }
+    Datei& d = dateivormerken(name, fd, datei, einträge);
+    bereichvormerken(d, fd, datei, anfang, laenge, einträge);
+    // The file written is synced at the end of the operation.
+    if (d.fd < 0) {
+        d.fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (d.fd < 0) {
             const auto ursache = systemfehler();
             throw Dateifehler("Die Datei " + pfadzitat(datei) +
-                                  " kann nicht gelesen werden: " + fehlerursache(ursache) + ".",
+                                  " kann nicht geöffnet werden: " + fehlerursache(ursache) + ".",
                               datei, ursache);
         }
-        alt.resize(*gelesen);
-        const std::size_t anfangdes = eintrag.size();
-        anfügen(eintrag, eintragkennung);
-        anfügen(eintrag, artbytes);
-        anfügen(eintrag, static_cast<std::uint16_t>(name.size()));
-        textanfügen(eintrag, name);
-        anfügen(eintrag, anfang);
-        anfügen(eintrag, static_cast<std::uint32_t>(alt.size()));
-        eintrag.insert(eintrag.end(), alt.begin(), alt.end());
-        anfügen(eintrag, prüfsumme(eintrag.data() + anfangdes, eintrag.size() - anfangdes));
-        eintragschreiben(eintrag);
-        if (::fdatasync(journalfd_) != 0) {
-            const auto ursache = systemfehler();
-            const fs::path pfad = vorgangsjournalpfad(ordner_);
-            throw Dateifehler("Die Datei " + pfadzitat(pfad) +
-                                  " kann nicht gespeichert werden: " + fehlerursache(ursache) + ".",
-                              pfad, ursache);
-        }
-        d->bereiche.push_back(anfang);
+    }
+    if (einträge.empty()) return;
+    eintragschreiben(einträge);
+    if (::fdatasync(journalfd_) != 0) {
+        const auto ursache = systemfehler();
+        const fs::path pfad = vorgangsjournalpfad(ordner_);
+        throw Dateifehler("Die Datei " + pfadzitat(pfad) +
+                              " kann nicht gespeichert werden: " + fehlerursache(ursache) + ".",
+                          pfad, ursache);
     }
 }
 

@@ -61,6 +61,15 @@ public:
     [[noreturn]] void fehlschlag(const std::exception& fehler, const std::filesystem::path& datei,
                                  std::error_code ursache);
 
+    // The files whose record n belongs to one case (the month files and the master file of a year):
+    // the first change of record n in one of them journals record n of all of them at once. Files of
+    // the folder, by name.
+    struct Gruppendatei {
+        std::string name;
+        std::size_t satzlaenge = 0;
+    };
+    void gruppesetzen(std::vector<Gruppendatei> gruppe);
+
     void störungsetzen(Störung störung) { störung_ = std::move(störung); }
     std::error_code stören(const std::filesystem::path& datei, std::uint64_t anfang) const {
         return störung_ ? störung_(datei, anfang) : std::error_code{};
@@ -69,12 +78,17 @@ public:
 private:
     struct Datei {
         std::string name;
-        int fd = -1; // a duplicate of the writer's, so the file can be synced and put back
+        int fd = -1; // a duplicate of the writer's, so the file can be synced (-1: not written)
         std::uint64_t laenge = 0;
         std::vector<std::uint64_t> bereiche; // starts already journaled
     };
 
     void journalanlegen();
+    // The file's length (the first time) and bytes `anfang`.. (once) appended to `einträge`.
+    Datei& dateivormerken(const std::string& name, int fd, const std::filesystem::path& datei,
+                          std::vector<std::uint8_t>& einträge);
+    void bereichvormerken(Datei& d, int fd, const std::filesystem::path& datei, std::uint64_t anfang,
+                          std::size_t laenge, std::vector<std::uint8_t>& einträge);
     void eintragschreiben(const std::vector<std::uint8_t>& eintrag);
     // Puts every journaled byte back and syncs; true when all of it reached the disk (then the
     // journal goes).
@@ -89,6 +103,7 @@ private:
     int sperrfd_ = -1;
     std::uint64_t journallaenge_ = 0;
     std::vector<Datei> dateien_;
+    std::vector<Gruppendatei> gruppe_;
     Störung störung_;
 };
 
