@@ -79,7 +79,7 @@ bool verborgen(const std::string& relativ) {
 // folder all together, so that an interruption leaves either the old or the restored state. Empty
 // on success, else the German message (nothing changed).
 std::string sicherungeinsetzen(const fs::path& user, const fs::path& archiv, Entpacken& entpacken,
-                               const Umbaustörung& störung) {
+                               const Umbaustörung& störung, std::string& beiseite) {
     const fs::path bereit = bereitstellungsordner(user);
     std::error_code fehler;
     fs::remove_all(bereit, fehler);
@@ -101,6 +101,8 @@ std::string sicherungeinsetzen(const fs::path& user, const fs::path& archiv, Ent
             fs::create_directories(ziel.parent_path(), fehler);
             umbau.übernehmen(ziel, bereit / relativ);
         }
+        // The restore replaces the whole area: a journal that cannot be read no longer blocks it.
+        if (text.empty()) beiseite = unlesbaresumbaujournalbeiseitelegen(user);
         if (text.empty()) text = umbau.durchführen();
     }
     fs::remove_all(bereit, fehler);
@@ -211,13 +213,19 @@ bool sicherungwiederherstellen(const Arbeitsstand& st, int k, Entpacken& entpack
                               "Personaldaten seit diesem Zeitpunkt gehen verloren.",
                           Knoepfe::janein, Symbol::frage, "Wiederherstellen", Vorgabe::bewahren);
     if (antwort != 6) return false;
-    const std::string text = sicherungeinsetzen(st.userpfad(), archiv, entpacken, störung);
+    std::string beiseite;
+    const std::string text = sicherungeinsetzen(st.userpfad(), archiv, entpacken, störung, beiseite);
     if (!text.empty()) {
         meldungen.meldung("Die Sicherung vom " + sicherungsdatum(st, k) +
-                              " wurde nicht wiederhergestellt.\r" + text,
+                              " wurde nicht wiederhergestellt.\r" + text + beiseite,
                           Knoepfe::ok, Symbol::kritisch, "Wiederherstellen");
         return false;
     }
+    if (!beiseite.empty())
+        meldungen.meldung("Das unlesbare Protokoll eines unterbrochenen Vorgangs wurde beiseitegelegt; die "
+                          "Sicherung vom " +
+                              sicherungsdatum(st, k) + " ist wiederhergestellt." + beiseite,
+                          Knoepfe::ok, Symbol::information, "Wiederherstellen");
     return true;
 }
 
