@@ -28,6 +28,7 @@ constexpr std::uint8_t artlaenge = 2;
 // No record of the program comes near; a larger length can only be damage.
 constexpr std::uint32_t größterbereich = 1u << 20;
 constexpr std::size_t größtername = 4096;
+constexpr off_t größtesjournal = 64 << 20;
 
 std::error_code systemfehler() {
     return {errno, std::generic_category()};
@@ -268,6 +269,28 @@ std::vector<std::string> zurücknehmenmitsperre(const fs::path& ordner, bool& fe
         return {"Das Protokoll " + pfadzitat(pfad) +
                 " eines unterbrochenen Vorgangs kann nicht gelesen werden: " + fehlerursache(systemfehler()) +
                 ". Es bleibt liegen; die Daten des Benutzerbereichs sind möglicherweise unvollständig."};
+    }
+    // No operation journals anywhere near this much; a larger file is not the program's journal and
+    // is not read into memory.
+    struct stat angaben {};
+    if (::fstat(fd, &angaben) != 0 || !S_ISREG(angaben.st_mode) || angaben.st_size > größtesjournal) {
+        ::close(fd);
+        // It steps aside under a visible name, so that the area's operations work again.
+        fs::path beiseite;
+        for (int nummer = 1; nummer <= 99 && beiseite.empty(); ++nummer) {
+            const fs::path ziel =
+                ordner / ("Abgelehntes-Vorgangsprotokoll" +
+                          (nummer == 1 ? std::string() : "-" + std::to_string(nummer)) + ".txt");
+            std::error_code f;
+            if (!fs::exists(fs::symlink_status(ziel, f)) && ::rename(pfad.c_str(), ziel.c_str()) == 0)
+                beiseite = ziel;
+        }
+        fertig = !beiseite.empty();
+        if (fertig) ordnersyncen(ordner);
+        return {"Das Protokoll " + pfadzitat(pfad) +
+                " eines unterbrochenen Vorgangs ist beschädigt und wird nicht ausgeführt; keine Datei wurde "
+                "geändert. Prüfen Sie die Personaldaten oder stellen Sie eine Sicherung wieder her." +
+                (fertig ? " Das Protokoll liegt nun als " + pfadzitat(beiseite) + " im selben Ordner." : "")};
     }
     const auto gelesen = Journalleser(fd).lesen();
     ::close(fd);

@@ -191,3 +191,21 @@ TEST_F(Vorgangsjournaltest, UnlesbaresJournalÄndertNichts) {
     EXPECT_EQ(stand(), alt);
     EXPECT_FALSE(fs::exists(vorgangsjournalpfad(ordner.pfad())));
 }
+
+// A file far larger than any journal is not read into memory: it steps aside under a visible name, and
+// operations work again.
+TEST_F(Vorgangsjournaltest, RiesigesJournalTrittBeiseite) {
+    ordner.datei(".vorgangsjournal");
+    ASSERT_EQ(::truncate(vorgangsjournalpfad(ordner.pfad()).c_str(), off_t{1} << 31), 0);
+    const std::string alt = stand();
+    const auto zeilen = journalzurücknehmen(ordner.pfad());
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_NE(zeilen[0].find("Abgelehntes-Vorgangsprotokoll.txt"), std::string::npos) << zeilen[0];
+    EXPECT_EQ(stand(), alt);
+    EXPECT_FALSE(fs::exists(vorgangsjournalpfad(ordner.pfad())));
+    {
+        const Journalvorgang vorgang(&journal, "Die Änderung");
+        ändern();
+    }
+    EXPECT_EQ(Testordner::inhalt(a).size(), 5 * laenge);
+}
