@@ -2,6 +2,7 @@
 
 #include "basis/dateien.h"
 #include "basis/dateifehler.h"
+#include "basis/vorgangsjournal.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/umbaujournal.h"
 
@@ -104,6 +105,12 @@ std::string sicherungeinsetzen(const fs::path& user, const fs::path& archiv, Ent
         // The restore replaces the whole area: a journal that cannot be read no longer blocks it.
         if (text.empty()) beiseite = unlesbaresumbaujournalbeiseitelegen(user);
         if (text.empty()) text = umbau.durchführen();
+        // The records a journal of a cut operation would put back are no longer there: the restore
+        // replaced them.
+        if (text.empty()) {
+            fs::remove(vorgangsjournalpfad(user), fehler);
+            ordnersynchronisieren(user);
+        }
     }
     fs::remove_all(bereit, fehler);
     return text;
