@@ -167,6 +167,30 @@ void BM_AlleFälleNeuberechnen(benchmark::State& state) {
 }
 BENCHMARK(BM_AlleFälleNeuberechnen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The same when every record changes (the stored results cleared before each run): each case-year
+// then journals its thirteen old records and syncs them, its files and the folder.
+void BM_AlleFälleNeuberechnenAllesGeändert(benchmark::State& state) {
+    Umgebung u;
+    Neuberechnungsfortschritt fortschritt;
+    int erledigt = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int monat = 1; monat <= 12; ++monat) {
+            Satzdatei& datei = u.zustand.dateien.monat(monat);
+            for (int fall = 1; fall <= fälle; ++fall) {
+                Monatssatz satz = satzholen<Monatssatz>(datei, fall);
+                satz.rechenwerte.fill(0);
+                satzablegen(datei, fall, satz);
+            }
+        }
+        state.ResumeTiming();
+        erledigt = allefälleneuberechnen(u.zustand, u.dienste, u.rechner, fortschritt, false);
+    }
+    if (erledigt != fälle) state.SkipWithError("nicht alle Fälle berechnet");
+    if (u.rechner.stand().rechenfehler) state.SkipWithError("Rechenfehler");
+}
+BENCHMARK(BM_AlleFälleNeuberechnenAllesGeändert)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Each case's records as a recalculation reads them at its first load of the case: one operation on
 // the file set per case-year, the thirteen records in one request (one by one where the system
 // offers no submission queue).

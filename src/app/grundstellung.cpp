@@ -2,6 +2,7 @@
 
 #include "calc/monatsrechner.h"
 #include "casefiles/fallzuruecksetzen.h"
+#include "casefiles/jahresdateien.h"
 #include "casefiles/monatssatz.h"
 
 namespace verdanto {
@@ -22,6 +23,8 @@ bool grundstellungsetzen(Programmzustand& z, Monatsrechnungsdienst& rechner, Pro
     m.aktstammsatz = satzholen<Stammsatz>(z.dateien.stammvorlagedatei(), 1);
     Monatslauf lauf = rechner.lauf(z);
     handler.regelarbeitszeitsetzen(lauf);
+    // The months to December and the master record: all or nothing.
+    const Journalvorgang vorgang(z.dateien.journal.get(), fallvorgangsname("Das Zurücksetzen", st, false));
     for (int monat = von; monat <= 11; ++monat) {
         Monatssatz satz = m.aktmonatssatz;
         satz.werte[monatswert::regelstunden] = m.eingabewerte[0];

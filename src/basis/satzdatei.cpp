@@ -2,6 +2,7 @@
 
 #include "basis/dateiwaechter.h"
 #include "basis/sammelleser.h"
+#include "basis/vorgangsjournal.h"
 
 #include <algorithm>
 #include <array>
@@ -137,8 +138,9 @@ Satzdatei::Satzdatei(Satzdatei&& andere) noexcept
     : pfad_(std::move(andere.pfad_)), kennung_(std::exchange(andere.kennung_, 0)),
       satzlaenge_(andere.satzlaenge_), hoechstervorgaenger_(andere.hoechstervorgaenger_),
       modus_(andere.modus_), fd_(std::exchange(andere.fd_, -1)),
-      vorgaenge_(std::exchange(andere.vorgaenge_, 0)), behalten_(std::exchange(andere.behalten_, false)),
-      stand_(std::exchange(andere.stand_, 0)), speicher_(std::move(andere.speicher_)) {}
+      journal_(std::exchange(andere.journal_, nullptr)), vorgaenge_(std::exchange(andere.vorgaenge_, 0)),
+      behalten_(std::exchange(andere.behalten_, false)), stand_(std::exchange(andere.stand_, 0)),
+      speicher_(std::move(andere.speicher_)) {}
 
 Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
     if (this != &andere) {
@@ -149,6 +151,7 @@ Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
         hoechstervorgaenger_ = andere.hoechstervorgaenger_;
         modus_ = andere.modus_;
         fd_ = std::exchange(andere.fd_, -1);
+        journal_ = std::exchange(andere.journal_, nullptr);
         vorgaenge_ = std::exchange(andere.vorgaenge_, 0);
         behalten_ = std::exchange(andere.behalten_, false);
         stand_ = std::exchange(andere.stand_, 0);
@@ -368,7 +371,7 @@ void Satzdatei::schreiben(std::uint64_t nummer, std::span<const std::uint8_t> qu
         melden("ist nur zum Lesen geöffnet", pfad_, std::make_error_code(std::errc::bad_file_descriptor));
     if (vorgaenge_ == 0) {
         if (behalten_) vergessen();
-        systemschreiben(anfang, quelle);
+        journalschreiben(anfang, quelle);
         return;
     }
     Zwischenspeicher& sp = *speicher_;
@@ -376,7 +379,7 @@ void Satzdatei::schreiben(std::uint64_t nummer, std::span<const std::uint8_t> qu
     stand_ = 0;
     if (e) e->nummer = 0;
     const bool laengebekannt = std::exchange(sp.laengebekannt, false);
-    systemschreiben(anfang, quelle);
+    journalschreiben(anfang, quelle);
     if (laengebekannt) {
         sp.laenge = std::max(sp.laenge, anfang + satzlaenge_);
         sp.laengebekannt = true;
@@ -388,6 +391,24 @@ void Satzdatei::schreiben(std::uint64_t nummer, std::span<const std::uint8_t> qu
     }
     std::copy(quelle.begin(), quelle.end(), e->bytes.begin());
     e->ganz = true;
+}
+
+void Satzdatei::journalschreiben(std::uint64_t anfang, std::span<const std::uint8_t> quelle) {
+    if (!journal_ || !journal_->aktiv()) {
+        systemschreiben(anfang, quelle);
+        return;
+    }
+    try {
+        journal_->vormerken(fd_, pfad_, anfang, satzlaenge_);
+        if (const auto störung = journal_->stören(pfad_, anfang))
+            melden("kann nicht beschrieben werden", pfad_, störung);
+        systemschreiben(anfang, quelle);
+    } catch (const Dateifehler& fehler) {
+        // What this object kept may be what the journal has just put back.
+        vergessen();
+        if (fehler.ursache() == std::errc::operation_canceled) throw;
+        journal_->fehlschlag(fehler, fehler.pfad(), fehler.ursache());
+    }
 }
 
 void Satzdatei::systemschreiben(std::uint64_t anfang, std::span<const std::uint8_t> quelle) {

@@ -28,6 +28,7 @@
 namespace verdanto {
 
 class Dateiwaechter;
+class Vorgangsjournal;
 
 enum class Dateimodus {
     nurlesen,       // the file must exist; writing is refused
@@ -108,6 +109,10 @@ public:
     void vorgangbeenden() noexcept;
     bool imvorgang() const { return vorgaenge_ > 0; }
 
+    // While `journal` (null: none) has an operation, every record this object changes first has its
+    // old bytes journaled there, and a failed write puts back all the operation changed.
+    void journalsetzen(Vorgangsjournal* journal) noexcept { journal_ = journal; }
+
     // Lets `waechter` watch the file this object has open (see Dateiwaechter::beobachten).
     bool beobachtenlassen(Dateiwaechter& waechter) const noexcept;
     // With `ja`, the records an operation read or wrote are kept for the next operation instead of
@@ -141,6 +146,8 @@ private:
     // Reads from the file; the number of bytes that lay within it.
     std::size_t systemlesen(std::uint64_t anfang, std::span<std::uint8_t> ziel) const;
     void systemschreiben(std::uint64_t anfang, std::span<const std::uint8_t> quelle);
+    // A write within an operation of the journal: the old bytes first.
+    void journalschreiben(std::uint64_t anfang, std::span<const std::uint8_t> quelle);
 
     std::filesystem::path pfad_;
     std::uint64_t kennung_ = 0;
@@ -149,6 +156,7 @@ private:
     std::uint64_t hoechstervorgaenger_ = 0;
     Dateimodus modus_ = Dateimodus::nurlesen;
     int fd_ = -1;
+    Vorgangsjournal* journal_ = nullptr;
     int vorgaenge_ = 0;
     bool behalten_ = false; // see zwischenvorgaengenbehalten
     // The stand within an operation; 0 when the next one is due (set at the next ask).

@@ -37,7 +37,8 @@ void änderungfortschreiben(Monatslauf& lauf, const Änderung& eingabe, Zeilenha
                            Falldienste& falldienste) {
     // The record is read from a copy: it may live in the working arrays that each load refills.
     const Änderung änderung = eingabe;
-    const Jahresvorgang vorgang(lauf.zustand.dateien);
+    const Jahresvorgang vorgang(lauf.zustand.dateien,
+                                fallvorgangsname("Die Fortschreibung bis Dezember", lauf.zustand.stand));
     Arbeitsstand& stand = lauf.zustand.stand;
     const Ausgangsmonat ausgang = ausgangsmonatmerken(lauf.rechnung());
     const int startmonatsindex = ausgang.monatsindex;

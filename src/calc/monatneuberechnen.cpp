@@ -26,7 +26,8 @@ void monatneuberechnen(Monatslauf& lauf, Zeilenhandler& handler, Falldienste& fa
     // A new state brings its church-tax rate (8 % or 9 %) unless line 36 holds another choice; a
     // later choice of line 36 is an input of its own and stays.
     if (lauf.rechnung().änderung.änderungscode == 100 + 2) zeile36vorbelegen(lauf.rechnung());
-    const Jahresvorgang vorgang(lauf.zustand.dateien);
+    // The month, the carry to December and the master record: stored all or nothing.
+    const Jahresvorgang vorgang(lauf.zustand.dateien, fallvorgangsname("Die Berechnung", lauf.zustand.stand));
     monatberechnen(lauf);
     lauf.dienste.ergebnisanzeigen(lauf);
 

@@ -141,7 +141,7 @@ void monatberechnen(Monatslauf& lauf) {
     // The annual view (12) is built from the annual sums, not calculated.
     const int monat = lauf.monatsindex();
     if (monat < 0 || monat > 11) return;
-    const Jahresvorgang vorgang(lauf.zustand.dateien);
+    const Jahresvorgang vorgang(lauf.zustand.dateien, fallvorgangsname("Die Berechnung", lauf.zustand.stand));
     const Monatsvorrat vorrat(lauf.stand.gespeichertemonate);
     // A case stored before its month marks were kept gets them now.
     monatskennungergänzen(lauf.rechnung());

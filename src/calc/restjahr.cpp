@@ -82,7 +82,8 @@ void folgemonatprojizieren(Monatslauf& lauf, Fortschrittsanzeige& anzeige) {
 
 void restjahrberechnen(Monatslauf& lauf, Fortschrittsanzeige& anzeige) {
     if (!lauf.zustand.stand.bisdezember) return;
-    const Jahresvorgang vorgang(lauf.zustand.dateien);
+    const Jahresvorgang vorgang(lauf.zustand.dateien,
+                                fallvorgangsname("Die Berechnung bis Dezember", lauf.zustand.stand));
     const Projektionsstart start = projektionsstartmerken(lauf);
     {
         Restjahrlauf läuft(lauf.stand.schalter);

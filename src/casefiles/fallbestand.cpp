@@ -4,10 +4,17 @@
 #include "basis/dateifehler.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/fallzuruecksetzen.h"
+#include "casefiles/umbaujournal.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
 #include <map>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace verdanto {
@@ -158,23 +165,95 @@ int fallzahlbestimmen(const std::vector<Falldatei>& dateien, Falldienste& d, con
     return static_cast<int>(std::min<std::uint64_t>(anzahl, höchstefallzahl));
 }
 
-// A file longer than `anzahl` records: the whole file is kept in a copy beside it, then it is cut
-// back to the records of the cases. The text for the message.
+// Copies the first `länge` bytes of `quelle` into the new file `ziel` (created, synced) in pieces of
+// a fixed size: a file of any length costs the same memory, and what lies beyond is never read.
+std::error_code anfangkopieren(const fs::path& quelle, const fs::path& ziel, std::uint64_t länge) {
+    const auto fehler = [] { return std::error_code(errno, std::generic_category()); };
+    const int ein = ::open(quelle.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (ein < 0) return fehler();
+    const int aus = ::open(ziel.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (aus < 0) {
+        const auto f = fehler();
+        ::close(ein);
+        return f;
+    }
+    std::error_code ergebnis;
+    std::array<char, 64 * 1024> puffer{};
+    std::uint64_t stelle = 0;
+    while (!ergebnis && stelle < länge) {
+        const auto stück = static_cast<std::size_t>(std::min<std::uint64_t>(puffer.size(), länge - stelle));
+        const ssize_t n = ::pread(ein, puffer.data(), stück, static_cast<off_t>(stelle));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ergebnis = n < 0 ? fehler() : std::make_error_code(std::errc::io_error);
+            break;
+        }
+        std::size_t geschrieben = 0;
+        while (geschrieben < static_cast<std::size_t>(n)) {
+            const ssize_t w =
+                ::pwrite(aus, puffer.data() + geschrieben, static_cast<std::size_t>(n) - geschrieben,
+                         static_cast<off_t>(stelle + geschrieben));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) {
+                ergebnis = w < 0 ? fehler() : std::make_error_code(std::errc::io_error);
+                break;
+            }
+            geschrieben += static_cast<std::size_t>(w);
+        }
+        stelle += static_cast<std::uint64_t>(n);
+    }
+    if (!ergebnis && ::fsync(aus) != 0) ergebnis = fehler();
+    ::close(aus);
+    ::close(ein);
+    if (ergebnis) ::unlink(ziel.c_str());
+    return ergebnis;
+}
+
+// A hidden name beside `pfad` for its new content, of the kind the start clears when it is left.
+fs::path kürzungsname(const fs::path& pfad) {
+    char kennung[9];
+    std::snprintf(kennung, sizeof kennung, "%08x",
+                  static_cast<unsigned>(::getpid()) ^ static_cast<unsigned>(std::time(nullptr)));
+    return pfad.parent_path() / ("." + pfad.filename().string() + ".neu-" + kennung);
+}
+
+// A file longer than `anzahl` records keeps all its bytes under its correction name, and a new file
+// with its whole records takes its place. The surplus is neither read nor copied (the file itself
+// gets the second name), and the new file is complete on disk before it replaces the old one, so
+// an interruption leaves the old file or the new one. The text for the message.
 std::string überlängekürzen(const Falldatei& f, int anzahl) {
     const std::uint64_t länge = static_cast<std::uint64_t>(anzahl) * satzlaengevon(f.nummer);
     const std::string name = "„" + f.pfad.filename().string() + "“";
     const std::string umfang = std::to_string(f.sätze) + " ganze Datensätze" +
                                (ganz(f) ? "" : " und ein angefangener") + " statt " + std::to_string(anzahl);
     const fs::path kopie = korrekturkopiepfad(f.pfad);
-    const auto inhalt = dateiganzlesen(f.pfad);
-    if (!inhalt) throw Dateifehler("Die Datei " + pfadzitat(f.pfad) + " kann nicht gelesen werden.", f.pfad);
-    dateiersetzen(kopie, *inhalt);
-    std::error_code fehler;
-    fs::resize_file(f.pfad, länge, fehler);
-    if (fehler) {
+    const fs::path neu = kürzungsname(f.pfad);
+    const fs::path ordner = f.pfad.parent_path();
+    const auto gescheitert = [&](std::error_code fehler) {
         return name + " (" + umfang + "): sie konnte nicht gekürzt werden (" + fehlerursache(fehler) +
-               "); die ganze Datei ist als " + pfadzitat(kopie) + " gesichert.";
+               "); sie bleibt unverändert.";
+    };
+    std::error_code fehler = anfangkopieren(f.pfad, neu, länge);
+    if (fehler) return gescheitert(fehler);
+    // The whole file under its second name: a hard link where the file system has them, else a
+    // rename, after which the new file follows at once.
+    if (::link(f.pfad.c_str(), kopie.c_str()) != 0) {
+        fs::rename(f.pfad, kopie, fehler);
+        if (fehler) {
+            ::unlink(neu.c_str());
+            return gescheitert(fehler);
+        }
     }
+    ordnersynchronisieren(ordner);
+    fs::rename(neu, f.pfad, fehler);
+    if (fehler) {
+        // The old file back in its place, when it stepped aside.
+        std::error_code egal;
+        if (!fs::exists(f.pfad, egal)) fs::rename(kopie, f.pfad, egal);
+        ::unlink(neu.c_str());
+        return gescheitert(fehler);
+    }
+    ordnersynchronisieren(ordner);
     return name + " (" + umfang + "): gekürzt, die ganze Datei ist als " + pfadzitat(kopie) + " gesichert.";
 }
 

@@ -67,6 +67,8 @@ void fallanlegen(Programmzustand& z, Falldienste& d) {
     const int neu = st.fallanzahl;
     st.fallnummer = neu;
     const int gemerkteebene = st.arbeitsebene;
+    // The case in all three layers: all or nothing.
+    const Journalvorgang vorgang(z.dateien.journal.get(), fallvorgangsname("Das Anlegen", st, false));
 
     for (int ebene = ebeneinfo; ebene <= ebenereal; ++ebene) {
         st.arbeitsebene = ebene;

@@ -454,6 +454,13 @@ bool monatssatzübernehmen(const Monatssatz& satz, int monat, Monatsrechnung& re
 void fallmonatholen(Programmzustand& z, Falldienste& d) {
     Arbeitsstand& st = z.stand;
     Monatsrechnung& r = z.rechnung;
+    // An operation cut short that the opening of the files put back: the user repeats the input.
+    if (!z.dateien.zurückgenommen.empty()) {
+        std::string text;
+        for (const std::string& zeile : std::exchange(z.dateien.zurückgenommen, {}))
+            text += (text.empty() ? "" : "\r") + zeile;
+        d.meldungen.meldung(text, Knoepfe::ok, Symbol::ausruf, "Unterbrochener Vorgang");
+    }
     if (st.aktmonat < 1 || st.aktmonat > 12) st.aktmonat = 1;
     if (st.fallnummer < 1) st.fallnummer = 1;
     const bool imlängerenvorgang = z.dateien.imvorgang();

@@ -244,6 +244,16 @@ Satzdatei& Jahresdateien::jasoza() {
     return offen(jasozadatei, dateiname::jasoza);
 }
 
+std::string fallvorgangsname(const std::string& was, const Arbeitsstand& stand, bool mitmonat) {
+    static constexpr std::array<const char*, 12> monate = {"Januar",    "Februar", "März",     "April",
+                                                           "Mai",       "Juni",    "Juli",     "August",
+                                                           "September", "Oktober", "November", "Dezember"};
+    std::string zeit = std::to_string(stand.arbeitsjahr);
+    if (mitmonat && stand.aktmonat >= 1 && stand.aktmonat <= 12)
+        zeit = std::string(monate[static_cast<std::size_t>(stand.aktmonat - 1)]) + " " + zeit;
+    return was + " von Personalfall " + std::to_string(stand.fallnummer) + " (" + zeit + ")";
+}
+
 Satzdatei userdateiöffnen(const Arbeitsstand& stand, const char* name, std::size_t satzlaenge) {
     return Satzdatei(dateisuchen(stand.userpfad(), name), satzlaenge, Dateimodus::anlegen);
 }
@@ -263,6 +273,13 @@ void jahresdateienöffnen(const Arbeitsstand& stand, Jahresdateien& dateien) {
     dateien.allesschließen();
     const auto user = stand.userpfad();
     const int jahr = stand.arbeitsjahr;
+    // An operation that was cut short is put back before any record of the area is read; one that
+    // is still under way (the files reopened within it) keeps its journal.
+    dateien.journal->ordnersetzen(user);
+    if (!dateien.journal->aktiv()) {
+        for (std::string& zeile : journalzurücknehmen(user))
+            dateien.zurückgenommen.push_back(std::move(zeile));
+    }
 
     if (stand.arbeitsebene >= 0 && stand.arbeitsebene <= 2) {
         for (int m = 1; m <= 12; ++m) {
@@ -296,6 +313,21 @@ void jahresdateienöffnen(const Arbeitsstand& stand, Jahresdateien& dateien) {
         userdateiöffnen(stand, dateiname::sonderzahlung, Sonderzahlungssatz::satzlaenge));
     dateien.jasozadatei.emplace(
         userdateiöffnen(stand, dateiname::jasoza, Jahressonderzahlungssatz::satzlaenge));
+
+    // Every file of the user area; the texts and tariffs of the data folder have journals of their own.
+    for (auto* datei : {&dateien.stammdatei, &dateien.einstellungsdatei, &dateien.vorgabendatei,
+                        &dateien.monatsvorlage, &dateien.stammvorlage, &dateien.kassendatei,
+                        &dateien.kirchensteuerdatei, &dateien.sonderzahlungsdatei, &dateien.jasozadatei})
+        if (*datei) (*datei)->journalsetzen(dateien.journal.get());
+    for (auto& datei : dateien.monatsdateien)
+        if (datei) datei->journalsetzen(dateien.journal.get());
+    // Record n of the month files and the master file is case n.
+    std::vector<Vorgangsjournal::Gruppendatei> fall;
+    for (const auto& datei : dateien.monatsdateien)
+        if (datei) fall.push_back({datei->pfad().filename().string(), Monatssatz::satzlaenge});
+    if (dateien.stammdatei)
+        fall.push_back({dateien.stammdatei->pfad().filename().string(), Stammsatz::satzlaenge});
+    dateien.journal->gruppesetzen(std::move(fall));
 }
 
 std::string textlesen(const Jahresdateien::Datei& datei, std::int64_t nummer) {

@@ -7,6 +7,7 @@
 #include "basis/satzabbild.h"
 #include "basis/satzdatei.h"
 #include "basis/satzfelder.h"
+#include "basis/vorgangsjournal.h"
 #include "basis/waehrung.h"
 #include "casefiles/monatssatz.h"
 #include "casefiles/stammsatz.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace verdanto {
 
@@ -93,6 +95,14 @@ class Jahresdateien {
 public:
     using Datei = std::optional<Satzdatei>;
 
+    // The rollback journal of the user area: every file of the set that lies there writes through it,
+    // so that an operation (see Jahresvorgang) changes its records all or nothing. It outlives every
+    // opening of the set (the files hold its address) and keeps its folder while an operation lasts.
+    std::unique_ptr<Vorgangsjournal> journal = std::make_unique<Vorgangsjournal>();
+    // What the last opening put back of an operation that was interrupted (German lines), for the
+    // caller to show; cleared by the caller.
+    std::vector<std::string> zurückgenommen;
+
     std::array<Datei, 12> monatsdateien; // month m at [m - 1]; record = case number
     Datei stammdatei;                    // master records; record = case number
     Tarifdateisatz tarifdateien;         // open only when the January file exists
@@ -151,15 +161,22 @@ private:
 // carry-forward of a change, the rest of the year, the annual view, one case-year of a recalculation.
 // While it lasts each file of the set reads a record once and writes only records that change; what
 // other file objects or processes wrote before it began is seen. Operations nest; files opened while
-// one lasts take no part in it.
+// one lasts take no part in it. The outermost one is also one operation of the journal: all it
+// writes in the user area stays or goes together, and `name` ("Die Berechnung …") says in messages
+// what was undone.
 class Jahresvorgang {
 public:
-    explicit Jahresvorgang(Jahresdateien& dateien) : dateien_(dateien) { dateien_.vorgangbeginnen(); }
+    explicit Jahresvorgang(Jahresdateien& dateien, const std::string& name = {})
+        : journalvorgang_(dateien.journal.get(), name), dateien_(dateien) {
+        dateien_.vorgangbeginnen();
+    }
     ~Jahresvorgang() { dateien_.vorgangbeenden(); }
     Jahresvorgang(const Jahresvorgang&) = delete;
     Jahresvorgang& operator=(const Jahresvorgang&) = delete;
 
 private:
+    // Ends after the files' operation: the records the files kept are forgotten first.
+    Journalvorgang journalvorgang_;
     Jahresdateien& dateien_;
 };
 
@@ -183,6 +200,10 @@ template <class Satz> Satz satzholen(const Satzdatei& datei, std::int64_t nummer
 template <class Satz> void satzablegen(Satzdatei& datei, std::int64_t nummer, const Satz& satz) {
     datei.schreiben(static_cast<std::uint64_t>(nummer), satzbilden(satz));
 }
+
+// The name of an operation on case `fallnummer` of the working state for the messages of the
+// journal: "Die Berechnung von Personalfall 2 (März 2019)"; `was` is what is done.
+std::string fallvorgangsname(const std::string& was, const Arbeitsstand& stand, bool mitmonat = true);
 
 // A file of the user area, created empty when it is missing.
 Satzdatei userdateiöffnen(const Arbeitsstand& stand, const char* name, std::size_t satzlaenge);

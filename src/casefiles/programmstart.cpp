@@ -96,11 +96,16 @@ void unterbrochenevorgängeabschließen(const Arbeitsstand& st, Meldungen& meldu
     // those of the text and tariff folders write only there.
     const std::vector<fs::path> programmordner = {dateisuchen(st.datenpfad, dateiname::texteordner),
                                                   dateisuchen(st.datenpfad, dateiname::tarifordner)};
-    std::vector<std::string> zeilen = umbauwiederaufnehmen(st.userpfad(), programmordner);
+    // A record operation cut short is put back first: the journal of a file replacement may follow.
+    std::vector<std::string> zeilen = journalzurücknehmen(st.userpfad());
+    for (std::string& zeile : umbauwiederaufnehmen(st.userpfad(), programmordner))
+        zeilen.push_back(std::move(zeile));
     for (const fs::path& ordner : programmordner) {
         for (std::string& zeile : umbauwiederaufnehmen(ordner))
             zeilen.push_back(std::move(zeile));
     }
+    // The users file in the program folder's root is written whole through a temporary copy, too.
+    schreibresteentfernen(st.programmpfad);
     // A working copy is only scratch once the journal of the user folder is done with.
     std::error_code fehler;
     if (!fs::exists(umbaujournalpfad(st.userpfad()), fehler)) {

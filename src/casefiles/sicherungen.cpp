@@ -2,6 +2,7 @@
 
 #include "basis/dateien.h"
 #include "basis/dateifehler.h"
+#include "basis/vorgangsjournal.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/umbaujournal.h"
 
@@ -79,7 +80,7 @@ bool verborgen(const std::string& relativ) {
 // folder all together, so that an interruption leaves either the old or the restored state. Empty
 // on success, else the German message (nothing changed).
 std::string sicherungeinsetzen(const fs::path& user, const fs::path& archiv, Entpacken& entpacken,
-                               const Umbaustörung& störung) {
+                               const Umbaustörung& störung, std::string& beiseite) {
     const fs::path bereit = bereitstellungsordner(user);
     std::error_code fehler;
     fs::remove_all(bereit, fehler);
@@ -101,7 +102,15 @@ std::string sicherungeinsetzen(const fs::path& user, const fs::path& archiv, Ent
             fs::create_directories(ziel.parent_path(), fehler);
             umbau.übernehmen(ziel, bereit / relativ);
         }
+        // The restore replaces the whole area: a journal that cannot be read no longer blocks it.
+        if (text.empty()) beiseite = unlesbaresumbaujournalbeiseitelegen(user);
         if (text.empty()) text = umbau.durchführen();
+        // The records a journal of a cut operation would put back are no longer there: the restore
+        // replaced them.
+        if (text.empty()) {
+            fs::remove(vorgangsjournalpfad(user), fehler);
+            ordnersynchronisieren(user);
+        }
     }
     fs::remove_all(bereit, fehler);
     return text;
@@ -211,13 +220,19 @@ bool sicherungwiederherstellen(const Arbeitsstand& st, int k, Entpacken& entpack
                               "Personaldaten seit diesem Zeitpunkt gehen verloren.",
                           Knoepfe::janein, Symbol::frage, "Wiederherstellen", Vorgabe::bewahren);
     if (antwort != 6) return false;
-    const std::string text = sicherungeinsetzen(st.userpfad(), archiv, entpacken, störung);
+    std::string beiseite;
+    const std::string text = sicherungeinsetzen(st.userpfad(), archiv, entpacken, störung, beiseite);
     if (!text.empty()) {
         meldungen.meldung("Die Sicherung vom " + sicherungsdatum(st, k) +
-                              " wurde nicht wiederhergestellt.\r" + text,
+                              " wurde nicht wiederhergestellt.\r" + text + beiseite,
                           Knoepfe::ok, Symbol::kritisch, "Wiederherstellen");
         return false;
     }
+    if (!beiseite.empty())
+        meldungen.meldung("Das unlesbare Protokoll eines unterbrochenen Vorgangs wurde beiseitegelegt; die "
+                          "Sicherung vom " +
+                              sicherungsdatum(st, k) + " ist wiederhergestellt." + beiseite,
+                          Knoepfe::ok, Symbol::information, "Wiederherstellen");
     return true;
 }
 

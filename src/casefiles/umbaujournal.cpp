@@ -372,6 +372,26 @@ void resteauflösen(const fs::path& ordner, std::vector<std::string>& zeilen) {
 
 } // namespace
 
+void schreibresteentfernen(const fs::path& ordner) {
+    std::error_code fehler;
+    std::vector<fs::path> reste;
+    for (auto it = fs::directory_iterator(ordner, fehler); !fehler && it != fs::directory_iterator();
+         it.increment(fehler))
+        if (schreibrest(it->path().filename().string())) reste.push_back(it->path());
+    // A link among them goes as a link: regular files and links alike are removed as names.
+    for (const fs::path& rest : reste) {
+        const auto art = fs::symlink_status(rest, fehler);
+        if (fs::is_regular_file(art) || fs::is_symlink(art)) fs::remove(rest, fehler);
+    }
+    if (!reste.empty()) ordnersynchronisieren(ordner);
+}
+
+std::string unlesbaresumbaujournalbeiseitelegen(const fs::path& ordner) {
+    if (!da(umbaujournalpfad(ordner)) || verweis(umbaujournalpfad(ordner)) || umbaujournallesen(ordner))
+        return {};
+    return journalbeiseitelegen(ordner);
+}
+
 std::string verweisrestentfernen(const fs::path& pfad) {
     std::error_code fehler;
     fs::remove(pfad, fehler);
@@ -537,9 +557,9 @@ std::vector<std::string> umbauwiederaufnehmen(const fs::path& ordner, const std:
             zeilen.push_back("Im Ordner " + pfadzitat(ordner) + " liegt das Protokoll " + zitat(journalpfad) +
                              " eines unterbrochenen Vorgangs, das nicht gelesen werden kann. Die Dateien "
                              "bleiben unverändert, wie der Vorgang sie hinterlassen hat; prüfen Sie die "
-                             "Personaldaten oder stellen Sie eine Sicherung wieder her. Solange das "
-                             "Protokoll dort liegt, ändert das Programm in diesem Ordner keine Dateien "
-                             "mehrerer Personalfälle auf einmal.");
+                             "Personaldaten oder stellen Sie eine Sicherung wieder her (das Wiederherstellen "
+                             "legt das Protokoll beiseite). Solange das Protokoll dort liegt, ändert das "
+                             "Programm in diesem Ordner keine Dateien mehrerer Personalfälle auf einmal.");
             return zeilen;
         }
         // A journal brought from elsewhere or damaged must not reach beyond the program's own folders.

@@ -94,6 +94,15 @@ std::error_code inhaltschreiben(const std::filesystem::path& pfad, const std::st
 // the German line for the user.
 std::string verweisrestentfernen(const std::filesystem::path& pfad);
 
+// Removes the temporary copies of whole-file writes (`.<name>.neu-` and eight hex digits) in a folder
+// that has no journal of its own (the program folder's root with its users file), and nothing else.
+void schreibresteentfernen(const std::filesystem::path& ordner);
+
+// For an operation that replaces every file of `ordner` (a restore): a journal there that cannot be
+// read steps aside under its visible name; the German sentence that says where it lies, empty when
+// there was none (or a readable one, which stays).
+std::string unlesbaresumbaujournalbeiseitelegen(const std::filesystem::path& ordner);
+
 // Undoes stage 1 of a journal: the `.neu~` files and prepared sources go, the targets stay. Empty
 // on success, else the paths that could not be removed.
 std::vector<std::string> umbauzurücknehmen(const Umbaujournal& journal);

@@ -70,10 +70,25 @@ void übertragenefälleberechnen(Programmzustand& z, Falldienste& d, Monatsrechn
 
 } // namespace
 
+namespace {
+
+// Where a recalculation of all cases stopped: the cases before `fall` are recalculated, `fall` and
+// those after are as they were.
+std::string neuberechnungsstand(int erledigt, int fall) {
+    const std::string vorher =
+        erledigt == 0   ? "Kein Personalfall wurde neu berechnet"
+        : erledigt == 1 ? "Personalfall 1 ist neu berechnet"
+                        : "Die Personalfälle 1 bis " + std::to_string(erledigt) + " sind neu berechnet";
+    return vorher + "; Personalfall " + std::to_string(fall) +
+           " und die folgenden sind unverändert. Bitte rechnen Sie alle Fälle erneut durch.";
+}
+
+} // namespace
+
 std::string neuberechnungsfrage(const Arbeitsstand& st) {
     return "Das Neuberechnen   a l l e r   Personalfälle bezieht sich\rnach den derzeitigen Einstellungen "
            "auf\r- " +
-           st.userverzeichnis + "\r- das Jahr" + std::to_string(st.arbeitsjahr) + "\r- die Arbeitsebene " +
+           st.userverzeichnis + "\r- das Jahr " + std::to_string(st.arbeitsjahr) + "\r- die Arbeitsebene " +
            ebenenwort(st.arbeitsebene) +
            ".\rDer Vorgang kann nicht rückgängig gemacht werden!\rDer Fortschritt wird in der Fußzeile "
            "angezeigt.";
@@ -117,10 +132,11 @@ int allefälleneuberechnen(Programmzustand& z, Falldienste& d, Monatsrechnungsdi
     for (int fall = 1; fall <= anzahl; ++fall) {
         if (fortschritt.abgebrochen()) break;
         st.fallnummer = fall;
-        {
+        try {
             // A case-year is one operation on the files: every record is read once, the tariff rows
-            // and the master record too; what others wrote is seen from the next case on.
-            const Jahresvorgang vorgang(z.dateien);
+            // and the master record too; what others wrote is seen from the next case on. It is
+            // stored all or nothing.
+            const Jahresvorgang vorgang(z.dateien, fallvorgangsname("Die Neuberechnung", st, false));
             for (int monat = 1; monat <= 12; ++monat) {
                 st.aktmonat = monat;
                 // Loading the month replaces both records and every working value the default case
@@ -130,6 +146,9 @@ int allefälleneuberechnen(Programmzustand& z, Falldienste& d, Monatsrechnungsdi
                 z.rechnung.änderung = Änderung{};
                 fallmonatneuberechnen(z, rechner);
             }
+        } catch (const Dateifehler& fehler) {
+            throw Dateifehler(std::string(fehler.what()) + "\r" + neuberechnungsstand(erledigt, fall),
+                              fehler.pfad(), fehler.ursache());
         }
         ++erledigt;
         fortschritt.fortschritt(erledigt, anzahl,

@@ -295,7 +295,7 @@ TEST_F(Programmteiletest, KassensaetzeUndUmlagekassen) {
     EXPECT_EQ(offen<Kassensätzefenster>(fenster()), nullptr);
     ASSERT_FALSE(meldungen.aufrufe.empty());
     EXPECT_EQ(meldungen.aufrufe[0].titel, "Möchten Sie neu durchrechnen lassen?");
-    EXPECT_NE(meldungen.aufrufe[0].text.find("das Jahr" + std::to_string(jahr)), std::string::npos);
+    EXPECT_NE(meldungen.aufrufe[0].text.find("das Jahr " + std::to_string(jahr)), std::string::npos);
     EXPECT_NE(z.stand.arbeitsjahr, jahr);
 
     // Icon 32: the levy window of the case, in the new year.
@@ -328,7 +328,7 @@ TEST_F(Programmteiletest, NachDerNeuberechnungÖffnetDasGeklickteJahr) {
     test::ereignisseabarbeiten();
     ASSERT_FALSE(meldungen.aufrufe.empty());
     EXPECT_EQ(meldungen.aufrufe[0].titel, "Möchten Sie neu durchrechnen lassen?");
-    EXPECT_NE(meldungen.aufrufe[0].text.find("das Jahr2019"), std::string::npos) << meldungen.aufrufe[0].text;
+    EXPECT_NE(meldungen.aufrufe[0].text.find("das Jahr 2019"), std::string::npos) << meldungen.aufrufe[0].text;
     EXPECT_EQ(z.stand.arbeitsjahr, 2020);
     EXPECT_EQ(z.stand.jahresindex, 4);
     EXPECT_EQ(z.dateien.monat(1).pfad().filename().string().substr(0, 5), "G2020");

@@ -21,6 +21,12 @@
 #include <map>
 #include <random>
 
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace verdanto;
 using namespace verdanto::test;
 namespace fs = std::filesystem;
@@ -255,6 +261,54 @@ TEST(BeschädigteDateien, AngehängterMüllErfindetKeinePersonalfälle) {
         }
         EXPECT_EQ(u.zustand.stand.fallnamen.at(0), "Erika Beispiel") << fall;
     }
+}
+
+// A month file of several GB (a sparse file, as a damaged disk or a copying tool leaves it): the start
+// ends with little memory, the file's whole records of the cases stay, and the surplus is neither
+// read nor copied: the file itself keeps its bytes under its correction name.
+TEST(BeschädigteDateien, RiesigeDateiKostetKeinenSpeicher) {
+    Benutzerbereich u;
+    u.meldungen.entertaste = true;
+    const std::string name = "User001/G2019I.5";
+    const fs::path datei = u.ordner / name;
+    const std::string vorher = Testordner::inhalt(datei);
+    constexpr std::uint64_t riesig = 6ull << 30;
+    ASSERT_EQ(::truncate(datei.c_str(), static_cast<off_t>(riesig)), 0);
+    // The memory the process holds now (its resident pages); the child starts with them.
+    std::uint64_t seiten = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> seiten >> resident;
+    const std::uint64_t grundbedarf = resident * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    // The start runs in a child, whose peak memory the kernel reports.
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        bool gestartet = false;
+        try {
+            gestartet = u.nachschadenstarten();
+        } catch (...) {
+        }
+        ::_exit(gestartet ? 0 : 1);
+    }
+    int status = 0;
+    struct rusage nutzung {};
+    ::wait4(kind, &status, 0, &nutzung);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto spitze = static_cast<std::uint64_t>(nutzung.ru_maxrss) * 1024;
+    EXPECT_LT(spitze, grundbedarf + (256ull << 20)) << spitze << " Bytes bei " << grundbedarf << " vorher";
+    // The two cases' records as they were, in a file of their length.
+    EXPECT_EQ(Testordner::inhalt(datei), vorher.substr(0, 2 * Monatssatz::satzlaenge));
+    // The whole file under its correction name, without a block of its own for the surplus.
+    struct stat kopie {};
+    ASSERT_EQ(::stat((datei.string() + ".vor-Korrektur").c_str(), &kopie), 0);
+    EXPECT_EQ(static_cast<std::uint64_t>(kopie.st_size), riesig);
+    std::uint64_t belegt = 0;
+    for (const auto& e : fs::recursive_directory_iterator(u.ordner.pfad())) {
+        struct stat angaben {};
+        if (::lstat(e.path().c_str(), &angaben) == 0)
+            belegt += static_cast<std::uint64_t>(angaben.st_blocks) * 512;
+    }
+    EXPECT_LT(belegt, 64ull << 20);
 }
 
 // A damaged master file beside a few more month records: those cases come back without a question.

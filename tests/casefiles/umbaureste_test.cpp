@@ -241,6 +241,36 @@ TEST(Umbaujournal, NachAbgelehntemJournalGelingtDieWiederherstellung) {
     EXPECT_EQ(Testordner::inhalt(u.user() / "Abgelehntes-Umbauprotokoll.txt"), journal);
 }
 
+// A journal that cannot be read leaves the files as they are at the start, whose message says that a
+// restore sets it aside; the restore, which replaces the whole area, then succeeds and says so.
+TEST(Umbaujournal, UnlesbaresJournalHindertDieWiederherstellungNicht) {
+    const std::string müll = "kein Protokoll\x01\x02";
+    Startumgebung u;
+    ASSERT_TRUE(u.starten());
+    Leerpacker packer;
+    ASSERT_EQ(backupanlegen(u.zustand.stand, packer), "");
+    u.ordner.datei("User001/.umbaujournal", müll);
+    u.meldungen.aufrufe.clear();
+    u.neustarten();
+    ASSERT_FALSE(u.meldungen.aufrufe.empty());
+    EXPECT_NE(u.meldungen.aufrufe[0].text.find("das Wiederherstellen legt das Protokoll beiseite"),
+              std::string::npos)
+        << u.meldungen.aufrufe[0].text;
+    EXPECT_EQ(Testordner::inhalt(u.user() / ".umbaujournal"), müll);
+
+    SkriptEntpacken entpacken;
+    entpacken.inhalt = {{"G2019I.1", "gesichert"}};
+    u.meldungen.aufrufe.clear();
+    u.meldungen.antworten = {6};
+    EXPECT_TRUE(sicherungwiederherstellen(u.zustand.stand, 1, entpacken, u.meldungen))
+        << u.meldungen.letztertext();
+    EXPECT_EQ(Testordner::inhalt(u.user() / "G2019I.1"), "gesichert");
+    EXPECT_FALSE(fs::exists(u.user() / ".umbaujournal"));
+    EXPECT_EQ(Testordner::inhalt(u.user() / "Abgelehntes-Umbauprotokoll.txt"), müll);
+    EXPECT_NE(u.meldungen.letztertext().find("„Abgelehntes-Umbauprotokoll.txt“"), std::string::npos)
+        << u.meldungen.letztertext();
+}
+
 // A second refused journal does not take the name of the first.
 TEST(Umbaujournal, AbgelehnteJournaleBleibenBeide) {
     const std::string zweites =

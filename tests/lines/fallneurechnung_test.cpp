@@ -100,7 +100,7 @@ TEST(Allefälleneuberechnen, GleichesErgebnisWieEinzeln) {
     EXPECT_EQ(unterschiede(f.fallmonate(), einzeln), std::vector<std::string>{});
     EXPECT_EQ(fortschritt.schritte, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
     EXPECT_EQ(f.meldungen.aufrufe.at(0).titel, "Möchten Sie neu durchrechnen lassen?");
-    EXPECT_NE(f.meldungen.aufrufe[0].text.find("\r- User001\r- das Jahr2019\r- die Arbeitsebene INFO.\r"),
+    EXPECT_NE(f.meldungen.aufrufe[0].text.find("\r- User001\r- das Jahr 2019\r- die Arbeitsebene INFO.\r"),
               std::string::npos);
     // The case shown before is shown again, in January.
     EXPECT_EQ(f.zustand.stand.fallnummer, 3);
