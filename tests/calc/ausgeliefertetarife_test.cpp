@@ -17,6 +17,20 @@ using namespace verdanto::test;
 
 namespace {
 
+// A civil servant of table A (relation 0) in `bereich`: group, step and family as given, no post
+// allowance, and nothing else that adds to the pay.
+void beamtenmonatwählen(Monatsrechnung& m, int bereich, int gruppe, int stufe, int familie) {
+    wahl(m, 2, bereich);
+    wahl(m, 3, 0);
+    wahl(m, 4, 0);
+    wahl(m, 5, gruppe);
+    wahl(m, 7, stufe);
+    wahl(m, 8, familie);
+    wahl(m, 9, 3); // no post allowance
+    for (const int zeile : {10, 11, 12, 13, 14, 17, 18})
+        wahl(m, zeile, 0);
+}
+
 // A case of a state (Baden-Württemberg) whose pay rows are not shipped: civil servant A 9 step 3.
 void landohnetabellea9(Monatsrechnung& m, int) {
     wahl(m, 2, 0);
@@ -55,15 +69,7 @@ TEST(AusgelieferteTarifeImMonat, BundesbeamterAufDenCent) {
     for (const Bundesfall& b : fälle) {
         Rechenfall f(VERDANTO_TARIFORDNER);
         f.monatrechnen(b.monatsindex, [&b](Monatsrechnung& m, int) {
-            wahl(m, 2, b.bereich);
-            wahl(m, 3, 0);
-            wahl(m, 4, 0);
-            wahl(m, 5, b.gruppe);
-            wahl(m, 7, b.stufe);
-            wahl(m, 8, b.familie);
-            wahl(m, 9, 3); // no post allowance
-            for (const int zeile : {10, 11, 12, 13, 14, 17, 18})
-                wahl(m, zeile, 0);
+            beamtenmonatwählen(m, b.bereich, b.gruppe, b.stufe, b.familie);
         });
         const Monatssatz s = f.gespeichert(b.monatsindex);
         EXPECT_EQ(s.werte[7], b.grundgehalt) << b.was;
@@ -174,16 +180,8 @@ TEST(AusgelieferteTarifeImMonat, LandesbeamteHessenUndBayern) {
     for (const Landesfall& l : fälle) {
         Rechenfall f(VERDANTO_TARIFORDNER, l.jahr);
         f.monatrechnen(l.monatsindex, [&l](Monatsrechnung& m, int) {
-            wahl(m, 2, l.bereich);
-            wahl(m, 3, 0);
-            wahl(m, 4, 0);
-            wahl(m, 5, l.gruppe);
+            beamtenmonatwählen(m, l.bereich, l.gruppe, l.stufe, l.familie);
             wahl(m, 6, 0);
-            wahl(m, 7, l.stufe);
-            wahl(m, 8, l.familie);
-            wahl(m, 9, 3); // no post allowance
-            for (const int zeile : {10, 11, 12, 13, 14, 17, 18})
-                wahl(m, zeile, 0);
         });
         const Monatssatz s = f.gespeichert(l.monatsindex);
         EXPECT_EQ(s.werte[7], l.grundgehalt) << l.was;
