@@ -24,6 +24,7 @@
 #include "platform/ui/kontrollkasten.h"
 #include "platform/ui/massstab.h"
 #include "platform/ui/tafel.h"
+#include "platform/ui/tasten.h"
 #include "platform/ui/textfeld.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <array>
@@ -57,6 +59,37 @@ constexpr int jahresentgeltseite = 432;
 const std::array<const char*, 13> monatsnamen = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul",
                                                  "Aug", "Sep", "Okt", "Nov", "Dez", "Jahr"};
 const std::array<const char*, 6> kopiertexte = {"I → P", "P → R", "P → I", "R → P", "I → R", "R → I"};
+
+// A key-down that would type, delete, paste or confirm in a text field; moving the cursor, copying,
+// the modifiers alone, Esc, Tab and the function keys change nothing.
+bool textänderndetaste(int taste, int umschalt) {
+    namespace k = ui::taste;
+    if (taste >= k::f1 && taste < k::f1 + 24) return false;
+    const bool strg = (umschalt & 2) != 0;
+    switch (taste) {
+    case k::tab:
+    case k::umschalt:
+    case k::strg:
+    case k::alt:
+    case k::escape:
+    case k::bildauf:
+    case k::bildab:
+    case k::ende:
+    case k::pos1:
+    case k::links:
+    case k::hoch:
+    case k::rechts:
+    case k::runter:
+        return false;
+    case k::einfügen:
+        return (umschalt & 1) != 0; // Shift+Insert pastes
+    case 'A':
+    case 'C':
+        return !strg; // select all, copy
+    default:
+        return true;
+    }
+}
 
 // "z17" -> ("z", 17); names without a number give -1.
 std::pair<std::string, int> namenteilen(const std::string& name) {
@@ -505,13 +538,25 @@ void Hauptfenster::rahmenanwenden() {
 }
 
 // A window smaller than its program lines need grows until they show whole; the screen limits it.
+// It is as wide as the toolbar's buttons in one row, too, and no narrower where the screen has the
+// room: a toolbar that does not fit folds its last buttons out over the layer buttons and the case
+// number.
 void Hauptfenster::allessichtbarmachen() {
     if (!rollfläche_ || !rollfläche_->widget()) return;
     for (QWidget* w : {static_cast<QWidget*>(this), centralWidget(), rollfläche_->widget()})
         if (w && w->layout()) w->layout()->activate();
     const QSize nötig =
         rollfläche_->widget()->minimumSizeHint().expandedTo(rollfläche_->widget()->sizeHint());
-    const QSize fehlt = nötig - rollfläche_->size();
+    QSize fehlt = nötig - rollfläche_->size();
+    if (auto* leiste = findChild<QToolBar*>("Werkzeugleiste"); leiste && !leiste->isHidden()) {
+        const int leistenbreite = leiste->sizeHint().width() + width() - leiste->width();
+        const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
+        const int schirmbreite =
+            schirm ? schirm->availableGeometry().width() - (frameGeometry().width() - width())
+                   : leistenbreite;
+        setMinimumWidth(std::min(leistenbreite, schirmbreite));
+        fehlt.setWidth(std::max(fehlt.width(), leistenbreite - width()));
+    }
     if (fehlt.width() > 0 || fehlt.height() > 0) resize(size() + fehlt.expandedTo(QSize(0, 0)));
 }
 
@@ -751,10 +796,20 @@ void Hauptfenster::zeileneingabeverbinden(Monatsrechnungsdienst& rechner, Progra
 
 // Enter and leaving a field run the same confirmation; a second pass without a change does nothing.
 // A field left in the year view was confirmed in its month already: leaving it there does nothing.
+// The year view takes no key that would change a field: each shows the notice that the year is
+// changed through its months and goes no further, so the field keeps the year's sum.
 void Hauptfenster::eingabefelderverbinden() {
     for (int f = 0; f < Zeilenbild::felder; ++f) {
         auto* t = dynamic_cast<ui::Textfeld*>(elemente_.finden(element("t", f)));
         if (!t) continue;
+        t->beitasteunten = [this](int& taste, int umschalt) {
+            if (taste != 0 && textänderndetaste(taste, umschalt) && steuerung_.jahrfix()) taste = 0;
+        };
+        // Characters that have no key code of their own (e.g. "*", "€", the umlauts).
+        t->beitaste = [this](int& zeichen) {
+            if (zeichen != ui::taste::tab && zeichen != ui::taste::escape && steuerung_.jahrfix())
+                zeichen = 0;
+        };
         QObject::connect(t, &QLineEdit::returnPressed, this,
                          [this, f] { befehlsgrenze(meldungen_, [&] { betragbestätigen(f); }); });
         t->beifokusverlust = [this, f](ui::Fokusgrund) {
@@ -779,7 +834,14 @@ void Hauptfenster::betragbestätigen(int feld, bool verlassen) {
     const std::optional<Betragsumwandlung> u =
         verlassen ? betragsfeldverlassen(lauf, feld, text, *handler_, dienste, *this)
                   : betragsfeldbestätigen(lauf, feld, text, *handler_, dienste, *this);
-    if (!u) return; // left in the year view: the field keeps the year's sum
+    if (!u) {
+        // Left in the year view: the field shows the year's sum, also after a paste from its menu.
+        if (t->isModified()) {
+            ui::Stumm still(*t);
+            t->inhaltsetzen(betragstext(feld, z_.rechnung));
+        }
+        return;
+    }
     // The field may have gone with the refresh of its line; look it up again.
     if (auto* neu = dynamic_cast<ui::Textfeld*>(elemente_.finden(element("t", feld)))) {
         ui::Stumm still(*neu);

@@ -241,9 +241,10 @@ void Hauptfenstersteuerung::realtiptext() {
     ansicht_.hinweissetzen(realsperrtext(), hellrot);
 }
 
-void Hauptfenstersteuerung::jahrfix() {
-    if (z_.rechnung.monatsanzeige != jahresansicht) return;
+bool Hauptfenstersteuerung::jahrfix() {
+    if (z_.rechnung.monatsanzeige != jahresansicht) return false;
     meldungen_.meldung(jahrfixtext, Knoepfe::ok, Symbol::ausruf, jahrfixtitel);
+    return true;
 }
 
 bool Hauptfenstersteuerung::eingabeverweigert() {

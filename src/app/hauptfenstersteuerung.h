@@ -74,9 +74,9 @@ public:
     // `zurück` puts back what else `eingabe` set, before the month is shown. False then.
     bool eingabeberechnen(const std::function<bool()>& eingabe, const std::function<void()>& zurück = {});
 
-    // The REAL-lock hint; the year-view warning (nothing outside the year view).
+    // The REAL-lock hint; the year-view warning (nothing outside the year view; true when shown).
     void realtiptext();
-    void jahrfix();
+    bool jahrfix();
 
     // The REAL layer is locked and is the working layer, or the year view is shown: an input is
     // refused (with the matching hint or warning). True when refused.

@@ -678,7 +678,7 @@ void Programm::teileverbinden() {
     });
     r.eintragen("auswahlzeilewählen", [this](const Befehl& b) {
         if (auto* kasten = fenster.auswahlkasten(); kasten && kasten->steuerung().offen())
-            kasten->steuerung().reihewählen(b.wert);
+            kasten->reihewählen(b.wert);
     });
     r.eintragen("umbenennen", [this](const Befehl& b) {
         if (auto* kasten = fenster.auswahlkasten()) kasten->steuerung().zeilerechtsklicken(b.wert);

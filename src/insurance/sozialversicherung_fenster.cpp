@@ -66,6 +66,15 @@ std::string einzeilig(const std::string& text) {
     return aus;
 }
 
+// The run of blanks that made an old fixed-width caption wrap becomes the line break, so that the
+// column stays narrow.
+std::string umbrochen(const std::string& text) {
+    const std::size_t lücke = text.find("   ");
+    if (lücke == std::string::npos) return text;
+    const std::size_t weiter = text.find_first_not_of(' ', lücke);
+    return text.substr(0, lücke) + "\n" + (weiter == std::string::npos ? "" : text.substr(weiter));
+}
+
 ui::Befehlsknopf& infoknopf(QWidget* eltern, const std::string& name) {
     auto& k = anlegen<ui::Befehlsknopf>(eltern, name);
     k.beschriftungsetzen("i");
@@ -155,8 +164,12 @@ void Sozialversicherungsfenster::verwerfen() {
 // ---- building ----
 
 void Sozialversicherungsfenster::aufbauen() {
-    setFont(QFont(font().family(), 8));
-    // Four columns side by side are wider than a laptop's screen: there the window scrolls sideways.
+    // The narrow sans face of the main window: the four columns side by side fit a laptop's screen.
+    QFont schrift = font();
+    schrift.setFamily("Arial");
+    schrift.setPointSizeF(8);
+    setFont(schrift);
+    // On a screen narrower still the window scrolls sideways.
     auto* raster = new QGridLayout(ui::rollinhalt(*this));
     raster->setContentsMargins(6, 6, 6, 6);
     raster->setHorizontalSpacing(6);
@@ -207,12 +220,13 @@ QWidget* Sozialversicherungsfenster::hauptspaltebauen() {
     arbeitgeber_[0] = &anlegen<ui::Textfeld>(&rahmen, "Arbeitgeber0");
     spalte->addWidget(arbeitgeber_[0]);
 
+    // One below the other: the column leaves the width to the mini-jobs, and has the height.
     auto* arten = new QGridLayout;
     arten->setVerticalSpacing(0);
     for (int i = 0; i < 13; ++i) {
         hbopt_[static_cast<std::size_t>(i)] = &anlegen<ui::Optionsknopf>(&rahmen, nummeriert("HBOpt", i));
         hbopt_[static_cast<std::size_t>(i)]->beschriftungsetzen(hauptarten[static_cast<std::size_t>(i)]);
-        arten->addWidget(hbopt_[static_cast<std::size_t>(i)], i % 7, i / 7, Qt::AlignLeft);
+        arten->addWidget(hbopt_[static_cast<std::size_t>(i)], i, 0, Qt::AlignLeft);
     }
     spalte->addLayout(arten);
 
@@ -223,15 +237,16 @@ QWidget* Sozialversicherungsfenster::hauptspaltebauen() {
     for (int i = 0; i < 4; ++i) {
         hbkv_[static_cast<std::size_t>(i)] = &anlegen<ui::Optionsknopf>(kvtafel_, nummeriert("HBKV", i));
         hbkv_[static_cast<std::size_t>(i)]->beschriftungsetzen(kvarten[static_cast<std::size_t>(i)]);
-        kv->addWidget(hbkv_[static_cast<std::size_t>(i)], i % 2, i / 2, Qt::AlignLeft);
+        kv->addWidget(hbkv_[static_cast<std::size_t>(i)], i, 0, Qt::AlignLeft);
     }
     spalte->addWidget(kvtafel_);
 
     hbcheck_ = &anlegen<ui::Kontrollkasten>(&rahmen, "HBCheck");
-    hbcheck_->beschriftungsetzen("über 20 Std. pro Woche an mehr als 26 Wochen (182 T.)");
+    // In two lines, like the kinds of work of a pupil, so that the column stays narrow.
+    hbcheck_->beschriftungsetzen("über 20 Std. pro Woche an mehr\nals 26 Wochen (182 T.)");
     spalte->addWidget(hbcheck_);
     hr_ = &anlegen<ui::Kontrollkasten>(&rahmen, "HR");
-    hr_->beschriftungsetzen("AN zahlt auch in der Gleitzone die vollen RV-Beiträge");
+    hr_->beschriftungsetzen("AN zahlt auch in der Gleitzone\ndie vollen RV-Beiträge");
     spalte->addWidget(hr_);
 
     schülertafel_ = &anlegen<ui::Rahmen>(&rahmen, "Schülertafel");
@@ -242,11 +257,12 @@ QWidget* Sozialversicherungsfenster::hauptspaltebauen() {
         schüler_[static_cast<std::size_t>(i)] =
             &anlegen<ui::Optionsknopf>(schülertafel_, nummeriert("Schüler", i));
         schüler_[static_cast<std::size_t>(i)]->beschriftungsetzen(
-            einzeilig(schülerarten[static_cast<std::size_t>(i)]));
+            umbrochen(schülerarten[static_cast<std::size_t>(i)]));
         schüler->addWidget(schüler_[static_cast<std::size_t>(i)], i, 0, Qt::AlignLeft);
     }
+    // Beside the first kind, whose line is short, not in a column of its own.
     image1_ = &infoknopf(schülertafel_, "Image1");
-    schüler->addWidget(image1_, 0, 1, Qt::AlignRight);
+    schüler->addWidget(image1_, 0, 0, Qt::AlignRight);
     spalte->addWidget(schülertafel_);
 
     sventgelt_ = &anlegen<ui::Tafel>(&rahmen, "SVEntgelt");

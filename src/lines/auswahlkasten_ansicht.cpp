@@ -9,6 +9,7 @@
 #include "platform/ui/tafel.h"
 #include "platform/ui/textfeld.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -77,9 +78,7 @@ Auswahlkastenfenster::Auswahlkastenfenster(QWidget& fenster, Elementverzeichnis&
     zgrid_->festzeilensetzen(0);
     zgrid_->festspaltensetzen(0);
     zgrid_->balkensetzen(ui::Gitterbalken::senkrecht);
-    zgrid_->beizellklick = [this](int zeile, int) {
-        befehlsgrenze(meldungen_, [&] { steuerung_->reihewählen(zeile); });
-    };
+    zgrid_->beizellklick = [this](int zeile, int) { befehlsgrenze(meldungen_, [&] { reihewählen(zeile); }); };
     // The row under the pointer takes the input colour, so the user sees which option a click takes.
     zgrid_->beimausbewegung = [this](const ui::Maus& maus) {
         const int reihe = zgrid_->zeilebei(maus.y);
@@ -329,8 +328,48 @@ void Auswahlkastenfenster::zeilenfarbezurücksetzen() {
 }
 
 void Auswahlkastenfenster::kastenverbergen() {
+    // The focus leaves the box for the first line button, not for the next control in the tab
+    // order: that is the case number, where the next digits typed would switch the case.
+    if (kcombo_->isAncestorOf(QApplication::focusWidget()))
+        if (ui::Steuerelement* z0 = elemente_.finden("z0")) z0->fokussetzen();
     kcombo_->hide();
     zeilenfarbezurücksetzen();
+}
+
+void Auswahlkastenfenster::reihewählen(int reihe) {
+    const auto& kasten = steuerung_->kasten();
+    if (!kasten) return;
+    const int zeile = kasten->zeile;
+    steuerung_->reihewählen(reihe);
+    if (!steuerung_->offen()) fokusnachwahl(zeile);
+}
+
+// The first amount field in the row of the line's button that takes input, its number selected so
+// that what is typed replaces it; else the first line button, where digits are no command.
+void Auswahlkastenfenster::fokusnachwahl(int zeile) {
+    ui::Textfeld* ziel = nullptr;
+    QWidget* knopf = widgetvon(element("z", zeile));
+    if (knopf && knopf->isVisible()) {
+        const int mitte = knopf->mapTo(&fenster_, knopf->rect().center()).y();
+        int links = 0;
+        for (const auto& [name, e] : elemente_.alle()) {
+            auto* t = dynamic_cast<ui::Textfeld*>(e);
+            if (!t || name.size() < 2 || name[0] != 't' || zeilenindex("z" + name.substr(1)) < 0) continue;
+            if (t->parentWidget() != knopf->parentWidget() || !t->isVisible() || !t->isEnabled() ||
+                t->stil() != ui::Feldstil::eingabe || t->gesperrt())
+                continue;
+            const QRect r(t->mapTo(&fenster_, QPoint(0, 0)), t->size());
+            if (mitte < r.top() || mitte > r.bottom() || (ziel && r.left() >= links)) continue;
+            ziel = t;
+            links = r.left();
+        }
+    }
+    if (ziel) {
+        ziel->setFocus(Qt::OtherFocusReason);
+        ziel->allesauswählen();
+    } else if (ui::Steuerelement* z0 = elemente_.finden("z0")) {
+        z0->fokussetzen();
+    }
 }
 
 void Auswahlkastenfenster::umbenennungzeigen(const Umbenennungskasten& k) {

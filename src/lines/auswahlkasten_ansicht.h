@@ -32,6 +32,9 @@ public:
     ~Auswahlkastenfenster() override;
 
     Auswahlkastensteuerung& steuerung() { return *steuerung_; }
+    // Row r of the open box chosen (a click or the keyboard): the option is applied, and the keys go
+    // where the clerk types next, the line's amount field where it takes one.
+    void reihewählen(int reihe);
 
     void kastenzeigen(const Auswahlkasten& kasten) override;
     void kastenverbergen() override;
@@ -43,6 +46,7 @@ private:
     int obenimkasten(const Gitterlage& lage, int kastenoben) const;
     void zählerzeigen();
     void zeilenfarbezurücksetzen();
+    void fokusnachwahl(int zeile);
 
     QWidget& fenster_;
     Elementverzeichnis& elemente_;

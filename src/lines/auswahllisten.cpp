@@ -117,7 +117,7 @@ void krankenversicherungslisten(Auswahllisten& l) {
     }
     l[37].texte(122, {"KV. AN=0%, AG=10%", "Befreit von der KV-Pflicht", "KV-Beitrag laut Eingabe",
                       "KV-AG-Zuschuß laut Eingabe", "KV. AN=0%, AG=13%", "KV. AN=0%, AG=0%",
-                      "KV-Gleitzone - einzige Beschäftigung", "KV-Gleitzone lt. bes. Berechnung"});
+                      "KV-Gleitzone, einzige Beschäftigung", "KV-Gleitzone lt. bes. Berechnung"});
 }
 
 void einbehaltslisten(Auswahllisten& l, const Jahresdateien::Datei& k, int jahr) {

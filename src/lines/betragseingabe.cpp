@@ -127,15 +127,16 @@ Betragsumwandlung leereregelarbeitszeit(Monatslauf& l, std::string& eingabe, std
 }
 
 // The part-time lines' share (the employee's time over the regular time) above 100 %: the user
-// confirms it. True when it is 100 % or less, or confirmed.
+// confirms it, and Enter keeps the old hours (a share above the full time goes on to every later
+// month). True when it is 100 % or less, or confirmed.
 bool anteilbestätigt(Monatslauf& l, Meldungen& meldungen) {
     if (l.wahl(21) > 2 || l.zw(0) <= 0 || l.zw(1) <= l.zw(0)) return true;
     const double prozent = 100.0 * static_cast<double>(l.zw(1)) / static_cast<double>(l.zw(0));
     const bool ganz = std::fabs(prozent - std::round(prozent)) < 0.005;
-    return meldungen.meldung("Die Arbeitszeit beträgt " +
-                                 zahlformatieren(prozent, ganz ? "#,##0" : "#,##0.00") +
-                                 " % der regelmäßigen Arbeitszeit. Ist das richtig?",
-                             Knoepfe::janein, Symbol::frage, regelarbeitszeittitel) == antwortja;
+    return meldungen.meldung(
+               "Die Arbeitszeit beträgt " + zahlformatieren(prozent, ganz ? "#,##0" : "#,##0.00") +
+                   " % der regelmäßigen Arbeitszeit. Ist das richtig?",
+               Knoepfe::janein, Symbol::frage, regelarbeitszeittitel, Vorgabe::bewahren) == antwortja;
 }
 
 // A negative base pay is hardly ever meant (a minus sign typed by mistake), but a correction month

@@ -22,13 +22,14 @@ constexpr int höhe = 17;
 
 // The share chart is 150 pixels high where the window has the room; on a short screen it gives up
 // to 60 of them, so that the controls below it stay visible without scrolling. Its bars follow
-// its height.
+// its height. It asks for no more than its least height and takes the room its foot is given: while
+// a wrapped notice shows, the scrolled area sizes the lines by what each control asks for.
 class Diagrammtafel : public ui::Tafel {
 public:
     using ui::Tafel::Tafel;
     std::function<void()> beigröße;
 
-    QSize sizeHint() const override { return {120, 150}; }
+    QSize sizeHint() const override { return {120, 90}; }
     QSize minimumSizeHint() const override { return {120, 90}; }
 
 protected:
@@ -100,8 +101,14 @@ Ergebnisbereich::Ergebnisbereich(Elementverzeichnis& v) : v_(v) {
     auto* rechts = v.finden("SSPanel1");
     auto* spalte = rechts ? qobject_cast<QVBoxLayout*>(rechts->widget().layout()) : nullptr;
     if (spalte) {
-        auto* fuß = new QHBoxLayout;
-        auto& diagramm = elementanlegen<Diagrammtafel>(&rechts->widget(), "SSPanel3", v);
+        // The foot is at most as high as the chart at its full height; it grows with the room below
+        // the lines up to that, and the rest of the room stays below it.
+        auto* fußtafel = new QWidget(&rechts->widget());
+        fußtafel->setMaximumHeight(150);
+        auto* fuß = new QHBoxLayout(fußtafel);
+        fuß->setContentsMargins(0, 0, 0, 0);
+        fuß->setSpacing(spalte->spacing());
+        auto& diagramm = elementanlegen<Diagrammtafel>(fußtafel, "SSPanel3", v);
         diagramm.setFixedWidth(120);
         diagramm.setMinimumHeight(90);
         diagramm.setMaximumHeight(150);
@@ -129,7 +136,7 @@ Ergebnisbereich::Ergebnisbereich(Elementverzeichnis& v) : v_(v) {
         }
         fuß->addWidget(diagramm_);
         if (auto* erinnerung = v.finden("BW_SONDERZAHLUNG_03_2018")) {
-            erinnerung->widget().setParent(&rechts->widget());
+            erinnerung->widget().setParent(fußtafel);
             erinnerung->fettsetzen(true);
             erinnerung->schriftfarbesetzen(hellrot);
             fuß->addWidget(&erinnerung->widget(), 0, Qt::AlignTop);
@@ -137,7 +144,7 @@ Ergebnisbereich::Ergebnisbereich(Elementverzeichnis& v) : v_(v) {
         }
         // The notice of missing table amounts beside the chart, wrapped into all the free width; in
         // the plain face, so that on a laptop's screen every word of it fits beside the chart.
-        auto& lücke = elementanlegen<ui::Bezeichnung>(&rechts->widget(), "Tabellenhinweis", v);
+        auto& lücke = elementanlegen<ui::Bezeichnung>(fußtafel, "Tabellenhinweis", v);
         lücke.zeilenumbruchsetzen(true);
         lücke.schriftfarbesetzen(hellrot);
         lücke.setMinimumWidth(0);
@@ -146,7 +153,7 @@ Ergebnisbereich::Ergebnisbereich(Elementverzeichnis& v) : v_(v) {
         lücke.hide();
         fuß->addWidget(&lücke, 1, Qt::AlignTop);
         // The notice that part-time retirement is calculated without its top-up.
-        auto& aufstockung = elementanlegen<ui::Bezeichnung>(&rechts->widget(), "ATZAufstockung", v);
+        auto& aufstockung = elementanlegen<ui::Bezeichnung>(fußtafel, "ATZAufstockung", v);
         aufstockung.fettsetzen(true);
         aufstockung.schriftfarbesetzen(hellrot);
         aufstockung.zeilenumbruchsetzen(true);
@@ -156,7 +163,7 @@ Ergebnisbereich::Ergebnisbereich(Elementverzeichnis& v) : v_(v) {
         aufstockung.hide();
         // Takes the width only while no notice is shown.
         fuß->addStretch(0);
-        spalte->insertLayout(std::max(spalte->count() - 1, 0), fuß);
+        spalte->insertWidget(std::max(spalte->count() - 1, 0), fußtafel, 1);
 
         // The category table takes the place of the right half when it opens.
         auto* körper = qobject_cast<QHBoxLayout*>(rechts->widget().parentWidget()->layout());

@@ -414,10 +414,10 @@ void hinrollen(QScrollArea& bereich, QWidget& teil) {
         << rechtecktext(bereich.viewport()->rect());
 }
 
-// The social-insurance window and the promotion assistant are wider than the laptop's screen: they
-// fit it and scroll sideways only (their height has room for that scroll bar), and their rightmost
-// controls are reached by scrolling and work: an amount of the later mini-jobs is taken, the
-// promotion's end bar moves, and "Schließen" closes each.
+// The promotion assistant is wider than the laptop's screen: it fits it and scrolls sideways only (its
+// height has room for that scroll bar), and its rightmost controls are reached by scrolling and work:
+// the promotion's end bar moves, and "Schließen" closes it. The social-insurance window fits the
+// screen without scrolling: an amount of the later mini-jobs is taken, and "Schließen" closes it.
 TEST_F(Laptoptest, BreiteFensterRollenSeitwaertsZuIhrenRechtenTeilen) {
     if (!laptopschirm()) {
         aufdemlaptopwiederholen(ordner, "Laptoptest.BreiteFensterRollenSeitwaertsZuIhrenRechtenTeilen");
@@ -427,11 +427,14 @@ TEST_F(Laptoptest, BreiteFensterRollenSeitwaertsZuIhrenRechtenTeilen) {
     fenster().show();
     test::ereignisseabarbeiten();
     const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
-    const auto rollbereich = [&](QWidget& f) {
+    const auto rollbereich = [&](QWidget& f, bool seitwärts) {
         auto* bereich = f.findChild<QScrollArea*>(QStringLiteral("Rollbereich"));
         EXPECT_TRUE(schirm.contains(f.frameGeometry())) << rechtecktext(f.frameGeometry());
         if (!bereich) return bereich;
-        EXPECT_GT(bereich->horizontalScrollBar()->maximum(), 0) << "wider than the screen";
+        if (seitwärts)
+            EXPECT_GT(bereich->horizontalScrollBar()->maximum(), 0) << "wider than the screen";
+        else
+            EXPECT_EQ(bereich->horizontalScrollBar()->maximum(), 0) << "as wide as the screen";
         EXPECT_EQ(bereich->verticalScrollBar()->maximum(), 0) << "no scrolling up and down";
         return bereich;
     };
@@ -457,7 +460,7 @@ TEST_F(Laptoptest, BreiteFensterRollenSeitwaertsZuIhrenRechtenTeilen) {
     };
     QWidget* höher = höheroffen();
     ASSERT_NE(höher, nullptr) << meldungen.letztertext();
-    QScrollArea* bereich = rollbereich(*höher);
+    QScrollArea* bereich = rollbereich(*höher, true);
     ASSERT_NE(bereich, nullptr);
     auto* ende = höher->findChild<ui::Rollbalken*>(QStringLiteral("HScroll1"));
     ASSERT_NE(ende, nullptr);
@@ -482,7 +485,7 @@ TEST_F(Laptoptest, BreiteFensterRollenSeitwaertsZuIhrenRechtenTeilen) {
     test::ereignisseabarbeiten();
     auto* sv = dynamic_cast<Sozialversicherungsfenster*>(offen("SV"));
     ASSERT_NE(sv, nullptr) << meldungen.letztertext();
-    bereich = rollbereich(*sv);
+    bereich = rollbereich(*sv, false);
     ASSERT_NE(bereich, nullptr);
     for (const auto& [feld, text] : std::initializer_list<std::pair<const char*, const char*>>{
              {"loh1", "300"}, {"Mon1", "12"}, {"Url1", "0"}, {"Wei1", "0"}, {"loh2", "200"}})
