@@ -608,8 +608,13 @@ void Hauptfenster::zeigen() {
 
 // ---- switches
 
+// Through the box's own closing: its line button gets its colour back, and the focus does not pass
+// on to the case number.
 void Hauptfenster::kcomboverbergen() {
-    if (auto* kcombo = elemente_.finden("Kcombo")) kcombo->sichtbarsetzen(false);
+    if (auswahlkasten_)
+        auswahlkasten_->steuerung().schließen();
+    else if (auto* kcombo = elemente_.finden("Kcombo"))
+        kcombo->sichtbarsetzen(false);
 }
 
 void Hauptfenster::fallboxeingabesetzen(bool an) {

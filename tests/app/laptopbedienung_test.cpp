@@ -503,6 +503,16 @@ TEST_F(Laptopbedienung, NachEinerWahlTipptManNichtInDieFallnummer) {
             EXPECT_EQ(m().zeilenwerte, werte) << w.text;
         }
     }
+    // A box left open when the month changes closes without handing the keys to the case number.
+    drücken("z5");
+    ASSERT_TRUE(element("zgrid").isVisible());
+    element("zgrid").setFocus(Qt::MouseFocusReason);
+    drücken("Mon1");
+    EXPECT_FALSE(element("zgrid").isVisible());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_NE(QApplication::focusWidget()->objectName().toStdString(), "tdbnumber1");
+    tippen("25");
+    EXPECT_EQ(z().stand.fallnummer, fall);
 }
 
 // A working time above the regular time is asked about; Enter on the question keeps the hours the
