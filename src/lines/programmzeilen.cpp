@@ -153,7 +153,8 @@ void fallzeilenbilden(Programmzeilen& p, Monatsrechnung& r, const Programmzustan
     auto stand = std::make_unique<Monatsstand>();
     Rechendienste keine;
     Monatslauf lauf{*kopie, *stand, keine};
-    stufenlistefüllen(p.listen[7], lauf, zustand.dateien.jahrestextdatei);
+    stufenlistefüllen(p.listen[7], lauf, zustand.dateien.jahrestextdatei,
+                      Tarifjahr(zustand.dateien.tarifdateien));
     p.stufenanzahl = stand->stufenanzahl;
 }
 
