@@ -68,10 +68,10 @@ void übertragenefälleberechnen(Programmzustand& z, Falldienste& d, Monatsrechn
     }
 }
 
-// A case carried beyond the target year's last case keeps its number (its records, its own text
-// and side files are kept by it): the numbers between become new cases made from the templates,
-// "Personalfall <n>" in the case list as any new case, never records of zeros that a load would
-// take for damaged files.
+// A case carried beyond the target year's last case keeps its number, by which its records, its
+// own text record and its side files go: the numbers between become new cases made from the
+// templates, "Personalfall <n>" in the case list as any new case, never records of zeros that a load
+// would take for damaged files.
 void lückenfälleanlegen(Programmzustand& z, Falldienste& d, int von, int bis) {
     Arbeitsstand& st = z.stand;
     if (von > bis) return;

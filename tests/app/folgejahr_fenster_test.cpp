@@ -3,8 +3,7 @@
 // records the carry made damaged files.
 
 #include "../platform/fotos.h"
-#include "../platform/schirmlauf.h"
-#include "hauptfenstertest.h"
+#include "laptoptest.h"
 
 #include "basis/satzdatei.h"
 #include "basis/textfeld.h"
@@ -23,23 +22,8 @@
 namespace verdanto {
 namespace {
 
-class Folgejahrtest : public test::Hauptfenstertest {
+class Folgejahrtest : public test::Laptoptest {
 protected:
-    void SetUp() override {
-        if (!test::schirmhat(test::laptopschirm)) return; // the test runs again on a laptop's screen
-        starten(true);
-        fenster().resize(1024, 768);
-        fenster().show();
-        fenster().activateWindow();
-        test::ereignisseabarbeiten();
-    }
-    bool auflaptop() {
-        if (test::schirmhat(test::laptopschirm)) return true;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        test::aufschirmwiederholen(ordner.pfad(), name.c_str(), test::laptopschirm);
-        return false;
-    }
     // Cases up to `anzahl` in the working year, made as the program makes a new case.
     void fälleanlegen(int anzahl) {
         Arbeitsstand& st = z().stand;

@@ -3,8 +3,7 @@
 // number) and says that the group has none; chosen, it is no missing amount to be typed in.
 
 #include "../platform/fotos.h"
-#include "../platform/schirmlauf.h"
-#include "hauptfenstertest.h"
+#include "laptoptest.h"
 
 #include "basis/textfeld.h"
 #include "lines/ergebnisanzeige.h"
@@ -20,23 +19,8 @@
 namespace verdanto {
 namespace {
 
-class Stufenlistetest : public test::Hauptfenstertest {
+class Stufenlistetest : public test::Laptoptest {
 protected:
-    void SetUp() override {
-        if (!test::schirmhat(test::laptopschirm)) return; // the test runs again on a laptop's screen
-        starten(true);
-        fenster().resize(1024, 768);
-        fenster().show();
-        fenster().activateWindow();
-        test::ereignisseabarbeiten();
-    }
-    bool auflaptop() {
-        if (test::schirmhat(test::laptopschirm)) return true;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        test::aufschirmwiederholen(ordner.pfad(), name.c_str(), test::laptopschirm);
-        return false;
-    }
     // The rows of line 08's option box as the user sees them, opened by a click on the line.
     std::vector<std::string> stufenkasten() {
         drücken("z7");

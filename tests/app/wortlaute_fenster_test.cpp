@@ -4,8 +4,7 @@
 // step list, and a year sheet's PDF named by its year.
 
 #include "../platform/fotos.h"
-#include "../platform/schirmlauf.h"
-#include "hauptfenstertest.h"
+#include "laptoptest.h"
 
 #include "basis/textfeld.h"
 #include "platform/druck/vorschauansicht.h"
@@ -26,23 +25,8 @@
 namespace verdanto {
 namespace {
 
-class Wortlautetest : public test::Hauptfenstertest {
+class Wortlautetest : public test::Laptoptest {
 protected:
-    void SetUp() override {
-        if (!test::schirmhat(test::laptopschirm)) return; // the test runs again on a laptop's screen
-        starten(true);
-        fenster().resize(1024, 768);
-        fenster().show();
-        fenster().activateWindow();
-        test::ereignisseabarbeiten();
-    }
-    bool auflaptop() {
-        if (test::schirmhat(test::laptopschirm)) return true;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        test::aufschirmwiederholen(ordner.pfad(), name.c_str(), test::laptopschirm);
-        return false;
-    }
     // The caption of a line's option button, checked to be shown whole.
     std::string ganzebeschriftung(const std::string& name) {
         auto& knopf = element<ui::Befehlsknopf>(name);
