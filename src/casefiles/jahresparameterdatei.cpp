@@ -174,6 +174,10 @@ void jahresparameterladen(Arbeitsstand& stand, Jahresdateien& dateien, Jahrespar
     if (dateien.sonderzahlung().satzanzahl() == 0) {
         for (int jahr = programmjahr1; jahr <= programmjahr5; ++jahr)
             sonderzahlungvorgabenschreiben(dateien.sonderzahlung(), jahr);
+    } else {
+        // The records of several years change together or not at all.
+        const Journalvorgang vorgang(dateien.journal.get(), "Die Berichtigung der Sonderzahlungsvorgaben");
+        sonderzahlungvorgabenberichtigen(dateien.sonderzahlung());
     }
     if (dateien.jasoza().satzanzahl() == 0) {
         for (int jahr = programmjahr1; jahr <= programmjahr5; ++jahr)

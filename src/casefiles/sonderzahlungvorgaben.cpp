@@ -1,8 +1,11 @@
 #include "casefiles/sonderzahlungvorgaben.h"
 
+#include "basis/satzdatei.h"
+#include "casefiles/jahresdateien.h"
 #include "casefiles/programmjahre.h"
 
 #include <array>
+#include <exception>
 #include <string_view>
 
 namespace verdanto {
@@ -30,6 +33,10 @@ enum Land : int {
     thueringen = 16,
     bundesrecord = 17,
 };
+
+constexpr double hessenjulifestbetrag = 166.17;
+// What the defaults of earlier versions held instead.
+constexpr double hessenjulifestbetragfrüher = 161.17;
 
 // Rows of the value columns (row = pay-group column of a case).
 constexpr int a2 = 2, a6 = 6, a7 = 7, a8 = 8, a9 = 9, a10 = 10, a11 = 11, a12 = 12, a13 = 13, a14 = 14,
@@ -115,7 +122,8 @@ constexpr Landwert landwerte[] = {
     {hessen, Jahre::alle, laufendprozent, erste, letzte, 5},
     {hessen, Jahre::alle, laufendfamilienprozent, erste, letzte, 5},
     {hessen, Jahre::alle, laufendkinderbetrag, erste, letzte, 2.13},
-    {hessen, Jahre::alle, julifestbetrag, a2, a8, 161.17},
+    // § 7 Abs. 1 HSZG, jährlicher Festbetrag of A 2 to A 8 with the pay of July (325 DM).
+    {hessen, Jahre::alle, julifestbetrag, a2, a8, hessenjulifestbetrag},
 
     {mecklenburgvorpommern, Jahre::alle, dezemberprozent, a2, a9, 48.5},
     {mecklenburgvorpommern, Jahre::alle, dezemberprozent, a10, a12, 42.5},
@@ -239,6 +247,31 @@ std::int64_t sonderzahlungssatznummer(int jahr, int land) {
     const std::int64_t d = jahr - programmjahr1;
     if (land == bund || land == bundesrecord) return d * 20 + 18;
     return d * 20 + land + 1;
+}
+
+int sonderzahlungvorgabenberichtigen(Satzdatei& datei) {
+    if (!datei.schreibbar()) return 0;
+    int berichtigt = 0;
+    for (int jahr = programmjahr1; jahr <= programmjahr5; ++jahr) {
+        const std::int64_t nummer = sonderzahlungssatznummer(jahr, hessen);
+        try {
+            if (nummer > static_cast<std::int64_t>(datei.satzanzahl())) continue;
+            Sonderzahlungssatz satz = satzholen<Sonderzahlungssatz>(datei, nummer);
+            bool geändert = false;
+            for (int zeile = a2; zeile <= a8; ++zeile) {
+                float& betrag = satz.szjulifestbetrag.at(static_cast<std::size_t>(zeile - 1));
+                if (betrag != static_cast<float>(hessenjulifestbetragfrüher)) continue;
+                betrag = static_cast<float>(hessenjulifestbetrag);
+                geändert = true;
+            }
+            if (!geändert) continue;
+            satzablegen(datei, nummer, satz);
+            ++berichtigt;
+        } catch (const std::exception&) {
+            // A record that cannot be read or written stays as it is; the readers take it as stored.
+        }
+    }
+    return berichtigt;
 }
 
 Sonderzahlungssatz sonderzahlungvorgabe(int jahr, int land) {

@@ -5,6 +5,7 @@
 
 #include "basis/auswahl.h"
 #include "basis/dienste.h"
+#include "basis/textfeld.h"
 #include "lines/auswahlkastentexte.h"
 
 #include <algorithm>
@@ -434,6 +435,11 @@ void zweigaufbauen(Zweig& z) {
     // Rows: a leading run of the line's list, never more than it holds.
     const Optionsliste& liste = z.f.zeilen.listen[k.zeile == 55 ? 46 : k.zeile];
     reihen = std::clamp(reihen, 0, std::max(liste.größe(), k.zeile == 0 ? z.f.fallanzahl : 0));
+    // The step list may end before the count of its system (the entered amount on the last step of
+    // the list): no empty row below it.
+    if (k.zeile == 7)
+        while (reihen > 1 && trimmen(liste[reihen - 1]).empty())
+            --reihen;
     const int eigenewahl = k.zeile == 55 ? z.wahl(46) : z.wahl(k.zeile);
     const std::int32_t markierfarbe = z.f.farbtabelle[k.zeile <= 22 ? 15 : 16];
     k.reihen.resize(static_cast<std::size_t>(reihen));

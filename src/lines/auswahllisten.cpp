@@ -192,7 +192,7 @@ void auswahllistenfüllen(Auswahllisten& l, const Programmzustand& zustand) {
     geburtsjahrganglistefüllen(l[31], jahr);
     l[28].satzbereich(k, 3538, 3544);
     for (int i = 0; i <= 34; ++i)
-        l[46].setzen(i, zeichenkuerzen(listeneintrag(k, 4921 + i), 30));
+        l[46].setzen(i, listeneintrag(k, 4921 + i));
     l[46].setzen(35, "KV-Beitrag lt.Eing. in Z. 37");
     l[32].satzbereich(k, 4120, 4123);
     steuerlisten(l, k);

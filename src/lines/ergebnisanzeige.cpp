@@ -259,7 +259,12 @@ std::string tabellenhinweis(const std::vector<Tariflücke>& lücken, const Monat
         return liste.enthält(index) ? std::string(trimmen(liste[index])) : std::string();
     };
     std::string beträge;
+    std::string keinestufe;
     for (const Tariflücke& lücke : lücken) {
+        if (lücke.zeile == 7 && lücke.stufegibtesnicht) {
+            keinestufe = "Stufe " + std::to_string(lücke.stufe + 1);
+            continue;
+        }
         std::string teil;
         if (lücke.zeile == 7) {
             // The step's entry may name the base pay itself ("Grundgehalt Stufe 1").
@@ -278,9 +283,18 @@ std::string tabellenhinweis(const std::vector<Tariflücke>& lücken, const Monat
     std::string wo = name(2, wahl(m, 2));
     const std::string gruppe = name(5, wahl(m, 5));
     if (!gruppe.empty()) wo += (wo.empty() ? "" : ", ") + gruppe;
-    if (!wo.empty()) beträge += " (" + wo + ")";
-    return "Für " + kalendermonatsname(monat + 1) + " " + std::to_string(jahr) +
-           " fehlen Tabellenwerte: " + beträge + ". " + std::string(tabellenfehlttext);
+    const std::string ort = wo.empty() ? "" : " (" + wo + ")";
+    const std::string zeit = kalendermonatsname(monat + 1) + " " + std::to_string(jahr);
+    std::string hinweis;
+    if (!beträge.empty())
+        hinweis =
+            "Für " + zeit + " fehlen Tabellenwerte: " + beträge + ort + ". " + std::string(tabellenfehlttext);
+    // A step the group does not have is nothing to enter: another step is to be chosen.
+    if (!keinestufe.empty())
+        hinweis += (hinweis.empty() ? "" : " ") + std::string("Die ") + keinestufe + " gibt es im " + zeit +
+                   " in dieser Gruppe nicht" + (beträge.empty() ? ort : "") +
+                   "; gerechnet wurde mit 0,00 €. " + std::string(keinestufetext);
+    return hinweis;
 }
 
 Ergebnisquelle ergebnisquelle(Monatslauf& lauf) {

@@ -150,9 +150,13 @@ inline constexpr std::string_view tabellenfehlttext =
     "„lt. Eingabe“ wählen und den Betrag eintippen oder die Tabelle unter „Bruttovorgaben / "
     "Tariftabellen“ ergänzen.";
 
+// What the notice says after a step the case's group does not have.
+inline constexpr std::string_view keinestufetext = "Bitte in Zeile 08 eine Stufe der Gruppe wählen.";
+
 // The notice of the month's missing table amounts, with the names the option lists show ("" when
 // nothing is missing): "Für April 2019 fehlen Tabellenwerte: Familienzuschlag Stufe 3
-// (Bundesverwaltung WEST, A 9 ...). ..."
+// (Bundesverwaltung WEST, A 9 ...). ..."; and of a step the group does not have: "Die Stufe 1 gibt
+// es im Januar 2020 in dieser Gruppe nicht (Bayern, ...); gerechnet wurde mit 0,00 €. ..."
 std::string tabellenhinweis(const std::vector<Tariflücke>& lücken, const Monatsrechnung& rechnung,
                             const Programmzeilen& zeilen, int arbeitsjahr);
 

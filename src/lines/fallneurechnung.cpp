@@ -68,6 +68,22 @@ void übertragenefälleberechnen(Programmzustand& z, Falldienste& d, Monatsrechn
     }
 }
 
+// A case carried beyond the target year's last case keeps its number, by which its records, its
+// own text record and its side files go: the numbers between become new cases made from the
+// templates, "Personalfall <n>" in the case list as any new case, never records of zeros that a load
+// would take for damaged files.
+void lückenfälleanlegen(Programmzustand& z, Falldienste& d, int von, int bis) {
+    Arbeitsstand& st = z.stand;
+    if (von > bis) return;
+    jahröffnen(z);
+    for (int neu = von; neu <= bis; ++neu) {
+        st.fallanzahl = neu;
+        st.fallnummer = neu;
+        st.aktmonat = 1;
+        fallanlegen(z, d);
+    }
+}
+
 } // namespace
 
 namespace {
@@ -196,6 +212,8 @@ bool jahrfortschreiben(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst
         return false;
     }
     const std::string titel = "Fortschreibung nach " + std::to_string(zieljahr);
+    // The cases the target year holds before the carry, in any layer.
+    const int zielfälle = januarbelegt(ordner, zieljahr, 1, höchstefallzahl);
     if (const int belegt = überschreibengefragt ? 0 : januarbelegt(ordner, zieljahr, von, bis);
         belegt > 0 && d.meldungen.meldung(fortschreibungsfrage(quelljahr, von, belegt), Knoepfe::janein,
                                           Symbol::frage, titel, Vorgabe::bewahren) != 6)
@@ -222,6 +240,7 @@ bool jahrfortschreiben(Programmzustand& z, Falldienste& d, Monatsrechnungsdienst
             !fehler.empty())
             return scheitern(fehler);
         st.arbeitsjahr = zieljahr;
+        lückenfälleanlegen(z, d, zielfälle + 1, von - 1);
         übertragenefälleberechnen(z, d, rechner, von, bis, fortschritt);
         if (alle) st.fallnummer = 1;
         st.arbeitsebene = gemerkteebene;

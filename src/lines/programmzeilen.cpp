@@ -4,6 +4,7 @@
 #include "basis/textfeld.h"
 #include "calc/zeilentexte.h"
 #include "calc/zulagenlisten.h"
+#include "lines/satztexte.h"
 #include "lines/zeilenbeschriftungen.h"
 #include "lines/zeilenlisten.h"
 #include "tariffs/stellenzulagenliste.h"
@@ -120,6 +121,7 @@ void falllistenbilden(Programmzeilen& p, Monatsrechnung& r, const Programmzustan
     sonderzahlungstextesetzen(p.listen, r, jahr, k);
     leistungszulagenlistefüllen(p.listen[11], r, k);
     modelltexte(p.listen, r, zustand.parameter);
+    avfreiheitbenennen(p.listen, r.zeilenauswahl[4], k);
     zulagenlisten(p.listen, r, jahr, k);
     hamburgeintrag(p.listen[41], jahr, r.zeilenauswahl[20]);
     eigentexteeinsetzen(p.listen, r);
@@ -153,7 +155,8 @@ void fallzeilenbilden(Programmzeilen& p, Monatsrechnung& r, const Programmzustan
     auto stand = std::make_unique<Monatsstand>();
     Rechendienste keine;
     Monatslauf lauf{*kopie, *stand, keine};
-    stufenlistefüllen(p.listen[7], lauf, zustand.dateien.jahrestextdatei);
+    stufenlistefüllen(p.listen[7], lauf, zustand.dateien.jahrestextdatei,
+                      Tarifjahr(zustand.dateien.tarifdateien));
     p.stufenanzahl = stand->stufenanzahl;
 }
 

@@ -65,6 +65,11 @@ Pflegeanteile pvsachsenanteile(Waehrung pvvoll) {
     return {halb + zuschlag, halb - zuschlag};
 }
 
+void avfreiheitbenennen(Auswahllisten& listen, int dienstverhältnis, const Jahresdateien::Datei& k) {
+    const bool beamter = (dienstverhältnis >= 0 && dienstverhältnis <= 5) || dienstverhältnis == 7;
+    listen[40].setzen(2, beamter ? "Keine AV (Beamte versicherungsfrei)" : t(k, 3710));
+}
+
 void svlistentextesetzen(Auswahllisten& listen, const Jahresdateien::Datei& k, const Jahresparameter& p) {
     pflegeversicherung(listen[38], k, p.pvsatz * 2);
     rentenversicherung(listen[39], k, p.rvsatz * 2);

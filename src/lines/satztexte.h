@@ -26,4 +26,9 @@ Pflegeanteile pvsachsenanteile(Waehrung pvvoll);
 void svlistentextesetzen(Auswahllisten& listen, const Jahresdateien::Datei& katalog,
                          const Jahresparameter& p);
 
+// Entry 2 of line 40 ("no unemployment insurance") names the case's reason: a civil servant
+// (relations 0 to 5 and 7) is free of it by his status (§ 27 Abs. 1 Nr. 1 SGB III), anyone else as a
+// small job (record 3710).
+void avfreiheitbenennen(Auswahllisten& listen, int dienstverhältnis, const Jahresdateien::Datei& katalog);
+
 } // namespace verdanto

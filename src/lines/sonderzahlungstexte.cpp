@@ -42,6 +42,14 @@ void urlaubsgeldbeamte(Optionsliste& l, int land, int jahr, const Jahresdateien:
             l.setzen(7, "Landesanteil Besoldung lt. Eingabe");
         }
         break;
+    case 7:
+        // Hessen pays its Sonderzahlung with every month (§§ 2, 5 and 6 HSZG: the Grundbetrag of 5 %
+        // and the Sonderbetrag of 2,13 € for each child); it has no vacation pay.
+        l.texte(0, {"Monatl. Sonderzahlung (0 Kinder)", "Monatl. Sonderzahlung (1 Kind)"});
+        for (int n = 2; n <= 6; ++n)
+            l.setzen(n, "Monatl. Sonderzahlung (" + std::to_string(n) + " Kinder)");
+        l.setzen(7, "Monatl. Sonderzahlung lt. Eingabe");
+        break;
     case 15:
         l.setzen(0, "Einmalzahlung " + std::to_string(jahr));
         gleich(l, 1, 6, "nicht belegt");

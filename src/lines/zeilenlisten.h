@@ -81,8 +81,11 @@ Zeile3art ehegattenlistefüllen(Optionsliste& liste, const Monatsrechnung& rechn
 // Line 7: the step list of the case month. Sets the step count (lauf.stand.stufenanzahl), may pull
 // the step back, and determines the step afresh where the pay system says so.
 void stufenlistefüllen(Optionsliste& liste, Monatslauf& lauf);
-// The same with the catalogue given, for a calculation context that opens no files of its own.
-void stufenlistefüllen(Optionsliste& liste, Monatslauf& lauf, const Jahresdateien::Datei& katalog);
+// The same with the catalogue and the tariff tables given, for a calculation context that opens no
+// files of its own. A civil servant's step that the pay row of the case month shows the group does
+// not have (before its first step with an amount) is named so, in its place.
+void stufenlistefüllen(Optionsliste& liste, Monatslauf& lauf, const Jahresdateien::Datei& katalog,
+                       const Tarifjahr& tarife);
 
 // Lines 17 and 18: vacation pay / one-off payment and the annual special payment.
 void sonderzahlungstextesetzen(Auswahllisten& listen, const Monatsrechnung& rechnung, int arbeitsjahr,

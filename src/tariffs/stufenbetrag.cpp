@@ -21,6 +21,7 @@ void manuell(Tariflauf& l) {
 void ausspalte(Tariflauf& l, int spalte) {
     l.setzeZW(7, l.TW(spalte));
     l.grundgehaltausspalte = true;
+    l.grundgehaltspalte = spalte;
 }
 
 // ... and the step shortening or extension no longer changes it.

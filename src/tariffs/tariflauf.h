@@ -32,6 +32,7 @@ struct Tariflauf {
     int jahr;
     // Line 7 holds a step column of a pay row (not an entered amount, not left as it was).
     bool grundgehaltausspalte = false;
+    int grundgehaltspalte = -1; // the column it holds
 
     // Option of line i; 0 for an index outside the array. Inline: the lookup reads lines by the dozen
     // every month.
@@ -50,7 +51,9 @@ struct Tariflauf {
     std::int32_t TW(int spalte) const { return tarifspalte(stand.tarifwerte, spalte); }
 
     // The month needs an amount that its row does not hold.
-    void lückevermerken(int zeile, int stufe) { stand.lücken.push_back({zeile, stufe}); }
+    void lückevermerken(int zeile, int stufe, bool gibtesnicht = false) {
+        stand.lücken.push_back({zeile, stufe, gibtesnicht});
+    }
 
     // Reads row `nummer` of the month in use into the buffer.
     void zeilelesen(std::int64_t nummer);

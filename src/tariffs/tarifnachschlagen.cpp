@@ -46,8 +46,9 @@ void tarifnachschlagen(Monatsrechnung& rechnung, Tarifstand& stand, const Tarifj
     stufenbetragnachschlagen(l);
     eingabegruppenübernehmen(l);
     // A row without amounts, or a row whose table lacks the case's step (a cell the source does not
-    // give), both leave a base pay of 0 that must not pass as a result.
-    if (l.grundgehaltausspalte && l.ZW(7) == 0) l.lückevermerken(7, l.s);
+    // give, or a step before the group's first), leave a base pay of 0 that must not pass as a result.
+    if (l.grundgehaltausspalte && l.ZW(7) == 0)
+        l.lückevermerken(7, l.s, stufevorgruppenbeginn(l.stand.tarifwerte, l.grundgehaltspalte));
     if (angaben.zuschlägefensteroffen) {
         zulagenlückenprüfen(l);
         return;

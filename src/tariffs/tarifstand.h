@@ -18,6 +18,9 @@ struct Tariflücke {
     // Line 7: the step option; line 8: the stage of the family allowance (1 the married part, k + 1
     // with k children); lines 12..14: the allowance option.
     int stufe = 0;
+    // Line 7: the step lies before the first step the group's row holds an amount for, so the
+    // group has no such step (it begins later); the amount is not missing from the tables.
+    bool stufegibtesnicht = false;
     bool operator==(const Tariflücke&) const = default;
 };
 
@@ -39,6 +42,11 @@ struct Tarifstand {
 // A row without any amount: its table is not there (a step column that is 0 in a row with amounts
 // is a step the group does not have).
 bool tarifzeileleer(const Tarifzeilenwerte& zeile);
+
+// Whether step column `spalte` lies before the first of the step columns 0 to 14 that holds an
+// amount: a group that begins at a later step (Entgeltgruppe 1, Bavaria's groups of table A) has no
+// such step. False for a row without any step amount.
+bool stufevorgruppenbeginn(const Tarifzeilenwerte& zeile, int spalte);
 
 // Copies the row buffer into tarifwerte and, for official title 4, lowers the step columns by
 // column 23: columns 0..12 for relation 8, columns 0..5 for relations 11 and 12. Column 23 itself

@@ -9,6 +9,14 @@ bool tarifzeileleer(const Tarifzeilenwerte& zeile) {
     return std::all_of(zeile.begin(), zeile.end(), [](std::int32_t betrag) { return betrag == 0; });
 }
 
+bool stufevorgruppenbeginn(const Tarifzeilenwerte& zeile, int spalte) {
+    constexpr int stufenspalten = 15;
+    if (spalte < 0 || spalte >= stufenspalten) return false;
+    const auto erste = std::find_if(zeile.begin(), zeile.begin() + stufenspalten,
+                                    [](std::int32_t betrag) { return betrag != 0; });
+    return erste != zeile.begin() + stufenspalten && spalte < erste - zeile.begin();
+}
+
 void tarifzeileübernehmen(Tarifstand& stand, int dienstverhältnis, int dienstbezeichnung) {
     stand.tarifwerte = stand.tarifzeilenpuffer;
     if (dienstbezeichnung != 4) return;

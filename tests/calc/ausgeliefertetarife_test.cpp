@@ -293,4 +293,29 @@ TEST(AusgelieferteTarifeImMonat, KeineKirchensteuerGibtNull) {
     }
 }
 
+// Hessen pays its civil servants of A 2 to A 8 a jährlicher Festbetrag of 166,17 EUR (325 DM) with the
+// pay of July (§ 7 Abs. 1 HSZG, in this wording in force from 1 March 2014 to 2024). A fresh user area's
+// defaults give it to a Hessian A 8 (option 8) in July in line 18 at full time, to the cent; A 9
+// (option 9) gets none, and neither does A 8 in June.
+TEST(AusgelieferteTarifeImMonat, HessenJaehrlicherFestbetragImJuli) {
+    struct Julifall {
+        const char* was;
+        int jahr, monatsindex, gruppe;
+        std::int32_t zeile18;
+    };
+    const std::vector<Julifall> fälle = {
+        {"A 8, Juli 2019", 2019, 6, 8, 16617}, {"A 8, Juli 2020", 2020, 6, 8, 16617},
+        {"A 8, Juli 2017", 2017, 6, 8, 16617}, {"A 8, Juni 2019", 2019, 5, 8, 0},
+        {"A 9, Juli 2019", 2019, 6, 9, 0},
+    };
+    for (const Julifall& j : fälle) {
+        Rechenfall f(VERDANTO_TARIFORDNER, j.jahr);
+        f.monatrechnen(j.monatsindex, [&j](Monatsrechnung& m, int) {
+            beamtenmonatwählen(m, 7, j.gruppe, 0, 0);
+            wahl(m, 6, 0);
+        });
+        EXPECT_EQ(f.gespeichert(j.monatsindex).werte[18], j.zeile18) << j.was;
+    }
+}
+
 } // namespace

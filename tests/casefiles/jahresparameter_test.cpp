@@ -7,6 +7,7 @@
 #include "casefiles/kassensatz.h"
 #include "casefiles/kirchensteuervorgabe.h"
 #include "casefiles/sonderzahlungssatz.h"
+#include "casefiles/sonderzahlungvorgaben.h"
 #include "casefiles/vorgabensatz.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,58 @@ TEST(Jahresparameter, UnberührteTvlVorgabenVon2019Und2020WerdenBerichtigt) {
     EXPECT_EQ(jasoza.satzanzahl(), sätze);
     // Once corrected there is nothing left to correct.
     EXPECT_EQ(jasozavorgabenberichtigen(jasoza), 0);
+}
+
+// Hessen's July fixed amount of A 2 to A 8 is 166,17 EUR (§ 7 Abs. 1 HSZG, 325 DM); earlier versions
+// wrote 161,17 EUR. Loading the year parameters gives every cell that still holds that old default
+// the law's amount and leaves a value the user typed, the other rows and the other states as stored.
+TEST(Jahresparameter, HessensJulifestbetragAlterVorgabeWirdBerichtigt) {
+    Parameterumgebung u;
+    jahresparameterladen(u.z.stand, u.z.dateien, u.z.parameter);
+    Satzdatei& datei = u.z.dateien.sonderzahlung();
+    constexpr int hessen = 7;
+    const auto julizeile = [](const Sonderzahlungssatz& s, int zeile) {
+        return s.szjulifestbetrag[static_cast<std::size_t>(zeile - 1)];
+    };
+    // A fresh area holds the law's amount in rows 2 (A 2) to 8 (A 8) of every year, and none in A 9.
+    for (int jahr = 2016; jahr <= 2020; ++jahr) {
+        const auto s = satzholen<Sonderzahlungssatz>(datei, sonderzahlungssatznummer(jahr, hessen));
+        for (int zeile = 2; zeile <= 8; ++zeile)
+            EXPECT_EQ(julizeile(s, zeile), 166.17f) << jahr << " " << zeile;
+        EXPECT_EQ(julizeile(s, 9), 0.0f) << jahr;
+    }
+
+    // An area of an earlier version: every year the old default, but 2020's A 5 typed by the user,
+    // and 2018 A 7 set by the user to the old amount's neighbour.
+    for (int jahr = 2016; jahr <= 2020; ++jahr) {
+        auto s = satzholen<Sonderzahlungssatz>(datei, sonderzahlungssatznummer(jahr, hessen));
+        for (int zeile = 2; zeile <= 8; ++zeile)
+            s.szjulifestbetrag[static_cast<std::size_t>(zeile - 1)] = 161.17f;
+        if (jahr == 2020) s.szjulifestbetrag[4] = 170.00f;
+        if (jahr == 2018) s.szjulifestbetrag[6] = 161.18f;
+        satzablegen(datei, sonderzahlungssatznummer(jahr, hessen), s);
+    }
+    const auto bayern2019 =
+        satzbilden(satzholen<Sonderzahlungssatz>(datei, sonderzahlungssatznummer(2019, 1)));
+    const std::uint64_t sätze = datei.satzanzahl();
+
+    jahresparameterladen(u.z.stand, u.z.dateien, u.z.parameter);
+
+    for (int jahr = 2016; jahr <= 2020; ++jahr) {
+        const auto s = satzholen<Sonderzahlungssatz>(datei, sonderzahlungssatznummer(jahr, hessen));
+        for (int zeile = 2; zeile <= 8; ++zeile) {
+            float erwartet = 166.17f;
+            if (jahr == 2020 && zeile == 5) erwartet = 170.00f;
+            if (jahr == 2018 && zeile == 7) erwartet = 161.18f;
+            EXPECT_EQ(julizeile(s, zeile), erwartet) << jahr << " " << zeile;
+        }
+        EXPECT_EQ(s.szlaufendprozent[1], 5.0f) << jahr;
+    }
+    EXPECT_EQ(satzbilden(satzholen<Sonderzahlungssatz>(datei, sonderzahlungssatznummer(2019, 1))),
+              bayern2019);
+    EXPECT_EQ(datei.satzanzahl(), sätze);
+    // Once corrected there is nothing left to correct.
+    EXPECT_EQ(sonderzahlungvorgabenberichtigen(datei), 0);
 }
 
 TEST(Jahresparameter, KurzeDateiBehältIhreSätze) {

@@ -201,7 +201,7 @@ TEST(Sonderzahlungsdruck, ZeilenInIhrenDruckspalten) {
     EXPECT_GT(summe->y, dezember->y);
     std::vector<int> summen;
     for (const Textlauf& t : texte)
-        if (t.y == summe->y && t.text == "      1.776,73") summen.push_back(spalte(t));
+        if (t.y == summe->y && t.text == "      1.781,73") summen.push_back(spalte(t));
     EXPECT_EQ(summen, (std::vector<int>{103, 118})); // result and payment
 }
 
@@ -245,7 +245,7 @@ TEST(Sonderzahlungsdruck, PdfMitTextUndBild) {
     const std::string text = druckpruefung::pdftext(pdf.string());
     for (const char* teil :
          {"Sonderzahlungen für Muster, Erika im Jahr 2019", "Summe", "Maßgebliche Besoldung", "12.345.678,90",
-          "1.776,73", "Landes Baden-Württemberg", "Bezügestelle Kassel"})
+          "1.781,73", "Landes Baden-Württemberg", "Bezügestelle Kassel"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
     const QImage seite = druckpruefung::pdfbild(pdf.string(), 1, 70);
     EXPECT_FALSE(seite.isNull());

@@ -48,8 +48,8 @@ std::int64_t gezeigt(Waehrung w) {
 }
 
 // Hessen, A 5: 5 % of 2,500.00 and of 150.00 euros plus 2.13 euros for one child each month
-// (125.00 + 7.50 + 2.13 = 134.63); July adds the fixed 161.17 euros of A 2 to A 8 (295.80). The
-// record's euros become cents in double with four decimals (161.17 as a float is 161.16999816...),
+// (125.00 + 7.50 + 2.13 = 134.63); July adds the fixed 166.17 euros of A 2 to A 8 (300.80). The
+// record's euros become cents in double with four decimals (166.17 as a float is 166.16999816...),
 // so the amounts are compared as the page shows them, in whole cents. December counts the child
 // of line 18 (one, as in the month shown).
 TEST(Sonderzahlungsuebersicht, HessenLaufendUndJuli) {
@@ -63,12 +63,12 @@ TEST(Sonderzahlungsuebersicht, HessenLaufendUndJuli) {
         EXPECT_EQ(t(m, 3), cent(12500));
         EXPECT_EQ(t(m, 6), cent(750));
         EXPECT_EQ(t(m, 8), Waehrung::vonganz(1));
-        EXPECT_EQ(gezeigt(t(m, 12)), m == 7 ? 29580 : 13463);
+        EXPECT_EQ(gezeigt(t(m, 12)), m == 7 ? 30080 : 13463);
     }
-    EXPECT_EQ(gezeigt(t(7, 10)), 16117);
-    EXPECT_EQ(gezeigt(t(7, 11)), 29580);
+    EXPECT_EQ(gezeigt(t(7, 10)), 16617);
+    EXPECT_EQ(gezeigt(t(7, 11)), 30080);
     EXPECT_EQ(t(13, 1), cent(12 * 250000));
-    EXPECT_EQ(gezeigt(t(13, 12)), 11 * 13463 + 29580);
+    EXPECT_EQ(gezeigt(t(13, 12)), 11 * 13463 + 30080);
     // Two runs give the same table.
     EXPECT_EQ(sonderzahlungsübersichtberechnen(d, 7, true, false, vorgaben()), t);
 }
@@ -106,8 +106,8 @@ TEST(Sonderzahlungsuebersicht, OhneWTeilmonatUndTeilzeit) {
     EXPECT_EQ(t(3, 4), Waehrung{});
     EXPECT_EQ(t(3, 8), Waehrung{});
     EXPECT_EQ(t(3, 12), Waehrung{});
-    EXPECT_EQ(gezeigt(t(7, 10)), 16117);
-    EXPECT_EQ(gezeigt(t(7, 12)), 16117);
+    EXPECT_EQ(gezeigt(t(7, 10)), 16617);
+    EXPECT_EQ(gezeigt(t(7, 12)), 16617);
 
     Monatssatz halb = monat(4, 250000, 0, 0);
     halb.werte[monatswert::anspruchstage] = 1500000;
@@ -116,12 +116,12 @@ TEST(Sonderzahlungsuebersicht, OhneWTeilmonatUndTeilzeit) {
     auto d = jahr12(halb, 7);
     t = sonderzahlungsübersichtberechnen(d, 7, true, false, vorgaben());
     EXPECT_EQ(t(3, 1), cent(125000));
-    EXPECT_EQ(gezeigt(t(7, 10)), 16117);
+    EXPECT_EQ(gezeigt(t(7, 10)), 16617);
     t = sonderzahlungsübersichtberechnen(d, 7, false, true, vorgaben());
     EXPECT_EQ(t(3, 1), cent(100000));
     EXPECT_EQ(t(3, 12), cent(5000));
-    // Flag 5 of Hessen is set: 161.17 (as float 161.1699981689...) x 0.5 x 100 cents.
-    EXPECT_EQ(t(7, 10), *Waehrung::vontext("8058.4999"));
+    // Flag 5 of Hessen is set: 166.17 (as float 166.1699981689...) x 0.5 x 100 cents.
+    EXPECT_EQ(t(7, 10), *Waehrung::vontext("8308.4999"));
 }
 
 // Lower Saxony pays 280.00 euros for each child from the third, Saxony-Anhalt 374.44 euros: in
@@ -205,11 +205,11 @@ TEST(Sonderzahlungsuebersicht, GittertexteDerSeite) {
     EXPECT_EQ(g[6][6], "1   ");
     EXPECT_EQ(g[6][7], "");
     EXPECT_EQ(g[6][9], "134,63   ");
-    EXPECT_EQ(g[12][7], "161,17   ");
-    EXPECT_EQ(g[12][9], "295,80   ");
+    EXPECT_EQ(g[12][7], "166,17   ");
+    EXPECT_EQ(g[12][9], "300,80   ");
     EXPECT_EQ(g[20][0], "Summe");
     EXPECT_EQ(g[20][1], "30.000,00   ");
-    EXPECT_EQ(g[20][9], "1.776,73   ");
+    EXPECT_EQ(g[20][9], "1.781,73   ");
     EXPECT_EQ(g[18][0], "");
 
     const auto bremen =

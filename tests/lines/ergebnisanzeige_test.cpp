@@ -475,6 +475,32 @@ TEST_F(Ergebnistest, HinweisOhneTariflichesMindestnetto) {
     EXPECT_EQ(beide.substr(beide.size() - text.size()), text);
 }
 
+// A step before the group's first one is named as a step the group does not have and the clerk is
+// asked for another step, not for amounts; amounts the tables lack keep their notice, before it.
+TEST_F(Ergebnistest, StufeDieEsNichtGibtIstKeinFehlenderTabellenwert) {
+    q.arbeitsjahr = 2020;
+    zeilen.listen[2].setzen(1, "Bayern");
+    zeilen.listen[5].setzen(14, "Besoldungsgruppe A 12");
+    zeilen.listen[7].setzen(0, "Keine Stufe 1 in dieser Gruppe");
+    L(2, 1);
+    L(5, 14);
+    L(20, 0);
+    q.tariflücken = {Tariflücke{7, 0, true}};
+    std::string text = zeigen().text("Tabellenhinweis");
+    EXPECT_EQ(text,
+              "Die Stufe 1 gibt es im Januar 2020 in dieser Gruppe nicht (Bayern, Besoldungsgruppe A 12); "
+              "gerechnet wurde mit 0,00 €. " +
+                  std::string(keinestufetext));
+    q.tariflücken = {Tariflücke{7, 0, true}, Tariflücke{8, 1}};
+    text = zeigen().text("Tabellenhinweis");
+    EXPECT_EQ(
+        text,
+        "Für Januar 2020 fehlen Tabellenwerte: Familienzuschlag Stufe 1 (Bayern, Besoldungsgruppe A 12). " +
+            std::string(tabellenfehlttext) +
+            " Die Stufe 1 gibt es im Januar 2020 in dieser Gruppe nicht; gerechnet wurde mit 0,00 €. " +
+            std::string(keinestufetext));
+}
+
 // December of a year the law keeps from the employer's adjustment: line 30 reads "Kein
 // Lohnsteuerjahresausgleich" and the notice gives the reason; without one, line 30 shows its option.
 TEST_F(Ergebnistest, DezemberOhneJahresausgleichNenntDenGrund) {

@@ -90,6 +90,46 @@ TEST_F(Tarifnachschlagen, GrundgehaltOhneTabellenwertWirdVermerkt) {
     }
 }
 
+// A group that begins at a later step (Bavaria's A 12 at step 4 from 2020, Entgeltgruppe 1 at step 2):
+// a step before its first one is a step the group does not have, noted as such; a step after the
+// last one of the row is still an amount the tables lack; the row's steps themselves are no gap.
+TEST_F(Tarifnachschlagen, StufeVorDemGruppenbeginnGibtEsNicht) {
+    tarifjahrschreiben(ordner.pfad(), 2019, [](int monat, std::int64_t zeile, int spalte) {
+        return spalte < 3 || (spalte >= 8 && spalte < 15) ? 0 : zeilenbetrag(monat, zeile, spalte);
+    });
+    struct Fall {
+        int r, s;
+        std::vector<Tariflücke> lücken;
+    };
+    const Fall fälle[] = {
+        {0, 0, {{7, 0, true}}},  {0, 2, {{7, 2, true}}},  {0, 3, {}},  {0, 7, {}},
+        {0, 8, {{7, 8, false}}}, {12, 1, {{7, 1, true}}}, {12, 4, {}},
+    };
+    for (const Fall& f : fälle) {
+        mr = Monatsrechnung{};
+        stand = Tarifstand{};
+        fall(1, f.r, 14, f.s);
+        EW(7, 0);
+        angaben.stufenanzahl = 11;
+        const Jahresdateisatz jahr(ordner.pfad(), 2019);
+        tarifnachschlagen(mr, stand, jahr.tarife(), angaben);
+        EXPECT_EQ(stand.lücken, f.lücken) << "relation " << f.r << " Stufe " << f.s;
+    }
+}
+
+TEST(Tarifzeile, StufeVorGruppenbeginn) {
+    Tarifzeilenwerte zeile{};
+    EXPECT_FALSE(stufevorgruppenbeginn(zeile, 0)) << "a row without amounts is no table";
+    zeile[3] = 100;
+    zeile[16] = 5; // a family allowance is no step
+    for (int spalte = -1; spalte <= 16; ++spalte)
+        EXPECT_EQ(stufevorgruppenbeginn(zeile, spalte), spalte >= 0 && spalte < 3) << spalte;
+    zeile[3] = 0;
+    EXPECT_FALSE(stufevorgruppenbeginn(zeile, 2)) << "only the family allowance is left";
+    zeile[0] = 100;
+    EXPECT_FALSE(stufevorgruppenbeginn(zeile, 0));
+}
+
 // A row that holds amounts but none in the case's step (a cell its source does not give, like E 2
 // step 6 of a table that stops at step 5): the base pay of 0 is noted as well.
 TEST_F(Tarifnachschlagen, LeereStufeEinerGefuelltenZeileWirdVermerkt) {

@@ -16,7 +16,11 @@ void eintragen(Programm& p, const std::string& starter, int ansicht, std::string
         auto blatt = std::make_shared<const Jahresblatt>(
             jahresblattbilden(p.zustand, p.bildschirm.zeilen(), ansicht, fall, v.monateeinzeln, Systemuhr()));
         Bericht bericht = [blatt](Zeichenflaeche& f) { jahresblattdrucken(f, *blatt); };
-        return std::optional<Berichtsauftrag>(Berichtsauftrag{titel, std::move(bericht), {}, {}});
+        Berichtsauftrag auftrag{titel, std::move(bericht), {}, {}};
+        // A year sheet is of its case's year, whatever month the main window shows.
+        auftrag.bezug = Dokumentbezug{fallnameausliste(p.zustand.stand, fall),
+                                      dokumentzeitraum(12, p.zustand.stand.arbeitsjahr)};
+        return std::optional<Berichtsauftrag>(std::move(auftrag));
     };
     p.berichte.eintragen(starter, std::move(erstellung));
 }

@@ -25,15 +25,23 @@ const Jahresübersichtfenster* offeneübersicht(Programm& p) {
     return nullptr;
 }
 
+// The overview is of its case's year, whatever month the main window shows.
+Dokumentbezug übersichtsbezug(const Programm& p, const Jahresübersichtfenster& f) {
+    return {fallnameausliste(p.zustand.stand, f.zustand().übersichtsfall),
+            dokumentzeitraum(12, p.zustand.stand.arbeitsjahr)};
+}
+
 std::optional<Berichtsauftrag> kontrollestarten(Programm& p) {
     const Jahresübersichtfenster* f = offeneübersicht(p);
     if (!f) return std::nullopt;
     Jahresraster raster = f->raster();
     std::string titel = raster.titel;
-    return Berichtsauftrag{std::move(titel),
-                           [raster = std::move(raster)](Zeichenflaeche& z) { kontrolledrucken2(z, raster); },
-                           {},
-                           {}};
+    Berichtsauftrag auftrag{std::move(titel),
+                            [raster = std::move(raster)](Zeichenflaeche& z) { kontrolledrucken2(z, raster); },
+                            {},
+                            {}};
+    auftrag.bezug = übersichtsbezug(p, *f);
+    return auftrag;
 }
 
 std::optional<Berichtsauftrag> agübersichtstarten(Programm& p) {
@@ -48,8 +56,10 @@ std::optional<Berichtsauftrag> agübersichtstarten(Programm& p) {
     druck.arbeitsjahr = st.arbeitsjahr;
     druck.monateeinzeln = f->zustand().monateeinzeln;
     std::string titel = druck.raster.titel;
-    return Berichtsauftrag{
+    Berichtsauftrag auftrag{
         std::move(titel), [druck = std::move(druck)](Zeichenflaeche& z) { AG_Übersicht2(z, druck); }, {}, {}};
+    auftrag.bezug = übersichtsbezug(p, *f);
+    return auftrag;
 }
 
 } // namespace

@@ -52,6 +52,15 @@ bool agkrankenversicherunggezahlt(const Jahrestabelle& t) {
     return false;
 }
 
+// A civil servant (relations 0 to 5 and 7) whose line 25 names a pension provision of his own
+// (options 0 to 4, no supplementary pension fund) has no pay liable to such a fund: the employer
+// cost names none, whatever the month stored as the fund's base.
+bool ohnezusatzversorgung(const Übersichtsfalltexte& texte) {
+    const int dv = wahl(texte, 4);
+    const int versorgung = wahl(texte, 25);
+    return ((dv >= 0 && dv <= 5) || dv == 7) && versorgung >= 0 && versorgung <= 4;
+}
+
 } // namespace
 
 std::string agkrankenversicherungtext(const Jahrestabelle& t, const Übersichtsfalltexte& texte, int jahr) {
@@ -106,6 +115,9 @@ Jahresraster arbeitgeberaufwandanzeigen(const Jahrestabelle& t, const Übersicht
     r.zelle(16, 0).text = "davon Leistungsentgelt";
     betragszeile(r, t, 16, 39);
     mittelteilanzeigen(r, t, a.mittelteila, texte);
+    if (a.mittelteila && ohnezusatzversorgung(texte))
+        for (int c = 0; c < spaltenanzahl; ++c)
+            r.zelle(atvpflichtigzeile, c).text.clear();
     for (int z = 17; z <= 24; ++z)
         r.zelle(z, 0).ausrichtung = Rasterausrichtung::links;
     if (a.mittelteila && wahl(texte, 4) == 26) r.zelle(24, 0).text = "KV-Beitragssatz, AG allein";

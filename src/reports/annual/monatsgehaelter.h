@@ -85,6 +85,8 @@ struct Verhältnistitel {
 std::optional<Verhältnistitel> verhältnistitel(int dienstverhältnis);
 
 // The middle part, rows 17 to 24 of the views with months in columns.
+// Row of part A that holds the pay liable to the supplementary pension (table row 16).
+inline constexpr int atvpflichtigzeile = 22;
 void mittelteilatitel(Jahresraster& raster, const std::string& zeile23text);
 void mittelteilbtitel(Jahresraster& raster, int dienstverhältnis);
 void mittelteilaspaltefüllen(Jahresraster& raster, const Jahrestabelle& tabelle, int spalte);

@@ -6,6 +6,7 @@
 
 #include "basis/speicherbereich.h"
 #include "basis/zeichenflaeche.h"
+#include "reports/preview/pdfname.h"
 
 #include <functional>
 #include <map>
@@ -39,6 +40,9 @@ struct Berichtsauftrag {
     // Drawn on screen in place of `bericht` when set (what only the preview shows); paper and PDF
     // get `bericht`.
     Bericht bildschirmbericht = {};
+    // The case and period of the document itself where they are not the main window's case and
+    // month at the launch (a year sheet is of its year); they name the PDF.
+    std::optional<Dokumentbezug> bezug = {};
 };
 
 // What a batch print asks of a report beyond the program's state at the launch. A command's own

@@ -17,7 +17,9 @@ Druckvorschau* Vorschaustarter::starten(const Vorschaustart& start, Berichtsauft
         vorschau_.clear();
         alt->entladen();
     }
-    const std::string pdfname = pdfdateiname(auftrag.titel, bezug ? bezug() : Dokumentbezug{});
+    Dokumentbezug dokument = bezug ? bezug() : Dokumentbezug{};
+    if (auftrag.bezug) dokument = *auftrag.bezug;
+    const std::string pdfname = pdfdateiname(auftrag.titel, dokument);
     auto* fenster = new Druckvorschau(std::move(auftrag), start.ausrichtung, drucker_, meldungen_, eltern_);
     fenster->ansicht().pdfnamesetzen(pdfname);
     const Rechteck haupt = hauptfenster_ ? hauptfenster_() : Rechteck{};

@@ -59,7 +59,7 @@ std::vector<std::string> landesregel(int s, int g) {
     case 7:
         if (untere)
             return {"4. Laufende Sonderzahlung 5 % + je Kind 2,13 Euro",
-                    "5. Sonderzahlung im Juli in Höhe von 161,17 Euro"};
+                    "5. Jährlicher Festbetrag im Juli in Höhe von 166,17 Euro"};
         return {"4. Laufende Sonderzahlung 5 % + je Kind 2,13 Euro"};
     case 9:
         if (untere)

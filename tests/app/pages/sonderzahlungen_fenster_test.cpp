@@ -107,8 +107,8 @@ protected:
 };
 
 // Icon 18 opens the page filled on the case's state and "bei Vollzeit": 5 % of 2,500.00 and of
-// 150.00 euros plus 2.13 euros for one child each month (134.63), July with the fixed 161.17 euros
-// (295.80). Another state recomputes; the screenshot is kept for looking at it.
+// 150.00 euros plus 2.13 euros for one child each month (134.63), July with the fixed 166.17 euros
+// (300.80). Another state recomputes; the screenshot is kept for looking at it.
 TEST_F(Sonderzahlungenfenstertest, OeffnetGefuelltUndRechnetNeu) {
     öffnen();
     Tablett& t = *dialog();
@@ -127,10 +127,10 @@ TEST_F(Sonderzahlungenfenstertest, OeffnetGefuelltUndRechnetNeu) {
     EXPECT_EQ(g.text(6, 0), "Januar");
     EXPECT_EQ(g.text(6, 1), "2.500,00   ");
     EXPECT_EQ(g.text(6, 9), "134,63   ");
-    EXPECT_EQ(g.text(12, 9), "295,80   ");
+    EXPECT_EQ(g.text(12, 9), "300,80   ");
     EXPECT_EQ(g.text(17, 9), "134,63   ");
     EXPECT_EQ(g.text(20, 0), "Summe");
-    EXPECT_EQ(g.text(20, 9), "1.776,73   ");
+    EXPECT_EQ(g.text(20, 9), "1.781,73   ");
     EXPECT_EQ(g.zellhintergrund(7, 9), 0xDDFFAA);
     EXPECT_EQ(g.zellhintergrund(6, 9), 0xFEFEFE);
     test::ereignisseabarbeiten();
@@ -193,7 +193,7 @@ TEST_F(Sonderzahlungenfenstertest, DruckenHilfeUndVorgabewerte) {
     ASSERT_NE(vorschau, nullptr);
     EXPECT_EQ(vorschau->titel(), "Sonderzahlungen");
     EXPECT_TRUE(vorschau->ansicht().blatt().textfindenmit("Sonderzahlungen für "));
-    EXPECT_TRUE(vorschau->ansicht().blatt().textfindenmit("295,80"));
+    EXPECT_TRUE(vorschau->ansicht().blatt().textfindenmit("300,80"));
     EXPECT_TRUE(vorschau->ansicht().blatt().textfinden("Summe"));
     test::fotosichern(*vorschau, "h31b_vorschau555");
     vorschau->close();

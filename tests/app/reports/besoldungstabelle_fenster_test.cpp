@@ -88,6 +88,29 @@ TEST_F(Besoldungstabellentest, VorschauMitDenStufenDerBundestabelle) {
     EXPECT_NE(text.find("am 01." + std::to_string(monat + 1) + ".2019 gültigen"), std::string::npos) << text;
 }
 
+// A Hessian A 8 civil servant: the sheet names the July payment by the law's term and amount, the
+// jährlicher Festbetrag of 166,17 EUR of § 7 HSZG, on screen and on paper.
+TEST_F(Besoldungstabellentest, HessenNenntDenJaehrlichenFestbetrag) {
+    wählen("z2", 7); // Hessen
+    wählen("z5", 8); // A 8
+    ASSERT_EQ(programm->zustand.rechnung.zeilenauswahl[2], 7);
+    ASSERT_EQ(programm->zustand.rechnung.zeilenauswahl[5], 8);
+    Druckvorschau* v = besoldungstabellezeigen(*programm, "01.04.2010");
+    ASSERT_NE(v, nullptr) << meldungen.letztertext();
+    test::ereignisseabarbeiten();
+    const std::string zeile = "5. Jährlicher Festbetrag im Juli in Höhe von 166,17 Euro";
+    EXPECT_TRUE(v->ansicht().blatt().textfindenmit(zeile));
+    EXPECT_FALSE(v->ansicht().blatt().textfindenmit("161,17"));
+    test::fotosichern(*v, "besoldungstabelle_hessen_vorschau");
+    const fs::path pdf = ordner / "besoldungstabelle_hessen.pdf";
+    programm->drucker().dateiausgabe(pdf.string());
+    klicken(*v->findChild<QPushButton*>("Command1"));
+    test::ereignisseabarbeiten();
+    ASSERT_TRUE(fs::exists(pdf)) << meldungen.letztertext();
+    test::pdfseitenbilder(pdf, 1, 1);
+    EXPECT_NE(test::pdftext(pdf.string()).find(zeile), std::string::npos);
+}
+
 TEST_F(Besoldungstabellentest, OhneGueltigesDatumKeineVorschau) {
     for (const char* datum : {"", "          ", "31.02.2010", "kein Datum"}) {
         meldungen.aufrufe.clear();

@@ -225,7 +225,7 @@ TEST(Besoldungstabelle, SonderzahlungNachLandUndGruppe) {
         {7,
          0,
          {"4. Laufende Sonderzahlung 5 % + je Kind 2,13 Euro",
-          "5. Sonderzahlung im Juli in Höhe von 161,17 Euro"}},
+          "5. Jährlicher Festbetrag im Juli in Höhe von 166,17 Euro"}},
         {7, 9, {"4. Laufende Sonderzahlung 5 % + je Kind 2,13 Euro"}},
         {9,
          8,
