@@ -332,5 +332,25 @@ TEST_F(Laptopbedienung, SeiteEinrichtenBehaeltAusrichtungUndRand) {
     EXPECT_EQ(druckereinstellunglesen(z().stand.akteinstellungssatz), gewählt);
 }
 
+// A new civil servant in Bavaria, area and relation picked in their option boxes: line 5 reads the
+// first group Bavaria's order A has, A 3 (it has no A 2); in Hessen A 5, and the clerk's A 13 stays
+// when the area is picked again and when it moves to Hessen.
+TEST_F(Laptopbedienung, NeuerBeamterInBayernBeginntInA3) {
+    if (!auflaptop()) return;
+    wählen(2, 1);
+    wählen(4, 0);
+    ASSERT_EQ(m().zeilenauswahl[4], 0);
+    EXPECT_EQ(beschriftung("z5"), "Besoldungsgruppe A 3");
+    test::fotosichern(fenster(), "beamter_bayern_a3_1024");
+    wählen(2, 7);
+    EXPECT_EQ(beschriftung("z5"), "Besoldungsgruppe A 5 (mittl.Dienst)");
+    wählen(5, 15);
+    wählen(2, 7);
+    EXPECT_EQ(beschriftung("z5"), "Besoldungsgruppe A 13 (höh. Dienst)");
+    wählen(2, 1);
+    EXPECT_EQ(beschriftung("z5"), "Besoldungsgruppe A 13 (höh. Dienst)");
+    test::fotosichern(fenster(), "beamter_bayern_a13_1024");
+}
+
 } // namespace
 } // namespace verdanto
