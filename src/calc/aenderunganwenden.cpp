@@ -84,6 +84,7 @@ void tabellenanteilsetzen(Monatsrechnung& m) {
 void optionanwenden(Monatslauf& lauf, const Änderung& ä, Zeilenhandler& h) {
     const int zeile = ä.änderungscode - 100;
     if (!auswahlzulässig(zeile, ä.änderungsauswahl)) return;
+    const int vorher = lauf.wahl(zeile);
     lauf.wahl(zeile) = static_cast<std::int16_t>(ä.änderungsauswahl);
     const int r = lauf.dienstverhältnis();
     const bool angleichen = (r >= 0 && r <= 4) || r == 6 || r == 7;
@@ -92,7 +93,7 @@ void optionanwenden(Monatslauf& lauf, const Änderung& ä, Zeilenhandler& h) {
         h.datumsartübernehmen(lauf);
         break;
     case 2:
-        h.bundeslandübernehmen(lauf);
+        h.bundeslandübernehmen(lauf, vorher);
         zeile36vorbelegen(lauf.rechnung());
         break;
     case 3:

@@ -20,8 +20,9 @@ namespace verdanto {
 class Zeilenhandler {
 public:
     virtual ~Zeilenhandler() = default;
-    virtual void datumsartübernehmen(Monatslauf&) {}           // line 1
-    virtual void bundeslandübernehmen(Monatslauf&) {}          // line 2
+    virtual void datumsartübernehmen(Monatslauf&) {} // line 1
+    // Line 2; `altesgebiet` is the area the month had before the choice.
+    virtual void bundeslandübernehmen(Monatslauf&, int /*altesgebiet*/) {}
     virtual void stufenverkürzungübernehmen(Monatslauf&) {}    // line 3
     virtual void dienstverhältnisübernehmen(Monatslauf&) {}    // line 4
     virtual void gruppeübernehmen(Monatslauf&) {}              // line 5

@@ -49,7 +49,8 @@ void kvsatzauswahlsetzen(Monatsrechnung& m, const Jahresparameter& p, int aktmon
     if (art >= 2 && art <= 9) wahl[37] = festeoptionen[static_cast<std::size_t>(art - 2)];
     if (wahl[4] != relationgeringfügig) return;
     if (wahl[5] == 0) {
-        if (wahl[7] == 0 || wahl[7] == 1 || wahl[7] == 4) wahl[37] = 122;
+        // The employer's flat 13 % (§ 249b Satz 1 SGB V since 1 July 2006), not the 10 % of option 122.
+        if (wahl[7] == 0 || wahl[7] == 1 || wahl[7] == 4) wahl[37] = 126;
         if (wahl[8] == 1) wahl[37] = 123;
     } else if (wahl[5] == 1) {
         wahl[37] = 123;

@@ -276,6 +276,7 @@ void Auswahlkastensteuerung::reihewählen(int reihe) {
     if (zeile == 5 && dv != 18 && dv != 19 && !(dv == 11 && titelvorher == 4)) m.zeilenauswahl[6] = 1;
 
     m.änderung.neuertext.clear();
+    const bool bundvorher = m.zeilenauswahl[2] == 17 || m.zeilenauswahl[2] == 3;
     const Eingabeende ende = anwenden(zeile, option);
     if (ende == Eingabeende::abgewiesen) {
         if (zeile == 5) m.zeilenauswahl[6] = titelvorher;
@@ -283,9 +284,10 @@ void Auswahlkastensteuerung::reihewählen(int reihe) {
     }
     if (zeile >= 4 && zeile <= 6 && ende == Eingabeende::berechnet) schlüsselleeren();
 
-    // Federal service or the further entry: a civil servant's relation starts afresh.
+    // Federal service or the further entry: a civil servant's relation starts afresh when he comes
+    // from a state; between the federal areas, and on the area chosen again, it stays.
     const int land = m.zeilenauswahl[2];
-    if (zeile == 2 && (land == 17 || land == 3) && zwischen(m.zeilenauswahl[4], 0, 7)) {
+    if (zeile == 2 && (land == 17 || land == 3) && !bundvorher && zwischen(m.zeilenauswahl[4], 0, 7)) {
         aktzeile_ = 4;
         m.zeilenauswahl[5] = 1;
         m.zeilenauswahl[6] = 1;

@@ -55,9 +55,10 @@ Zvkvorgabe zvkvorgabe(int e, int land, int gruppe, bool ost) {
         v.kasse = ost ? 6 : 5;
         if (e == 11 && land == 6) v.kasse = 35;
         v.zspalte10 = land == 6;
-    } else if (e == 8 || e == 9) {
-        // The church agreements have the fund of their diocese or church, which the user chooses: no
-        // fund of an earlier relation or area stays preset.
+    } else if (zvkvonhand(e)) {
+        // The church agreements have the fund of their diocese or church, which the user chooses, and a
+        // small job or one without salary none unless the user chooses one: no fund of an earlier
+        // relation or area stays preset.
         v.kasse = 40;
     } else if (e >= 12 && e <= 25) {
         constexpr std::array<int, 17> kassen = {7, 8, 5, 6, 9, 5, 5, 13, 14, 16, 18, 18, 24, 25, 26, 27, 28};
@@ -65,6 +66,14 @@ Zvkvorgabe zvkvorgabe(int e, int land, int gruppe, bool ost) {
     }
     if (e == 15 && ((gruppe >= 0 && gruppe <= 3) || (gruppe >= 8 && gruppe <= 11))) v.kasse = ost ? 6 : 5;
     return v;
+}
+
+bool zvkvonhand(int e) {
+    return e == 8 || e == 9 || e == 26 || e == 27;
+}
+
+bool zvkvomgebiet(int e) {
+    return e == 6 || (e >= 10 && e <= 25);
 }
 
 void zvkvorgabensetzen(Monatsrechnung& m, const Kassentabellen& kassen, int jahr) {

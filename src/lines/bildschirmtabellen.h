@@ -28,13 +28,20 @@ std::optional<Kvaufteilung> kvsatzaufteilen(int kvsatz, int kvart);
 void kvsatzaufteilen(Monatsrechnung& rechnung);
 
 // Default fund of a case: the fund to load (nullopt: none; 40 "Keine Zusatzversicherung" for the
-// church agreements 8 and 9), civil servants' fixed values, and the Z flag of line 10.
+// church agreements 8 and 9, the small jobs 26 and relation 27), civil servants' fixed values, and the
+// Z flag of line 10.
 struct Zvkvorgabe {
     std::optional<int> kasse;
     bool beamte = false;    // relation 0..5 and 7: 35.00 on line 25, option 1, line 41 option 0
     bool zspalte10 = false; // Hamburg sets the Z flag of line 10
 };
 Zvkvorgabe zvkvorgabe(int dienstverhältnis, int land, int gruppe, bool ostgebiet);
+// The relations whose fund is the user's choice (the church agreements, the small jobs and relation
+// 27): no preset of an area or a recalculation replaces it.
+bool zvkvonhand(int dienstverhältnis);
+// The relations whose default fund is the area's (6, 10..25): a change of area presets it anew. A
+// civil servant's provision is the same in every area.
+bool zvkvomgebiet(int dienstverhältnis);
 // Applies the default to the month and loads the fund's rates: the one preset of the fund that the
 // changes of area, relation and group and the recalculation of all cases share.
 void zvkvorgabensetzen(Monatsrechnung& rechnung, const Kassentabellen& kassen, int arbeitsjahr);

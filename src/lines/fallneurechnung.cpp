@@ -113,10 +113,9 @@ std::string neuberechnungsfrage(const Arbeitsstand& st) {
 void fallmonatneuberechnen(Programmzustand& z, Monatsrechnungsdienst& rechner) {
     Monatsrechnung& m = z.rechnung;
     static constexpr std::array<int, 6> zvkostoptionen = {6, 29, 30, 36, 37, 38};
-    // The East's funds of the case are renewed by its area and relation; the church agreements (8,
-    // 9) have no fund of the area, and the one their user chose stays.
-    const int r = m.zeilenauswahl[4];
-    if (m.ostgebiet == 1 && r != 8 && r != 9 &&
+    // The East's funds of the case are renewed by its area and relation; the relations without a fund
+    // of the area (the church agreements, small jobs) keep the one their user chose.
+    if (m.ostgebiet == 1 && !zvkvonhand(m.zeilenauswahl[4]) &&
         std::find(zvkostoptionen.begin(), zvkostoptionen.end(), m.zeilenauswahl[25]) != zvkostoptionen.end())
         zvkvorgabensetzen(m, z.parameter.kassen, z.stand.arbeitsjahr);
     Monatslauf lauf = rechner.lauf(z);

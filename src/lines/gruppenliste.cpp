@@ -86,13 +86,8 @@ void besoldungsgruppennrw(Optionsliste& l) {
                 "BesGr.A 16"});
 }
 
-void besoldunga(Optionsliste& l, Monatsrechnung& r, const Listenfall& f, const Jahresdateien::Datei& k) {
+void besoldunga(Optionsliste& l, const Listenfall& f, const Jahresdateien::Datei& k) {
     l.satzbereich(k, 3001, 3021);
-    // Option 32 of line 12 belongs to the groups up to 6.
-    if (f.gruppe > 6 && r.zeilenauswahl[12] == 32) {
-        r.zeilenauswahl[12] = 0;
-        r.eingabewerte[12] = 0;
-    }
     if (f.land == 5) laufbahngruppenbremen(l);
     if (f.land == 0) l.texte(5, {"Besoldungsgruppe A 5", "Besoldungsgruppe A 6"});
     if (f.land == 10 && f.zeit.ab(2016, juli)) besoldungsgruppennrw(l);
@@ -172,7 +167,12 @@ void praktikanten(Optionsliste& l, const Jahresdateien::Datei& k) {
 void gruppenfüllen(Optionsliste& l, Monatsrechnung& r, const Listenfall& f, const Jahresdateien::Datei& k) {
     switch (f.dv) {
     case 0:
-        besoldunga(l, r, f, k);
+        // Option 32 of line 12 belongs to the groups up to 6.
+        if (f.gruppe > 6 && r.zeilenauswahl[12] == 32) {
+            r.zeilenauswahl[12] = 0;
+            r.eingabewerte[12] = 0;
+        }
+        besoldunga(l, f, k);
         break;
     case 1:
         l.satzbereich(k, 3023, 3034);
@@ -308,6 +308,15 @@ std::string entgeltgruppederoption(int dv, int jahr, int monat, int option) {
         if (option == 19) return "9a";
     }
     return {};
+}
+
+std::vector<std::string> besoldungsgruppena(int land, Fallmonat zeit, const Jahresdateien::Datei& katalog) {
+    Listenfall f;
+    f.land = land;
+    f.zeit = zeit;
+    Optionsliste l(höchstereintrag(5));
+    besoldunga(l, f, katalog);
+    return l.einträge();
 }
 
 bool besoldungsgruppenlistefüllen(Auswahllisten& listen, Monatsrechnung& r, int arbeitsjahr,

@@ -83,6 +83,7 @@ Eingabeende zeileneingabeverarbeiten(Zeileneingabe& e, int zeile, int option, bo
         return Eingabeende::abgewiesen;
     };
 
+    const int vorherigeoption = l.wahl(zeile);
     if (zeile != 55) l.wahl(zeile) = static_cast<std::int16_t>(option);
     egoschlüssellöschen(e, zeile);
 
@@ -99,7 +100,8 @@ Eingabeende zeileneingabeverarbeiten(Zeileneingabe& e, int zeile, int option, bo
     Folge folge = Folge::weiter;
     {
         Meldungsfreigabe freigabe(e.handler);
-        folge = aktzeile <= 32 ? personalfolge(e, aktzeile, kindermarke) : steuerfolge(e, aktzeile, option);
+        folge = aktzeile <= 32 ? personalfolge(e, aktzeile, vorherigeoption, kindermarke)
+                               : steuerfolge(e, aktzeile, option);
     }
     switch (folge) {
     case Folge::abweisen:

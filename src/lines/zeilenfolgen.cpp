@@ -225,7 +225,7 @@ Folge zusatzversorgungsfolge(Zeileneingabe& e) {
 
 } // namespace
 
-Folge personalfolge(Zeileneingabe& e, int& zeile, bool kindermarke) {
+Folge personalfolge(Zeileneingabe& e, int& zeile, int vorherigeoption, bool kindermarke) {
     Monatslauf& l = e.lauf;
     Monatsrechnung& m = l.rechnung();
     const int r = l.dienstverhältnis();
@@ -240,7 +240,7 @@ Folge personalfolge(Zeileneingabe& e, int& zeile, bool kindermarke) {
         return Folge::weiter;
     case 2:
         soldatenstufenprüfen(m, l.arbeitsjahr());
-        e.handler.bundeslandübernehmen(l);
+        e.handler.bundeslandübernehmen(l, vorherigeoption);
         e.handler.stufenlistefüllen(l);
         return Folge::weiter;
     case 3:

@@ -13,8 +13,9 @@ enum class Folge {
     fallgewechselt,
 };
 
-// Lines 0..32. `zeile` may be re-pointed by the follow-up.
-Folge personalfolge(Zeileneingabe& e, int& zeile, bool kindermarke);
+// Lines 0..32. `zeile` may be re-pointed by the follow-up; `vorherigeoption` is the line's option
+// before the choice.
+Folge personalfolge(Zeileneingabe& e, int& zeile, int vorherigeoption, bool kindermarke);
 // Lines 33..55.
 Folge steuerfolge(Zeileneingabe& e, int& zeile, int option);
 

@@ -19,6 +19,7 @@
 #include "lines/atvanteil.h"
 #include "lines/atzbruspalte.h"
 #include "lines/atzkategorienspalte.h"
+#include "lines/besoldungsgruppen.h"
 #include "lines/bildschirmtabellen.h"
 
 #include <algorithm>
@@ -96,6 +97,38 @@ bool kvsatzsetzen(Monatslauf& l, int kasse, bool ermäßigt) {
     if (!eintrag) return false;
     setze(l, 37, *eintrag);
     return true;
+}
+
+// Line 37 holds a rate of an insurer (entries 0..121), not one of the fixed kinds from 122 on.
+bool kvsatzart(int option37) {
+    return zwischen(option37, 0, 121);
+}
+
+// The rate of line 37 on a change of area: the rate of the case's insurer, or of the area's own
+// where the case names none with rates. The kind stays: a contribution or a subsidy (the odd entry),
+// the reduced rate of a release phase, the subsidy to a voluntary statutory insurance (12); the
+// private insurer's is a subsidy.
+void kvsatzgebietsetzen(Monatslauf& l) {
+    const int kasse = l.wahl(46);
+    const int art = l.wahl(52);
+    const bool zuschuss = l.wahl(37) % 2 == 1 || kasse == 33;
+    const bool ermäßigt = art == 10 || art == 11;
+    const auto eintrag = kvsatzeintrag(l.parameter(), l.monatsindex(),
+                                       kassemitsätzen(kasse) ? kasse : l.land(), ermäßigt, zuschuss);
+    if (!eintrag) return;
+    setze(l, 37, *eintrag);
+    if (art == 0 || art == 1) setze(l, 52, zuschuss ? 1 : 0);
+    if (ermäßigt) setze(l, 52, zuschuss ? 11 : 10);
+    setze(l, 53, kvhälfte(*eintrag));
+}
+
+// Line 38 on a change of area: Saxony's care insurance has shares of its own (2 and 3 for 0 and 1);
+// the other kinds do not depend on the area.
+void pflegeversicherunggebietsetzen(Monatslauf& l) {
+    const int pv = l.wahl(38);
+    const bool sachsen = l.land() == 13;
+    if (pv == 0 || pv == 2) setze(l, 38, sachsen ? 2 : 0);
+    if (pv == 1 || pv == 3) setze(l, 38, sachsen ? 3 : 1);
 }
 
 // Hours x 100 of the regular week by relation (and group for relation 15): the table of the
@@ -202,48 +235,83 @@ void Programmzeilenhandler::beamtenversicherungvorbelegen(Monatslauf& l) {
     setze(l, 26, 0);
 }
 
-void Programmzeilenhandler::bundeslandübernehmen(Monatslauf& l) {
+void Programmzeilenhandler::bundeslandübernehmen(Monatslauf& l, int altesgebiet) {
     Monatsrechnung& m = l.rechnung();
     const int s = l.land();
     int r = l.dienstverhältnis();
     // The flag follows the area for every relation, as the month load sets it.
     m.ostgebiet = ostgebietvon(s);
-    if (zwischen(r, 0, 7) || zwischen(r, 10, 27)) {
-        if ((s == 3 || s == 17) && r > 7) {
-            setze(l, 4, 0);
-            setze(l, 6, 1);
-            setze(l, 7, 0);
-            setze(l, 8, 0);
-            setze(l, 9, 0);
-            r = 0;
-            beamtenversicherungvorbelegen(l);
-        }
-        if (r == 0) {
-            // A civil servant's groups and date kind belong to the area's pay order: they take the
-            // area's presets, as the choice of the relation gives them (the federal service's first
-            // group also for an employee made a civil servant here), so that the case ends the same
-            // whichever of the two was chosen last.
-            setze(l, 5, s == 0 ? 5 : 0);
-            setze(l, 1, s == 1 ? 1 : 0);
-        }
+    // The area the case already has: what the clerk chose stays, in the month and the carry alike.
+    if (s == altesgebiet) return;
+    // The federal areas have no employees of an agreement: the case becomes a civil servant of the
+    // federal order A.
+    const bool neuerbeamter = (s == 3 || s == 17) && zwischen(r, 10, 27);
+    if (neuerbeamter) {
+        setze(l, 4, 0);
+        setze(l, 6, 1);
+        setze(l, 7, 0);
+        setze(l, 8, 0);
+        setze(l, 9, 0);
+        r = 0;
+        beamtenversicherungvorbelegen(l);
     }
-    // A civil servant who still names a statutory insurer has it from an earlier relation: he takes
-    // the civil servants' insurance lines. The private insurer (33) and none (35) stay.
-    if (ohnegesetzlichekv(r) && kassemitsätzen(l.wahl(46))) beamtenversicherungvorbelegen(l);
+    if (r == 0) besoldungsgruppeumziehen(l, altesgebiet, neuerbeamter);
+    // A civil servant whose line 37 still holds an insurer's rate has it from an earlier relation: he
+    // takes the civil servants' insurance lines. A voluntary insurance chosen for him stays.
+    if (ohnegesetzlichekv(r) && kassemitsätzen(l.wahl(46)) && kvsatzart(l.wahl(37)))
+        beamtenversicherungvorbelegen(l);
     dienste_.kirchensteuersatzholen(l);
     // The relations that the choice of the relation gives the area's own insurer take it here too
-    // (those of the AOK and the church agreements included), so that the insurer does not depend on
-    // which of the two was chosen last; an insurer of their own (17 and above) stays.
-    if (mitlandeskasse(r) && l.wahl(46) < 17) setze(l, 46, s);
-    if (r > 7) kvsatzsetzen(l, s, false);
-    krankenkasseübernehmen(l);
-    dienste_.kirchensteuersatzholen(l);
+    // (those of the AOK, the church agreements and the small jobs of an insured kind included), so
+    // that the insurer does not depend on which of the two was chosen last; an insurer of their own
+    // (17 and above) stays.
+    if ((mitlandeskasse(r) || r == 26) && l.wahl(46) < 17) setze(l, 46, s);
+    // Only a rate of an insurer moves with the area; a fixed kind of line 52 (a small job's flat
+    // rates, the transition zone, the exempt, an amount typed) is the case's own.
+    if (!ohnegesetzlichekv(r) && kvsatzart(l.wahl(37))) kvsatzgebietsetzen(l);
     zeile36vorbelegen(m);
-    if (r > 7 && s == 6) spalte(m.zvkspalte, 15) = gesetzt;
-    zvkvorgabensetzen(l);
-    if (r > 7) setze(l, 38, s == 13 ? 2 : 0);
+    if (r > 7 && s == 6) {
+        spalte(m.zvkspalte, 15) = gesetzt;
+    } else if (r > 7 && altesgebiet == 6 && l.wahl(15) != 2) {
+        // Hamburg's overtime pay counts for its pension scheme; elsewhere it does not (a maternity
+        // amount, option 2, keeps the flag it sets itself).
+        spalte(m.zvkspalte, 15) = 0;
+    }
+    // The fund of an area goes with it; the fund of a church agreement or a small job is the clerk's
+    // choice, and a civil servant's provision does not depend on the area.
+    if (neuerbeamter || zvkvomgebiet(r)) zvkvorgabensetzen(l);
+    if (r > 7) pflegeversicherunggebietsetzen(l);
     regelarbeitszeitsetzen(l);
     if (r == 20) setze(l, 10, m.ostgebiet == 1 ? 2 : 3);
+}
+
+void Programmzeilenhandler::besoldungsgruppeumziehen(Monatslauf& l, int altesgebiet, bool neuerbeamter) {
+    const int s = l.land();
+    const Fallmonat zeit{l.arbeitsjahr(), l.monatsindex()};
+    const int erste = erstebesoldungsgruppe(s, zeit);
+    // The date kinds 0 and 1 are the areas' presets; 2 and 3 are chosen.
+    if (neuerbeamter || l.wahl(1) == (altesgebiet == 1 ? 1 : 0)) setze(l, 1, s == 1 ? 1 : 0);
+    if (neuerbeamter) {
+        setze(l, 5, erste);
+        return;
+    }
+    // A group chosen by hand stays where the new area's list names it, perhaps under another option;
+    // the old area's preset becomes the new one's.
+    const int gruppe = l.wahl(5);
+    if (gruppe != erstebesoldungsgruppe(altesgebiet, zeit)) {
+        const auto& katalog = l.zustand.dateien.jahrestextdatei;
+        const auto gleiche = gleichebesoldungsgruppe(besoldungsgruppena(altesgebiet, zeit, katalog), gruppe,
+                                                     besoldungsgruppena(s, zeit, katalog), erste);
+        if (gleiche) {
+            setze(l, 5, *gleiche);
+            return;
+        }
+    }
+    if (gruppe == erste) return;
+    // Another group: it starts from its first title, with the allowances of its own, as when chosen.
+    setze(l, 5, erste);
+    setze(l, 6, 1);
+    gruppeübernehmen(l);
 }
 
 void Programmzeilenhandler::stufenverkürzungübernehmen(Monatslauf& l) {
@@ -302,6 +370,7 @@ void Programmzeilenhandler::dienstverhältnisübernehmen(Monatslauf& l) {
         setze(l, 35, 3);
         setze(l, 36, 8);
         setze(l, 37, 126);
+        setze(l, 53, 0); // a flat rate has no employee's half
         setze(l, 46, 34);
         minijobvorgabensetzen(l);
     } else {
@@ -346,7 +415,8 @@ void Programmzeilenhandler::dienstverhältnisübernehmen(Monatslauf& l) {
         beamtenversicherungvorbelegen(l);
     }
 
-    setze(l, 5, (r == 0 && s == 0) ? 5 : 0);
+    // A civil servant of order A starts in the first group his area has.
+    setze(l, 5, r == 0 ? erstebesoldungsgruppe(s, Fallmonat{y, l.monatsindex()}) : 0);
     const bool egoschlüssel = m.aktmonatssatz.egoteile[0] > 0;
     setze(l, 6, (y > 2011 && (r == 11 || r == 17) && egoschlüssel) ? 0 : 1);
     if (r == 18 || r == 19 || r == 25) setze(l, 6, 0);
@@ -427,11 +497,7 @@ void Programmzeilenhandler::gruppeübernehmen(Monatslauf& l) {
             setze(l, 39, 1);
             setze(l, 40, 2);
         } else {
-            if (l.wahl(33) != 53 && l.wahl(33) != 54) setze(l, 33, 0);
-            setze(l, 37, 122);
-            setze(l, 38, 4);
-            setze(l, 39, 2);
-            setze(l, 40, 2);
+            minijobregelmäßigsetzen(l);
         }
     }
     if (g == 16 && r == 17) setze(l, 29, 2);
@@ -797,6 +863,22 @@ void Programmzeilenhandler::minijobvorgabensetzen(Monatslauf& l) {
         setze(l, 40, 2);
         break;
     }
+}
+
+void Programmzeilenhandler::minijobregelmäßigsetzen(Monatslauf& l) {
+    const int art = l.wahl(7);
+    if (art != 0 && art != 1) {
+        // The kinds beside other employments have presets of their own.
+        minijobvorgabensetzen(l);
+        return;
+    }
+    if (l.wahl(33) != 53 && l.wahl(33) != 54) setze(l, 33, 0);
+    // The employer's flat health contribution of 13 % (§ 249b Satz 1 SGB V since 1 July 2006; the
+    // 10 % of option 122 ended in March 2003), none for an employee without statutory insurance.
+    minijobkvsetzen(l);
+    setze(l, 38, 4);
+    setze(l, 39, l.arbeitsjahr() >= 2013 ? 3 : 2); // liable to pension insurance from 2013
+    setze(l, 40, 2);
 }
 
 void Programmzeilenhandler::minijobkvsetzen(Monatslauf& l) {

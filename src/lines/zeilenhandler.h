@@ -42,7 +42,7 @@ public:
     bool meldungenfrei() const { return meldungenan_; }
 
     void datumsartübernehmen(Monatslauf&) override;
-    void bundeslandübernehmen(Monatslauf&) override;
+    void bundeslandübernehmen(Monatslauf&, int altesgebiet) override;
     void stufenverkürzungübernehmen(Monatslauf&) override;
     void dienstverhältnisübernehmen(Monatslauf&) override;
     void gruppeübernehmen(Monatslauf&) override;
@@ -77,12 +77,17 @@ public:
     static std::string regelarbeitszeitquelle(Monatslauf&);
     void minijobvorgabensetzen(Monatslauf&);
     void minijobkvsetzen(Monatslauf&);
+    // A small job of group 0 (a regular one, not a short one): the flat rates of its kind.
+    void minijobregelmäßigsetzen(Monatslauf&);
     static void vwlnachdatumsetzen(Monatslauf&);
     // The insurance lines of a civil servant: free of every statutory branch.
     static void beamtenversicherungvorbelegen(Monatslauf&);
 
 private:
     void melden(const std::string& text, const std::string& titel);
+    // A civil servant's group of order A when the area changes from `altesgebiet`; `neuerbeamter`: the
+    // case has just become one.
+    void besoldungsgruppeumziehen(Monatslauf&, int altesgebiet, bool neuerbeamter);
 
     Meldungen& meldungen_;
     Handlerdienste eigenedienste_;

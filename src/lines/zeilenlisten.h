@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace verdanto {
 
@@ -43,6 +44,9 @@ void geburtsjahrganglistefüllen(Optionsliste& liste, int arbeitsjahr);
 // and 12 (TVöD-VKA) in the given year and month (month 0 = January): "15" .. "1", "9a" .. "9c", "2Ü",
 // "13Ü", "15Ü". Empty for an option that holds no Entgeltgruppe and for other relations.
 std::string entgeltgruppederoption(int dv, int jahr, int monat, int option);
+
+// The entries of line 5 for a civil servant of order A (relation 0) in area `land` in the month.
+std::vector<std::string> besoldungsgruppena(int land, Fallmonat zeit, const Jahresdateien::Datei& katalog);
 
 // Line 5 (cleared first) and the headings of line 20. Relation 0 above group 6 with option 32 on
 // line 12 clears that option and its amount. Returns false when the assistant icon of line 5 is hidden.

@@ -652,6 +652,27 @@ TEST_F(Auswahlkastentest, FallnameNurInEbenenDieDenFallHaben) {
     EXPECT_EQ(z.stand.fallnamen[1], "Müller, Jürgen");
 }
 
+// A federal civil servant whose group the clerk chose keeps it when the federal area is picked again;
+// a civil servant who comes from a state starts afresh in the federal one.
+TEST_F(Auswahlkastentest, BundesbeamterBehältSeineGruppeBeimBundErneut) {
+    const auto wählen = [this](const char* zeile, int reihe) {
+        klicken(zeile);
+        reiheklicken(reihe);
+    };
+    wählen("z2", 3);
+    ASSERT_EQ(z.rechnung.zeilenauswahl[4], 0);
+    wählen("z5", 15);
+    ASSERT_EQ(z.rechnung.zeilenauswahl[5], 15);
+    wählen("z2", 3);
+    EXPECT_EQ(z.rechnung.zeilenauswahl[4], 0);
+    EXPECT_EQ(z.rechnung.zeilenauswahl[5], 15);
+    EXPECT_EQ(beschriftung("z5"), "Besoldungsgruppe A 13 (höh. Dienst)");
+    wählen("z2", 9);
+    ASSERT_EQ(z.rechnung.zeilenauswahl[5], 15);
+    wählen("z2", 3);
+    EXPECT_EQ(z.rechnung.zeilenauswahl[5], 0);
+}
+
 // Choosing the federal service in June marks June to December in the stored master record, and
 // the law button of the result panel follows the mark of the month shown.
 TEST_F(Auswahlkastentest, BundImJuniSetztDieMonatsmarkenUndDenGesetzesknopf) {

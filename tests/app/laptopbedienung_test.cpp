@@ -6,8 +6,7 @@
 // keeps what was chosen.
 
 #include "../platform/fotos.h"
-#include "../platform/schirmlauf.h"
-#include "hauptfenstertest.h"
+#include "laptoptest.h"
 
 #include "app/befehle_fenster.h"
 #include "app/hinweistexte.h"
@@ -81,27 +80,14 @@ void imdialog(QObject& kontext, const char* name, std::function<void(QWidget&)> 
         kontext, [name](QWidget& w) { return w.objectName() == QString::fromUtf8(name); }, handlung);
 }
 
-class Laptopbedienung : public test::Hauptfenstertest {
+class Laptopbedienung : public test::Laptoptest {
 protected:
     Meldungsweiche weiche;
     QObject testdauer; // the timers of a test end with it
 
     void SetUp() override {
         weiche.ziel = &meldungen;
-        if (!test::schirmhat(test::laptopschirm)) return; // the test runs again on a laptop's screen
-        starten(true, &weiche);
-        fenster().resize(1024, 768);
-        fenster().show();
-        fenster().activateWindow();
-        test::ereignisseabarbeiten();
-    }
-    // False in a run whose screen is no laptop's: the test has run again on one then.
-    bool auflaptop() {
-        if (test::schirmhat(test::laptopschirm)) return true;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        test::aufschirmwiederholen(ordner.pfad(), name.c_str(), test::laptopschirm);
-        return false;
+        laptopstarten(&weiche);
     }
     std::string beschriftung(const std::string& name) {
         return element<ui::Befehlsknopf>(name).text().toStdString();
@@ -714,6 +700,26 @@ TEST_F(Laptopbedienung, SvFensterZeigtJedeBeschriftungGanz) {
     // The transition zone's insurance as a whole text, not cut at the list's 35 characters.
     EXPECT_EQ(sv->findChild<QLabel*>("SVH37")->text().toStdString(), "KV-Gleitzone, einzige Beschäftigung");
     sv->close();
+}
+
+// A new civil servant in Bavaria, area and relation picked in their option boxes: line 5 reads the
+// first group Bavaria's order A has, A 3 (it has no A 2); in Hessen A 5, and the clerk's A 13 stays
+// when the area is picked again and when it moves to Hessen.
+TEST_F(Laptopbedienung, NeuerBeamterInBayernBeginntInA3) {
+    if (!auflaptop()) return;
+    wählen(2, 1);
+    wählen(4, 0);
+    ASSERT_EQ(m().zeilenauswahl[4], 0);
+    EXPECT_EQ(beschriftung("z5"), "Besoldungsgruppe A 3");
+    test::fotosichern(fenster(), "beamter_bayern_a3_1024");
+    wählen(2, 7);
+    EXPECT_EQ(beschriftung("z5"), "Besoldungsgruppe A 5 (mittl.Dienst)");
+    wählen(5, 15);
+    wählen(2, 7);
+    EXPECT_EQ(beschriftung("z5"), "Besoldungsgruppe A 13 (höh. Dienst)");
+    wählen(2, 1);
+    EXPECT_EQ(beschriftung("z5"), "Besoldungsgruppe A 13 (höh. Dienst)");
+    test::fotosichern(fenster(), "beamter_bayern_a13_1024");
 }
 
 } // namespace

@@ -11,9 +11,11 @@ namespace verdanto::test {
 
 class Laptoptest : public Hauptfenstertest {
 protected:
-    void SetUp() override {
+    void SetUp() override { laptopstarten(); }
+    // The window at the laptop's size, its messages through `über` where a test answers them.
+    void laptopstarten(Meldungen* über = nullptr) {
         if (!schirmhat(laptopschirm)) return; // the test runs again on a laptop's screen
-        starten(true);
+        starten(true, über);
         fenster().resize(1024, 768);
         fenster().show();
         fenster().activateWindow();

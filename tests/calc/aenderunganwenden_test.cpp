@@ -14,7 +14,7 @@ class Handleraufzeichnung : public Zeilenhandler {
 public:
     std::vector<std::string> aufrufe;
     void datumsartübernehmen(Monatslauf& l) override { merken("datumsart", l.wahl(1)); }
-    void bundeslandübernehmen(Monatslauf& l) override { merken("bundesland", l.wahl(2)); }
+    void bundeslandübernehmen(Monatslauf& l, int) override { merken("bundesland", l.wahl(2)); }
     void stufenverkürzungübernehmen(Monatslauf& l) override { merken("stufenverkürzung", l.wahl(3)); }
     void dienstverhältnisübernehmen(Monatslauf& l) override { merken("dienstverhältnis", l.wahl(4)); }
     void gruppeübernehmen(Monatslauf& l) override { merken("gruppe", l.wahl(5)); }

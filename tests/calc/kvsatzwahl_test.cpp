@@ -122,9 +122,12 @@ TEST_F(Kvsatzauswahl, DerSatzDerKasseUndDieArtDerZeile52) {
         EXPECT_EQ(option37(f.kasse, f.art, f.vorher), f.erwartet) << f.kasse << " " << f.art;
 }
 
+// A regular small job (group 0) of the kinds 0, 1 and 4 takes the employer's flat 13 % of 2016 to
+// 2020 (§ 249b Satz 1 SGB V; the 10 % of option 122 ended in March 2003).
 TEST_F(Kvsatzauswahl, Beschaeftigungsverhaeltnis26UndJahresansicht) {
-    EXPECT_EQ(option37(3, 0, 0, 4, {26, 0, 4, 0}), 122);
-    EXPECT_EQ(option37(3, 0, 0, 4, {26, 0, 1, 0}), 122);
+    EXPECT_EQ(option37(3, 0, 0, 4, {26, 0, 4, 0}), 126);
+    EXPECT_EQ(option37(3, 0, 0, 4, {26, 0, 1, 0}), 126);
+    EXPECT_EQ(option37(3, 5, 0, 4, {26, 0, 0, 0}), 126);
     EXPECT_EQ(option37(3, 0, 0, 4, {26, 0, 4, 1}), 123);
     EXPECT_EQ(option37(3, 0, 0, 4, {26, 0, 2, 0}), 92);
     EXPECT_EQ(option37(3, 0, 0, 4, {26, 1, 2, 0}), 123);

@@ -120,7 +120,9 @@ TEST(Zvkvorgabe, KasseNachVerhaeltnisLandUndGruppe) {
         {15, 9, 5, false, 16, false, false},
         {7, 0, 0, false, std::nullopt, true, false}, // civil servants of other employers
         {9, 0, 0, false, 40, false, false},          // the church agreements: none until chosen
-        {26, 0, 0, false, std::nullopt, false, false},
+        {26, 0, 0, false, 40, false, false},         // a small job: none until chosen
+        {27, 4, 0, true, 40, false, false},
+        {30, 0, 0, false, std::nullopt, false, false},
     };
     for (const auto& f : fälle) {
         const Zvkvorgabe v = zvkvorgabe(f.verhältnis, f.land, f.gruppe, f.ost);

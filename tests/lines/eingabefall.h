@@ -88,6 +88,11 @@ protected:
     Eingabefall(const std::filesystem::path& tarifordner, int jahr) : fall(tarifordner, jahr) {
         vorbereiten();
     }
+    // The same with the text catalogues of `textordner`: the option lists read as the user sees them.
+    Eingabefall(const std::filesystem::path& tarifordner, int jahr, const std::filesystem::path& textordner)
+        : fall(tarifordner, jahr, textordner) {
+        vorbereiten();
+    }
 
     void vorbereiten() {
         fall.zustand.stand.aktmonat = 6;

@@ -109,12 +109,12 @@ TEST(Allefälleneuberechnen, GleichesErgebnisWieEinzeln) {
 
 // The recalculation renews a case's East fund by the one preset of area and relation: a civil
 // servant (also of another employer) pays into none, a TV-L employee the VBL East pool of the states; a
-// church agreement keeps the fund its user chose.
+// church agreement and a small job keep the fund its user chose.
 TEST(Fallmonatneuberechnen, OstkasseNachGebietUndDienstverhaeltnis) {
     struct Fall {
         int relation, kasse;
     };
-    for (const Fall f : {Fall{0, 1}, Fall{7, 1}, Fall{11, 37}, Fall{8, 29}, Fall{9, 29}}) {
+    for (const Fall f : {Fall{0, 1}, Fall{7, 1}, Fall{11, 37}, Fall{8, 29}, Fall{9, 29}, Fall{26, 29}}) {
         Rechenfall r;
         r.monatrechnen(0, [&](Monatsrechnung& m, int) {
             wahl(m, 2, 13);

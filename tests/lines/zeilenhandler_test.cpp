@@ -127,7 +127,7 @@ TEST_F(Handlertest, OstNachWestFürDienstverhältnis12BehältTeilzeit) {
     lauf.ew(0) = 4000000;
     lauf.ew(1) = 2000000; // half time
     L(2, 5);
-    handler.bundeslandübernehmen(lauf);
+    handler.bundeslandübernehmen(lauf, 4);
     EXPECT_EQ(zustand.rechnung.ostgebiet, 0);
     EXPECT_EQ(L(46), 5);
     EXPECT_EQ(lauf.ew(0), 3900000);
@@ -610,6 +610,8 @@ TEST_F(Vorgabentest, DienstverhältnisSetztKasseVersichererUndSatz) {
         {15, 9, 9, {5, 625, 125, 9, 98, 0, false}},    // group reset to 0: VBL West + 0,20 %
         {15, 13, 6, {6, 606, 106, 13, 106, 0, false}}, // group reset to 0, East: VBL East
         {8, 0, 0, {40, 0, 0, 0, 80, 0, false}},        // church agreement: none until chosen
+        {26, 9, 0, {40, 0, 0, 34, 126, 5, false}},     // a small job: none of the earlier relation
+        {27, 9, 0, {40, 0, 0, 9, 98, 0, false}},
     };
     for (const Fall& f : fälle) {
         ausgangsfall(f.relation, f.land, f.gruppe);
@@ -618,18 +620,22 @@ TEST_F(Vorgabentest, DienstverhältnisSetztKasseVersichererUndSatz) {
     }
 }
 
+// From the Saarland (12) to another area. A civil servant keeps the provision of line 25 (the same in
+// every area; here the fund an earlier relation left) and his group where the new area has it, and
+// names no insurer; a church agreement keeps its fund.
 TEST_F(Vorgabentest, BundeslandSetztKasseVersichererUndSatz) {
     struct Fall {
         int relation, land;
         Erwartet e;
         int gruppe, datumsart;
     };
+    const Erwartet beamter{7, 607, 107, keinekasse, befreit, befreitart, true};
     const Fall fälle[] = {
-        {0, 2, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}, 0, 0},
-        {0, 1, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}, 0, 1},
-        {0, 0, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}, 5, 0},
-        {4, 16, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}, 3, 0},
-        {7, 10, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}, 3, 0},
+        {0, 2, beamter, 3, 0},
+        {0, 1, beamter, 3, 1},
+        {0, 0, beamter, 5, 0}, // Baden-Württemberg has no group below A 5
+        {4, 16, beamter, 3, 0},
+        {7, 10, beamter, 3, 0},
         // An employee chosen for the federal administration becomes a civil servant of its first group.
         {10, 3, {beamtenkasse, beamtensatz, 0, keinekasse, befreit, befreitart, false}, 0, 0},
         {10, 8, {6, 606, 106, 8, 96, 0, false}, 3, 0},
@@ -637,13 +643,13 @@ TEST_F(Vorgabentest, BundeslandSetztKasseVersichererUndSatz) {
         {11, 6, {35, 635, 403, 6, 92, 0, true}, 3, 0},
         {12, 13, {25, 625, 125, 13, 106, 0, false}, 3, 0},
         {6, 9, {5, 605, 105, 9, 98, 0, false}, 3, 0}, // the AOK's employees: the area's insurer
-        {8, 5, {40, 0, 0, 5, 90, 0, false}, 3, 0},    // church agreement: none until chosen
+        {8, 5, {7, 607, 107, 5, 90, 0, true}, 3, 0},  // church agreement: the fund stays
     };
     for (const Fall& f : fälle) {
-        ausgangsfall(f.relation, 0, 3);
+        ausgangsfall(f.relation, 12, 3);
         L(1, 0);
         L(2, f.land);
-        handler.bundeslandübernehmen(lauf);
+        handler.bundeslandübernehmen(lauf, 12);
         const std::string fall =
             "Dienstverhältnis " + std::to_string(f.relation) + " Land " + std::to_string(f.land);
         prüfen(f.e, fall);
@@ -674,6 +680,136 @@ TEST_F(Vorgabentest, GruppeSetztDieKasseDerÄrzteUndImOsten) {
         handler.gruppeübernehmen(lauf);
         prüfen(f.e, "Dienstverhältnis " + std::to_string(f.relation) + " Land " + std::to_string(f.land) +
                         " Gruppe " + std::to_string(f.gruppe));
+    }
+}
+
+// The health and care lines on a change of area, from the Saarland (12) to another area: a fixed kind
+// of line 52 keeps lines 37, 38 and 52 (a small job's flat rates, the transition zone, the exempt, an
+// amount typed, a civil servant's voluntary insurance); a rate of an insurer takes the rate of the
+// case's insurer in the new area (insurer k: 14,00 % + k/10, entry 80 + 2k; a reduced rate 14,00 %,
+// entry 80) and keeps its kind; line 38 moves only between Saxony's shares and the others'.
+TEST_F(Vorgabentest, BundeslandBehältFesteArtenUndNimmtDenSatzDesGebiets) {
+    struct Zeilen {
+        int kasse, kv, kvart, pv;
+    };
+    struct Fall {
+        const char* was;
+        int relation, nach;
+        Zeilen vorher, nachher;
+        int phase = 0; // line 22
+    };
+    const Fall fälle[] = {
+        {"Minijob 13 %", 26, 9, {34, 126, 5, 4}, {34, 126, 5, 4}},
+        {"Minijob ohne gesetzliche KV", 26, 13, {34, 127, 6, 4}, {34, 127, 6, 4}},
+        {"Minijob Gleitzone", 26, 9, {12, 129, 9, 8}, {9, 129, 9, 8}},
+        {"Minijob befreit", 26, 9, {12, 123, 3, 4}, {9, 123, 3, 4}},
+        {"Minijob mit eigener KV", 26, 13, {12, 104, 0, 0}, {13, 106, 0, 2}},
+        {"befreit ohne Kasse", 12, 9, {35, 123, 3, 4}, {35, 123, 3, 4}},
+        {"Beitrag lt. Eingabe", 12, 13, {20, 124, 7, 6}, {20, 124, 7, 6}},
+        {"Zuschuss lt. Eingabe", 12, 9, {33, 125, 8, 5}, {33, 125, 8, 5}},
+        {"Gleitzone", 12, 9, {3, 128, 2, 7}, {9, 128, 2, 7}},
+        {"Beitrag", 12, 13, {12, 104, 0, 0}, {13, 106, 0, 2}},
+        {"Beitrag aus Sachsen", 12, 9, {13, 106, 0, 2}, {9, 98, 0, 0}},
+        {"AG-Zuschuss, eigene Kasse", 12, 13, {20, 105, 1, 1}, {20, 121, 1, 3}},
+        {"AG-Zuschuss private KV", 12, 9, {33, 105, 1, 1}, {33, 99, 1, 1}},
+        {"AG-Zuschuss freiwillig gesetzlich", 12, 9, {20, 105, 12, 9}, {20, 121, 12, 9}},
+        {"ermäßigt im Blockmodell", 12, 9, {12, 80, 10, 0}, {9, 80, 10, 0}, 6},
+        {"Beamter freiwillig versichert", 0, 13, {9, 124, 7, 6}, {9, 124, 7, 6}},
+        {"Beamter mit dem Satz eines Angestellten", 0, 9, {0, 80, 0, 0}, {35, 123, 3, 4}},
+    };
+    for (const Fall& f : fälle) {
+        ausgangsfall(f.relation, 12, 3);
+        L(22, f.phase);
+        L(46, f.vorher.kasse);
+        L(37, f.vorher.kv);
+        L(52, f.vorher.kvart);
+        L(38, f.vorher.pv);
+        L(2, f.nach);
+        handler.bundeslandübernehmen(lauf, 12);
+        const Zeilen nachher{L(46), L(37), L(52), L(38)};
+        EXPECT_EQ(nachher.kasse, f.nachher.kasse) << f.was;
+        EXPECT_EQ(nachher.kv, f.nachher.kv) << f.was;
+        EXPECT_EQ(nachher.kvart, f.nachher.kvart) << f.was;
+        EXPECT_EQ(nachher.pv, f.nachher.pv) << f.was;
+        if (f.nachher.kv < 122) EXPECT_EQ(L(53), (f.nachher.kv + 1) / 2) << f.was;
+        // The same area chosen again changes nothing.
+        const Monatsrechnung einmal = zustand.rechnung;
+        handler.bundeslandübernehmen(lauf, f.nach);
+        EXPECT_TRUE(gleich(einmal, zustand.rechnung)) << f.was;
+    }
+}
+
+// Group 0 of a small job, the regular one: the employer's flat 13 % health contribution of 2016 to
+// 2020 (§ 249b Satz 1 SGB V), none where the employee has no statutory insurance, pension insurance
+// from 2013; the kinds beside other employments take their own presets. The flat tax chosen stays.
+TEST_F(Handlertest, RegelmäßigerMinijobNimmtDieAbgabenSeit2013) {
+    struct Fall {
+        int art, familie, tabelle;
+        int kv, kvart, pv, rv, av, tabellenachher;
+    };
+    const Fall fälle[] = {
+        {0, 0, 53, 126, 5, 4, 3, 2, 53}, {1, 0, 0, 126, 5, 4, 3, 2, 0},   {0, 1, 54, 127, 6, 4, 3, 2, 54},
+        {2, 0, 53, 129, 9, 8, 9, 4, 0},  {3, 0, 53, 123, 3, 4, 1, 2, 54},
+    };
+    for (const Fall& f : fälle) {
+        zustand.rechnung = Monatsrechnung{};
+        L(20, 5);
+        L(4, 26);
+        L(2, 9);
+        L(7, f.art);
+        L(8, f.familie);
+        L(5, 1); // short-term first: free of every branch
+        handler.gruppeübernehmen(lauf);
+        ASSERT_EQ(L(37), 123);
+        L(33, f.tabelle);
+        L(5, 0);
+        handler.gruppeübernehmen(lauf);
+        const std::string fall = "Art " + std::to_string(f.art) + " Zeile 8 " + std::to_string(f.familie);
+        EXPECT_EQ(L(37), f.kv) << fall;
+        EXPECT_EQ(L(52), f.kvart) << fall;
+        EXPECT_EQ(L(38), f.pv) << fall;
+        EXPECT_EQ(L(39), f.rv) << fall;
+        EXPECT_EQ(L(40), f.av) << fall;
+        EXPECT_EQ(L(33), f.tabellenachher) << fall;
+    }
+}
+
+// The mark that the employee's pension share comes from untaxed pay (§ 3 Nr. 63 EStG) is a fact of
+// the employee and of how the employer pays it, not of the relation or the area: it stays when they
+// change and has an effect only where the new fund takes an employee's share it can free. A fund
+// picked by hand sets the pension up anew and clears it.
+TEST_F(Handlertest, Nr63MerkmalBleibtBisEineKasseGewähltWird) {
+    L(4, 11);
+    L(2, 13);
+    zustand.rechnung.ostgebiet = 1;
+    zustand.rechnung.nr63markiert = -1;
+    L(4, 12);
+    handler.dienstverhältnisübernehmen(lauf);
+    EXPECT_EQ(zustand.rechnung.nr63markiert, -1);
+    L(2, 14);
+    handler.bundeslandübernehmen(lauf, 13);
+    EXPECT_EQ(zustand.rechnung.nr63markiert, -1);
+    L(25, 26);
+    handler.zusatzversorgungübernehmen(lauf);
+    EXPECT_EQ(zustand.rechnung.nr63markiert, 0);
+}
+
+// Hamburg's pension scheme counts the overtime pay of line 15 (its Z flag); a case that leaves
+// Hamburg takes the others' rule, unless line 15 holds the maternity amount, which sets the flag
+// itself.
+TEST_F(Handlertest, ZMarkeDerZeile15GehtMitHamburg) {
+    for (const int zeile15 : {0, 2}) {
+        zustand.rechnung = Monatsrechnung{};
+        L(20, 5);
+        L(4, 12);
+        L(2, 9);
+        L(15, zeile15);
+        L(2, 6);
+        handler.bundeslandübernehmen(lauf, 9);
+        EXPECT_EQ(zustand.rechnung.zvkspalte[15 - 7], -1) << zeile15;
+        L(2, 5);
+        handler.bundeslandübernehmen(lauf, 6);
+        EXPECT_EQ(zustand.rechnung.zvkspalte[15 - 7], zeile15 == 2 ? -1 : 0) << zeile15;
     }
 }
 
