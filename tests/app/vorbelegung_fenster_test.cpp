@@ -80,11 +80,16 @@ TEST_F(Vorbelegungstest, BundesbeamterOhneEinzugsstelle) {
     EXPECT_NE(beschriftung(46), "Keine Einzugsstelle (beamtet)");
 }
 
-// A new case holds a fund without an employee's share; the area brings the fund of the area for its
-// relation ("Außertarifliche Vergütung": the municipal fund of Baden-Württemberg), and "TV-L Länder"
-// there the VBL's western pool with the employee's share.
+// A new case holds a fund without an employee's share, and choosing the area it already shows
+// changes nothing; a change of area brings the fund of the area for its relation ("Außertarifliche
+// Vergütung": the municipal fund of Baden-Württemberg), and "TV-L Länder" there the VBL's western
+// pool with the employee's share.
 TEST_F(Vorbelegungstest, TvlBringtDieKasseDesGebiets) {
     ASSERT_EQ(m().zeilenauswahl[25], 39);
+    ASSERT_EQ(m().zeilenauswahl[2], 0);
+    wählen(2, 0);
+    EXPECT_EQ(m().zeilenauswahl[25], 39);
+    wählen(2, 1);
     wählen(2, 0);
     EXPECT_EQ(m().zeilenauswahl[25], 7);
     wählen(4, 11);

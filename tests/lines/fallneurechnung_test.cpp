@@ -286,12 +286,15 @@ TEST(Jahrfortschreibung, EinFallUndSchreibfehler) {
     EXPECT_NE(f.meldungen.letztertext().find("es wurde nichts geändert"), std::string::npos);
     EXPECT_EQ(f.zustand.stand.arbeitsjahr, 2019);
 
-    // Only case 3 is carried; the master records of 2020 hold it in its place.
+    // Only case 3 is carried; the master records of 2020 hold it in its place, and the numbers
+    // before it are new cases, not copies of it.
     f.zustand.stand.fallnummer = 3;
     ASSERT_TRUE(jahrfortschreiben(f.zustand, f.dienste, f.rechner, 2019, false, fortschritt));
     const fs::path januar = f.user() / "G2020I.1";
     EXPECT_EQ(satzausdatei<Monatssatz>(januar, 3).auswahlelement(5), 7);
-    EXPECT_EQ(satzausdatei<Monatssatz>(januar, 2).auswahlelement(5), 0);
+    EXPECT_NE(satzausdatei<Monatssatz>(januar, 2).auswahlelement(5), 7);
+    EXPECT_EQ(satzausdatei<Monatssatz>(januar, 2).auswahlelement(5),
+              satzausdatei<Monatssatz>(januar, 1).auswahlelement(5));
     EXPECT_EQ(fortschritt.schritte.at(0), (std::pair<int, int>{1, 1}));
 }
 

@@ -195,23 +195,28 @@ TEST(AusgelieferteTarife, LandesbeamteGrundgehaltAufDenCent) {
 }
 
 // A group or step the state's table does not have, and the months before Hessen's first print, stay
-// empty: the month is calculated with 0 and the notice names the base pay. The family allowance of the
-// states is not shipped: a married civil servant's notice names it, to be entered by hand.
+// empty: the month is calculated with 0 and the notice names the base pay, a step before the group's
+// first as one the group does not have. The family allowance of the states is not shipped: a married
+// civil servant's notice names it, to be entered by hand.
 TEST(AusgelieferteTarife, LandesbeamteOhneTabellenwertBekommenDenHinweis) {
-    const std::vector<Fall> fälle = {
-        {"Hessen A 4 (die Tabelle beginnt mit A 5)", 2019, 3, 7, 0, 2, 0, 0},
-        {"Hessen A 2", 2019, 3, 7, 0, 0, 0, 0},
-        {"Hessen vor Juli 2016", 2016, 6, 7, 0, 9, 4, 0},
-        {"Bayern A 2 (die Tabelle beginnt mit A 3)", 2018, 5, 1, 0, 0, 0, 0},
-        {"Bayern A 12 Stufe 2 (die Gruppe beginnt mit Stufe 3)", 2019, 12, 1, 0, 14, 1, 0},
-        {"Bayern A 12 Stufe 3 ab 2020 gestrichen", 2020, 1, 1, 0, 14, 2, 0},
-        {"Bayern A 3 Stufe 1 ab 2020 gestrichen", 2020, 6, 1, 0, 1, 0, 0},
-        {"Bayern B 3", 2019, 3, 1, 1, 2, 0, 0},
+    struct Lücke {
+        Fall fall;
+        bool stufegibtesnicht;
     };
-    for (const Fall& f : fälle) {
+    const std::vector<Lücke> fälle = {
+        {{"Hessen A 4 (die Tabelle beginnt mit A 5)", 2019, 3, 7, 0, 2, 0, 0}, false},
+        {{"Hessen A 2", 2019, 3, 7, 0, 0, 0, 0}, false},
+        {{"Hessen vor Juli 2016", 2016, 6, 7, 0, 9, 4, 0}, false},
+        {{"Bayern A 2 (die Tabelle beginnt mit A 3)", 2018, 5, 1, 0, 0, 0, 0}, false},
+        {{"Bayern A 12 Stufe 2 (die Gruppe beginnt mit Stufe 3)", 2019, 12, 1, 0, 14, 1, 0}, true},
+        {{"Bayern A 12 Stufe 3 ab 2020 gestrichen", 2020, 1, 1, 0, 14, 2, 0}, true},
+        {{"Bayern A 3 Stufe 1 ab 2020 gestrichen", 2020, 6, 1, 0, 1, 0, 0}, true},
+        {{"Bayern B 3", 2019, 3, 1, 1, 2, 0, 0}, false},
+    };
+    for (const auto& [f, gibtesnicht] : fälle) {
         const Ergebnis e = nachschlagen(f);
         EXPECT_EQ(e.zeile7, 0) << f.was;
-        EXPECT_EQ(e.lücken, (std::vector<Tariflücke>{{7, f.s}})) << f.was;
+        EXPECT_EQ(e.lücken, (std::vector<Tariflücke>{{7, f.s, gibtesnicht}})) << f.was;
     }
     // Only the struck step is empty from 2020 on, the next one is there: A 12 Stufe 4 3 375,48 (2014)
     // x 1,021 = 3 446,37; x 1,023 = 3 525,64; x 1,02 = 3 596,15 < 3 525,64 + 75 = 3 600,64; x 1,0235
