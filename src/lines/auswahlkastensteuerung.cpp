@@ -269,49 +269,57 @@ void Auswahlkastensteuerung::reihewählen(int reihe) {
     const int fallindex = zeile == 0 ? option : m.zeilenauswahl[0];
     if (fallindex + 1 == z.stand.fallanzahl) neuerfallanhängen();
 
-    if (zeile == 45) {
-        m.zeilenauswahl[45] = static_cast<std::int16_t>(option);
-        auszahlungprüfen(m, d_.meldungen);
-        option = m.zeilenauswahl[45];
-    }
-    // A new pay group starts again from the first title (a choice, not the opening of the box).
-    const std::int16_t titelvorher = m.zeilenauswahl[6];
-    if (zeile == 5 && dv != 18 && dv != 19 && !(dv == 11 && titelvorher == 4)) m.zeilenauswahl[6] = 1;
-
-    m.änderung.neuertext.clear();
+    // The month as it stood before the choice: a failure puts it back with the records.
+    Monatslauf lauf = d_.rechner.lauf(z);
+    const Eingabevorstand vorher = eingabevorstand(lauf);
     // What the choice writes besides the line input (the flags of model 6 before it, the pay-scale
     // key after it) is one operation with it: a failure or a kill keeps all of it or nothing.
     std::optional<Jahresvorgang> vorgang;
     if (zeile != 0 && z.dateien.stammdatei)
         vorgang.emplace(z.dateien, fallvorgangsname("Die Berechnung", z.stand));
-    Eingabeende ende = Eingabeende::abgewiesen;
-    if (atzmodell6verlassen) {
-        // The flags go back in every later month before the month is calculated with them; a
-        // refused choice takes them back with it.
-        Monatslauf lauf = d_.rechner.lauf(z);
-        eingabeschritteberechnen(lauf, d_.meldungen, [&] {
-            atzmarkenzurücksetzen();
-            ende = anwenden(zeile, option);
-            return ende != Eingabeende::abgewiesen;
-        });
-    } else {
-        ende = anwenden(zeile, option);
-    }
-    if (ende == Eingabeende::abgewiesen) {
-        if (zeile == 5) m.zeilenauswahl[6] = titelvorher;
-        return;
-    }
-    if (zeile >= 4 && zeile <= 6 && ende == Eingabeende::berechnet) schlüsselleeren();
+    try {
+        if (zeile == 45) {
+            m.zeilenauswahl[45] = static_cast<std::int16_t>(option);
+            auszahlungprüfen(m, d_.meldungen);
+            option = m.zeilenauswahl[45];
+        }
+        // A new pay group starts again from the first title (a choice, not the opening of the box).
+        const std::int16_t titelvorher = m.zeilenauswahl[6];
+        if (zeile == 5 && dv != 18 && dv != 19 && !(dv == 11 && titelvorher == 4)) m.zeilenauswahl[6] = 1;
 
-    // Federal service or the further entry: a civil servant's relation starts afresh.
-    const int land = m.zeilenauswahl[2];
-    if (zeile == 2 && (land == 17 || land == 3) && zwischen(m.zeilenauswahl[4], 0, 7)) {
-        aktzeile_ = 4;
-        m.zeilenauswahl[5] = 1;
-        m.zeilenauswahl[6] = 1;
-        for (int k : {7, 8, 9})
-            m.zeilenauswahl[static_cast<std::size_t>(k)] = 0;
-        anwenden(4, 0);
+        m.änderung.neuertext.clear();
+        Eingabeende ende = Eingabeende::abgewiesen;
+        if (atzmodell6verlassen) {
+            // The flags go back in every later month before the month is calculated with them; a
+            // refused choice takes them back with it.
+            eingabeschritteberechnen(lauf, d_.meldungen, [&] {
+                atzmarkenzurücksetzen();
+                ende = anwenden(zeile, option);
+                return ende != Eingabeende::abgewiesen;
+            });
+        } else {
+            ende = anwenden(zeile, option);
+        }
+        if (ende == Eingabeende::abgewiesen) {
+            if (zeile == 5) m.zeilenauswahl[6] = titelvorher;
+            return;
+        }
+        if (zeile >= 4 && zeile <= 6 && ende == Eingabeende::berechnet) schlüsselleeren();
+
+        // Federal service or the further entry: a civil servant's relation starts afresh.
+        const int land = m.zeilenauswahl[2];
+        if (zeile == 2 && (land == 17 || land == 3) && zwischen(m.zeilenauswahl[4], 0, 7)) {
+            aktzeile_ = 4;
+            m.zeilenauswahl[5] = 1;
+            m.zeilenauswahl[6] = 1;
+            for (int k : {7, 8, 9})
+                m.zeilenauswahl[static_cast<std::size_t>(k)] = 0;
+            anwenden(4, 0);
+        }
+    } catch (...) {
+        // Nothing of the choice reached the files (or, on another case, none of it belongs here).
+        if (vorgang) eingabezurücksetzen(lauf, vorher);
+        throw;
     }
 }
 

@@ -8,10 +8,12 @@
 
 #include "../calc/rechenfall.h"
 #include "../casefiles/fallbestand.h"
+#include "eingabefall.h"
 
 #include "basis/vorgangsjournal.h"
 #include "casefiles/monatssatz.h"
 #include "casefiles/stammsatz.h"
+#include "lines/zeileneingabe.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,18 @@ struct Zweifälle : Speicherordner, Rechenfall {
     }
 };
 
+// The services a line input of the main window has, on the case pair.
+struct Zeilendienste {
+    Zweifälle& f;
+    Stufenzähler handlerdienste;
+    Programmzeilenhandler handler{f.meldungen, handlerdienste};
+    Ansichtaufzeichnung ansicht;
+    Monatslauf lauf{f.rechner.lauf(f.zustand)};
+    Zeileneingabe eingabe{lauf, handler, f.dienste, ansicht};
+    explicit Zeilendienste(Zweifälle& fälle) : f(fälle) {}
+    Eingabeende wählen(int zeile, int option) { return zeileneingabeverarbeiten(eingabe, zeile, option); }
+};
+
 // The record length of a file of the user area, for naming the records that differ: a case file's,
 // else the whole file counts as one.
 inline std::size_t allesodernichtssatzlänge(const std::string& name, std::size_t größe) {
@@ -180,6 +194,9 @@ struct Vorgang {
     bool fallweise;      // one operation per case: the cases before the one cut short are new
     std::function<void(Zweifälle&)> vorbereiten;
     std::function<void(Zweifälle&)> ausführen;
+    // The opening of the files does it again (defaults of a file that holds none): after a kill the
+    // opening puts the old state back and writes the new one whole.
+    bool öffnenwiederholt = false;
 };
 
 inline std::ostream& operator<<(std::ostream& aus, const Vorgang& v) {
@@ -300,7 +317,7 @@ inline void abbruchprüfen(const Vorgang& v) {
         f.zustand.dateien.zurückgenommen.clear();
         jahröffnen(f.zustand);
         const bool ganz = nummer > stellen.size();
-        if (ganz)
+        if (ganz || v.öffnenwiederholt)
             EXPECT_EQ(satzunterschiede(neu, f.bereich()), std::vector<std::string>{});
         else if (v.fallweise)
             EXPECT_EQ(fallweiseunterschiede(alt, neu, f.bereich()), std::vector<std::string>{});

@@ -9,6 +9,9 @@
 
 #include "calc/eingabeberechnen.h"
 #include "calc/fortschreibung.h"
+#include "casefiles/dateipfade.h"
+#include "casefiles/jahresparameterdatei.h"
+#include "casefiles/voreinstellung.h"
 #include "lines/auswahlkastensteuerung.h"
 #include "lines/bildschirmaktualisieren.h"
 #include "lines/datumsfeld.h"
@@ -28,18 +31,6 @@ namespace {
 
 class Stillfortschritt : public Neuberechnungsfortschritt {};
 class Stilleanzeige : public Fortschrittsanzeige {};
-
-// The services a line input of the main window has, on the case pair.
-struct Zeilendienste {
-    Zweifälle& f;
-    Stufenzähler handlerdienste;
-    Programmzeilenhandler handler{f.meldungen, handlerdienste};
-    Ansichtaufzeichnung ansicht;
-    Monatslauf lauf{f.rechner.lauf(f.zustand)};
-    Zeileneingabe eingabe{lauf, handler, f.dienste, ansicht};
-    explicit Zeilendienste(Zweifälle& fälle) : f(fälle) {}
-    Eingabeende wählen(int zeile, int option) { return zeileneingabeverarbeiten(eingabe, zeile, option); }
-};
 
 class Stillekastenanzeige : public Auswahlkastenanzeige {
 public:
@@ -182,6 +173,36 @@ const std::vector<Vorgang> vorgänge = {
              return d.wählen(7, 3) != Eingabeende::abgewiesen && d.wählen(31, 2) != Eingabeende::abgewiesen;
          });
      }},
+    {"Voreinstellung", "Die Übernahme als Voreinstellung von Personalfall 2 (März 2019)", false,
+     [](Zweifälle& f) { f.monatladen(3); }, [](Zweifälle& f) { voreinstellungübernehmen(f.zustand); }},
+    {"Sonderzahlungsvorgaben", "Das Eintragen der Vorgabewerte der Sonderzahlungen 2019", false,
+     [](Zweifälle& f) {
+         // Every state's rules of 2019 changed by the user.
+         Satzdatei& d = f.zustand.dateien.sonderzahlung();
+         for (std::uint64_t n = 1; n <= d.satzanzahl(); ++n) {
+             Satzpuffer satz = d.lesen(n);
+             satz.bytes()[0] ^= 0x55;
+             d.schreiben(n, satz);
+         }
+     },
+     [](Zweifälle& f) { sonderzahlungvorgabeneintragen(f.zustand.dateien, 2019); }},
+    {"Kassenvorgaben", "Das Anlegen der Vorgabewerte der Zusatzversorgungskassen", false,
+     [](Zweifälle& f) { fs::resize_file(dateisuchen(f.user(), dateiname::kassen), 0); },
+     [](Zweifälle& f) { kassendateiöffnen(f.zustand.stand, f.zustand.dateien, f.zustand.parameter); }, true},
+    {"Kirchensteuervorgaben", "Das Anlegen der Vorgabewerte der Kirchensteuer", false,
+     [](Zweifälle& f) { fs::resize_file(dateisuchen(f.user(), dateiname::kirchensteuer), 0); },
+     [](Zweifälle& f) { kirchensteuerladen(f.zustand.stand, f.zustand.dateien, f.zustand.parameter); }, true},
+    {"Jahresvorgaben", "Das Anlegen der Vorgabewerte der Sonderzahlungen", false,
+     [](Zweifälle& f) { fs::resize_file(dateisuchen(f.user(), dateiname::sonderzahlung), 0); },
+     [](Zweifälle& f) { jahresparameterladen(f.zustand.stand, f.zustand.dateien, f.zustand.parameter); },
+     true},
+    {"Fallbestand", "Die Ergänzung der Personalfälle des Jahres 2019", false,
+     [](Zweifälle& f) {
+         // Case 2 cut off in two files of other layers.
+         for (const char* name : {"G2019P.7", "G2019R.3"})
+             fs::resize_file(f.user() / name, Monatssatz::satzlaenge);
+     },
+     [](Zweifälle& f) { fallnamenladen(f.zustand, f.dienste); }},
 };
 
 class Allesodernichts : public testing::TestWithParam<Vorgang> {};

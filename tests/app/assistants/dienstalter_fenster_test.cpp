@@ -5,6 +5,7 @@
 
 #include "../pdfhilfen.h"
 #include "../programmtest.h"
+#include "casefiles/fallbestand.h"
 
 #include "app/assistants/dienstalter_fenster.h"
 #include "app/ausstehendeziele.h"
@@ -137,6 +138,51 @@ TEST_F(Dienstaltertest, UebertragInZeile6) {
     EXPECT_EQ(stamm.eintrittsdatum.str(), "01.10.1997");
     EXPECT_EQ(stamm.stufenbeginn.str(), start);
     EXPECT_EQ(element<ui::Befehlsknopf>("z1").beschriftung(), getrimmt(programm->bildschirm.zeilen().listen[1][0]));
+}
+
+// The transfer writes the dates into the master record and the step date with its recalculation
+// into the months: one operation. A failed write at the first, a middle or the last of its writes
+// leaves every file of the user area as it was, the window's message says so, and the month shown
+// keeps its date.
+TEST_F(Dienstaltertest, UebertragMitSchreibfehlerAendertNichts) {
+    std::size_t schreibvorgänge = 0;
+    {
+        BDAform& f = öffnen();
+        beispiel(f);
+        z().dateien.journal->störungsetzen([&](const fs::path&, std::uint64_t) {
+            ++schreibvorgänge;
+            return std::error_code{};
+        });
+        knopf(f, "Übertrag");
+        z().dateien.journal->störungsetzen({});
+    }
+    ASSERT_GE(schreibvorgänge, 2u);
+    for (const std::size_t nummer : {std::size_t{1}, (schreibvorgänge + 1) / 2, schreibvorgänge}) {
+        SCOPED_TRACE("Schreibvorgang " + std::to_string(nummer));
+        BDAform& f = öffnen();
+        beispiel(f);
+        const test::Ordnerstand vorher = test::bereichsinhalt(user());
+        const std::string datumvorher = z().rechnung.stufendatum;
+        std::size_t zähler = 0;
+        z().dateien.journal->störungsetzen([&](const fs::path&, std::uint64_t) {
+            return ++zähler == nummer ? std::make_error_code(std::errc::no_space_on_device) : std::error_code{};
+        });
+        meldungen.aufrufe.clear();
+        knopf(f, "Übertrag");
+        z().dateien.journal->störungsetzen({});
+        EXPECT_EQ(test::unterschiede(vorher, test::bereichsinhalt(user())), std::vector<std::string>{});
+        EXPECT_NE(meldungen.letztertext().find("kein Platz mehr auf dem Datenträger"), std::string::npos)
+            << meldungen.letztertext();
+        EXPECT_NE(meldungen.letztertext().find("Die Übernahme des Besoldungsdienstalters von Personalfall "),
+                  std::string::npos)
+            << meldungen.letztertext();
+        EXPECT_NE(meldungen.letztertext().find("wurde rückgängig gemacht; es wurde nichts geändert."),
+                  std::string::npos)
+            << meldungen.letztertext();
+        EXPECT_EQ(z().rechnung.stufendatum, datumvorher);
+        if (BDAform* offen = dienstalterfenster(*programm)) offen->entladen();
+        test::ereignisseabarbeiten();
+    }
 }
 
 TEST_F(Dienstaltertest, UebertragOhneErgebnisAendertNichts) {
