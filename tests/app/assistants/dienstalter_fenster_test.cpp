@@ -141,23 +141,12 @@ TEST_F(Dienstaltertest, UebertragInZeile6) {
 }
 
 // The transfer writes the dates into the master record and the step date with its recalculation
-// into the months: one operation. A failed write at the first, a middle or the last of its writes
-// leaves every file of the user area as it was, the window's message says so, and the month shown
-// keeps its date.
+// into the months: one operation. A failed write at each of its writes in turn leaves every file of
+// the user area as it was, the message says so, and the month shown keeps its date; once no write
+// fails, it goes through.
 TEST_F(Dienstaltertest, UebertragMitSchreibfehlerAendertNichts) {
-    std::size_t schreibvorgänge = 0;
-    {
-        BDAform& f = öffnen();
-        beispiel(f);
-        z().dateien.journal->störungsetzen([&](const fs::path&, std::uint64_t) {
-            ++schreibvorgänge;
-            return std::error_code{};
-        });
-        knopf(f, "Übertrag");
-        z().dateien.journal->störungsetzen({});
-    }
-    ASSERT_GE(schreibvorgänge, 2u);
-    for (const std::size_t nummer : {std::size_t{1}, (schreibvorgänge + 1) / 2, schreibvorgänge}) {
+    std::size_t nummer = 1;
+    for (;; ++nummer) {
         SCOPED_TRACE("Schreibvorgang " + std::to_string(nummer));
         BDAform& f = öffnen();
         beispiel(f);
@@ -165,11 +154,13 @@ TEST_F(Dienstaltertest, UebertragMitSchreibfehlerAendertNichts) {
         const std::string datumvorher = z().rechnung.stufendatum;
         std::size_t zähler = 0;
         z().dateien.journal->störungsetzen([&](const fs::path&, std::uint64_t) {
-            return ++zähler == nummer ? std::make_error_code(std::errc::no_space_on_device) : std::error_code{};
+            return ++zähler == nummer ? std::make_error_code(std::errc::no_space_on_device)
+                                      : std::error_code{};
         });
         meldungen.aufrufe.clear();
         knopf(f, "Übertrag");
         z().dateien.journal->störungsetzen({});
+        if (zähler < nummer) break; // no write left to fail
         EXPECT_EQ(test::unterschiede(vorher, test::bereichsinhalt(user())), std::vector<std::string>{});
         EXPECT_NE(meldungen.letztertext().find("kein Platz mehr auf dem Datenträger"), std::string::npos)
             << meldungen.letztertext();
@@ -183,6 +174,8 @@ TEST_F(Dienstaltertest, UebertragMitSchreibfehlerAendertNichts) {
         if (BDAform* offen = dienstalterfenster(*programm)) offen->entladen();
         test::ereignisseabarbeiten();
     }
+    EXPECT_GE(nummer, 3u) << "the transfer writes several records";
+    EXPECT_EQ(satzholen<Stammsatz>(z().dateien.stamm(), z().stand.fallnummer).geburtsdatum.str(), "15.03.1960");
 }
 
 TEST_F(Dienstaltertest, UebertragOhneErgebnisAendertNichts) {
