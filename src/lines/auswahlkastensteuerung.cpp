@@ -158,6 +158,9 @@ void Auswahlkastensteuerung::neuerfallanhängen() {
     Falldienste dienste = falldienste();
     const int gemerkterfall = st.fallnummer;
     const int gemerktermonat = st.aktmonat;
+    const int gemerkteanzahl = st.fallanzahl;
+    const std::vector<std::string> gemerktenamen = st.fallnamen;
+    const auto gemerktereihenfolge = st.fallreihenfolge;
     st.fallanzahl += 1;
     const auto plätze = static_cast<std::size_t>(st.fallanzahl);
     if (st.fallnamen.size() < plätze) st.fallnamen.resize(plätze);
@@ -165,7 +168,17 @@ void Auswahlkastensteuerung::neuerfallanhängen() {
     st.fallnamen[plätze - 1] = standardfallname(st.fallanzahl);
     st.fallnummer = st.fallanzahl;
     st.aktmonat = 1;
-    fallanlegen(z, dienste);
+    try {
+        fallanlegen(z, dienste);
+    } catch (...) {
+        // No record of the new case stayed: the list ends where it did.
+        st.fallanzahl = gemerkteanzahl;
+        st.fallnamen = gemerktenamen;
+        st.fallreihenfolge = gemerktereihenfolge;
+        st.fallnummer = gemerkterfall;
+        st.aktmonat = gemerktermonat;
+        throw;
+    }
     st.fallnummer = gemerkterfall;
     st.aktmonat = gemerktermonat;
     fallmonatholen(z, dienste);

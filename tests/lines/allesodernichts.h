@@ -255,6 +255,8 @@ inline void schreibfehlerprüfen(const Vorgang& v) {
         Zweifälle f;
         v.vorbereiten(f);
         const Ordnerstand alt = f.bereich();
+        // Where the program works (case, month, layer, case count): the next input stores there.
+        const Arbeitsstand stand = f.zustand.stand;
         f.meldungen.aufrufe.clear();
         std::size_t zähler = 0;
         f.zustand.dateien.journal->störungsetzen([&](const std::filesystem::path&, std::uint64_t) {
@@ -278,6 +280,10 @@ inline void schreibfehlerprüfen(const Vorgang& v) {
         else
             EXPECT_EQ(satzunterschiede(alt, f.bereich()), std::vector<std::string>{});
         EXPECT_FALSE(std::filesystem::exists(vorgangsjournalpfad(f.user())));
+        EXPECT_EQ(f.zustand.stand.aktmonat, stand.aktmonat);
+        EXPECT_EQ(f.zustand.stand.fallnummer, stand.fallnummer);
+        EXPECT_EQ(f.zustand.stand.fallanzahl, stand.fallanzahl);
+        EXPECT_EQ(f.zustand.stand.arbeitsebene, stand.arbeitsebene);
     }
 }
 
