@@ -1,6 +1,7 @@
-// The transfer of a decided social-insurance column into a case: March of a calculated case-year
-// takes the column's options of lines 33 and 35 to 40, and lines 33 to 40 and 26 run through the line
-// input, each recalculating March and carrying the change forward to December. Each run alternates
+// The transfer of a decided social-insurance column into a case: the sheet goes into its side file,
+// March of a calculated case-year takes the column's options of lines 33 and 35 to 40, and lines 33
+// to 40 and 26 run through the line input, each recalculating March and carrying the change forward
+// to December, all in one operation of the rollback journal. Each run alternates
 // between a main job and a mini-job, so that every line changes. The baseline is one line input
 // carried forward to December (line 35), the least a transfer does nine times over; the figure to
 // reach for the transfer is under 50 ms in a Release build.
@@ -106,7 +107,9 @@ void BM_SvÜbertrag(benchmark::State& state) {
         u.märzholen();
         Monatslauf lauf = u.rechner.lauf(u.zustand);
         Zeileneingabe e = u.eingabe(lauf);
-        svübertragausführen(e, u.zeileneingabe, v, spalte);
+        Sozialversicherungssatz blatt;
+        blatt.übertragsspalte = static_cast<std::int16_t>(spalte);
+        svübertragausführen(e, u.zeileneingabe, v, spalte, blatt);
     }
     if (u.rechner.stand().rechenfehler) state.SkipWithError("Rechenfehler");
     if (u.zustand.rechnung.zeilenauswahl[33] != v.zelle(spalte, 36)) state.SkipWithError("nicht übertragen");

@@ -2,13 +2,19 @@
 
 #include "app/werkzeugbefehle.h"
 #include "casefiles/fallverwaltung.h"
+#include "casefiles/jahresdateien.h"
 
 namespace verdanto {
 
 Befehlswache::Befehlswache(Programmzustand& zustand, std::function<void()> realhinweis,
                            std::function<void(Programmzustand&)> speichern)
     : z_(zustand), realhinweis_(std::move(realhinweis)), speichern_(std::move(speichern)) {
-    if (!speichern_) speichern_ = [](Programmzustand& z) { fallmonatspeichern(z); };
+    // The month and the master record: one operation.
+    if (!speichern_)
+        speichern_ = [](Programmzustand& z) {
+            const Jahresvorgang vorgang(z.dateien, fallvorgangsname("Das Speichern", z.stand));
+            fallmonatspeichern(z);
+        };
 }
 
 bool Befehlswache::eingabefrei() const {

@@ -873,7 +873,12 @@ void Hauptfenster::datumübernehmen(const std::string& text) {
         datumsfeld_->inhaltsetzen(text);
     }
     datumsfeld_->fokussetzen();
-    befehlsgrenze(meldungen_, [&] { datumbestätigen(); });
+    // Within an assistant's transfer the date is one step of its operation: a failure ends the
+    // transfer, whose owner reports it, instead of letting the steps after it go on.
+    if (z_.dateien.imvorgang())
+        datumbestätigen();
+    else
+        befehlsgrenze(meldungen_, [&] { datumbestätigen(); });
 }
 
 void Hauptfenster::fensterentladen(const std::string& name) {

@@ -395,6 +395,10 @@ void Satzdatei::schreiben(std::uint64_t nummer, std::span<const std::uint8_t> qu
 
 void Satzdatei::journalschreiben(std::uint64_t anfang, std::span<const std::uint8_t> quelle) {
     if (!journal_ || !journal_->aktiv()) {
+        // A write outside an operation is asked too: a test sees every write of the user area.
+        if (journal_)
+            if (const auto störung = journal_->stören(pfad_, anfang))
+                melden("kann nicht beschrieben werden", pfad_, störung);
         systemschreiben(anfang, quelle);
         return;
     }

@@ -26,9 +26,9 @@ namespace verdanto {
 
 class Vorgangsjournal {
 public:
-    // Asked before every record write of an operation (after its old bytes are in the journal), for
-    // a caller that must see what a failure at a chosen write does; an error makes the write fail
-    // with it.
+    // Asked before every record write of an operation (after its old bytes are in the journal), and
+    // before every write of a file that writes through this journal outside one, for a caller that
+    // must see what a failure at a chosen write does; an error makes the write fail with it.
     using Störung = std::function<std::error_code(const std::filesystem::path& datei, std::uint64_t anfang)>;
 
     Vorgangsjournal() = default;

@@ -2,35 +2,28 @@
 
 #include "calc/auszahlungpruefen.h"
 #include "calc/eingabevorstand.h"
-
-#include <optional>
-#include <vector>
+#include "casefiles/jahresdateien.h"
 
 namespace verdanto {
 
-namespace {
-
-// The stored record of the case in one file, as it was before the input.
-struct Gespeichertersatz {
-    Satzdatei* datei = nullptr;
-    std::uint64_t nummer = 0;
-    std::optional<Satzpuffer> bytes; // nullopt: no file, or it does not reach the record yet
-
-    void zurückschreiben() const {
-        if (datei && bytes && datei->lesen(nummer) != *bytes) datei->schreiben(nummer, *bytes);
-    }
-};
-
-Gespeichertersatz gespeichertersatz(Jahresdateien::Datei& datei, std::uint64_t nummer) {
-    Gespeichertersatz s;
-    if (!datei || nummer == 0) return s;
-    s.datei = &*datei;
-    s.nummer = nummer;
-    if (datei->satzanzahl() >= nummer) s.bytes = datei->lesen(nummer);
-    return s;
+Fallsätze::Fallsätze(Jahresdateien& dateien, int fall) {
+    if (fall < 1) return;
+    const auto nummer = static_cast<std::uint64_t>(fall);
+    const auto merken = [&](Jahresdateien::Datei& datei) {
+        if (!datei) return;
+        Satz s{&*datei, nummer, std::nullopt};
+        if (datei->satzanzahl() >= nummer) s.bytes = datei->lesen(nummer);
+        sätze_.push_back(std::move(s));
+    };
+    merken(dateien.stammdatei);
+    for (Jahresdateien::Datei& monat : dateien.monatsdateien)
+        merken(monat);
 }
 
-} // namespace
+void Fallsätze::zurückschreiben() const {
+    for (const Satz& s : sätze_)
+        if (s.bytes && s.datei->lesen(s.nummer) != *s.bytes) s.datei->schreiben(s.nummer, *s.bytes);
+}
 
 bool eingabeberechnen(Monatslauf& lauf, Meldungen& meldungen, const std::function<void()>& eingabe) {
     return eingabeschritteberechnen(lauf, meldungen, [&] {
@@ -41,20 +34,23 @@ bool eingabeberechnen(Monatslauf& lauf, Meldungen& meldungen, const std::functio
 
 bool eingabeschritteberechnen(Monatslauf& lauf, Meldungen& meldungen, const std::function<bool()>& eingabe) {
     const Eingabevorstand vorher = eingabevorstand(lauf);
-    // An input of several steps stores and carries each: all of the case's records as they were.
-    Jahresdateien& dateien = lauf.zustand.dateien;
-    const auto fall = static_cast<std::uint64_t>(lauf.zustand.stand.fallnummer);
-    std::vector<Gespeichertersatz> gespeichert{gespeichertersatz(dateien.stammdatei, fall)};
-    for (Jahresdateien::Datei& monat : dateien.monatsdateien)
-        gespeichert.push_back(gespeichertersatz(monat, fall));
-    if (eingabe()) {
-        if (!auszahlungzurücknehmen(lauf, vorher, meldungen)) return true;
-    } else {
+    // Each step stores and carries on its own; together they are one operation, from the first
+    // record written to the last, and so is putting them back after a refusal.
+    const Jahresvorgang vorgang(lauf.zustand.dateien, fallvorgangsname("Die Berechnung", lauf.zustand.stand));
+    const Fallsätze gespeichert(lauf.zustand.dateien, lauf.zustand.stand.fallnummer);
+    try {
+        if (eingabe()) {
+            if (!auszahlungzurücknehmen(lauf, vorher, meldungen)) return true;
+        } else {
+            eingabezurücksetzen(lauf, vorher);
+            lauf.dienste.ergebnisanzeigen(lauf);
+        }
+        gespeichert.zurückschreiben();
+    } catch (...) {
+        // Nothing of the input reached the files: the month shown is the one stored.
         eingabezurücksetzen(lauf, vorher);
-        lauf.dienste.ergebnisanzeigen(lauf);
+        throw;
     }
-    for (const Gespeichertersatz& satz : gespeichert)
-        satz.zurückschreiben();
     return false;
 }
 

@@ -11,12 +11,16 @@ namespace verdanto {
 struct Eingabevorstand {
     Monatsrechnung rechnung;
     Monatsstand stand;
+    // The month the working arrays belong to: a carry that failed midway leaves a later one set,
+    // and the next input would store the month shown there.
+    int aktmonat = 0;
 };
 
 Eingabevorstand eingabevorstand(const Monatslauf& lauf);
 
-// Back to `vorher`. The switches of who runs a calculation and the cache of the stored months
-// (which checks itself against the files) stay as they are now.
+// Back to `vorher`, the month the program stores into included. The switches of who runs a
+// calculation and the cache of the stored months (which checks itself against the files) stay as
+// they are now.
 void eingabezurücksetzen(Monatslauf& lauf, const Eingabevorstand& vorher);
 
 } // namespace verdanto

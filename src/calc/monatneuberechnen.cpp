@@ -4,6 +4,7 @@
 #include "calc/fortschreibung.h"
 
 #include "calc/auszahlungpruefen.h"
+#include "calc/eingabevorstand.h"
 #include "calc/kleinesetzer.h"
 #include "calc/monatszyklus.h"
 
@@ -20,9 +21,7 @@ bool fortschreibenerlaubt(Monatslauf& lauf, const Änderung& änderung) {
     return lauf.wahl(22) > 1 && lauf.rechnung().aktstammsatz.atzschalter1 == -1;
 }
 
-} // namespace
-
-void monatneuberechnen(Monatslauf& lauf, Zeilenhandler& handler, Falldienste& falldienste) {
+void neuberechnenundfortschreiben(Monatslauf& lauf, Zeilenhandler& handler, Falldienste& falldienste) {
     // A new state brings its church-tax rate (8 % or 9 %) unless line 36 holds another choice; a
     // later choice of line 36 is an input of its own and stays.
     if (lauf.rechnung().änderung.änderungscode == 100 + 2) zeile36vorbelegen(lauf.rechnung());
@@ -47,6 +46,20 @@ void monatneuberechnen(Monatslauf& lauf, Zeilenhandler& handler, Falldienste& fa
                                                  lauf.rechnung().aktstammsatz);
     }
     lauf.zustand.stand.anzeigeläuft = false;
+}
+
+} // namespace
+
+void monatneuberechnen(Monatslauf& lauf, Zeilenhandler& handler, Falldienste& falldienste) {
+    // A failure puts every record back: the program stays on the month it started from (a carry
+    // cut short would leave a later one, where the next input would be stored).
+    const Eingabevorstand vorher = eingabevorstand(lauf);
+    try {
+        neuberechnenundfortschreiben(lauf, handler, falldienste);
+    } catch (...) {
+        eingabezurücksetzen(lauf, vorher);
+        throw;
+    }
 }
 
 } // namespace verdanto

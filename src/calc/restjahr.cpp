@@ -2,6 +2,7 @@
 
 #include "calc/fortschreibung.h"
 
+#include "calc/eingabevorstand.h"
 #include "calc/monatszyklus.h"
 #include "calc/sonderzahlungen.h"
 #include "calc/stufe.h"
@@ -78,10 +79,7 @@ void folgemonatprojizieren(Monatslauf& lauf, Fortschrittsanzeige& anzeige) {
     }
 }
 
-} // namespace
-
-void restjahrberechnen(Monatslauf& lauf, Fortschrittsanzeige& anzeige) {
-    if (!lauf.zustand.stand.bisdezember) return;
+void restjahrprojizieren(Monatslauf& lauf, Fortschrittsanzeige& anzeige) {
     const Jahresvorgang vorgang(lauf.zustand.dateien,
                                 fallvorgangsname("Die Berechnung bis Dezember", lauf.zustand.stand));
     const Projektionsstart start = projektionsstartmerken(lauf);
@@ -108,6 +106,20 @@ void restjahrberechnen(Monatslauf& lauf, Fortschrittsanzeige& anzeige) {
     krankenversicherungssatzableiten(lauf.rechnung(), lauf.parameter());
     atzanteilableiten(lauf.rechnung());
     monatberechnen(lauf);
+}
+
+} // namespace
+
+void restjahrberechnen(Monatslauf& lauf, Fortschrittsanzeige& anzeige) {
+    if (!lauf.zustand.stand.bisdezember) return;
+    // A failure puts every record back: the program stays on the month it started from, as stored.
+    const Eingabevorstand vorher = eingabevorstand(lauf);
+    try {
+        restjahrprojizieren(lauf, anzeige);
+    } catch (...) {
+        eingabezurücksetzen(lauf, vorher);
+        throw;
+    }
 }
 
 } // namespace verdanto

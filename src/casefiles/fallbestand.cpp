@@ -88,6 +88,7 @@ Satzpuffer vorlagensatz(Jahresdateien& dateien, int nummer, int fall) {
 void sätzeergänzen(Jahresdateien& dateien, const Falldatei& d, int anzahl) {
     const std::size_t länge = satzlaengevon(d.nummer);
     Satzdatei datei(d.pfad, länge, Dateimodus::anlegen);
+    datei.journalsetzen(dateien.journal.get());
     for (int fall = static_cast<int>(d.sätze) + 1; fall <= anzahl; ++fall) {
         Satzpuffer satz = vorlagensatz(dateien, d.nummer, fall);
         const std::uint64_t anfang = static_cast<std::uint64_t>(fall - 1) * länge;
@@ -306,11 +307,16 @@ void fallbestandsichern(Programmzustand& z, Falldienste& d) {
     }
     if (lücken.empty()) return;
 
-    // Only what is missing is written; every record that is there stays as it is.
+    // Only what is missing is written; every record that is there stays as it is. All files or none
+    // (one operation): cut short, the next load finds the same gaps and fills them.
     std::string liste;
-    for (const Falldatei* f : lücken) {
-        sätzeergänzen(z.dateien, *f, anzahl);
-        liste += "\r" + schadentext(*f, anzahl);
+    {
+        const Journalvorgang vorgang(z.dateien.journal.get(),
+                                     "Die Ergänzung der Personalfälle des Jahres " + std::to_string(st.arbeitsjahr));
+        for (const Falldatei* f : lücken) {
+            sätzeergänzen(z.dateien, *f, anzahl);
+            liste += "\r" + schadentext(*f, anzahl);
+        }
     }
     jahresdateienöffnen(st, z.dateien);
     d.meldungen.meldung("Im Benutzerbereich " + pfadzitat(st.userpfad()) +

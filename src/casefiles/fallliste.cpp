@@ -1,5 +1,6 @@
 #include "casefiles/fallverwaltung.h"
 
+#include "basis/dateifehler.h"
 #include "casefiles/einstellungen.h"
 #include "casefiles/fallzuruecksetzen.h"
 #include "casefiles/monatskennung.h"
@@ -60,10 +61,11 @@ void fallnamenladen(Programmzustand& z, Falldienste& d) {
     if (gespeichert != st.fallanzahl) fallanzahlspeichern(st, z.dateien);
 }
 
-void fallanlegen(Programmzustand& z, Falldienste& d) {
+namespace {
+
+void fallschreiben(Programmzustand& z, Falldienste& d) {
     Arbeitsstand& st = z.stand;
     Monatsrechnung& r = z.rechnung;
-    if (st.fallanzahl < 1) st.fallanzahl = 1;
     const int neu = st.fallanzahl;
     st.fallnummer = neu;
     const int gemerkteebene = st.arbeitsebene;
@@ -104,6 +106,30 @@ void fallanlegen(Programmzustand& z, Falldienste& d) {
     jahresdateienöffnen(st, z.dateien);
     st.aktmonat = r.zeilenauswahl[20] + 1;
     einstellungenspeichern(st, z.dateien);
+}
+
+} // namespace
+
+void fallanlegen(Programmzustand& z, Falldienste& d) {
+    Arbeitsstand& st = z.stand;
+    if (st.fallanzahl < 1) st.fallanzahl = 1;
+    const Arbeitsstand vorher = st;
+    const Monatsrechnung rechnung = z.rechnung;
+    try {
+        fallschreiben(z, d);
+    } catch (...) {
+        // Every record went back: the program stays on the case, month and layer it showed, whose
+        // files are open again (a second failure there is the next step's to report).
+        st.fallnummer = vorher.fallnummer;
+        st.aktmonat = vorher.aktmonat;
+        st.arbeitsebene = vorher.arbeitsebene;
+        z.rechnung = rechnung;
+        try {
+            jahresdateienöffnen(st, z.dateien);
+        } catch (const Dateifehler&) {
+        }
+        throw;
+    }
 }
 
 void fallwechseln(Programmzustand& z, Falldienste& d, int fallwahl) {

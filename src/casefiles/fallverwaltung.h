@@ -52,7 +52,8 @@ void fallwechseln(Programmzustand& z, Falldienste& d, int fallwahl);
 void fallbestandsichern(Programmzustand& z, Falldienste& d);
 
 // Writes case `fallanzahl` (= `fallnummer`) into all three layers from the templates and
-// calculates it; the working layer is restored afterwards and the settings are stored.
+// calculates it; the working layer is restored afterwards and the settings are stored. A failure
+// writes nothing and leaves the program on the case, month and layer it was on.
 void fallanlegen(Programmzustand& z, Falldienste& d);
 
 } // namespace verdanto

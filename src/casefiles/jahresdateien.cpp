@@ -178,9 +178,19 @@ template <class Tun> void jededatei(Jahresdateien& d, Tun tun) {
 
 } // namespace
 
+void Jahresdateien::journalverbinden() noexcept {
+    // Every file of the user area; the texts and tariffs of the data folder have journals of their own.
+    for (auto* datei : {&stammdatei, &einstellungsdatei, &vorgabendatei, &monatsvorlage, &stammvorlage,
+                        &kassendatei, &kirchensteuerdatei, &sonderzahlungsdatei, &jasozadatei})
+        if (*datei) (*datei)->journalsetzen(journal.get());
+    for (auto& datei : monatsdateien)
+        if (datei) datei->journalsetzen(journal.get());
+}
+
 void Jahresdateien::vorgangbeginnen() noexcept {
     // Only the outermost operation reaches the files.
     if (vorgänge_++ > 0) return;
+    journalverbinden();
     // The annual special-payment table is read like the tariff rows, once for every case: watched
     // with them, its records stay between operations too.
     tarifdateien.vorgangbeginnen(jasozadatei ? &*jasozadatei : nullptr);
@@ -314,13 +324,7 @@ void jahresdateienöffnen(const Arbeitsstand& stand, Jahresdateien& dateien) {
     dateien.jasozadatei.emplace(
         userdateiöffnen(stand, dateiname::jasoza, Jahressonderzahlungssatz::satzlaenge));
 
-    // Every file of the user area; the texts and tariffs of the data folder have journals of their own.
-    for (auto* datei : {&dateien.stammdatei, &dateien.einstellungsdatei, &dateien.vorgabendatei,
-                        &dateien.monatsvorlage, &dateien.stammvorlage, &dateien.kassendatei,
-                        &dateien.kirchensteuerdatei, &dateien.sonderzahlungsdatei, &dateien.jasozadatei})
-        if (*datei) (*datei)->journalsetzen(dateien.journal.get());
-    for (auto& datei : dateien.monatsdateien)
-        if (datei) datei->journalsetzen(dateien.journal.get());
+    dateien.journalverbinden();
     // Record n of the month files and the master file is case n.
     std::vector<Vorgangsjournal::Gruppendatei> fall;
     for (const auto& datei : dateien.monatsdateien)

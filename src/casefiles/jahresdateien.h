@@ -125,6 +125,11 @@ public:
 
     void allesschließen();
 
+    // Every file of the set that lies in the user area writes through the journal from now on. The
+    // opening of the set does it; so does every outermost operation, for a file of the set that was
+    // opened again on its own since (the parameter files, the templates).
+    void journalverbinden() noexcept;
+
     // An operation on every open file of the set (see Satzdatei::vorgangbeginnen and Jahresvorgang).
     void vorgangbeginnen() noexcept;
     void vorgangbeenden() noexcept;

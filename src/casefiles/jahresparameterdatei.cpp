@@ -12,6 +12,22 @@ namespace verdanto {
 
 namespace {
 
+// Defaults written into files of the user area at their opening: all of them or none (one
+// operation), so that a cut start never leaves a file that only looks filled; the next opening
+// finds it as empty as before and fills it.
+template <class Schreiben>
+void vorgabenanlegen(const Arbeitsstand& stand, Jahresdateien& dateien, const std::string& was,
+                     Schreiben schreiben) {
+    if (!dateien.journal->aktiv()) dateien.journal->ordnersetzen(stand.userpfad());
+    dateien.journalverbinden();
+    const Journalvorgang vorgang(dateien.journal.get(), was);
+    schreiben();
+}
+
+} // namespace
+
+namespace {
+
 // A stored rate is a 16-bit integer; a working value outside that range is clamped.
 std::int16_t sechzehnbit(Waehrung wert) {
     try {
@@ -115,6 +131,13 @@ void sonderzahlungvorgabenschreiben(Satzdatei& datei, int jahr) {
     }
 }
 
+void sonderzahlungvorgabeneintragen(Jahresdateien& dateien, int jahr) {
+    dateien.journalverbinden();
+    const Journalvorgang vorgang(
+        dateien.journal.get(), "Das Eintragen der Vorgabewerte der Sonderzahlungen " + std::to_string(jahr));
+    sonderzahlungvorgabenschreiben(dateien.sonderzahlung(), jahr);
+}
+
 void jasozavorgabenschreiben(Satzdatei& datei, Jahressonderzahlungssatz& puffer, int jahr) {
     for (int gruppe = 1; gruppe <= jasozagruppen; ++gruppe) {
         if (jasozavorgabenerzeugen(puffer, jahr, gruppe)) {
@@ -167,27 +190,35 @@ void jahresparameterladen(Arbeitsstand& stand, Jahresdateien& dateien, Jahrespar
     const auto vorhanden = static_cast<std::int64_t>(dateien.vorgaben().satzanzahl());
     if (vorhanden < programmjahranzahl) {
         // A short or empty file keeps its records; only the years it lacks get their defaults.
-        jahresparametervorgeben(stand, dateien, p, programmjahr1 + static_cast<int>(vorhanden));
+        vorgabenanlegen(stand, dateien, "Das Anlegen der Jahresvorgaben", [&] {
+            jahresparametervorgeben(stand, dateien, p, programmjahr1 + static_cast<int>(vorhanden));
+        });
     }
     // The special-payment tables may have been edited: they get defaults only when they hold no
     // record themselves, never because another file was damaged.
     if (dateien.sonderzahlung().satzanzahl() == 0) {
-        for (int jahr = programmjahr1; jahr <= programmjahr5; ++jahr)
-            sonderzahlungvorgabenschreiben(dateien.sonderzahlung(), jahr);
+        vorgabenanlegen(stand, dateien, "Das Anlegen der Vorgabewerte der Sonderzahlungen", [&] {
+            for (int jahr = programmjahr1; jahr <= programmjahr5; ++jahr)
+                sonderzahlungvorgabenschreiben(dateien.sonderzahlung(), jahr);
+        });
     } else {
         // The records of several years change together or not at all.
-        const Journalvorgang vorgang(dateien.journal.get(), "Die Berichtigung der Sonderzahlungsvorgaben");
-        sonderzahlungvorgabenberichtigen(dateien.sonderzahlung());
+        vorgabenanlegen(stand, dateien, "Die Berichtigung der Sonderzahlungsvorgaben",
+                        [&] { sonderzahlungvorgabenberichtigen(dateien.sonderzahlung()); });
     }
     if (dateien.jasoza().satzanzahl() == 0) {
-        for (int jahr = programmjahr1; jahr <= programmjahr5; ++jahr)
-            jasozavorgabenschreiben(dateien.jasoza(), p.aktjahressonderzahlungssatz, jahr);
+        vorgabenanlegen(stand, dateien, "Das Anlegen der Vorgabewerte der Jahressonderzahlung", [&] {
+            for (int jahr = programmjahr1; jahr <= programmjahr5; ++jahr)
+                jasozavorgabenschreiben(dateien.jasoza(), p.aktjahressonderzahlungssatz, jahr);
+        });
     } else {
-        jasozavorgabenberichtigen(dateien.jasoza());
+        vorgabenanlegen(stand, dateien, "Die Berichtigung der Vorgabewerte der Jahressonderzahlung",
+                        [&] { jasozavorgabenberichtigen(dateien.jasoza()); });
     }
     dateien.vorgabendatei.reset();
     dateien.vorgabendatei.emplace(
         userdateiöffnen(stand, dateiname::jahresparameter, Vorgabensatz::satzlaenge));
+    dateien.journalverbinden();
     p.aktvorgabensatz = satzholen<Vorgabensatz>(*dateien.vorgabendatei, jahressatznummer(stand.arbeitsjahr));
     const Vorgabensatz& v = p.aktvorgabensatz;
 
@@ -273,7 +304,10 @@ void kassendateiöffnen(const Arbeitsstand& stand, Jahresdateien& dateien, Jahre
     dateien.kassendatei.reset();
     dateien.kassendatei.emplace(userdateiöffnen(stand, dateiname::kassen, Kassensatz::satzlaenge));
     Satzdatei& datei = *dateien.kassendatei;
-    if (datei.satzanzahl() == 0) kassenvorgabenschreiben(datei);
+    if (datei.satzanzahl() == 0)
+        vorgabenanlegen(stand, dateien, "Das Anlegen der Vorgabewerte der Zusatzversorgungskassen",
+                        [&] { kassenvorgabenschreiben(datei); });
+    dateien.journalverbinden();
     const std::int64_t basis = std::int64_t{stand.arbeitsjahr - programmjahr1} * 40;
     Kassentabellen& k = p.kassen;
     for (int code = 5; code <= 39; ++code)
@@ -295,11 +329,14 @@ void kirchensteuerladen(const Arbeitsstand& stand, Jahresdateien& dateien, Jahre
         userdateiöffnen(stand, dateiname::kirchensteuer, Kirchensteuervorgabe::satzlaenge));
     Satzdatei& datei = *dateien.kirchensteuerdatei;
     if (datei.satzanzahl() == 0) {
-        for (int satz = 1; satz <= programmjahranzahl; ++satz) {
-            kirchensteuervorgabesetzen(p.aktkirchensteuervorgabe, satz);
-            satzablegen(datei, satz, p.aktkirchensteuervorgabe);
-        }
+        vorgabenanlegen(stand, dateien, "Das Anlegen der Vorgabewerte der Kirchensteuer", [&] {
+            for (int satz = 1; satz <= programmjahranzahl; ++satz) {
+                kirchensteuervorgabesetzen(p.aktkirchensteuervorgabe, satz);
+                satzablegen(datei, satz, p.aktkirchensteuervorgabe);
+            }
+        });
     }
+    dateien.journalverbinden();
     p.aktkirchensteuervorgabe = satzholen<Kirchensteuervorgabe>(datei, jahressatznummer(stand.arbeitsjahr));
     for (int land = 0; land <= 16; ++land) {
         for (int spalte = 0; spalte <= 3; ++spalte) {

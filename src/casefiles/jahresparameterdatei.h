@@ -47,6 +47,8 @@ void kirchensteuerladen(const Arbeitsstand& stand, Jahresdateien& dateien, Jahre
 
 // Special payments of civil servants and of employees: the default records of one year.
 void sonderzahlungvorgabenschreiben(Satzdatei& datei, int jahr);
+// The same into the set's file as one operation: every state's rules or none.
+void sonderzahlungvorgabeneintragen(Jahresdateien& dateien, int jahr);
 void jasozavorgabenschreiben(Satzdatei& datei, Jahressonderzahlungssatz& puffer, int jahr);
 
 } // namespace verdanto

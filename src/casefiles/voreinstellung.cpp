@@ -4,11 +4,14 @@
 #include "casefiles/arbeitskopie.h"
 #include "casefiles/fallverwaltung.h"
 #include "casefiles/fallzuruecksetzen.h"
+#include "casefiles/jahresdateien.h"
 
 namespace verdanto {
 
 void voreinstellungübernehmen(Programmzustand& z) {
     Monatsrechnung& r = z.rechnung;
+    // The month shown and the two templates: one operation.
+    const Jahresvorgang vorgang(z.dateien, fallvorgangsname("Die Übernahme als Voreinstellung", z.stand));
     fallmonatspeichern(z);
     r.aktmonatssatz.auswahlelement(20) = 0; // January
     if (r.zeilenauswahl[25] != 3) r.eingabewerte[25] = r.zeilenwerte[25];

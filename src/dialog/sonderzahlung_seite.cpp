@@ -228,7 +228,7 @@ void Sonderzahlungstablettseite::knopf(Tablett& t, int nummer) {
         if (u_.gesetzöffnen) u_.gesetzöffnen(u_.zustand.rechnung.zeilenauswahl[2]);
         break;
     case 2:
-        seite_.vorgabenschreiben(datei());
+        seite_.vorgabenschreiben(u_.zustand.dateien);
         anzeigen(t);
         break;
     case 4:

@@ -247,9 +247,9 @@ bool Sonderzahlungsseite::geändert() const {
     return dezemberbezüge != (satz_.szbemessung[0] == 1) || allemonatsbezüge != (satz_.szbemessung[1] == 1);
 }
 
-void Sonderzahlungsseite::vorgabenschreiben(Satzdatei& datei) {
-    sonderzahlungvorgabenschreiben(datei, jahr_);
-    laden(datei, jahr_, land_);
+void Sonderzahlungsseite::vorgabenschreiben(Jahresdateien& dateien) {
+    sonderzahlungvorgabeneintragen(dateien, jahr_);
+    laden(dateien.sonderzahlung(), jahr_, land_);
 }
 
 } // namespace verdanto

@@ -102,8 +102,8 @@ public:
     std::optional<Szspeicherfehler> speichern(Satzdatei& datei);
     // Whether the page shows something other than the record holds: leaving would lose it.
     bool geändert() const;
-    // Writes the defaults of the year for every state and shows the state again.
-    void vorgabenschreiben(Satzdatei& datei);
+    // Writes the defaults of the year for every state (all or none) and shows the state again.
+    void vorgabenschreiben(Jahresdateien& dateien);
 
 private:
     using Zellen = std::array<std::array<std::string, szwertspaltenanzahl>, szletztezeile + 1>;

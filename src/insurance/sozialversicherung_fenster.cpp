@@ -697,6 +697,15 @@ void Sozialversicherungsfenster::übertragen(int spalte) {
     const std::int16_t bisher = blatt_.übertragsspalte;
     blatt_.übertragsspalte = static_cast<std::int16_t>(spalte);
     SVSpeichern(blatt_, ergebnis, satz_);
+    // The window is gone before the case is recalculated; the environment outlives it. The sheet is
+    // stored with the case's lines.
+    if (u_.übertragen) {
+        auto übertragen = u_.übertragen;
+        const Sozialversicherungssatz satz = satz_;
+        entladen();
+        übertragen(ergebnis, spalte, satz);
+        return;
+    }
     try {
         svsatzschreiben(u_.userpfad, u_.arbeitsjahr, u_.fallnummer, satz_);
     } catch (const Dateifehler& fehler) {
@@ -704,10 +713,7 @@ void Sozialversicherungsfenster::übertragen(int spalte) {
         meldungen_.meldung(fehler.what(), Knoepfe::ok, Symbol::kritisch, "Sozialversicherungsstatus");
         return;
     }
-    // The window is gone before the case is recalculated; the environment outlives it.
-    auto übertragen = u_.übertragen;
     entladen();
-    if (übertragen) übertragen(ergebnis, spalte);
 }
 
 void Sozialversicherungsfenster::infozeigen(const std::string& bild) {

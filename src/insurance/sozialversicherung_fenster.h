@@ -40,8 +40,10 @@ struct Svfensterumgebung {
     std::function<void(const std::string& code, int linknummer)> hilfe;
     // True (after its own message) when the case takes no input now.
     std::function<bool()> übertragverweigert;
-    // After the sheet was saved and the window closed: column `spalte` goes into the case.
-    std::function<void(const Svvorschlag& ergebnis, int spalte)> übertragen;
+    // After the window closed: the sheet `blatt` (marked with column `spalte`) and the column go
+    // into the case, together. Without it the sheet alone is saved.
+    std::function<void(const Svvorschlag& ergebnis, int spalte, const Sozialversicherungssatz& blatt)>
+        übertragen;
     // The window is gone (saved, closed, or Esc).
     std::function<void()> beigeschlossen;
 };

@@ -6,14 +6,10 @@
 
 namespace verdanto {
 
-namespace {
-
 Satzdatei svdateiöffnen(const std::filesystem::path& userordner, int jahr) {
     return Satzdatei(dateisuchen(userordner, svdateiname(jahr)), Sozialversicherungssatz::satzlaenge,
                      Dateimodus::anlegen);
 }
-
-} // namespace
 
 std::string svdateiname(int jahr) {
     return "SV." + std::to_string(jahr).substr(1);

@@ -1,6 +1,7 @@
 #pragma once
 // The year's file of social-insurance sheets in the user area, one record per case.
 
+#include "basis/satzdatei.h"
 #include "insurance/sozialversicherungssatz.h"
 
 #include <filesystem>
@@ -17,6 +18,10 @@ std::string svdateiname(int jahr);
 // Throws Dateifehler when the file cannot be opened, read or written.
 Sozialversicherungssatz svsatzholen(const std::filesystem::path& userordner, int jahr, int fall,
                                     int bundesland, std::string_view fallname);
+
+// The year's file itself, created empty when it is missing, for a caller that writes it within an
+// operation of the user area's journal. Throws Dateifehler.
+Satzdatei svdateiöffnen(const std::filesystem::path& userordner, int jahr);
 
 // Stores the sheet of case `fall`. Throws Dateifehler when it cannot.
 void svsatzschreiben(const std::filesystem::path& userordner, int jahr, int fall,

@@ -1,7 +1,9 @@
 #include "insurance/svuebertrag.h"
 
 #include "casefiles/monatsrechnung.h"
+#include "casefiles/jahresdateien.h"
 #include "deductions/steuermerkmale.h"
+#include "insurance/svdatei.h"
 #include "lines/bildschirmtabellen.h"
 
 #include <array>
@@ -52,17 +54,29 @@ void svabgewiesenezeile(Monatsrechnung& r, const Monatsrechnung& vorher, int zei
 }
 
 void svübertragausführen(Zeileneingabe& eingabe, const Svzeileneingabe& zeileneingabe,
-                         const Svvorschlag& ergebnis, int spalte) {
+                         const Svvorschlag& ergebnis, int spalte, const Sozialversicherungssatz& blatt) {
     Monatslauf& lauf = eingabe.lauf;
     Monatsrechnung& r = lauf.rechnung();
+    Programmzustand& z = lauf.zustand;
     const Monatsrechnung vorher = r;
-    if (svübertragen(r, ergebnis, spalte))
-        kirchensteuersatzholen(r, lauf.parameter(), lauf.stand.schalter.atzrechenschritt,
-                               lauf.stand.merkmale);
-    for (const int zeile : svübertragszeilen) {
-        const int option = r.zeilenauswahl[static_cast<std::size_t>(zeile)];
-        if (zeileneingabe(eingabe, zeile, option) == Eingabeende::abgewiesen)
-            svabgewiesenezeile(r, vorher, zeile);
+    try {
+        const Jahresvorgang vorgang(z.dateien,
+                                    fallvorgangsname("Die Übernahme des Sozialversicherungsstatus", z.stand));
+        Satzdatei datei = svdateiöffnen(z.stand.userpfad(), z.stand.arbeitsjahr);
+        datei.journalsetzen(z.dateien.journal.get());
+        datei.schreiben(static_cast<std::uint64_t>(z.stand.fallnummer), satzbilden(blatt));
+        if (svübertragen(r, ergebnis, spalte))
+            kirchensteuersatzholen(r, lauf.parameter(), lauf.stand.schalter.atzrechenschritt,
+                                   lauf.stand.merkmale);
+        for (const int zeile : svübertragszeilen) {
+            const int option = r.zeilenauswahl[static_cast<std::size_t>(zeile)];
+            if (zeileneingabe(eingabe, zeile, option) == Eingabeende::abgewiesen)
+                svabgewiesenezeile(r, vorher, zeile);
+        }
+    } catch (...) {
+        // Every record went back: so does the month shown.
+        r = vorher;
+        throw;
     }
 }
 

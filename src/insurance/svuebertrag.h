@@ -2,6 +2,7 @@
 // Taking a decided column of the social-insurance sheet into the case month: the options of lines
 // 33 and 35 to 40 with the lines derived from them. The line input then applies them one by one.
 
+#include "insurance/sozialversicherungssatz.h"
 #include "insurance/svblatt.h"
 #include "lines/zeileneingabe.h"
 
@@ -31,12 +32,14 @@ void svabgewiesenezeile(Monatsrechnung& rechnung, const Monatsrechnung& vorher, 
 // One line input of the transfer (the program's own: zeileneingabeverarbeiten).
 using Svzeileneingabe = std::function<Eingabeende(Zeileneingabe& eingabe, int zeile, int option)>;
 
-// The transfer into the month of `eingabe`: column `spalte` into lines 33, 35..40 (svübertragen),
-// the church-tax rate fetched anew for a regular tax class, then the lines of svübertragszeilen
-// through `zeileneingabe`, each recalculating the month and carrying it forward; a refused line keeps
-// its earlier option.
+// The transfer into the month of `eingabe`: the sheet `blatt` into the case's record of the year's
+// side file, column `spalte` into lines 33, 35..40 (svübertragen), the church-tax rate fetched anew
+// for a regular tax class, then the lines of svübertragszeilen through `zeileneingabe`, each
+// recalculating the month and carrying it forward; a refused line keeps its earlier option. The sheet
+// and every line are one operation: a failure or a kill keeps all of them or none (the working month
+// then as before the transfer too).
 void svübertragausführen(Zeileneingabe& eingabe, const Svzeileneingabe& zeileneingabe,
-                         const Svvorschlag& ergebnis, int spalte);
+                         const Svvorschlag& ergebnis, int spalte, const Sozialversicherungssatz& blatt);
 
 // Whether the month holds a transition-zone option for several jobs (KV 129, PV 8, RV 9 or 10,
 // AV 4), for which the special calculation is offered.

@@ -5,12 +5,14 @@
 #include "basis/meldungen.h"
 #include "basis/textfeld.h"
 #include "calc/auszahlungpruefen.h"
+#include "calc/eingabeberechnen.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/fallverwaltung.h"
 #include "casefiles/fallzuruecksetzen.h"
 #include "casefiles/textsatz.h"
 
 #include <cmath>
+#include <optional>
 
 namespace verdanto {
 
@@ -156,6 +158,9 @@ void Auswahlkastensteuerung::neuerfallanhängen() {
     Falldienste dienste = falldienste();
     const int gemerkterfall = st.fallnummer;
     const int gemerktermonat = st.aktmonat;
+    const int gemerkteanzahl = st.fallanzahl;
+    const std::vector<std::string> gemerktenamen = st.fallnamen;
+    const auto gemerktereihenfolge = st.fallreihenfolge;
     st.fallanzahl += 1;
     const auto plätze = static_cast<std::size_t>(st.fallanzahl);
     if (st.fallnamen.size() < plätze) st.fallnamen.resize(plätze);
@@ -163,7 +168,17 @@ void Auswahlkastensteuerung::neuerfallanhängen() {
     st.fallnamen[plätze - 1] = standardfallname(st.fallanzahl);
     st.fallnummer = st.fallanzahl;
     st.aktmonat = 1;
-    fallanlegen(z, dienste);
+    try {
+        fallanlegen(z, dienste);
+    } catch (...) {
+        // No record of the new case stayed: the list ends where it did.
+        st.fallanzahl = gemerkteanzahl;
+        st.fallnamen = gemerktenamen;
+        st.fallreihenfolge = gemerktereihenfolge;
+        st.fallnummer = gemerkterfall;
+        st.aktmonat = gemerktermonat;
+        throw;
+    }
     st.fallnummer = gemerkterfall;
     st.aktmonat = gemerktermonat;
     fallmonatholen(z, dienste);
@@ -262,38 +277,64 @@ void Auswahlkastensteuerung::reihewählen(int reihe) {
     }
     if (d_.rechner.lauf(z).stand.schalter.jahresübersichtlädt) return;
 
-    if (zeile == 22 && m.zeilenauswahl[22] == 6 && reihe < 6) atzmarkenzurücksetzen();
+    const bool atzmodell6verlassen = zeile == 22 && m.zeilenauswahl[22] == 6 && reihe < 6;
+    // The new case is an operation of its own: it stays whatever becomes of the choice.
     const int fallindex = zeile == 0 ? option : m.zeilenauswahl[0];
     if (fallindex + 1 == z.stand.fallanzahl) neuerfallanhängen();
 
-    if (zeile == 45) {
-        m.zeilenauswahl[45] = static_cast<std::int16_t>(option);
-        auszahlungprüfen(m, d_.meldungen);
-        option = m.zeilenauswahl[45];
-    }
-    // A new pay group starts again from the first title (a choice, not the opening of the box).
-    const std::int16_t titelvorher = m.zeilenauswahl[6];
-    if (zeile == 5 && dv != 18 && dv != 19 && !(dv == 11 && titelvorher == 4)) m.zeilenauswahl[6] = 1;
+    // The month as it stood before the choice: a failure puts it back with the records.
+    Monatslauf lauf = d_.rechner.lauf(z);
+    const Eingabevorstand vorher = eingabevorstand(lauf);
+    // What the choice writes besides the line input (the flags of model 6 before it, the pay-scale
+    // key after it) is one operation with it: a failure or a kill keeps all of it or nothing.
+    std::optional<Jahresvorgang> vorgang;
+    if (zeile != 0 && z.dateien.stammdatei)
+        vorgang.emplace(z.dateien, fallvorgangsname("Die Berechnung", z.stand));
+    try {
+        if (zeile == 45) {
+            m.zeilenauswahl[45] = static_cast<std::int16_t>(option);
+            auszahlungprüfen(m, d_.meldungen);
+            option = m.zeilenauswahl[45];
+        }
+        // A new pay group starts again from the first title (a choice, not the opening of the box).
+        const std::int16_t titelvorher = m.zeilenauswahl[6];
+        if (zeile == 5 && dv != 18 && dv != 19 && !(dv == 11 && titelvorher == 4)) m.zeilenauswahl[6] = 1;
 
-    m.änderung.neuertext.clear();
-    const bool bundvorher = m.zeilenauswahl[2] == 17 || m.zeilenauswahl[2] == 3;
-    const Eingabeende ende = anwenden(zeile, option);
-    if (ende == Eingabeende::abgewiesen) {
-        if (zeile == 5) m.zeilenauswahl[6] = titelvorher;
-        return;
-    }
-    if (zeile >= 4 && zeile <= 6 && ende == Eingabeende::berechnet) schlüsselleeren();
+        m.änderung.neuertext.clear();
+        const bool bundvorher = m.zeilenauswahl[2] == 17 || m.zeilenauswahl[2] == 3;
+        Eingabeende ende = Eingabeende::abgewiesen;
+        if (atzmodell6verlassen) {
+            // The flags go back in every later month before the month is calculated with them; a
+            // refused choice takes them back with it.
+            eingabeschritteberechnen(lauf, d_.meldungen, [&] {
+                atzmarkenzurücksetzen();
+                ende = anwenden(zeile, option);
+                return ende != Eingabeende::abgewiesen;
+            });
+        } else {
+            ende = anwenden(zeile, option);
+        }
+        if (ende == Eingabeende::abgewiesen) {
+            if (zeile == 5) m.zeilenauswahl[6] = titelvorher;
+            return;
+        }
+        if (zeile >= 4 && zeile <= 6 && ende == Eingabeende::berechnet) schlüsselleeren();
 
-    // Federal service or the further entry: a civil servant's relation starts afresh when he comes
-    // from a state; between the federal areas, and on the area chosen again, it stays.
-    const int land = m.zeilenauswahl[2];
-    if (zeile == 2 && (land == 17 || land == 3) && !bundvorher && zwischen(m.zeilenauswahl[4], 0, 7)) {
-        aktzeile_ = 4;
-        m.zeilenauswahl[5] = 1;
-        m.zeilenauswahl[6] = 1;
-        for (int k : {7, 8, 9})
-            m.zeilenauswahl[static_cast<std::size_t>(k)] = 0;
-        anwenden(4, 0);
+        // Federal service or the further entry: a civil servant's relation starts afresh when he
+        // comes from a state; between the federal areas, and on the area chosen again, it stays.
+        const int land = m.zeilenauswahl[2];
+        if (zeile == 2 && (land == 17 || land == 3) && !bundvorher && zwischen(m.zeilenauswahl[4], 0, 7)) {
+            aktzeile_ = 4;
+            m.zeilenauswahl[5] = 1;
+            m.zeilenauswahl[6] = 1;
+            for (int k : {7, 8, 9})
+                m.zeilenauswahl[static_cast<std::size_t>(k)] = 0;
+            anwenden(4, 0);
+        }
+    } catch (...) {
+        // Nothing of the choice reached the files (or, on another case, none of it belongs here).
+        if (vorgang) eingabezurücksetzen(lauf, vorher);
+        throw;
     }
 }
 
@@ -367,12 +408,17 @@ bool Auswahlkastensteuerung::umbenennungbestätigen(const std::string& eingabe) 
 }
 
 // The name stands in the master record of the case in each layer's annual file; a layer that does
-// not hold the case gets no record for it.
+// not hold the case gets no record for it. The renamed case is shown. The files of all three layers
+// lie in the user area: one operation renames the case in all of them, and shows it, or does none of
+// it.
 void Auswahlkastensteuerung::fallnamespeichern(int fall, const std::string& name) {
     Programmzustand& z = d_.zustand;
     Arbeitsstand& st = z.stand;
     const int nummer = fall + 1;
     if (nummer < 1 || nummer > st.fallanzahl) return;
+    Arbeitsstand benannt = st;
+    benannt.fallnummer = nummer;
+    const Jahresvorgang vorgang(z.dateien, fallvorgangsname("Die Umbenennung", benannt, false));
     for (int ebene = ebeneinfo; ebene <= ebenereal; ++ebene) {
         if (ebene == st.arbeitsebene) {
             Satzdatei& datei = z.dateien.stamm();
@@ -386,16 +432,27 @@ void Auswahlkastensteuerung::fallnamespeichern(int fall, const std::string& name
         const std::string dateiname = falldateiname(st.arbeitsjahr, ebene, 13);
         if (!dateivorhandenin(user, dateiname)) continue;
         Satzdatei datei(dateisuchen(user, dateiname), Stammsatz::satzlaenge, Dateimodus::lesenschreiben);
+        datei.journalsetzen(z.dateien.journal.get());
         if (datei.satzanzahl() < static_cast<std::uint64_t>(nummer)) continue;
         Stammsatz s = satzholen<Stammsatz>(datei, nummer);
         s.fallname = name;
         satzablegen(datei, nummer, s);
     }
-    if (static_cast<std::size_t>(fall) < st.fallnamen.size())
-        st.fallnamen[static_cast<std::size_t>(fall)] = name;
-    if (nummer == st.fallnummer) z.rechnung.aktstammsatz.fallname = name;
-    Falldienste dienste = falldienste();
-    fallwechseln(z, dienste, nummer);
+    const auto index = static_cast<std::size_t>(fall);
+    const std::string vorher = index < st.fallnamen.size() ? st.fallnamen[index] : std::string();
+    const bool gezeigt = nummer == st.fallnummer;
+    const std::string gezeigtvorher = z.rechnung.aktstammsatz.fallname.str();
+    if (index < st.fallnamen.size()) st.fallnamen[index] = name;
+    if (gezeigt) z.rechnung.aktstammsatz.fallname = name;
+    try {
+        Falldienste dienste = falldienste();
+        fallwechseln(z, dienste, nummer);
+    } catch (...) {
+        // Renamed nowhere: the list and the record in memory keep the old name.
+        if (index < st.fallnamen.size()) st.fallnamen[index] = vorher;
+        if (gezeigt) z.rechnung.aktstammsatz.fallname = gezeigtvorher;
+        throw;
+    }
 }
 
 void Auswahlkastensteuerung::kostenstellespeichern(int kostenstelle, std::string name) {

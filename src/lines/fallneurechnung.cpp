@@ -142,6 +142,8 @@ int allefälleneuberechnen(Programmzustand& z, Falldienste& d, Monatsrechnungsdi
     jahresparameterladen(st, z.dateien, z.parameter);
     st.arbeitsjahr = jahr;
     const int gezeigt = st.fallnummer;
+    const int gezeigtermonat = st.aktmonat;
+    const Monatsrechnung gezeigterechnung = z.rechnung;
     const int anzahl = st.fallanzahl;
     int erledigt = 0;
     for (int fall = 1; fall <= anzahl; ++fall) {
@@ -162,6 +164,15 @@ int allefälleneuberechnen(Programmzustand& z, Falldienste& d, Monatsrechnungsdi
                 fallmonatneuberechnen(z, rechner);
             }
         } catch (const Dateifehler& fehler) {
+            // The case and month shown before, as the files hold them now.
+            st.fallnummer = gezeigt;
+            st.aktmonat = gezeigtermonat;
+            z.rechnung = gezeigterechnung;
+            try {
+                fallmonatholen(z, d);
+            } catch (const Dateifehler&) {
+                // Shown as it was; the message below says what happened.
+            }
             throw Dateifehler(std::string(fehler.what()) + "\r" + neuberechnungsstand(erledigt, fall),
                               fehler.pfad(), fehler.ursache());
         }

@@ -62,10 +62,12 @@ int änderungsbasis(Spalte s) {
     return 300 + 100 * static_cast<int>(s);
 }
 
-// The Lei flag of line k into the month records of the case, from the current month to December.
+// The Lei flag of line k into the month records of the case, from the current month to December:
+// one operation, so that a failure or a kill flags all of these months or none.
 void leischreiben(Programmzustand& z, int zeile, std::int16_t wert) {
     const auto index = static_cast<std::size_t>(zeile - 7);
     Monatsrechnung& m = z.rechnung;
+    const Jahresvorgang vorgang(z.dateien, fallvorgangsname("Die Kennzeichnung als Leistungsentgelt", z.stand));
     m.aktmonatssatz.zusatzleistungsmerker[index] = wert;
     if (zeile == 19) {
         fallmonatspeichern(z);
@@ -178,8 +180,17 @@ Spaltenklick spalteklicken(Monatslauf& l, Spalte s, int k, Zeilenhandler& handle
             return klick;
         }
         const std::int16_t neu = m.leispalte[index] != 0 ? 0 : 1;
+        const std::int16_t alt = m.leispalte[index];
+        const std::int16_t altgespeichert = m.aktmonatssatz.zusatzleistungsmerker[index];
         m.leispalte[index] = neu;
-        leischreiben(z, k, neu);
+        try {
+            leischreiben(z, k, neu);
+        } catch (...) {
+            // Nothing was flagged: the month shown says so too.
+            m.leispalte[index] = alt;
+            m.aktmonatssatz.zusatzleistungsmerker[index] = altgespeichert;
+            throw;
+        }
         klick.ergebnis = Spaltenergebnis::geschrieben;
         return klick;
     }

@@ -2,9 +2,11 @@
 
 #include "basis/meldungen.h"
 #include "calc/auszahlungpruefen.h"
+#include "calc/eingabeberechnen.h"
 #include "casefiles/monatskennung.h"
 #include "lines/zeilenfolgen.h"
 
+#include <optional>
 #include <string>
 
 namespace verdanto {
@@ -96,39 +98,60 @@ Eingabeende zeileneingabeverarbeiten(Zeileneingabe& e, int zeile, int option, bo
     // rewrite the later months).
     if (e.seitencode == 334) return abweisen();
 
-    int aktzeile = zeile;
-    Folge folge = Folge::weiter;
-    {
-        Meldungsfreigabe freigabe(e.handler);
-        folge = aktzeile <= 32 ? personalfolge(e, aktzeile, vorherigeoption, kindermarke)
-                               : steuerfolge(e, aktzeile, option);
+    // A follow-up may store before the month is calculated (the block models of line 22 rewrite the
+    // later months, a manual step takes the date of line 6 away): from its first write to the
+    // calculation's last, the input is one operation, and a refusal after a write puts the case's
+    // records back within it. A choice of another case changes none of this case's records.
+    std::optional<Jahresvorgang> vorgang;
+    std::optional<Fallsätze> gespeichert;
+    if (zeile != 0 && l.zustand.dateien.stammdatei) {
+        vorgang.emplace(l.zustand.dateien, fallvorgangsname("Die Berechnung", l.zustand.stand));
+        gespeichert.emplace(l.zustand.dateien, l.zustand.stand.fallnummer);
     }
-    switch (folge) {
-    case Folge::abweisen:
+    const auto zurückweisen = [&] {
+        if (gespeichert) gespeichert->zurückschreiben();
         return abweisen();
-    case Folge::ohneberechnung:
-        return Eingabeende::ohneberechnung;
-    case Folge::fallgewechselt:
-        return Eingabeende::fallgewechselt;
-    case Folge::weiter:
-        break;
-    }
-    // The relation's follow-up may have asked for the tariff tables.
-    if (e.seitencode == 334) return abweisen();
-    // A new state or relation decides from this month on which special-payment law applies; the
-    // master record goes to file with the month.
-    if (aktzeile == 2 || aktzeile == 4) monatskennungsetzen(l.rechnung());
+    };
+    try {
+        int aktzeile = zeile;
+        Folge folge = Folge::weiter;
+        {
+            Meldungsfreigabe freigabe(e.handler);
+            folge = aktzeile <= 32 ? personalfolge(e, aktzeile, vorherigeoption, kindermarke)
+                                   : steuerfolge(e, aktzeile, option);
+        }
+        switch (folge) {
+        case Folge::abweisen:
+            return zurückweisen();
+        case Folge::ohneberechnung:
+            return Eingabeende::ohneberechnung;
+        case Folge::fallgewechselt:
+            return Eingabeende::fallgewechselt;
+        case Folge::weiter:
+            break;
+        }
+        // The relation's follow-up may have asked for the tariff tables.
+        if (e.seitencode == 334) return zurückweisen();
+        // A new state or relation decides from this month on which special-payment law applies; the
+        // master record goes to file with the month.
+        if (aktzeile == 2 || aktzeile == 4) monatskennungsetzen(l.rechnung());
 
-    l.zustand.stand.anzeigeläuft = true;
-    änderungaufzeichnen(l, aktzeile);
-    e.handler.stufeermitteln(l);
-    monatneuberechnen(l, e.handler, e.falldienste);
-    // The supplementary pension changes the rates the first pass reads: a second pass settles them.
-    if (aktzeile == 25) monatneuberechnen(l, e.handler, e.falldienste);
-    // A payout beyond the range was not stored: the choice is taken back.
-    const bool zurück = auszahlungzurücknehmen(l, vorher, e.falldienste.meldungen);
-    e.ansicht.zeilenanzeigen();
-    if (zurück) return Eingabeende::abgewiesen;
+        l.zustand.stand.anzeigeläuft = true;
+        änderungaufzeichnen(l, aktzeile);
+        e.handler.stufeermitteln(l);
+        monatneuberechnen(l, e.handler, e.falldienste);
+        // The supplementary pension changes the rates the first pass reads: a second pass settles them.
+        if (aktzeile == 25) monatneuberechnen(l, e.handler, e.falldienste);
+        // A payout beyond the range was not stored: the choice is taken back.
+        const bool zurück = auszahlungzurücknehmen(l, vorher, e.falldienste.meldungen);
+        if (zurück && gespeichert) gespeichert->zurückschreiben();
+        e.ansicht.zeilenanzeigen();
+        if (zurück) return Eingabeende::abgewiesen;
+    } catch (...) {
+        // The operation puts every record back: the month shown is the one stored.
+        if (vorgang) eingabezurücksetzen(l, vorher);
+        throw;
+    }
 
     // A civil servant's pension without the pension base values: their page opens.
     if (l.wahl(21) == 3 && l.dienstverhältnis() < 5 && l.zw(23) > 0 &&

@@ -100,6 +100,16 @@ inline std::vector<std::string> unterschiede(const Ordnerstand& a, const Ordners
     return anders;
 }
 
+// Every file of a user area with its bytes, as a case operation must leave it wholly old or wholly
+// new: without the rollback journal itself and without empty files (an empty file holds no record,
+// as a missing one; an operation that creates a side file and is undone leaves it empty).
+inline Ordnerstand bereichsinhalt(const std::filesystem::path& user) {
+    Ordnerstand stand;
+    for (auto& [name, inhalt] : ordnerinhalt(user))
+        if (!inhalt.empty() && name != ".vorgangsjournal") stand.emplace_back(name, std::move(inhalt));
+    return stand;
+}
+
 // Runs `aufgabe` in a child process under an ordinary user id, where permissions apply even when
 // the tests run as root (an ordinary user runs it as itself); the child's exit code (0..255) is returned,
 // nullopt when it could not drop its rights.

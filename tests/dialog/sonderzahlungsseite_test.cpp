@@ -239,7 +239,9 @@ TEST_F(Sonderzahlungsseitetest, VorgabewerteDesArbeitsjahres) {
     Sonderzahlungsseite seite;
     seite.laden(datei, jahr, 5);
     seite.zellesetzen(a9, 11, "1"); // unsaved: the defaults replace it
-    seite.vorgabenschreiben(datei);
+    Jahresdateien dateien;
+    dateien.sonderzahlungsdatei.emplace(pfad, Sonderzahlungssatz::satzlaenge, Dateimodus::lesenschreiben);
+    seite.vorgabenschreiben(dateien);
     EXPECT_EQ(seite.zelle(a9, 11), "710");
     EXPECT_TRUE(seite.dezemberbezüge);
     const std::string nachher = inhalt();

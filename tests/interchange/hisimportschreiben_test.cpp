@@ -2,6 +2,7 @@
 #include "../casefiles/fallbestand.h"
 #include "hissatz.h"
 
+#include "basis/vorgangsjournal.h"
 #include "casefiles/einstellungssatz.h"
 #include "casefiles/falldateiregister.h"
 #include "interchange/hisimport.h"
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace verdanto;
 using namespace verdanto::test;
@@ -292,6 +296,78 @@ TEST(Fälleimportieren, SchreibfehlerÄndertNichts) {
         ASSERT_LT(versuche, 40);
     }
     EXPECT_GT(versuche, 1);
+}
+
+// The case files of a user area (they hold no path of the folder, so two folders compare).
+Ordnerstand falldateienvon(const fs::path& user) {
+    Ordnerstand stand;
+    for (auto& [name, inhalt] : bereichsinhalt(user))
+        if (name.rfind("G2019", 0) == 0) stand.emplace_back(name, std::move(inhalt));
+    return stand;
+}
+
+// A kill at a step of the import's file changes (a child that ends itself there: the first, a
+// quarter, the middle, the last ones), then the next start: every case file holds what it held, or
+// every one holds the whole import; no working copy or journal is left, and the start says so
+// whenever it had something to finish or undo.
+TEST(Fälleimportieren, AbbruchLässtAllesOderNichts) {
+    const std::string inhalt = satz(0, "A") + satz(0, "B");
+    std::size_t schritte = 0;
+    Ordnerstand neu;
+    {
+        Importfall f;
+        const Importbericht b = f.importieren(inhalt, 1, "import.dat", [&](Umbauschritt, const fs::path&) {
+            ++schritte;
+            return std::error_code{};
+        });
+        ASSERT_TRUE(b.importiert) << f.meldungen.letztertext();
+        neu = falldateienvon(f.user());
+    }
+    ASSERT_GE(schritte, 4u);
+    for (const std::size_t nummer :
+         {std::size_t{1}, schritte / 4, schritte / 2, schritte - 2, schritte - 1, schritte, schritte + 1}) {
+        SCOPED_TRACE("Abbruch vor Schritt " + std::to_string(nummer) + " von " + std::to_string(schritte));
+        Importfall f;
+        const Ordnerstand alt = falldateienvon(f.user());
+        const fs::path datei = f.ordner.datei("Eingang/import.dat", inhalt);
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            std::size_t zähler = 0;
+            const Umbaustörung störung = [&](Umbauschritt, const fs::path&) -> std::error_code {
+                if (++zähler == nummer) ::_exit(0);
+                return {};
+            };
+            try {
+                fälleimportieren(f.zustand, f.dienste, f.rechner, hislayout2007(), datei.string(), 1,
+                                 f.zähler, störung);
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        // The next start.
+        f.meldungen.aufrufe.clear();
+        ASSERT_TRUE(programmstarten(f.zustand, f.dienste, f.fenster, f.ordner.pfad()))
+            << f.meldungen.letztertext();
+        const Ordnerstand ist = falldateienvon(f.user());
+        const bool wiealt = unterschiede(alt, ist).empty();
+        EXPECT_TRUE(wiealt || unterschiede(neu, ist).empty())
+            << "weder alt noch neu: " << testing::PrintToString(unterschiede(alt, ist));
+        if (nummer > schritte) EXPECT_FALSE(wiealt);
+        // Only the import's own scratch would be left: nothing but the user area's files remain.
+        for (const auto& [name, _] : bereichsinhalt(f.user()))
+            EXPECT_EQ(name.find('/'), std::string::npos) << name;
+        EXPECT_FALSE(fs::exists(vorgangsjournalpfad(f.user())));
+        if (nummer <= schritte && !wiealt) {
+            // Finished at the start: it said so.
+            EXPECT_NE(f.meldungen.letztertext().find("Import"), std::string::npos)
+                << f.meldungen.letztertext();
+        }
+    }
 }
 
 TEST(Fälleimportieren, Einfügepunkt) {

@@ -1,28 +1,27 @@
-// The operations that write several records of the case files, ended at a chosen record write: by a
-// kill (a child process that ends there, then a fresh opening of the files) and by a failed write (a
-// full disk). Every case file then holds the whole old state, or after a kill past the last write the
-// whole new state, record by record; a failure names what was undone.
+// The operations that write several records of the case files, ended at a chosen record write (see
+// allesodernichts.h): the month store, the carry, the recalculation of all cases, a new case, and
+// the writers of the program lines that write more than one record besides the calculation (the
+// "Lei" column, the block models of part-time retirement, leaving model 6, the pay-scale key after a
+// choice, renaming a case, the date of line 6, an input of several steps).
 
-#include "../calc/rechenfall.h"
-#include "../casefiles/fallbestand.h"
+#include "allesodernichts.h"
+#include "eingabefall.h"
 
-#include "basis/vorgangsjournal.h"
+#include "calc/eingabeberechnen.h"
 #include "calc/fortschreibung.h"
-#include "casefiles/monatssatz.h"
-#include "casefiles/stammsatz.h"
+#include "casefiles/dateipfade.h"
+#include "casefiles/jahresparameterdatei.h"
+#include "casefiles/voreinstellung.h"
+#include "lines/auswahlkastensteuerung.h"
+#include "lines/bildschirmaktualisieren.h"
+#include "lines/datumsfeld.h"
 #include "lines/fallneurechnung.h"
+#include "lines/spaltenanzeige.h"
+#include "lines/zeileneingabe.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace verdanto;
 using namespace verdanto::test;
@@ -30,148 +29,51 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Rechenfall::Eingaben angestellter(int fall) {
-    return [fall](Monatsrechnung& m, int monatsindex) {
-        wahl(m, 2, 5);
-        wahl(m, 4, 10);
-        wahl(m, 5, 4 + fall);
-        wahl(m, 7, 2);
-        wahl(m, 31, 5);
-        m.eingabewerte[16] = 122200 * fall;
-        if (monatsindex == 11) eingabe(m, 19, 5000 * fall);
-        m.lstspalte.fill(-1);
-        m.sozspalte.fill(-1);
-        m.zvkspalte.fill(-1);
-    };
-}
-
-// The program folder in memory where the system has such a folder: a kill ends the process, not the
-// machine, so the syncs need not reach a disk, and the many runs stay quick. The folder of the tests
-// is the usual one again once the program folder is made.
-struct Speicherordner {
-    std::optional<std::string> vorher;
-    Speicherordner() {
-        if (const char* t = std::getenv("TMPDIR")) vorher = t;
-        std::error_code fehler;
-        if (fs::is_directory("/dev/shm", fehler)) ::setenv("TMPDIR", "/dev/shm", 1);
-    }
-    void zurück() {
-        if (vorher)
-            ::setenv("TMPDIR", vorher->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-    }
-};
-
-// Two cases of 2019, each calculated month by month.
-struct Zweifälle : Speicherordner, Rechenfall {
-    Zweifälle() {
-        zurück();
-        zustand.stand.bisdezember = false;
-        for (int fall = 1; fall <= 2; ++fall) {
-            if (fall > 1) fallwechseln(zustand, dienste, fall);
-            zustand.stand.fallnummer = fall;
-            jahrrechnen(angestellter(fall));
-        }
-        meldungen.aufrufe.clear();
-    }
-    fs::path user() const { return ordner / "User001"; }
-    // The case files of every layer.
-    Ordnerstand falldateien() const {
-        Ordnerstand stand;
-        for (const auto& [name, inhalt] : ordnerinhalt(user()))
-            if (name.rfind("G2019", 0) == 0) stand.emplace_back(name, inhalt);
-        return stand;
-    }
-    // Month `monat` of case 2 with a new amount typed, as the input does it.
-    void betragtippen(int monat, std::int32_t betrag) {
-        zustand.stand.fallnummer = 2;
-        zustand.stand.aktmonat = monat;
-        fallmonatholen(zustand, dienste);
-        eingabe(zustand.rechnung, 16, betrag);
-        zustand.rechnung.änderung = Änderung{};
-        zustand.rechnung.änderung.änderungscode = 216;
-        zustand.rechnung.änderung.änderungsbetrag = betrag;
-    }
-};
-
-// Where two states of the case files differ: file and record.
-std::vector<std::string> satzunterschiede(const Ordnerstand& soll, const Ordnerstand& ist) {
-    std::vector<std::string> anders = unterschiede(soll, ist);
-    std::vector<std::string> sätze;
-    for (const std::string& name : anders) {
-        const auto suchen = [&](const Ordnerstand& s) -> const std::string* {
-            for (const auto& [n, inhalt] : s)
-                if (n == name) return &inhalt;
-            return nullptr;
-        };
-        const std::string* a = suchen(soll);
-        const std::string* b = suchen(ist);
-        if (!a || !b) {
-            sätze.push_back(name + (a ? " fehlt" : " ist neu"));
-            continue;
-        }
-        const std::size_t länge = name.size() > 3 && name.substr(name.size() - 3) == ".13"
-                                      ? Stammsatz::satzlaenge
-                                      : Monatssatz::satzlaenge;
-        const std::size_t n = std::max(a->size(), b->size());
-        for (std::size_t anfang = 0; anfang < n; anfang += länge) {
-            const auto teil = [&](const std::string* s) {
-                return anfang < s->size() ? s->substr(anfang, länge) : std::string();
-            };
-            if (teil(a) != teil(b)) sätze.push_back(name + " Satz " + std::to_string(anfang / länge + 1));
-        }
-    }
-    return sätze;
-}
-
-// For an operation run case by case: every case's records, in every file, are all old or all new.
-std::vector<std::string> fallweiseunterschiede(const Ordnerstand& alt, const Ordnerstand& neu,
-                                               const Ordnerstand& ist) {
-    const auto suchen = [](const Ordnerstand& s, const std::string& name) -> std::string {
-        for (const auto& [n, inhalt] : s)
-            if (n == name) return inhalt;
-        return {};
-    };
-    // Per case: 1 = old seen, 2 = new seen (a record alike in both is either).
-    std::map<std::size_t, int> fälle;
-    std::vector<std::string> fehler;
-    for (const auto& [name, inhalt] : ist) {
-        const std::string a = suchen(alt, name), n = suchen(neu, name);
-        const std::size_t länge = name.size() > 3 && name.substr(name.size() - 3) == ".13"
-                                      ? Stammsatz::satzlaenge
-                                      : Monatssatz::satzlaenge;
-        const std::size_t größte = std::max({a.size(), n.size(), inhalt.size()});
-        for (std::size_t anfang = 0; anfang < größte; anfang += länge) {
-            const auto teil = [&](const std::string& s) {
-                return anfang < s.size() ? s.substr(anfang, länge) : std::string();
-            };
-            const std::string satz = teil(inhalt);
-            const bool wiealt = satz == teil(a), wieneu = satz == teil(n);
-            const std::size_t fall = anfang / länge + 1;
-            if (!wiealt && !wieneu)
-                fehler.push_back(name + " Satz " + std::to_string(fall) + " weder alt noch neu");
-            if (wiealt != wieneu) fälle[fall] |= wiealt ? 1 : 2;
-        }
-    }
-    for (const auto& [fall, gesehen] : fälle)
-        if (gesehen == 3) fehler.push_back("Personalfall " + std::to_string(fall) + " teils alt, teils neu");
-    return fehler;
-}
-
 class Stillfortschritt : public Neuberechnungsfortschritt {};
 class Stilleanzeige : public Fortschrittsanzeige {};
 
-struct Vorgang {
-    const char* name;    // of the test (ASCII letters)
-    const char* meldung; // what the message of an undone operation names (its beginning)
-    bool fallweise;      // one operation per case: the cases before the one cut short are new
-    std::function<void(Zweifälle&)> vorbereiten;
-    std::function<void(Zweifälle&)> ausführen;
+class Stillekastenanzeige : public Auswahlkastenanzeige {
+public:
+    void kastenzeigen(const Auswahlkasten&) override {}
+    void kastenverbergen() override {}
+    void umbenennungzeigen(const Umbenennungskasten&) override {}
+    void umbenennungverbergen() override {}
 };
 
-std::ostream& operator<<(std::ostream& aus, const Vorgang& v) {
-    return aus << v.name;
+// The option boxes of the main window on the case pair, as a click on a line's button and then on a
+// row of its box reaches them.
+struct Kastendienste {
+    Zweifälle& f;
+    Bildschirm bildschirm{f.meldungen};
+    Programmzeilenhandler handler{f.meldungen};
+    Ansichtaufzeichnung ansicht;
+    Stillekastenanzeige anzeige;
+    Auswahlkastensteuerung steuerung{
+        Auswahlkastendienste{f.zustand, bildschirm, f.rechner, handler, f.meldungen, ansicht, {}}, anzeige};
+    explicit Kastendienste(Zweifälle& fälle) : f(fälle) {
+        bildschirm.rechnerverbinden(f.rechner);
+        bildschirm.bildschirmaktualisieren(f.zustand);
+    }
+    void wählen(int zeile, int reihe) {
+        steuerung.kastenöffnen(zeile);
+        ASSERT_TRUE(steuerung.kasten().has_value()) << zeile;
+        steuerung.reihewählen(reihe);
+    }
+};
+
+// May of case 1 on a relation whose block model 6 tops up (the relation of the other rows frees).
+void aufstockungsfall(Zweifälle& f) {
+    f.zustand.stand.bisdezember = true;
+    f.monatladen(5, 1);
+    f.zustand.rechnung.zeilenauswahl[4] = 11;
+}
+
+// The block model 6 chosen in May and carried to December, as a clean choice stores it.
+void modell6gewählt(Zweifälle& f) {
+    aufstockungsfall(f);
+    Zeilendienste d(f);
+    ASSERT_EQ(d.wählen(22, 6), Eingabeende::berechnet);
+    f.meldungen.aufrufe.clear();
 }
 
 const std::vector<Vorgang> vorgänge = {
@@ -215,138 +117,107 @@ const std::vector<Vorgang> vorgänge = {
     {"NeuerFall", "Das Anlegen von Personalfall 3 (2019)", false,
      [](Zweifälle& f) { f.zustand.stand.fallanzahl = 3; },
      [](Zweifälle& f) { fallanlegen(f.zustand, f.dienste); }},
+    {"Leistungsentgelt", "Die Kennzeichnung als Leistungsentgelt von Personalfall 2 (März 2019)", false,
+     [](Zweifälle& f) { f.monatladen(3); },
+     [](Zweifälle& f) {
+         Zeilendienste d(f);
+         spalteklicken(d.lauf, Spalte::lei, 11, d.handler, f.dienste);
+     }},
+    {"Blockmodell5", "Die Berechnung von Personalfall 2 (Mai 2019)", false,
+     [](Zweifälle& f) {
+         f.zustand.stand.bisdezember = true;
+         f.monatladen(5);
+     },
+     [](Zweifälle& f) { Zeilendienste(f).wählen(22, 5); }},
+    {"Blockmodell6", "Die Berechnung von Personalfall 1 (Mai 2019)", false, aufstockungsfall,
+     [](Zweifälle& f) { Zeilendienste(f).wählen(22, 6); }},
+    {"Modell6Verlassen", "Die Berechnung von Personalfall 1 (Mai 2019)", false, modell6gewählt,
+     [](Zweifälle& f) { Kastendienste(f).wählen(22, 0); }},
+    {"Entgeltgruppe", "Die Berechnung von Personalfall 1 (Mai 2019)", false,
+     [](Zweifälle& f) {
+         f.zustand.stand.bisdezember = true;
+         // A pay-scale key in every month that the new group makes invalid.
+         for (int monat = 1; monat <= 12; ++monat) {
+             Monatssatz s = satzholen<Monatssatz>(f.zustand.dateien.monat(monat), 1);
+             s.egoliste = "A";
+             s.egoschlüssel = "1234567890123";
+             satzablegen(f.zustand.dateien.monat(monat), 1, s);
+         }
+         f.monatladen(5, 1);
+     },
+     [](Zweifälle& f) { Kastendienste(f).wählen(5, 3); }},
+    {"Umbenennung", "Die Umbenennung von Personalfall 1 (2019)", false, [](Zweifälle& f) { f.monatladen(3, 1); },
+     [](Zweifälle& f) {
+         Kastendienste k(f);
+         k.steuerung.zeilerechtsklicken(0);
+         ASSERT_TRUE(k.steuerung.umbenennung().has_value());
+         k.steuerung.umbenennungbestätigen("Umbenannt");
+     }},
+    {"Datum", "Die Berechnung von Personalfall 2 (März 2019)", false,
+     [](Zweifälle& f) {
+         f.zustand.stand.bisdezember = true;
+         f.monatladen(3);
+     },
+     [](Zweifälle& f) {
+         Zeilendienste d(f);
+         datumsfeldbestätigen(d.lauf, "15.04.2012", d.handler, f.dienste, d.ansicht);
+     }},
+    {"ZweiSchritte", "Die Berechnung von Personalfall 2 (März 2019)", false,
+     [](Zweifälle& f) {
+         f.zustand.stand.bisdezember = true;
+         f.monatladen(3);
+     },
+     [](Zweifälle& f) {
+         Zeilendienste d(f);
+         eingabeschritteberechnen(d.lauf, f.meldungen, [&] {
+             return d.wählen(7, 3) != Eingabeende::abgewiesen && d.wählen(31, 2) != Eingabeende::abgewiesen;
+         });
+     }},
+    {"Voreinstellung", "Die Übernahme als Voreinstellung von Personalfall 2 (März 2019)", false,
+     [](Zweifälle& f) { f.monatladen(3); }, [](Zweifälle& f) { voreinstellungübernehmen(f.zustand); }},
+    {"Sonderzahlungsvorgaben", "Das Eintragen der Vorgabewerte der Sonderzahlungen 2019", false,
+     [](Zweifälle& f) {
+         // Every state's rules of 2019 changed by the user.
+         Satzdatei& d = f.zustand.dateien.sonderzahlung();
+         for (std::uint64_t n = 1; n <= d.satzanzahl(); ++n) {
+             Satzpuffer satz = d.lesen(n);
+             satz.bytes()[0] ^= 0x55;
+             d.schreiben(n, satz);
+         }
+     },
+     [](Zweifälle& f) { sonderzahlungvorgabeneintragen(f.zustand.dateien, 2019); }},
+    {"Kassenvorgaben", "Das Anlegen der Vorgabewerte der Zusatzversorgungskassen", false,
+     [](Zweifälle& f) { fs::resize_file(dateisuchen(f.user(), dateiname::kassen), 0); },
+     [](Zweifälle& f) { kassendateiöffnen(f.zustand.stand, f.zustand.dateien, f.zustand.parameter); }, true},
+    {"Kirchensteuervorgaben", "Das Anlegen der Vorgabewerte der Kirchensteuer", false,
+     [](Zweifälle& f) { fs::resize_file(dateisuchen(f.user(), dateiname::kirchensteuer), 0); },
+     [](Zweifälle& f) { kirchensteuerladen(f.zustand.stand, f.zustand.dateien, f.zustand.parameter); }, true},
+    {"Jahresvorgaben", "Das Anlegen der Vorgabewerte der Sonderzahlungen", false,
+     [](Zweifälle& f) { fs::resize_file(dateisuchen(f.user(), dateiname::sonderzahlung), 0); },
+     [](Zweifälle& f) { jahresparameterladen(f.zustand.stand, f.zustand.dateien, f.zustand.parameter); },
+     true},
+    {"Fallbestand", "Die Ergänzung der Personalfälle des Jahres 2019", false,
+     [](Zweifälle& f) {
+         // Case 2 cut off in two files of other layers.
+         for (const char* name : {"G2019P.7", "G2019R.3"})
+             fs::resize_file(f.user() / name, Monatssatz::satzlaenge);
+     },
+     [](Zweifälle& f) { fallnamenladen(f.zustand, f.dienste); }},
 };
-
-struct Schreibstelle {
-    std::string datei;
-    std::uint64_t anfang;
-};
-
-// Runs the operation on a fresh case pair; the writes it made, in order.
-std::vector<Schreibstelle> schreibstellen(const Vorgang& v, Ordnerstand& neu) {
-    Zweifälle f;
-    v.vorbereiten(f);
-    std::vector<Schreibstelle> stellen;
-    f.zustand.dateien.journal->störungsetzen([&](const fs::path& datei, std::uint64_t anfang) {
-        stellen.push_back({datei.filename().string(), anfang});
-        return std::error_code{};
-    });
-    v.ausführen(f);
-    neu = f.falldateien();
-    return stellen;
-}
-
-// The writes to fail at: the first, one in the middle, the master record's last and the last.
-std::vector<std::size_t> stellenwählen(const std::vector<Schreibstelle>& stellen) {
-    std::vector<std::size_t> nummern = {1, (stellen.size() + 1) / 2};
-    for (std::size_t i = stellen.size(); i > 0; --i) {
-        const std::string& d = stellen[i - 1].datei;
-        if (d.size() > 3 && d.substr(d.size() - 3) == ".13") {
-            nummern.push_back(i);
-            break;
-        }
-    }
-    nummern.push_back(stellen.size());
-    return nummern;
-}
 
 class Allesodernichts : public testing::TestWithParam<Vorgang> {};
 
 } // namespace
 
 TEST_P(Allesodernichts, SchreibfehlerLässtDenAltenStand) {
-    const Vorgang& v = GetParam();
-    Ordnerstand neu;
-    const auto stellen = schreibstellen(v, neu);
-    ASSERT_GE(stellen.size(), 2u) << "the operation must write several records";
-    for (const std::size_t nummer : stellenwählen(stellen)) {
-        SCOPED_TRACE("Schreibfehler bei Schreibvorgang " + std::to_string(nummer) + " von " +
-                     std::to_string(stellen.size()));
-        Zweifälle f;
-        v.vorbereiten(f);
-        const Ordnerstand alt = f.falldateien();
-        std::size_t zähler = 0;
-        f.zustand.dateien.journal->störungsetzen([&](const fs::path&, std::uint64_t) {
-            return ++zähler == nummer ? std::make_error_code(std::errc::no_space_on_device)
-                                      : std::error_code{};
-        });
-        std::string text;
-        try {
-            v.ausführen(f);
-        } catch (const Dateifehler& fehler) {
-            text = fehler.what();
-        }
-        EXPECT_NE(text.find("kein Platz mehr auf dem Datenträger"), std::string::npos) << text;
-        EXPECT_NE(text.find(v.meldung), std::string::npos) << text;
-        EXPECT_NE(text.find(" wurde rückgängig gemacht; es wurde nichts geändert."), std::string::npos)
-            << text;
-        if (v.fallweise)
-            EXPECT_EQ(fallweiseunterschiede(alt, neu, f.falldateien()), std::vector<std::string>{});
-        else
-            EXPECT_EQ(satzunterschiede(alt, f.falldateien()), std::vector<std::string>{});
-        EXPECT_FALSE(fs::exists(vorgangsjournalpfad(f.user())));
-    }
+    schreibfehlerprüfen(GetParam());
 }
 
 TEST_P(Allesodernichts, AbbruchLässtDenAltenOderDenNeuenStand) {
-    const Vorgang& v = GetParam();
-    Ordnerstand neu;
-    const auto stellen = schreibstellen(v, neu);
-    ASSERT_GE(stellen.size(), 2u);
-    std::vector<std::size_t> nummern = stellenwählen(stellen);
-    nummern.push_back(stellen.size() + 1); // past the last write: the operation ends as a whole
-    for (const std::size_t nummer : nummern) {
-        SCOPED_TRACE("Abbruch vor Schreibvorgang " + std::to_string(nummer) + " von " +
-                     std::to_string(stellen.size()));
-        Zweifälle f;
-        v.vorbereiten(f);
-        const Ordnerstand alt = f.falldateien();
-        const pid_t kind = ::fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            std::size_t zähler = 0;
-            f.zustand.dateien.journal->störungsetzen([&](const fs::path&, std::uint64_t) {
-                if (++zähler == nummer) ::_exit(0);
-                return std::error_code{};
-            });
-            try {
-                v.ausführen(f);
-            } catch (...) {
-                ::_exit(2);
-            }
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(kind, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        // A fresh opening of the user area, as the next start makes it.
-        f.zustand.dateien.zurückgenommen.clear();
-        jahröffnen(f.zustand);
-        const bool ganz = nummer > stellen.size();
-        if (ganz)
-            EXPECT_EQ(satzunterschiede(neu, f.falldateien()), std::vector<std::string>{});
-        else if (v.fallweise)
-            EXPECT_EQ(fallweiseunterschiede(alt, neu, f.falldateien()), std::vector<std::string>{});
-        else
-            EXPECT_EQ(satzunterschiede(alt, f.falldateien()), std::vector<std::string>{});
-        EXPECT_FALSE(fs::exists(vorgangsjournalpfad(f.user())));
-        const auto& zeilen = f.zustand.dateien.zurückgenommen;
-        if (ganz) {
-            EXPECT_EQ(zeilen, std::vector<std::string>{});
-        } else {
-            ASSERT_EQ(zeilen.size(), 1u);
-            EXPECT_EQ(zeilen[0].rfind(v.meldung, 0), 0u) << zeilen[0];
-            const std::string ende =
-                " wurde unterbrochen und rückgängig gemacht; bitte wiederholen Sie die Eingabe.";
-            EXPECT_TRUE(zeilen[0].ends_with(ende)) << zeilen[0];
-        }
-    }
+    abbruchprüfen(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Vorgänge, Allesodernichts, testing::ValuesIn(vorgänge),
-                         [](const testing::TestParamInfo<Vorgang>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Vorgänge, Allesodernichts, testing::ValuesIn(vorgänge), vorgangsname);
 
 // The recalculation of all cases stopped by a failed write names the cases done and the one undone.
 TEST(Allesodernichts, NeuberechnungNenntDieErledigtenFälle) {
@@ -377,4 +248,39 @@ TEST(Allesodernichts, NeuberechnungNenntDieErledigtenFälle) {
         text.find("Personalfall 1 ist neu berechnet; Personalfall 2 und die folgenden sind unverändert."),
         std::string::npos)
         << text;
+}
+
+// A full disk in the recalculation of block model 6 puts every month back with the calculation, so
+// the same choice again, on the month as stored, gives what a clean choice gives: May's flags of
+// columns W and T included, which the rewritten later months would otherwise hand to May.
+TEST(Allesodernichts, Blockmodell6NachSchreibfehlerWieOhne) {
+    Zweifälle sauber;
+    modell6gewählt(sauber);
+    const Ordnerstand soll = sauber.bereich();
+
+    Zweifälle f;
+    aufstockungsfall(f);
+    std::size_t zähler = 0;
+    f.zustand.dateien.journal->störungsetzen([&](const fs::path&, std::uint64_t) {
+        return ++zähler == 12 ? std::make_error_code(std::errc::no_space_on_device) : std::error_code{};
+    });
+    {
+        Zeilendienste d(f);
+        EXPECT_THROW(d.wählen(22, 6), Dateifehler);
+    }
+    f.zustand.dateien.journal->störungsetzen({});
+    modell6gewählt(f);
+    EXPECT_EQ(satzunterschiede(soll, f.bereich()), std::vector<std::string>{});
+}
+
+// Leaving model 6 for a model the line refuses: every month keeps model 6 and its flags.
+TEST(Allesodernichts, AbgewiesenesVerlassenVonModell6LässtDieMonate) {
+    Zweifälle f;
+    modell6gewählt(f);
+    const Ordnerstand vorher = f.bereich();
+    Kastendienste(f).wählen(22, 4);
+    EXPECT_EQ(satzunterschiede(vorher, f.bereich()), std::vector<std::string>{});
+    ASSERT_FALSE(f.meldungen.aufrufe.empty());
+    EXPECT_EQ(f.meldungen.aufrufe.back().titel, "Sorry");
+    EXPECT_EQ(f.zustand.rechnung.zeilenauswahl[22], 6);
 }

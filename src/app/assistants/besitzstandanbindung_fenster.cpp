@@ -5,6 +5,7 @@
 #include "app/programm_fenster.h"
 #include "assistants/structural/besitzstandanpassungseite.h"
 #include "assistants/structural/besitzstanduebertrag.h"
+#include "basis/befehlsgrenze.h"
 #include "basis/datum.h"
 #include "basis/textfeld.h"
 #include "reports/structural/besitzstanddruck.h"
@@ -32,7 +33,7 @@ void besitzstandverbinden(Programm& p) {
         p.zustand, p.meldungen, [&p](int zeile) { return beschriftung(p, zeile); },
         [&p](const Besitzstandübertrag& ü) {
             if (p.fenster.steuerung().eingabeverweigert()) return;
-            besitzstandübertragen(p.zustand, p.rechner, ü);
+            befehlsgrenze(p.meldungen, [&] { besitzstandübertragen(p.zustand, p.rechner, ü); });
             p.bildschirm.berechnetanzeigen(p.zustand);
         },
         [&p, druck](const Besitzstandanpassung& a) {

@@ -7,6 +7,7 @@
 #include "assistants/parttime/deputat_fenster.h"
 #include "assistants/parttime/deputatuebertrag.h"
 #include "assistants/parttime/gehaltsfaktoren_seite.h"
+#include "basis/befehlsgrenze.h"
 #include "basis/textfeld.h"
 #include "reports/letters/bildschirmdruck.h"
 #include "reports/preview/vorschaustarter_fenster.h"
@@ -89,7 +90,11 @@ void deputatverbinden(Programm& p) {
         if (*offen) (*offen)->entladen();
         const Fallmonatsbindung bindung = fallmonatsbindung(p.zustand);
         Deputatfenster::Wege wege;
-        wege.übertragen = [&p, bindung](const Deputatrechnung& r) { return übertragen(p, bindung, r); };
+        wege.übertragen = [&p, bindung](const Deputatrechnung& r) {
+            bool fertig = false;
+            befehlsgrenze(p.meldungen, [&] { fertig = übertragen(p, bindung, r); });
+            return fertig;
+        };
         wege.drucken = [&p](const QImage& bild) {
             auto geteilt = std::make_shared<const Bild>(bildaus(bild));
             p.vorschau().starten(druckstart, Berichtsauftrag{"Teilzeitfaktor bei Deputatänderung",

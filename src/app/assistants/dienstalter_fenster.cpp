@@ -158,22 +158,28 @@ Druckvorschau* bdabescheidzeigen(Programm& p, const Dienstaltersblatt& blatt, st
     return p.vorschau().starten(bescheidstarter, std::move(auftrag));
 }
 
+// The dates into the master record, then the step date through the date field with its
+// recalculation: one operation, so that a failure or a kill keeps the dates and the months together
+// or neither.
 void bdaübertragen(Programm& p, const Dienstaltersblatt& blatt) {
     Monatsrechnung& m = p.zustand.rechnung;
+    const Monatsrechnung vorher = m;
     Stammsatz& s = m.aktstammsatz;
-    s.geburtsdatum = getrimmt(blatt.datum[bdafeld::geburtstag]);
-    s.eintrittsdatum = getrimmt(blatt.datum[bdafeld::ernennung]);
-    s.stufenbeginn = getrimmt(blatt.datum[bdafeld::ergebnis]);
     try {
         Jahresdateien& d = p.zustand.dateien;
+        const Jahresvorgang vorgang(d, fallvorgangsname("Die Übernahme des Besoldungsdienstalters", p.zustand.stand));
+        s.geburtsdatum = getrimmt(blatt.datum[bdafeld::geburtstag]);
+        s.eintrittsdatum = getrimmt(blatt.datum[bdafeld::ernennung]);
+        s.stufenbeginn = getrimmt(blatt.datum[bdafeld::ergebnis]);
         if (d.stammdatei) satzablegen(d.stamm(), p.zustand.stand.fallnummer, s);
+        // Line 1 counts the step from the date: its first kind of date, whose caption the screen shows.
+        m.zeilenauswahl[1] = 0;
+        p.fenster.datumübernehmen(blatt.datum[bdafeld::ergebnis]);
     } catch (const Dateifehler& f) {
+        m = vorher;
+        p.fenster.zeilenanzeigen();
         p.meldungen.meldung(f.what(), Knoepfe::ok, Symbol::kritisch, "Besoldungsdienstalter");
-        return;
     }
-    // Line 1 counts the step from the date: its first kind of date, whose caption the screen shows.
-    m.zeilenauswahl[1] = 0;
-    p.fenster.datumübernehmen(blatt.datum[bdafeld::ergebnis]);
 }
 
 BDAform* dienstalterfenster(Programm& p) {

@@ -6,6 +6,7 @@
 #include "app/reports/bildschirmdruck_fenster.h"
 #include "assistants/jubilee/hoehergruppierung_fenster.h"
 #include "assistants/servicetime/stufenfolge.h"
+#include "basis/befehlsgrenze.h"
 #include "calc/eingabeberechnen.h"
 #include "calc/jasozaprozent.h"
 #include "lines/betragseingabe.h"
@@ -157,7 +158,8 @@ void höhergruppierungverbinden(Programm& p) {
             // The transfer changes the case month: the window must not close itself on the way.
             const Fallmonatsbindung vorher = *bindung;
             *bindung = Fallmonatsbindung{};
-            fertig = übertragen(p, h);
+            // A file error ends the transfer, all of whose steps went back: said, the window stays.
+            befehlsgrenze(p.meldungen, [&] { fertig = übertragen(p, h); });
             *bindung = fertig ? fallmonatsbindung(p.zustand) : vorher;
             if (!fertig) *bindung = vorher;
             return fertig;

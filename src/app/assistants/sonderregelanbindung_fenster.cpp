@@ -6,6 +6,7 @@
 #include "app/zeilenbefehle.h"
 #include "app/zeilenlinks_fenster.h"
 #include "assistants/supplements/sonderregel_fenster.h"
+#include "assistants/supplements/sonderregeluebertrag.h"
 #include "assistants/supplements/zaehlkind_fenster.h"
 #include "basis/befehlsgrenze.h"
 #include "calc/auszahlungpruefen.h"
@@ -56,24 +57,12 @@ void monatssatzschreiben(Programm& p) {
 
 void sonderregelnöffnen(Programm& p, const Offen& offen, int aktzeile);
 
-// A line's new rule: into the month record at once, into the later months through the change record,
-// then the window opens again on the same line.
+// A line's new rule: into the month record and, through the change record, into the later months
+// (one operation), then the window opens again on the same line.
 void regelübertragen(Programm& p, const Offen& offen, int zeile, const std::string& regel) {
-    Monatsrechnung& m = p.zustand.rechnung;
-    const std::size_t i = slotindex(zeile);
-    m.zeilenschlüssel.at(i) = regel;
-    m.aktmonatssatz.zahlungsmerkmale.at(i) = regel;
-    const Sonderregelziffern ziffern = sonderregelziffernlesen(regel);
-    auto& regelziffern = p.rechner.stand().schlüssel.regelziffern.at(i);
-    for (std::size_t k = 0; k < ziffern.size(); ++k)
-        regelziffern[k + 1] = static_cast<std::int8_t>(ziffern[k]);
-    monatssatzschreiben(p);
     if (*offen) (*offen)->entladen();
+    sonderregelübernehmen(p.zustand, p.rechner, zeile, regel);
     if (auto* sr = knopf(p, "SR" + std::to_string(zeile))) sr->beschriftungsetzen(regel);
-    m.änderung.änderungscode = 0;
-    m.änderung.schlüsselzeile = zeile;
-    m.änderung.neuerschlüssel = regel;
-    p.rechner.änderungfortschreiben(p.zustand);
     sonderregelnöffnen(p, offen, zeile);
 }
 

@@ -9,6 +9,7 @@
 #include "assistants/servicetime/vordienstzeiten_fenster.h"
 #include "basis/dateifehler.h"
 #include "basis/textfeld.h"
+#include "basis/befehlsgrenze.h"
 #include "calc/eingabeberechnen.h"
 #include "calc/monatseingaben.h"
 #include "lines/zeileneingabe.h"
@@ -128,7 +129,9 @@ void erfahrungszeitenzeigen(Programm& p, int fall, QPointer<Erfahrungszeitenfens
     const ui::Massstab massstab = ui::Massstab::bildschirm(&p.fenster);
     const QRect h = p.fenster.frameGeometry();
     Erfahrungszeitenfenster::Wege wege;
-    wege.übertragen = [&p](const std::string& datum) { datumnachzeile1(p, datum, 1); };
+    wege.übertragen = [&p](const std::string& datum) {
+        befehlsgrenze(p.meldungen, [&] { datumnachzeile1(p, datum, 1); });
+    };
     wege.link = [&p](const std::string& code, const std::string& pfad) { p.fenster.linköffnen(code, pfad); };
     try {
         auto blatt = std::make_unique<Erfahrungszeiten>(st.userpfad(), fall, v);
@@ -243,7 +246,9 @@ void stufenlaufzeitverbinden(Programm& p) {
         // Every opening reads the case month afresh.
         if (*offen) (*offen)->entladen();
         Stufenlaufzeitfenster::Wege wege;
-        wege.nachzeile6 = [&p](const std::string& datum) { nachzeile6(p, datum); };
+        wege.nachzeile6 = [&p](const std::string& datum) {
+            befehlsgrenze(p.meldungen, [&] { nachzeile6(p, datum); });
+        };
         wege.ermitteln = [&p] {
             p.fenster.befehle().ausführen(Befehl::fensteröffnen("VDZ", "Vordienstzeiten"));
         };

@@ -3,6 +3,7 @@
 #include "app/befehle_fenster.h"
 #include "app/fallmonatsbindung.h"
 #include "app/programm_fenster.h"
+#include "basis/befehlsgrenze.h"
 #include "insurance/sozialversicherung_fenster.h"
 #include "insurance/svuebertrag.h"
 #include "lines/zeileneingabe.h"
@@ -18,13 +19,16 @@ namespace {
 // The decided options of the column go into the month; then lines 33 to 40 and 26 run through the line
 // input as a choice of the user would, each recalculating the month and carrying it forward.
 void übertragausführen(Programm& p, const Svzeileneingabe& zeileneingabe, const Svvorschlag& ergebnis,
-                       int spalte) {
+                       int spalte, const Sozialversicherungssatz& blatt) {
     Programmzustand& z = p.zustand;
     Monatslauf lauf = p.rechner.lauf(z);
     Zeileneingabe eingabe{lauf, p.zeilenhandler, p.falldienste, p.fenster};
     eingabe.seitencode = lauf.stand.schalter.seitencode;
-    svübertragausführen(eingabe, zeileneingabe, ergebnis, spalte);
+    const bool übertragen = befehlsgrenze(p.meldungen, [&] {
+        svübertragausführen(eingabe, zeileneingabe, ergebnis, spalte, blatt);
+    });
     p.bildschirm.bildschirmaktualisieren(z);
+    if (!übertragen) return;
 
     if (!svmehrfachzone(z.rechnung)) return;
     const int antwort = p.meldungen.meldung(
@@ -69,8 +73,8 @@ void svfensterverbinden(Programm& p, Svzeileneingabe zeileneingabe) {
             p.fenster.befehle().ausführen(Befehl::linköffnen(code, std::string(), "Hilfe", linknummer));
         };
         u.übertragverweigert = [&p] { return p.fenster.steuerung().eingabeverweigert(); };
-        u.übertragen = [&p, zeileneingabe](const Svvorschlag& e, int spalte) {
-            übertragausführen(p, zeileneingabe, e, spalte);
+        u.übertragen = [&p, zeileneingabe](const Svvorschlag& e, int spalte, const Sozialversicherungssatz& blatt) {
+            übertragausführen(p, zeileneingabe, e, spalte, blatt);
         };
         u.beigeschlossen = [&p] { p.fenster.befehle().tastenmoduszurücksetzen(); };
         auto* f = new Sozialversicherungsfenster(std::move(u), p.meldungen, &p.fenster);

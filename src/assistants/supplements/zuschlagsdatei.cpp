@@ -33,11 +33,16 @@ Zuschlagssatz zuschlagssatzlesen(const std::filesystem::path& userordner, int as
     return satzlesen<Zuschlagssatz>(datei.lesen(static_cast<std::uint64_t>(fall)));
 }
 
+Satzdatei zuschlagsdateiöffnen(const std::filesystem::path& userordner, int assistent, int jahr) {
+    fallprüfen(assistent, 1);
+    return Satzdatei(dateisuchen(userordner, zuschlagsdateiname(assistent, jahr)), Zuschlagssatz::satzlaenge,
+                     Dateimodus::anlegen);
+}
+
 void zuschlagssatzschreiben(const std::filesystem::path& userordner, int assistent, int jahr, int fall,
                             const Zuschlagssatz& satz) {
     fallprüfen(assistent, fall);
-    Satzdatei datei(dateisuchen(userordner, zuschlagsdateiname(assistent, jahr)), Zuschlagssatz::satzlaenge,
-                    Dateimodus::anlegen);
+    Satzdatei datei = zuschlagsdateiöffnen(userordner, assistent, jahr);
     datei.schreiben(static_cast<std::uint64_t>(fall), satzbilden(satz));
 }
 

@@ -5,6 +5,7 @@
 
 #include "assistants/supplements/zuschlagsblatt.h"
 #include "assistants/supplements/zuschlagssatz.h"
+#include "basis/satzdatei.h"
 
 #include <array>
 #include <cstdint>
@@ -23,6 +24,10 @@ Zuschlagssatz zuschlagssatzlesen(const std::filesystem::path& userordner, int as
 // Stores the sheet of case `fall`; the other records stay as they are. Throws Dateifehler.
 void zuschlagssatzschreiben(const std::filesystem::path& userordner, int assistent, int jahr, int fall,
                             const Zuschlagssatz& satz);
+
+// The file itself, created empty when it is missing, for a caller that writes it within an
+// operation of the user area's journal. Throws Dateifehler.
+Satzdatei zuschlagsdateiöffnen(const std::filesystem::path& userordner, int assistent, int jahr);
 
 // Hours above this load as 0 (a record of another layout or a slip of the keyboard).
 inline constexpr std::int32_t höchstgespeichertestunden = 300000; // x 1000

@@ -4,6 +4,7 @@
 #include "basis/dateien.h"
 #include "basis/textfeld.h"
 #include "basis/zahlfehler.h"
+#include "casefiles/jahresdateien.h"
 #include "casefiles/dateipfade.h"
 #include "lines/umbenennung.h"
 
@@ -65,16 +66,11 @@ bool zuschlägeübertragen(Programmzustand& z, Monatsrechner& rechner, Meldungen
 
     // The record and the rates first, on copies: the case changes only when both can be stored.
     std::array<std::int32_t, 61> rechenwerte = m.monatsrechenwerte;
-    // The side file as it lay before, for a transfer the calculation refuses.
-    const std::filesystem::path datei =
-        dateisuchen(z.stand.userpfad(), zuschlagsdateiname(assistent, z.stand.arbeitsjahr));
-    const std::optional<std::string> bisher = dateiganzlesen(datei);
+    Zuschlagssatz satz;
     try {
-        Zuschlagssatz satz =
-            zuschlagssatzlesen(z.stand.userpfad(), assistent, z.stand.arbeitsjahr, z.stand.fallnummer);
+        satz = zuschlagssatzlesen(z.stand.userpfad(), assistent, z.stand.arbeitsjahr, z.stand.fallnummer);
         datenspeichern(satz, blatt, monatswahl, monatsindex, zeile15pauschal, zeile16pauschal);
         stundensätzespeichern(rechenwerte, blatt);
-        zuschlagssatzschreiben(z.stand.userpfad(), assistent, z.stand.arbeitsjahr, z.stand.fallnummer, satz);
     } catch (const Ueberlauf&) {
         meldungen.meldung(zuschlagsbetragzugroß, Knoepfe::ok, Symbol::ausruf);
         return false;
@@ -83,34 +79,46 @@ bool zuschlägeübertragen(Programmzustand& z, Monatsrechner& rechner, Meldungen
         return false;
     }
 
-    const bool übernommen = rechner.eingabeberechnen(z, [&] {
-        zeile14setzen(m, *sv);
-        m.eingabewerte[15] = *steuerpflichtig;
-        m.eingabewerte[16] = *steuerfrei;
-        m.monatsrechenwerte = rechenwerte;
+    // The side file and the case's months are one operation: a failure or a kill keeps the sheet and
+    // the lines together or neither.
+    const std::filesystem::path pfad =
+        dateisuchen(z.stand.userpfad(), zuschlagsdateiname(assistent, z.stand.arbeitsjahr));
+    std::error_code fehler;
+    const bool vorhanden = std::filesystem::exists(pfad, fehler);
+    bool übernommen = false;
+    try {
+        const Jahresvorgang vorgang(z.dateien, fallvorgangsname("Die Übernahme der Zuschläge", z.stand));
+        Satzdatei datei = zuschlagsdateiöffnen(z.stand.userpfad(), assistent, z.stand.arbeitsjahr);
+        datei.journalsetzen(z.dateien.journal.get());
+        const auto nummer = static_cast<std::uint64_t>(z.stand.fallnummer);
+        const Satzpuffer bisher = datei.lesen(nummer);
+        datei.schreiben(nummer, satzbilden(satz));
 
-        // Every transfer records its own change, so the later months never repeat an older one; a
-        // line that is not "pauschal" keeps its later months as they are.
-        Änderung änderung;
-        änderung.änderungscode = 903;
-        änderung.druckwerte[7] = zeile15pauschal ? 1 : 0;
-        änderung.druckwerte[8] = zeile15pauschal ? m.eingabewerte[15] : 0;
-        änderung.druckwerte[9] = zeile16pauschal ? 1 : 0;
-        änderung.druckwerte[10] = zeile16pauschal ? m.eingabewerte[16] : 0;
-        m.änderung = änderung;
-        rechner.monatneuberechnen(z);
-    });
-    // Refused (the payout beyond the range): the side file is as it was.
-    if (!übernommen) {
-        try {
-            if (bisher)
-                dateiersetzen(datei, *bisher);
-            else
-                std::filesystem::remove(datei);
-        } catch (const std::exception& fehler) {
-            meldungen.meldung(fehler.what(), Knoepfe::ok, Symbol::kritisch);
-        }
+        übernommen = rechner.eingabeberechnen(z, [&] {
+            zeile14setzen(m, *sv);
+            m.eingabewerte[15] = *steuerpflichtig;
+            m.eingabewerte[16] = *steuerfrei;
+            m.monatsrechenwerte = rechenwerte;
+
+            // Every transfer records its own change, so the later months never repeat an older one; a
+            // line that is not "pauschal" keeps its later months as they are.
+            Änderung änderung;
+            änderung.änderungscode = 903;
+            änderung.druckwerte[7] = zeile15pauschal ? 1 : 0;
+            änderung.druckwerte[8] = zeile15pauschal ? m.eingabewerte[15] : 0;
+            änderung.druckwerte[9] = zeile16pauschal ? 1 : 0;
+            änderung.druckwerte[10] = zeile16pauschal ? m.eingabewerte[16] : 0;
+            m.änderung = änderung;
+            rechner.monatneuberechnen(z);
+        });
+        // Refused (the payout beyond the range): the side file's record as it was.
+        if (!übernommen) datei.schreiben(nummer, bisher);
+    } catch (const Dateifehler& f) {
+        meldungen.meldung(f.what(), Knoepfe::ok, Symbol::kritisch);
+        return false;
     }
+    // A side file the refused transfer created holds nothing: it goes.
+    if (!übernommen && !vorhanden) std::filesystem::remove(pfad, fehler);
     return übernommen;
 }
 

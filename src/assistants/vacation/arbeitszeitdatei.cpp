@@ -24,7 +24,11 @@ Satzdatei öffnen(const Arbeitsstand& stand, int fall) {
 
 } // namespace
 
-Arbeitszeitdatei::Arbeitszeitdatei(const Arbeitsstand& stand, int fall) : datei_(öffnen(stand, fall)) {}
+Arbeitszeitdatei::Arbeitszeitdatei(const Arbeitsstand& stand, int fall)
+    : journal_(std::make_unique<Vorgangsjournal>()), datei_(öffnen(stand, fall)) {
+    journal_->ordnersetzen(datei_.pfad().parent_path());
+    datei_.journalsetzen(journal_.get());
+}
 
 Arbeitszeitsatz Arbeitszeitdatei::lesen(int nummer) const {
     nummerprüfen(nummer);

@@ -7,10 +7,12 @@
 
 #include "assistants/vacation/arbeitszeitsatz.h"
 #include "basis/satzdatei.h"
+#include "basis/vorgangsjournal.h"
 #include "casefiles/arbeitsstand.h"
 
 #include <array>
 #include <filesystem>
+#include <memory>
 
 namespace verdanto {
 
@@ -38,7 +40,12 @@ public:
     // The window's top and left edge in twips.
     void lageschreiben(std::int16_t oben, std::int16_t links);
 
+    // The rollback journal of the user area the file lies in (the window may outlive a switch of
+    // the main window's user area): a change of several records is one operation of it.
+    Vorgangsjournal& journal() { return *journal_; }
+
 private:
+    std::unique_ptr<Vorgangsjournal> journal_; // outlives the file, which holds its address
     Satzdatei datei_;
 };
 

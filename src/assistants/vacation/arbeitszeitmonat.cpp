@@ -2,6 +2,7 @@
 
 #include "assistants/vacation/zeiteingabe.h"
 #include "assistants/vacation/zeitjahr.h"
+#include "basis/dateifehler.h"
 #include "basis/textfeld.h"
 #include "basis/zahlformat.h"
 
@@ -96,6 +97,9 @@ Arbeitszeitsatz Arbeitszeitmonat::monatssatz() const {
 }
 
 void Arbeitszeitmonat::speichern(Arbeitszeitdatei& datei) const {
+    // The days and the month's sums: one operation.
+    const Journalvorgang vorgang(&datei.journal(), "Das Speichern der Arbeitszeiten des Monats " +
+                                                       std::to_string(monat_) + " in " + pfadzitat(datei.pfad()));
     for (int d = 1; d <= arbeitszeittage; ++d) {
         Arbeitszeitsatz s;
         s.werte = zeiten_[static_cast<std::size_t>(d - 1)];

@@ -5,6 +5,7 @@
 
 #include "../pdfhilfen.h"
 #include "../programmtest.h"
+#include "casefiles/fallbestand.h"
 
 #include "app/assistants/dienstalter_fenster.h"
 #include "app/ausstehendeziele.h"
@@ -137,6 +138,44 @@ TEST_F(Dienstaltertest, UebertragInZeile6) {
     EXPECT_EQ(stamm.eintrittsdatum.str(), "01.10.1997");
     EXPECT_EQ(stamm.stufenbeginn.str(), start);
     EXPECT_EQ(element<ui::Befehlsknopf>("z1").beschriftung(), getrimmt(programm->bildschirm.zeilen().listen[1][0]));
+}
+
+// The transfer writes the dates into the master record and the step date with its recalculation
+// into the months: one operation. A failed write at each of its writes in turn leaves every file of
+// the user area as it was, the message says so, and the month shown keeps its date; once no write
+// fails, it goes through.
+TEST_F(Dienstaltertest, UebertragMitSchreibfehlerAendertNichts) {
+    std::size_t nummer = 1;
+    for (;; ++nummer) {
+        SCOPED_TRACE("Schreibvorgang " + std::to_string(nummer));
+        BDAform& f = öffnen();
+        beispiel(f);
+        const test::Ordnerstand vorher = test::bereichsinhalt(user());
+        const std::string datumvorher = z().rechnung.stufendatum;
+        std::size_t zähler = 0;
+        z().dateien.journal->störungsetzen([&](const fs::path&, std::uint64_t) {
+            return ++zähler == nummer ? std::make_error_code(std::errc::no_space_on_device)
+                                      : std::error_code{};
+        });
+        meldungen.aufrufe.clear();
+        knopf(f, "Übertrag");
+        z().dateien.journal->störungsetzen({});
+        if (zähler < nummer) break; // no write left to fail
+        EXPECT_EQ(test::unterschiede(vorher, test::bereichsinhalt(user())), std::vector<std::string>{});
+        EXPECT_NE(meldungen.letztertext().find("kein Platz mehr auf dem Datenträger"), std::string::npos)
+            << meldungen.letztertext();
+        EXPECT_NE(meldungen.letztertext().find("Die Übernahme des Besoldungsdienstalters von Personalfall "),
+                  std::string::npos)
+            << meldungen.letztertext();
+        EXPECT_NE(meldungen.letztertext().find("wurde rückgängig gemacht; es wurde nichts geändert."),
+                  std::string::npos)
+            << meldungen.letztertext();
+        EXPECT_EQ(z().rechnung.stufendatum, datumvorher);
+        if (BDAform* offen = dienstalterfenster(*programm)) offen->entladen();
+        test::ereignisseabarbeiten();
+    }
+    EXPECT_GE(nummer, 3u) << "the transfer writes several records";
+    EXPECT_EQ(satzholen<Stammsatz>(z().dateien.stamm(), z().stand.fallnummer).geburtsdatum.str(), "15.03.1960");
 }
 
 TEST_F(Dienstaltertest, UebertragOhneErgebnisAendertNichts) {

@@ -4,16 +4,23 @@
 
 #include "../../platform/fotos.h"
 #include "../programmtest.h"
+#include "casefiles/fallbestand.h"
 
 #include "app/befehle.h"
 
 #include "assistants/jubilee/hoehergruppierung_fenster.h"
+#include "basis/vorgangsjournal.h"
+#include "casefiles/jahresdateien.h"
 #include "casefiles/jasozavorgaben.h"
+#include "casefiles/monatssatz.h"
 #include "platform/ui/bezeichnung.h"
 #include "platform/ui/rollbalken.h"
 
 #include <cstring>
 #include <map>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace verdanto {
 namespace {
@@ -59,6 +66,18 @@ protected:
         klicken(*w);
         test::ereignisseabarbeiten();
     }
+    // Step 4 of EG 9 from March 2013, carried to December: the promotion's transfer goes through
+    // five inputs, the guarantee rest included, each stored and carried on.
+    Höhergruppierungsfenster* garantiefall() {
+        tvlfall();
+        z().stand.bisdezember = true;
+        m().zeilenauswahl[7] = 3;
+        programm->rechner.monatberechnen(z());
+        programm->bildschirm.bildschirmaktualisieren(z());
+        drücken("Höher");
+        return assistent();
+    }
+    std::filesystem::path user() { return z().stand.userpfad(); }
     std::vector<char> tarifabbild() {
         const Tarifstand& t = programm->rechner.stand().tarif;
         std::vector<char> b(sizeof(t.tarifwerte) + sizeof(t.tarifzeilenpuffer) + sizeof(m().zeilenwerte));
@@ -204,6 +223,99 @@ TEST_F(Hoehergruppierungtest, SpecialPaymentFromTheUserAreasTable) {
     EXPECT_EQ(text(*f, "Weihalt"), "75");
     EXPECT_EQ(text(*f, "Weihgeldalt"), "2.454,41"); // 3.272,55 × 75 % = 2.454,4125
     EXPECT_EQ(text(*f, "Weihneu"), "77,66");
+}
+
+// The transfer's inputs are one operation: a full disk at each of its writes in turn leaves every
+// file of the user area as it was, says so and keeps the case month shown (and the month the
+// program stores into); once no write fails, it goes through.
+TEST_F(Hoehergruppierungtest, TransferWithFullDiskChangesNothing) {
+    Höhergruppierungsfenster* f = garantiefall();
+    ASSERT_TRUE(f) << meldungen.letztertext();
+    const test::Ordnerstand vorher = test::bereichsinhalt(user());
+    std::size_t nummer = 1;
+    for (;; ++nummer) {
+        SCOPED_TRACE("Schreibvorgang " + std::to_string(nummer));
+        std::size_t zähler = 0;
+        z().dateien.journal->störungsetzen([&](const std::filesystem::path&, std::uint64_t) {
+            return ++zähler == nummer ? std::make_error_code(std::errc::no_space_on_device)
+                                      : std::error_code{};
+        });
+        meldungen.aufrufe.clear();
+        meldungen.antworten.push_back(antwortok);
+        knopf(*f, "Übertragen");
+        z().dateien.journal->störungsetzen({});
+        if (zähler < nummer) break; // no write left to fail
+        EXPECT_EQ(test::unterschiede(vorher, test::bereichsinhalt(user())), std::vector<std::string>{});
+        const std::string text = meldungen.letztertext();
+        EXPECT_NE(text.find("kein Platz mehr auf dem Datenträger"), std::string::npos) << text;
+        EXPECT_NE(text.find("Die Berechnung von Personalfall 1 (März 2019) wurde rückgängig gemacht; es "
+                            "wurde nichts geändert."),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(z().stand.aktmonat, 3);
+        EXPECT_EQ(m().zeilenauswahl[5], 6);
+        EXPECT_EQ(m().zeilenauswahl[7], 3);
+        // A failure after the display was refreshed on the way has closed the window: opened again,
+        // it offers the same transfer.
+        if (!assistent()) drücken("Höher");
+        f = assistent();
+        ASSERT_TRUE(f) << meldungen.letztertext();
+    }
+    EXPECT_GE(nummer, 6u) << "the transfer writes several records";
+    EXPECT_EQ(assistent(), nullptr);
+    EXPECT_EQ(satzholen<Monatssatz>(z().dateien.monat(12), z().stand.fallnummer).auswahl[5 - 1], 5);
+}
+
+// A kill at each write of the transfer in turn (a child that ends itself there), then the undo the
+// next start makes: every file of the user area as before, and the undo names the operation. The
+// child that reaches no such write leaves the whole transfer.
+TEST_F(Hoehergruppierungtest, TransferKilledIsUndoneAtTheNextStart) {
+    Höhergruppierungsfenster* f = garantiefall();
+    ASSERT_TRUE(f) << meldungen.letztertext();
+    const test::Ordnerstand vorher = test::bereichsinhalt(user());
+    constexpr int ganz = 3; // the child's exit code when the transfer ran through
+    std::size_t nummer = 1;
+    for (;; ++nummer) {
+        SCOPED_TRACE("Abbruch vor Schreibvorgang " + std::to_string(nummer));
+        ASSERT_LT(nummer, 1000u);
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            std::size_t zähler = 0;
+            z().dateien.journal->störungsetzen([&](const std::filesystem::path&, std::uint64_t) {
+                if (++zähler == nummer) ::_exit(0);
+                return std::error_code{};
+            });
+            meldungen.antworten.push_back(antwortok);
+            knopf(*f, "Übertragen");
+            ::_exit(assistent() == nullptr ? ganz : 2);
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        if (WEXITSTATUS(status) == ganz) break;
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+        const std::vector<std::string> zeilen = journalzurücknehmen(user());
+        EXPECT_EQ(test::unterschiede(vorher, test::bereichsinhalt(user())), std::vector<std::string>{});
+        EXPECT_FALSE(std::filesystem::exists(vorgangsjournalpfad(user())));
+        ASSERT_EQ(zeilen.size(), 1u);
+        EXPECT_EQ(zeilen[0].rfind("Die Berechnung von Personalfall 1 (März 2019) wurde unterbrochen und "
+                                  "rückgängig gemacht",
+                                  0),
+                  0u)
+            << zeilen[0];
+    }
+    EXPECT_GE(nummer, 6u) << "the transfer writes several records";
+    EXPECT_FALSE(std::filesystem::exists(vorgangsjournalpfad(user())));
+    EXPECT_EQ(journalzurücknehmen(user()), std::vector<std::string>{});
+    // What the child left on file: the promotion in the case month and every later one.
+    for (int monat : {3, 7, 12}) {
+        const auto satz = satzholen<Monatssatz>(z().dateien.monat(monat), z().stand.fallnummer);
+        EXPECT_EQ(satz.auswahl[5 - 1], 5) << monat;
+        EXPECT_EQ(satz.auswahl[7 - 1], 2) << monat;
+        EXPECT_EQ(satz.auswahl[9 - 1], 5) << monat;
+        EXPECT_EQ(satz.dienstalterdatum, "01.03.2022") << monat;
+    }
 }
 
 TEST_F(Hoehergruppierungtest, Eg15HasNoHigherGroup) {

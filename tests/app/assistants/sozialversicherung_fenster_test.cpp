@@ -8,6 +8,7 @@
 #include "app/assistants/svanbindung_fenster.h"
 #include "app/befehle_fenster.h"
 #include "basis/satzdatei.h"
+#include "basis/vorgangsjournal.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/falldateiregister.h"
 #include "insurance/sozialversicherung_fenster.h"
@@ -33,10 +34,13 @@ protected:
         return dateisuchen(user(), svdateiname(programm->zustand.stand.arbeitsjahr));
     }
     std::string svbytes() const { return test::Testordner::inhalt(svdatei()); }
+    // Every file of the user area but the rollback journal, which lasts while the transfer's
+    // operation does.
     std::string fallbytes() const {
         std::string alles;
         for (const auto& eintrag : std::filesystem::directory_iterator(user()))
-            alles += eintrag.path().filename().string() + test::Testordner::inhalt(eintrag.path());
+            if (eintrag.path() != vorgangsjournalpfad(user()))
+                alles += eintrag.path().filename().string() + test::Testordner::inhalt(eintrag.path());
         return alles;
     }
 

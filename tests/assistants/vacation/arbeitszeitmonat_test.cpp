@@ -3,13 +3,19 @@
 
 #include "assistants/vacation/arbeitszeitmonat.h"
 #include "assistants/vacation/zeitjahr.h"
+#include "basis/dateifehler.h"
 #include "basis/testordner.h"
+#include "basis/vorgangsjournal.h"
+#include "casefiles/falldateiregister.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace verdanto;
 using verdanto::test::Testordner;
@@ -256,4 +262,85 @@ TEST_F(Arbeitszeitmonattest, ClearingEmptiesTheDaysAndKeepsTheRates) {
         EXPECT_EQ(datei->tag(märz, d), Arbeitszeitsatz{}) << d;
     EXPECT_EQ(datei->monat(märz).werte, (std::array<std::int16_t, 8>{1200, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(datei->tag(4, 1), april);
+}
+
+// Storing a month writes its 31 days and its sums as one operation of the user area's journal: a
+// failed write at the first, a middle or the last of them leaves the file as it was and says so; a
+// kill before one of them, then the journal's recovery as the next start makes it, leaves it as it
+// was, and a kill past the last leaves it wholly new.
+TEST_F(Arbeitszeitmonattest, MonatSpeichernIstAllesOderNichts) {
+    öffnen(märz, {1500, 0, 0, 0});
+    schicht(4, 1, 8 * 60, 12 * 60);
+    const std::string alt = inhalt();
+    const auto vonvorn = [&] {
+        datei.reset();
+        ordner.datei("User001/" + arbeitszeitdateiname(2019, 5), alt);
+        datei.emplace(stand, 5);
+        monat_.laden(*datei, märz);
+    };
+    // The change: the end of a shift on the 5th; what it writes, and the file it leaves.
+    vonvorn();
+    setzen(5, 0, 9 * 60);
+    std::size_t schreibvorgänge = 0;
+    datei->journal().störungsetzen([&](const std::filesystem::path&, std::uint64_t) {
+        ++schreibvorgänge;
+        return std::error_code{};
+    });
+    setzen(5, 1, 10 * 60);
+    const std::string neu = inhalt();
+    ASSERT_GE(schreibvorgänge, 32u);
+    for (const std::size_t nummer : {std::size_t{1}, schreibvorgänge / 2, schreibvorgänge}) {
+        SCOPED_TRACE("Schreibvorgang " + std::to_string(nummer));
+        vonvorn();
+        setzen(5, 0, 9 * 60);
+        const std::string vorher = inhalt();
+        std::size_t zähler = 0;
+        datei->journal().störungsetzen([&](const std::filesystem::path&, std::uint64_t) {
+            return ++zähler == nummer ? std::make_error_code(std::errc::no_space_on_device) : std::error_code{};
+        });
+        std::string text;
+        try {
+            monat_.zeitsetzen(5, 1, 10 * 60, *datei);
+        } catch (const Dateifehler& f) {
+            text = f.what();
+        }
+        EXPECT_NE(text.find("kein Platz mehr auf dem Datenträger"), std::string::npos) << text;
+        EXPECT_NE(text.find("Das Speichern der Arbeitszeiten des Monats 3"), std::string::npos) << text;
+        EXPECT_NE(text.find("wurde rückgängig gemacht; es wurde nichts geändert."), std::string::npos) << text;
+        EXPECT_TRUE(inhalt() == vorher);
+        EXPECT_FALSE(std::filesystem::exists(vorgangsjournalpfad(stand.userpfad())));
+    }
+    for (const std::size_t nummer : {std::size_t{1}, schreibvorgänge / 2, schreibvorgänge, schreibvorgänge + 1}) {
+        SCOPED_TRACE("Abbruch vor Schreibvorgang " + std::to_string(nummer));
+        vonvorn();
+        setzen(5, 0, 9 * 60);
+        const std::string vorher = inhalt();
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            std::size_t zähler = 0;
+            datei->journal().störungsetzen([&](const std::filesystem::path&, std::uint64_t) {
+                if (++zähler == nummer) ::_exit(0);
+                return std::error_code{};
+            });
+            try {
+                monat_.zeitsetzen(5, 1, 10 * 60, *datei);
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const auto zeilen = journalzurücknehmen(stand.userpfad());
+        if (nummer > schreibvorgänge) {
+            EXPECT_TRUE(inhalt() == neu);
+            EXPECT_EQ(zeilen, std::vector<std::string>{});
+        } else {
+            EXPECT_TRUE(inhalt() == vorher);
+            ASSERT_EQ(zeilen.size(), 1u);
+            EXPECT_EQ(zeilen[0].rfind("Das Speichern der Arbeitszeiten des Monats 3", 0), 0u) << zeilen[0];
+        }
+    }
 }

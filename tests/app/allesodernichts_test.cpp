@@ -1,0 +1,38 @@
+// The main window's writers of several records ended at a chosen record write (see
+// lines/allesodernichts.h): the store of the month shown before a command (its month record and the
+// master record).
+
+#include "lines/allesodernichts.h"
+
+#include "app/befehlswache.h"
+
+#include <gtest/gtest.h>
+
+namespace verdanto::test {
+namespace {
+
+const std::vector<Vorgang> vorgänge = {
+    {"ZuerstSpeichern", "Das Speichern von Personalfall 2 (März 2019)", false,
+     [](Zweifälle& f) {
+         f.monatladen(3);
+         // Typed, not yet stored: an amount of the month and a date of the master record.
+         eingabe(f.zustand.rechnung, 16, 777700);
+         f.zustand.rechnung.aktstammsatz.geburtsdatum = "01.02.1970";
+     },
+     [](Zweifälle& f) { Befehlswache(f.zustand, {}).zuerstspeichern(false); }},
+};
+
+class Allesodernichts : public testing::TestWithParam<Vorgang> {};
+
+TEST_P(Allesodernichts, SchreibfehlerLässtDenAltenStand) {
+    schreibfehlerprüfen(GetParam());
+}
+
+TEST_P(Allesodernichts, AbbruchLässtDenAltenOderDenNeuenStand) {
+    abbruchprüfen(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hauptfenster, Allesodernichts, testing::ValuesIn(vorgänge), vorgangsname);
+
+} // namespace
+} // namespace verdanto::test
