@@ -37,6 +37,8 @@ std::string fehlerursache(const std::error_code& ursache) {
             return "die Datei ist bereits vorhanden";
         case ELOOP:
             return "zu viele symbolische Verweise";
+        case EBUSY:
+            return "Datei oder Ordner wird gerade von einem anderen Programm benutzt";
         default:
             break;
         }

@@ -10,6 +10,7 @@ int bewahrendeantwort(Knoepfe knoepfe) {
         return antwortnein;
     case Knoepfe::okabbrechen:
     case Knoepfe::janeinabbrechen:
+    case Knoepfe::wiederholenabbrechen:
         return antwortabbrechen;
     default:
         return antwortok;
@@ -21,6 +22,8 @@ int ersteantwort(Knoepfe knoepfe) {
     case Knoepfe::janein:
     case Knoepfe::janeinabbrechen:
         return antwortja;
+    case Knoepfe::wiederholenabbrechen:
+        return antwortwiederholen;
     default:
         return antwortok;
     }

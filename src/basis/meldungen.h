@@ -9,11 +9,17 @@
 
 namespace verdanto {
 
-enum class Knoepfe { ok, okabbrechen, janein, janeinabbrechen };
+enum class Knoepfe { ok, okabbrechen, janein, janeinabbrechen, wiederholenabbrechen };
 enum class Symbol { keins, kritisch, frage, ausruf, information };
 
 // The answers keep the numbers the program compares against.
-enum Antwort : int { antwortok = 1, antwortabbrechen = 2, antwortja = 6, antwortnein = 7 };
+enum Antwort : int {
+    antwortok = 1,
+    antwortabbrechen = 2,
+    antwortwiederholen = 4,
+    antwortja = 6,
+    antwortnein = 7
+};
 
 // The button Enter presses: the first one, or for a question whose "Ja" or "OK" replaces or deletes
 // data the one that keeps it ("Nein", or "Abbrechen" where there is one).

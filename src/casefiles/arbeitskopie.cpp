@@ -50,7 +50,13 @@ std::error_code dateikopieren(const fs::path& quelle, const fs::path& ziel) {
 Arbeitskopie::Arbeitskopie(Programmzustand& z, const std::vector<int>& jahre, std::string vorgang,
                            Umbaustörung störung)
     : z_(z), vorgang_(std::move(vorgang)), störung_(std::move(störung)), userordner_(z.stand.userpfad()),
-      kopieordner_(userordner_ / kopiename), stand_(z.stand), rechnung_(z.rechnung), parameter_(z.parameter) {
+      sperre_(userordner_, Bereichssperre::wartezeit), kopieordner_(userordner_ / kopiename), stand_(z.stand),
+      rechnung_(z.rechnung), parameter_(z.parameter) {
+    if (sperre_.belegt()) {
+        fehler_ = sperrgrund(sperre_) + "\rDer Vorgang wurde abgebrochen; es wurde nichts geändert.";
+        sperre_.freigeben();
+        return;
+    }
     z_.dateien.allesschließen();
     std::error_code f;
     fs::remove_all(kopieordner_, f);
@@ -113,7 +119,7 @@ fs::path Arbeitskopie::ordnermitnehmen(const fs::path& ordner, const std::vector
 std::string Arbeitskopie::übernehmen() {
     if (!offen_) return fehler_;
     z_.dateien.allesschließen();
-    Dateiumbau umbau(vorgang_, userordner_, störung_);
+    Dateiumbau umbau(vorgang_, sperre_, störung_);
     auto vormerken = [&](const fs::path& kopie, const fs::path& ziel) {
         auto neu = dateiinhaltlesen(kopie);
         if (!neu)
@@ -168,6 +174,7 @@ void Arbeitskopie::verwerfen() {
 void Arbeitskopie::aufräumen() noexcept {
     std::error_code f;
     fs::remove_all(kopieordner_, f);
+    sperre_.freigeben();
 }
 
 std::string Arbeitskopie::klartext(std::string text) const {
@@ -177,15 +184,25 @@ std::string Arbeitskopie::klartext(std::string text) const {
     return pfadumschreiben(std::move(text), kopieordner_, userordner_);
 }
 
-std::vector<std::string> arbeitskopieaufräumen(const fs::path& userordner) {
+std::optional<std::string> arbeitskopievorgang(const fs::path& userordner) {
     const fs::path kopie = userordner / kopiename;
     std::error_code f;
-    if (!fs::exists(fs::symlink_status(kopie, f))) return {};
-    if (fs::is_symlink(fs::symlink_status(kopie, f))) return {verweisrestentfernen(kopie)};
+    const auto art = fs::symlink_status(kopie, f);
+    if (!fs::exists(art)) return std::nullopt;
     std::string vorgang;
-    if (std::ifstream ein(kopie / vorgangsname, std::ios::binary); ein)
-        vorgang.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
-    const std::string name = vorgang.empty() ? "" : " („" + vorgang.substr(0, 80) + "“)";
+    if (fs::is_directory(art))
+        if (std::ifstream ein(kopie / vorgangsname, std::ios::binary); ein)
+            vorgang.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    return vorgang.substr(0, 80);
+}
+
+std::vector<std::string> arbeitskopieaufräumen(const fs::path& userordner) {
+    const fs::path kopie = userordner / kopiename;
+    const auto vorgang = arbeitskopievorgang(userordner);
+    if (!vorgang) return {};
+    std::error_code f;
+    if (fs::is_symlink(fs::symlink_status(kopie, f))) return {verweisrestentfernen(kopie)};
+    const std::string name = vorgang->empty() ? "" : " („" + *vorgang + "“)";
     fs::remove_all(kopie, f);
     if (f)
         return {"Die Arbeitskopie eines unterbrochenen Vorgangs" + name + " im Benutzerbereich " +

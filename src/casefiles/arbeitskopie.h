@@ -5,11 +5,15 @@
 // there while the operation runs, and at the end the files it changed take the places of the
 // originals all together (Dateiumbau). A failure before that, a full disk in the middle of a
 // calculation included, leaves the user area as it was, and the working state too.
+// The copy holds the lock of the user area from before it copies to after the files are in place or
+// the copy is dropped: no other program changes a file meanwhile (its change would be overwritten),
+// and no start takes the live copy for a leftover.
 
 #include "casefiles/dateiumbau.h"
 #include "casefiles/programmzustand.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,9 +22,10 @@ namespace verdanto {
 
 class Arbeitskopie {
 public:
-    // Copies every file of the user area except the case files of years not in `jahre` (empty: of
-    // every year) and points the working state to the copy; the files of the set are closed. A
-    // failure (see fehler()) leaves the state on the user area. `vorgang` names the operation in
+    // Takes the lock of the user area (waiting a little for another program), copies every file of
+    // it except the case files of years not in `jahre` (empty: of every year) and points the working
+    // state to the copy; the files of the set are closed. A failure (see fehler()) leaves the state
+    // on the user area. `vorgang` names the operation in
     // the messages and in the journal; `störung` reaches every file operation on the user area.
     Arbeitskopie(Programmzustand& z, const std::vector<int>& jahre, std::string vorgang,
                  Umbaustörung störung = {});
@@ -64,6 +69,7 @@ private:
     std::string vorgang_;
     Umbaustörung störung_;
     std::filesystem::path userordner_;
+    Bereichssperre sperre_;
     std::filesystem::path kopieordner_;
     std::vector<Mitgenommen> mitgenommen_;
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> mitordner_; // in the copy, its own
@@ -74,9 +80,14 @@ private:
     bool offen_ = false; // the state points to the copy and nothing was taken over yet
 };
 
-// At the start, once the journals are done: the working copy an interrupted operation left in the
-// user folder goes (its changes never reached the user area, or the journal has put them there).
-// The German line for the user, naming the operation; empty when there was none.
+// The operation whose working copy lies in the user folder (empty when it gives no name); nullopt
+// when there is none.
+std::optional<std::string> arbeitskopievorgang(const std::filesystem::path& userordner);
+
+// At the start, once the journals are done and with the user area's lock held: the working copy an
+// interrupted operation left in the user folder goes (its changes never reached the user area, or
+// the journal has put them there). The German line for the user, naming the operation; empty when
+// there was none.
 std::vector<std::string> arbeitskopieaufräumen(const std::filesystem::path& userordner);
 
 } // namespace verdanto

@@ -66,7 +66,50 @@ std::string unterbrochentext(const fs::path& rest) {
            "\rDer Vorgang wurde abgebrochen; es wurde nichts geändert.";
 }
 
+// Whether a lexically normal path is the folder `ordner` or lies below it.
+bool darunter(const fs::path& pfad, const fs::path& ordner) {
+    const fs::path r = pfad.lexically_relative(ordner);
+    return !r.empty() && *r.begin() != "..";
+}
+
 } // namespace
+
+Dateiumbau::Dateiumbau(std::string vorgang, fs::path journalordner, Umbaustörung störung)
+    : störung_(std::move(störung)), vorgang_(std::move(vorgang)), journalordner_(std::move(journalordner)),
+      sperre_(absolut(journalordner_), Bereichssperre::wartezeit) {}
+
+Dateiumbau::Dateiumbau(std::string vorgang, const Bereichssperre& sperre, Umbaustörung störung)
+    : störung_(std::move(störung)), vorgang_(std::move(vorgang)), journalordner_(sperre.ordner()),
+      geliehen_(&sperre) {}
+
+std::string Dateiumbau::sperrennehmen(const fs::path& journalordner, const std::vector<Umbauziel>& ziele,
+                                      std::vector<Bereichssperre>& weitere) {
+    std::vector<fs::path> gehalten;
+    if (geliehen_ && geliehen_->gehalten()) gehalten.push_back(absolut(geliehen_->ordner()));
+    if (!geliehen_ && !sperre_.gehalten() && !sperre_.belegt())
+        sperre_ = Bereichssperre(journalordner, Bereichssperre::wartezeit); // a folder made since
+    if (sperre_.belegt()) return sperrgrund(sperre_);
+    if (sperre_.gehalten()) gehalten.push_back(absolut(sperre_.ordner()));
+    // A folder that cannot hold a lock file (one the program may not write) has no operation of
+    // another program to protect; the checks before the change name what cannot be written.
+    std::vector<fs::path> ordner;
+    if (gehalten.empty()) ordner.push_back(journalordner);
+    for (const Umbauziel& z : ziele)
+        for (const fs::path& p : {z.pfad, z.quelle})
+            if (!p.empty() && !darunter(p.parent_path(), journalordner)) ordner.push_back(p.parent_path());
+    // Always in the same order, so that two programs never wait for each other's second folder.
+    std::sort(ordner.begin(), ordner.end());
+    ordner.erase(std::unique(ordner.begin(), ordner.end()), ordner.end());
+    for (const fs::path& o : ordner) {
+        if (std::any_of(gehalten.begin(), gehalten.end(), [&](const fs::path& g) { return darunter(o, g); }))
+            continue;
+        Bereichssperre s(o, Bereichssperre::wartezeit);
+        if (s.belegt()) return sperrgrund(s);
+        if (s.gehalten()) gehalten.push_back(o);
+        weitere.push_back(std::move(s));
+    }
+    return {};
+}
 
 std::string Dateiumbau::synchronisieren(const std::vector<Umbauziel>& ziele) const {
     std::set<fs::path> ordner;
@@ -122,8 +165,15 @@ std::error_code Dateiumbau::gestört(Umbauschritt schritt, const fs::path& pfad)
     return störung_ ? störung_(schritt, pfad) : std::error_code{};
 }
 
-// The stages and why an interruption at any point ends whole are written down in umbaujournal.h.
 std::string Dateiumbau::durchführen() {
+    std::string text = umbauen();
+    // The change is done or turned back: what the caller does next is an operation of its own.
+    sperre_.freigeben();
+    return text;
+}
+
+// The stages and why an interruption at any point ends whole are written down in umbaujournal.h.
+std::string Dateiumbau::umbauen() {
     std::error_code fehler;
     // Removing what does not exist changes nothing and is left out.
     std::vector<Umbauziel> ziele;
@@ -149,6 +199,11 @@ std::string Dateiumbau::durchführen() {
     }
     const fs::path journalordner =
         journalordner_.empty() ? ziele.front().pfad.parent_path() : absolut(journalordner_);
+    // Held to the end of the change: with the locks, a journal or leftover found now is a dead
+    // program's, never a live one's.
+    std::vector<Bereichssperre> sperren;
+    if (const std::string grund = sperrennehmen(journalordner, ziele, sperren); !grund.empty())
+        return grund + abgebrochen;
     const fs::path journalpfad = umbaujournalpfad(journalordner);
     if (da(journalpfad)) return unterbrochentext(journalpfad);
     for (const Umbauziel& z : ziele) {

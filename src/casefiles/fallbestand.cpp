@@ -2,6 +2,7 @@
 
 #include "basis/dateien.h"
 #include "basis/dateifehler.h"
+#include "basis/vorgangsjournal.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/fallzuruecksetzen.h"
 #include "casefiles/umbaujournal.h"
@@ -258,9 +259,40 @@ std::string überlängekürzen(const Falldatei& f, int anzahl) {
     return name + " (" + umfang + "): gekürzt, die ganze Datei ist als " + pfadzitat(kopie) + " gesichert.";
 }
 
+// Every file of every layer holds the same whole number of cases, at least one: nothing to mend.
+bool fallbestandganz(const std::vector<Falldatei>& dateien) {
+    const std::uint64_t fälle = dateien.empty() ? 0 : dateien.front().sätze;
+    return fälle > 0 && std::all_of(dateien.begin(), dateien.end(),
+                                    [&](const Falldatei& f) { return ganz(f) && f.sätze == fälle; });
+}
+
+void fallbestandergänzen(Programmzustand& z, Falldienste& d);
+
 } // namespace
 
 void fallbestandsichern(Programmzustand& z, Falldienste& d) {
+    const std::vector<Falldatei> dateien = falldateienlesen(z.stand);
+    if (fallbestandganz(dateien)) return;
+    // No case in any layer: the year is used for the first time (no operation of another program
+    // takes away every file at once).
+    if (std::all_of(dateien.begin(), dateien.end(), [](const Falldatei& f) { return f.größe == 0; })) {
+        z.stand.fallanzahl = 1;
+        z.stand.fallnummer = 1;
+        fallanlegen(z, d);
+        return;
+    }
+    // What is missing is judged again under the lock of the user area: a file that another
+    // program's operation has stepped aside for a moment is back when it ends, and is never filled
+    // from the templates.
+    const Journalvorgang vorgang(z.dateien.journal.get(),
+                                 "Das Ergänzen der Personalfälle " + std::to_string(z.stand.arbeitsjahr));
+    z.dateien.journal->sperren();
+    fallbestandergänzen(z, d);
+}
+
+namespace {
+
+void fallbestandergänzen(Programmzustand& z, Falldienste& d) {
     Arbeitsstand& st = z.stand;
     std::vector<Falldatei> dateien = falldateienlesen(st);
     std::uint64_t angefangen = 0;
@@ -327,5 +359,7 @@ void fallbestandsichern(Programmzustand& z, Falldienste& d) {
                             "unverändert.",
                         Knoepfe::ok, Symbol::ausruf, "Beschädigte Dateien");
 }
+
+} // namespace
 
 } // namespace verdanto

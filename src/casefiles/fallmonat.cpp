@@ -455,6 +455,9 @@ void fallmonatholen(Programmzustand& z, Falldienste& d) {
     Arbeitsstand& st = z.stand;
     Monatsrechnung& r = z.rechnung;
     // An operation cut short that the opening of the files put back: the user repeats the input.
+    // Likewise what an operation met of a dead program's leftovers.
+    for (std::string& hinweis : z.dateien.journal->hinweiseabholen())
+        z.dateien.zurückgenommen.push_back(std::move(hinweis));
     if (!z.dateien.zurückgenommen.empty()) {
         std::string text;
         for (const std::string& zeile : std::exchange(z.dateien.zurückgenommen, {}))

@@ -284,9 +284,10 @@ void jahresdateienöffnen(const Arbeitsstand& stand, Jahresdateien& dateien) {
     const auto user = stand.userpfad();
     const int jahr = stand.arbeitsjahr;
     // An operation that was cut short is put back before any record of the area is read; one that
-    // is still under way (the files reopened within it) keeps its journal.
+    // is still under way (the files reopened within it, or a frame between its operations) keeps
+    // its journal.
     dateien.journal->ordnersetzen(user);
-    if (!dateien.journal->aktiv()) {
+    if (!dateien.journal->aktiv() && !dateien.journal->gesperrt()) {
         for (std::string& zeile : journalzurücknehmen(user))
             dateien.zurückgenommen.push_back(std::move(zeile));
     }

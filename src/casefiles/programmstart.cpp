@@ -1,7 +1,9 @@
 #include "casefiles/programmstart.h"
 
+#include "basis/bereichssperre.h"
 #include "basis/dateien.h"
 #include "basis/dateifehler.h"
+#include "basis/vorgangsjournal.h"
 #include "casefiles/arbeitskopie.h"
 #include "casefiles/benutzerdatei.h"
 #include "casefiles/dateipfade.h"
@@ -15,6 +17,7 @@
 #include "casefiles/umbaujournal.h"
 #include "casefiles/vorgabensatz.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace verdanto {
@@ -89,34 +92,95 @@ void userordneranlegen(const Arbeitsstand& st) {
     }
 }
 
+// What another program is doing in a folder of the start, as far as its journals and working copy
+// say; empty when they say nothing.
+std::string laufendervorgang(const fs::path& ordner) {
+    std::string name;
+    if (const auto j = umbaujournallesen(ordner)) name = j->vorgang;
+    if (name.empty()) name = journalvorgang(ordner).value_or("");
+    if (name.empty()) name = arbeitskopievorgang(ordner).value_or("");
+    return name;
+}
+
+// The question while another program works in a folder of the start.
+std::string belegttext(const Bereichssperre& sperre, const fs::path& user) {
+    const fs::path& ordner = sperre.ordner();
+    const std::string vorgang = laufendervorgang(ordner);
+    return std::string(ordner == user ? "Im Benutzerbereich " : "Im Ordner ") + pfadzitat(ordner) +
+           " arbeitet gerade ein anderes Programm (ein zweites Verdanto auf diesem oder einem anderen "
+           "Rechner)" +
+           (vorgang.empty() ? "" : ": „" + vorgang + "“ ist noch nicht beendet") +
+           ". Verdanto lässt seine Protokolle, Arbeitskopien und Zwischendateien unberührt und startet erst, "
+           "wenn es fertig ist.\rWählen Sie „Wiederholen“, sobald das andere Programm fertig ist, oder "
+           "„Abbrechen“, um Verdanto jetzt zu beenden.";
+}
+
 // An operation on many files that was interrupted (the program killed, the power gone) is finished
-// or undone before anything of the user area is read or repaired, and the user is told which.
-void unterbrochenevorgängeabschließen(const Arbeitsstand& st, Meldungen& meldungen) {
+// or undone before anything of the user area is read or repaired, and the user is told which. That
+// happens under the locks of the folders (bereichssperre.h): while another program holds one, its
+// operation is alive and everything it left is its own. Then the user is asked to wait for it (a
+// second program's operations take seconds; a look at a half-changed area would show cases partly
+// old and partly new, so there is no opening for reading only). False when the user ends the start.
+bool unterbrochenevorgängeabschließen(const Arbeitsstand& st, Meldungen& meldungen) {
+    const fs::path user = st.userpfad();
     // The operations of the user folder also write the texts and tariff tables of the data folder;
     // those of the text and tariff folders write only there.
     const std::vector<fs::path> programmordner = {dateisuchen(st.datenpfad, dateiname::texteordner),
                                                   dateisuchen(st.datenpfad, dateiname::tarifordner)};
-    // A record operation cut short is put back first: the journal of a file replacement may follow.
-    std::vector<std::string> zeilen = journalzurücknehmen(st.userpfad());
-    for (std::string& zeile : umbauwiederaufnehmen(st.userpfad(), programmordner))
-        zeilen.push_back(std::move(zeile));
-    for (const fs::path& ordner : programmordner) {
-        for (std::string& zeile : umbauwiederaufnehmen(ordner))
-            zeilen.push_back(std::move(zeile));
-    }
     // The users file in the program folder's root is written whole through a temporary copy, too.
     schreibresteentfernen(st.programmpfad);
-    // A working copy is only scratch once the journal of the user folder is done with.
-    std::error_code fehler;
-    if (!fs::exists(umbaujournalpfad(st.userpfad()), fehler)) {
-        for (std::string& zeile : arbeitskopieaufräumen(st.userpfad()))
+    // The usual start: nothing an operation left, and nothing to lock.
+    bool etwas = journalvorhanden(user) || umbaurestevorhanden(user) || arbeitskopievorgang(user).has_value();
+    for (const fs::path& ordner : programmordner)
+        etwas = etwas || umbaurestevorhanden(ordner);
+    if (!etwas) return true;
+
+    std::vector<fs::path> ordner = programmordner;
+    ordner.push_back(user);
+    // In the order every program takes them.
+    std::sort(ordner.begin(), ordner.end());
+    std::vector<Bereichssperre> sperren;
+    for (;;) {
+        sperren.clear();
+        std::string belegt;
+        for (const fs::path& o : ordner) {
+            sperren.emplace_back(o, Bereichssperre::wartezeit);
+            if (sperren.back().belegt()) {
+                belegt = belegttext(sperren.back(), user);
+                break;
+            }
+        }
+        if (belegt.empty()) break;
+        sperren.clear();
+        if (meldungen.meldung(belegt, Knoepfe::wiederholenabbrechen, Symbol::ausruf, "Anderes Programm") !=
+            antwortwiederholen)
+            return false;
+    }
+    const auto sperrevon = [&](const fs::path& o) -> const Bereichssperre& {
+        return *std::find_if(sperren.begin(), sperren.end(),
+                             [&](const Bereichssperre& s) { return s.ordner() == o; });
+    };
+    // A record operation cut short is put back first: the journal of a file replacement may follow.
+    std::vector<std::string> zeilen = journalzurücknehmen(user, sperrevon(user));
+    for (std::string& zeile : umbauwiederaufnehmen(user, programmordner))
+        zeilen.push_back(std::move(zeile));
+    for (const fs::path& o : programmordner) {
+        for (std::string& zeile : umbauwiederaufnehmen(o))
             zeilen.push_back(std::move(zeile));
     }
-    if (zeilen.empty()) return;
+    // A working copy is only scratch once the journal of the user folder is done with.
+    std::error_code fehler;
+    if (!fs::exists(umbaujournalpfad(user), fehler)) {
+        for (std::string& zeile : arbeitskopieaufräumen(user))
+            zeilen.push_back(std::move(zeile));
+    }
+    sperren.clear();
+    if (zeilen.empty()) return true;
     std::string text;
     for (const std::string& zeile : zeilen)
         text += (text.empty() ? "" : "\r") + zeile;
     meldungen.meldung(text, Knoepfe::ok, Symbol::ausruf, "Unterbrochener Vorgang");
+    return true;
 }
 
 // The year texts lie in the folder Texte of the data folder. Without it the program runs with
@@ -280,7 +344,7 @@ bool programmstarten(Programmzustand& z, Falldienste& d, Hauptfensterstart& fens
         userordneranlegen(st);
         if (art == Startart::nurbenutzerordner) return true;
 
-        unterbrochenevorgängeabschließen(st, d.meldungen);
+        if (!unterbrochenevorgängeabschließen(st, d.meldungen)) return false;
         beschädigtetabellenmelden(st, d.meldungen);
         templatesanlegen(z);
         z.dateien.einstellungsdatei.reset();

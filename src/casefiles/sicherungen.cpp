@@ -1,5 +1,6 @@
 #include "casefiles/sicherungen.h"
 
+#include "basis/bereichssperre.h"
 #include "basis/dateien.h"
 #include "basis/dateifehler.h"
 #include "basis/vorgangsjournal.h"
@@ -81,6 +82,10 @@ bool verborgen(const std::string& relativ) {
 // on success, else the German message (nothing changed).
 std::string sicherungeinsetzen(const fs::path& user, const fs::path& archiv, Entpacken& entpacken,
                                const Umbaustörung& störung, std::string& beiseite) {
+    // From the staging to the last rename: the staging folder and a journal found are no other
+    // program's.
+    const Bereichssperre sperre(user, Bereichssperre::wartezeit);
+    if (sperre.belegt()) return sperrgrund(sperre);
     const fs::path bereit = bereitstellungsordner(user);
     std::error_code fehler;
     fs::remove_all(bereit, fehler);
@@ -90,7 +95,7 @@ std::string sicherungeinsetzen(const fs::path& user, const fs::path& archiv, Ent
         text = ergebnis.text.empty() ? entpackfehlertext(ergebnis.fehler, archiv, ergebnis.eintrag)
                                      : ergebnis.text;
     } else {
-        Dateiumbau umbau("Wiederherstellen", user, störung);
+        Dateiumbau umbau("Wiederherstellen", sperre, störung);
         for (const std::string& datei : ergebnis.dateien) {
             if (verborgen(datei)) {
                 text =
@@ -150,6 +155,10 @@ std::string sicherungsdatum(const Arbeitsstand& st, int k) {
 
 std::string backupanlegen(const Arbeitsstand& st, Einpacken& einpacken, const Umbaustörung& störung) {
     const fs::path user = st.userpfad();
+    // From the first file read to the last rename: no other program changes the area meanwhile, and
+    // none takes the staging folder for a leftover.
+    const Bereichssperre sperre(user, Bereichssperre::wartezeit);
+    if (sperre.belegt()) return sperrgrund(sperre);
     std::error_code fehler;
     // Every file of the user folder (not the backup folders) goes into the archive.
     std::vector<std::pair<std::string, fs::path>> dateien;
@@ -187,7 +196,7 @@ std::string backupanlegen(const Arbeitsstand& st, Einpacken& einpacken, const Um
     }
 
     // Then all three take their places at once; the oldest backup goes.
-    Dateiumbau umbau("Datensicherung", user, störung);
+    Dateiumbau umbau("Datensicherung", sperre, störung);
     for (int k = 1; k <= 3; ++k)
         umbau.übernehmen(sicherungsordner(st, k), bereit / ("Backup" + std::to_string(k)));
     if (std::string text = umbau.durchführen(); !text.empty())

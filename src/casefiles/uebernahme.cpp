@@ -64,6 +64,8 @@ std::string kostenstellenübernehmen(const fs::path& datenpfad, const fs::path& 
         return "Bitte wählen Sie zuerst ein User-Verzeichnis aus";
     const fs::path altertexte = fs::path(ordner).parent_path() / dateiname::texteordner;
     const fs::path neuetexte = dateisuchen(datenpfad, dateiname::texteordner);
+    // Holds the texts' lock from their reading to their writing.
+    Dateiumbau umbau("Datenübernahme, 2. Schritt", neuetexte, störung);
     std::array<std::string, 3> alt;
     for (int i = 0; i < 3; ++i) {
         const fs::path pfad = dateisuchen(altertexte, "MyText" + std::to_string(15 + i) + ".txt");
@@ -96,7 +98,6 @@ std::string kostenstellenübernehmen(const fs::path& datenpfad, const fs::path& 
             }
         }
     }
-    Dateiumbau umbau("Datenübernahme, 2. Schritt", neuetexte, störung);
     for (auto& [pfad, inhalt] : neu)
         umbau.schreiben(pfad, std::move(inhalt));
     return umbau.durchführen();

@@ -544,6 +544,16 @@ std::vector<std::string> umbauvollenden(const Umbaujournal& j) {
     return zeilen;
 }
 
+bool umbaurestevorhanden(const fs::path& ordner) {
+    std::error_code fehler;
+    for (auto it = fs::directory_iterator(ordner, fehler); !fehler && it != fs::directory_iterator();
+         it.increment(fehler)) {
+        const std::string name = it->path().filename().string();
+        if (name == journalname || restname(name)) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> umbauwiederaufnehmen(const fs::path& ordner, const std::vector<fs::path>& bereiche) {
     std::vector<std::string> zeilen;
     std::error_code fehler;

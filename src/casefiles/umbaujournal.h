@@ -122,7 +122,13 @@ bool umbauunberührt(const Umbaujournal& journal);
 // as the message says). The German lines for the user; empty when
 // there was nothing to do. Leftovers that are links go as links, as do links inside leftover
 // folders; temporary copies of whole-file writes (`.<name>.neu-` and eight hex digits) go.
+// The caller holds the locks (bereichssperre.h) of `ordner` and `bereiche`: a live program's journal
+// and staged files look just like a dead one's.
 std::vector<std::string> umbauwiederaufnehmen(const std::filesystem::path& ordner,
                                               const std::vector<std::filesystem::path>& bereiche = {});
+
+// Whether `ordner` holds anything umbauwiederaufnehmen would look at (a journal, a hidden leftover),
+// so that a start needs the lock only then. Only reads the folder's names.
+bool umbaurestevorhanden(const std::filesystem::path& ordner);
 
 } // namespace verdanto

@@ -1,6 +1,7 @@
 #include "lines/fallneurechnung.h"
 
 #include "basis/dateifehler.h"
+#include "basis/vorgangsjournal.h"
 #include "calc/fortschreibung.h"
 #include "calc/kvsatzwahl.h"
 #include "calc/stufe.h"
@@ -146,6 +147,13 @@ int allefälleneuberechnen(Programmzustand& z, Falldienste& d, Monatsrechnungsdi
     const Monatsrechnung gezeigterechnung = z.rechnung;
     const int anzahl = st.fallanzahl;
     int erledigt = 0;
+    // The cases are stored one by one; cut between or within them (a kill, a power cut), the next
+    // start says that the recalculation as a whole must run again.
+    const Vorgangsrahmen rahmen(z.dateien.journal.get(),
+                                "Die Neuberechnung aller Personalfälle des Jahres " + std::to_string(jahr) +
+                                    " in der Ebene " + ebenenwort(st.arbeitsebene) +
+                                    " wurde unterbrochen; ein Teil der Personalfälle ist neu berechnet, die "
+                                    "übrigen noch nicht. Bitte rechnen Sie alle Fälle erneut durch.");
     for (int fall = 1; fall <= anzahl; ++fall) {
         if (fortschritt.abgebrochen()) break;
         st.fallnummer = fall;

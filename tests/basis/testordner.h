@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,24 @@ public:
 
 private:
     std::filesystem::path pfad_;
+};
+
+// The folders of a test in memory where the system has such a folder, from construction until
+// zurück(): for tests that end a process as a kill would and look at what it left, the syncs need
+// not reach a disk (a kill ends the process, not the machine), and the many runs stay quick.
+struct Speicherordner {
+    std::optional<std::string> vorher;
+    Speicherordner() {
+        if (const char* t = std::getenv("TMPDIR")) vorher = t;
+        std::error_code fehler;
+        if (std::filesystem::is_directory("/dev/shm", fehler)) ::setenv("TMPDIR", "/dev/shm", 1);
+    }
+    void zurück() {
+        if (vorher)
+            ::setenv("TMPDIR", vorher->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
 };
 
 // Permission tests mean nothing to a process that may ignore permissions.

@@ -6,10 +6,14 @@
 #include "basis/satzdatei.h"
 #include "basis/vorgangsjournal.h"
 
+#include "haltendeskind.h"
+#include "journalbau.h"
 #include "satzmuster.h"
 #include "testordner.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +44,25 @@ protected:
         }
     }
     std::string stand() const { return Testordner::inhalt(a) + "|" + Testordner::inhalt(b); }
+
+    // ändern() in a child that ends itself before the third write, as a kill would end it.
+    void imkindabbrechen() {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            int zähler = 0;
+            journal.störungsetzen([&](const fs::path&, std::uint64_t) {
+                if (++zähler == 3) ::_exit(0);
+                return std::error_code{};
+            });
+            const Journalvorgang vorgang(&journal, "Die Änderung");
+            ändern();
+            ::_exit(1);
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
 
     // Record 2 of a, record 1 of b and record 5 of a (the file grows by two records): three writes.
     void ändern() {
@@ -150,21 +173,8 @@ TEST_F(Vorgangsjournaltest, AbgeschnittenesJournalGibtDenAltenStand) {
 // operation it was.
 TEST_F(Vorgangsjournaltest, AbbruchImKindWirdZurückgenommen) {
     const std::string alt = stand();
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        int zähler = 0;
-        journal.störungsetzen([&](const fs::path&, std::uint64_t) {
-            if (++zähler == 3) ::_exit(0);
-            return std::error_code{};
-        });
-        const Journalvorgang vorgang(&journal, "Die Änderung");
-        ändern();
-        ::_exit(1);
-    }
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    imkindabbrechen();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_NE(stand(), alt);
     EXPECT_EQ(journalzurücknehmen(ordner.pfad()),
               std::vector<std::string>{"Die Änderung wurde unterbrochen und rückgängig gemacht; bitte "
@@ -208,4 +218,221 @@ TEST_F(Vorgangsjournaltest, RiesigesJournalTrittBeiseite) {
         ändern();
     }
     EXPECT_EQ(Testordner::inhalt(a).size(), 5 * laenge);
+}
+
+namespace {
+
+// A folder beside the journal's that no entry may reach, and its one file.
+struct Aussen {
+    Testordner ordner;
+    fs::path datei = ordner.datei("x.dat", std::string(3 * laenge, 'x'));
+};
+
+struct Unanwendbar {
+    const char* was;
+    // The journal's entries after a sound one for a.dat (whose record 2 it would put back).
+    std::vector<test::Journaleintrag> einträge;
+    const char* grund; // what the message gives as the reason
+    // Prepares the folder (a link, a folder); `aussen` is the file no entry may reach.
+    std::function<void(const Testordner&, const Aussen&)> vorbereiten;
+};
+
+} // namespace
+
+// A journal that names what the writer never journals (a link, a folder, a name that leaves the
+// folder, a place beyond a file's end) is not applied at all, whatever errno holds: it steps aside
+// under a visible name, the message names the files whose state is uncertain, and the next
+// operation works.
+TEST_F(Vorgangsjournaltest, UnanwendbaresJournalTrittBeiseite) {
+    const std::string länge3(3 * laenge, '\0');
+    const std::vector<Unanwendbar> fälle = {
+        {"Verweis",
+         {{false, "v.dat", 0, std::string(laenge, 'q')}},
+         "„v.dat“ ist ein Verweis",
+         [](const Testordner& o, const Aussen& a) { fs::create_symlink(a.datei, o / "v.dat"); }},
+        {"Ordner",
+         {{false, "ordner", 0, std::string(laenge, 'q')}},
+         "„ordner“ ist ein Ordner",
+         [](const Testordner& o, const Aussen&) { fs::create_directory(o / "ordner"); }},
+        {"Hinauf", {{false, "../x.dat", 0, std::string(laenge, 'q')}}, "es nennt „../x.dat“", {}},
+        {"Punkt", {{true, ".", 0, {}}}, "es nennt „.“", {}},
+        {"Absolut", {{false, "/tmp/x.dat", 0, std::string(laenge, 'q')}}, "es nennt „/tmp/x.dat“", {}},
+        // Put back last first: the missing file's failed opening leaves ENOENT in errno before the
+        // entry that leaves the folder is looked at.
+        {"HinaufNachFehlenderDatei",
+         {{false, "../x.dat", 0, std::string(laenge, 'q')}, {false, "weg.dat", 0, std::string(laenge, 'q')}},
+         "es nennt „../x.dat“",
+         {}},
+        {"JenseitsDesEndes",
+         {{false, "b.dat", 5 * laenge, std::string(laenge, 'q')}},
+         "es nennt eine Stelle jenseits des Endes der Datei „b.dat“",
+         {}},
+        {"LängeJenseitsDesEndes",
+         {{true, "b.dat", std::uint64_t{1} << 40, {}}},
+         "es nennt eine Stelle jenseits des Endes der Datei „b.dat“",
+         {}},
+    };
+    for (const Unanwendbar& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        Aussen aussen;
+        Testordner o;
+        Satzdatei da(o / "a.dat", laenge, Dateimodus::anlegen);
+        Satzdatei db(o / "b.dat", laenge, Dateimodus::anlegen);
+        for (std::uint64_t n = 1; n <= 3; ++n) {
+            da.schreiben(n, satzmit(static_cast<std::uint8_t>(n)));
+            db.schreiben(n, satzmit(static_cast<std::uint8_t>(10 + n)));
+        }
+        if (fall.vorbereiten) fall.vorbereiten(o, aussen);
+        test::Journalbau bau("Die Änderung");
+        bau.eintrag({true, "a.dat", 3 * laenge, {}})
+            .eintrag({false, "a.dat", laenge, std::string(laenge, 'r')});
+        for (const auto& e : fall.einträge)
+            bau.eintrag(e);
+        o.datei(".vorgangsjournal", bau.text());
+        const std::string a = Testordner::inhalt(o / "a.dat"), b = Testordner::inhalt(o / "b.dat");
+
+        const auto zeilen = journalzurücknehmen(o.pfad());
+        ASSERT_EQ(zeilen.size(), 1u);
+        EXPECT_NE(zeilen[0].find("(„Die Änderung“) kann nicht ausgeführt werden: " + std::string(fall.grund)),
+                  std::string::npos)
+            << zeilen[0];
+        EXPECT_NE(
+            zeilen[0].find("Keine Datei wurde geändert; diese Dateien können teils den alten, teils den "
+                           "neuen Stand haben: „a.dat“"),
+            std::string::npos)
+            << zeilen[0];
+        EXPECT_NE(zeilen[0].find("„" + (o / "Abgelehntes-Vorgangsprotokoll.txt").string() + "“"),
+                  std::string::npos)
+            << zeilen[0];
+        EXPECT_EQ(Testordner::inhalt(o / "a.dat"), a);
+        EXPECT_EQ(Testordner::inhalt(o / "b.dat"), b);
+        EXPECT_EQ(Testordner::inhalt(aussen.datei), std::string(3 * laenge, 'x'));
+        EXPECT_FALSE(fs::exists(vorgangsjournalpfad(o.pfad())));
+        EXPECT_EQ(Testordner::inhalt(o / "Abgelehntes-Vorgangsprotokoll.txt"), bau.text());
+
+        // Work goes on.
+        Vorgangsjournal j;
+        j.ordnersetzen(o.pfad());
+        da.journalsetzen(&j);
+        {
+            const Journalvorgang vorgang(&j, "Die nächste Änderung");
+            da.schreiben(2, satzmit(77));
+        }
+        EXPECT_EQ(Testordner::inhalt(o / "a.dat").substr(laenge, laenge), std::string(laenge, '\x4d'));
+    }
+}
+
+// The writer agrees with the undo: it never changes a file through a link. The operation fails
+// before its first write to the link, names it, and what it wrote before goes back.
+TEST_F(Vorgangsjournaltest, VerweisWirdNichtBeschrieben) {
+    Aussen aussen;
+    fs::remove(b);
+    fs::create_symlink(aussen.datei, b);
+    const std::string alt = Testordner::inhalt(a);
+    std::string text;
+    try {
+        const Journalvorgang vorgang(&journal, "Die Änderung");
+        ändern();
+    } catch (const Dateifehler& fehler) {
+        text = fehler.what();
+    }
+    EXPECT_NE(text.find("Die Datei „" + b.string() + "“ ist ein Verweis auf einen anderen Ort."),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Die Änderung wurde rückgängig gemacht; es wurde nichts geändert."),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(Testordner::inhalt(a), alt);
+    EXPECT_EQ(Testordner::inhalt(aussen.datei), std::string(3 * laenge, 'x'));
+    EXPECT_FALSE(fs::exists(vorgangsjournalpfad(ordner.pfad())));
+}
+
+// While another program's operation holds the folder, an operation of this one waits a little and
+// then fails with a German sentence (no "Systemfehler 16"), changing nothing.
+TEST_F(Vorgangsjournaltest, BelegterOrdnerWirdAufDeutschGemeldet) {
+    test::Haltendeskind kind([this](const std::function<void()>& halt) {
+        int zähler = 0;
+        journal.störungsetzen([&](const fs::path&, std::uint64_t) {
+            if (++zähler == 2) halt();
+            return std::error_code{};
+        });
+        const Journalvorgang vorgang(&journal, "Die Änderung im anderen Programm");
+        ändern();
+    });
+    ASSERT_TRUE(kind.angehalten());
+    const std::string mitte = stand();
+    Vorgangsjournal eigenes;
+    eigenes.ordnersetzen(ordner.pfad());
+    std::string text;
+    try {
+        Satzdatei da(a, laenge, Dateimodus::lesenschreiben);
+        da.journalsetzen(&eigenes);
+        const Journalvorgang vorgang(&eigenes, "Die eigene Änderung");
+        da.schreiben(3, satzmit(55));
+    } catch (const Dateifehler& fehler) {
+        text = fehler.what();
+    }
+    EXPECT_EQ(stand(), mitte);
+    EXPECT_EQ(kind.fortsetzen(), 0);
+    EXPECT_NE(text.find("Im Ordner „" + ordner.pfad().string() + "“ arbeitet gerade ein anderes Programm"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Systemfehler"), std::string::npos) << text;
+    EXPECT_NE(text.find("Die eigene Änderung wurde rückgängig gemacht; es wurde nichts geändert."),
+              std::string::npos)
+        << text;
+}
+
+// A program whose operation meets the journal of a killed one puts it back and tells the user, and
+// does not go on with what it read before: it stores nothing, and says so.
+TEST_F(Vorgangsjournaltest, FremdesJournalImVorgangWirdGemeldet) {
+    const std::string alt = stand();
+    imkindabbrechen();
+    ASSERT_FALSE(HasFatalFailure());
+    Vorgangsjournal eigenes;
+    eigenes.ordnersetzen(ordner.pfad());
+    std::string text;
+    try {
+        Satzdatei db(b, laenge, Dateimodus::lesenschreiben);
+        db.journalsetzen(&eigenes);
+        const Journalvorgang vorgang(&eigenes, "Die eigene Änderung");
+        db.schreiben(3, satzmit(55));
+    } catch (const Dateifehler& fehler) {
+        text = fehler.what();
+    }
+    EXPECT_EQ(stand(), alt);
+    EXPECT_NE(text.find("Die Änderung wurde unterbrochen und rückgängig gemacht; bitte wiederholen Sie die "
+                        "Eingabe."),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Die eigene Änderung wurde rückgängig gemacht; es wurde nichts geändert."),
+              std::string::npos)
+        << text;
+    EXPECT_FALSE(fs::exists(vorgangsjournalpfad(ordner.pfad())));
+}
+
+// A folder whose names cannot be synced when the journal goes: the message names the folder as a
+// folder, not as a file "…/".
+TEST_F(Vorgangsjournaltest, OrdnersynchronisierungWirdAlsOrdnerGemeldet) {
+    int zähler = 0;
+    journal.synchronisierstörungsetzen([&](const fs::path&) {
+        return ++zähler == 2 ? std::make_error_code(std::errc::io_error) : std::error_code{};
+    });
+    const std::string alt = stand();
+    std::string text;
+    try {
+        const Journalvorgang vorgang(&journal, "Die Änderung");
+        ändern();
+    } catch (const Dateifehler& fehler) {
+        text = fehler.what();
+    }
+    EXPECT_NE(
+        text.find(
+            "Der Ordner „" + ordner.pfad().string() +
+            "“ kann nicht auf den Datenträger geschrieben werden: Ein-/Ausgabefehler des Datenträgers."),
+        std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Die Datei"), std::string::npos) << text;
+    EXPECT_NE(text.find("Die Änderung wurde rückgängig gemacht."), std::string::npos) << text;
+    EXPECT_EQ(stand(), alt);
 }

@@ -4,6 +4,11 @@
 
 #include "fallhilfen.h"
 
+#include "../basis/haltendeskind.h"
+
+#include "basis/bereichssperre.h"
+#include "basis/dateifehler.h"
+
 #include "casefiles/benutzerdatei.h"
 #include "casefiles/einstellungssatz.h"
 #include "casefiles/fallverwaltung.h"
@@ -498,4 +503,49 @@ TEST(BeschädigteDateien, BildschirmMaßAusDemFensterIstSelbstBegrenzt) {
     // A screen size that is itself absurd does not let a window through.
     einstellungenladen(st, r, dateien, {99999999, 99999999});
     EXPECT_EQ(st.fensterbreite, 7680 * 15);
+}
+
+// A case file another program has stepped aside for a moment (a swap renames its new files in) is
+// no damage: while that program holds the user area, the load waits for it, then says that another
+// program works there and writes nothing; the file is never filled from the templates. Once the
+// other program has put the file back and ended, the case loads as it was, without a message.
+TEST(BeschädigteDateien, DateiEinesLaufendenVorgangsWirdNichtErgänzt) {
+    Benutzerbereich u;
+    ASSERT_TRUE(u.nachschadenstarten());
+    const Bestand vorher = bestand(u.ordner.pfad());
+    const fs::path datei = u.monatsdatei(7);
+    const fs::path beiseite = u.user() / ".G2019I.7.alt~";
+    fs::rename(datei, beiseite);
+    test::Haltendeskind anderes([&](const std::function<void()>& halt) {
+        const Bereichssperre sperre(u.user(), std::chrono::milliseconds(0));
+        if (!sperre.gehalten()) ::_exit(4);
+        halt();
+        fs::rename(beiseite, datei);
+    });
+    ASSERT_TRUE(anderes.angehalten());
+
+    u.meldungen.aufrufe.clear();
+    u.zustand.stand.fallnummer = 1;
+    u.zustand.stand.aktmonat = 7;
+    std::string fehler;
+    try {
+        jahresdateienöffnen(u.zustand.stand, u.zustand.dateien);
+        fallmonatholen(u.zustand, u.dienste);
+    } catch (const Dateifehler& f) {
+        fehler = f.what();
+    }
+    u.zustand.dateien.allesschließen();
+    EXPECT_NE(fehler.find("arbeitet gerade ein anderes Programm"), std::string::npos) << fehler;
+    EXPECT_EQ(u.meldungenzu("G2019I.7"), 0) << u.meldungen.letztertext();
+    std::error_code f;
+    EXPECT_FALSE(fs::exists(datei, f) && fs::file_size(datei, f) > 0) << "aus der Grundstellung ergänzt";
+
+    EXPECT_EQ(anderes.fortsetzen(), 0);
+    u.meldungen.aufrufe.clear();
+    jahresdateienöffnen(u.zustand.stand, u.zustand.dateien);
+    fallmonatholen(u.zustand, u.dienste);
+    u.zustand.dateien.allesschließen();
+    EXPECT_EQ(u.meldungen.aufrufe.size(), 0u) << u.meldungen.letztertext();
+    EXPECT_EQ(bestand(u.ordner.pfad()), vorher);
+    EXPECT_EQ(u.zustand.rechnung.aktmonatssatz.werte[monatswert::lohnsteuerwert], 7000 + 'I');
 }

@@ -4,6 +4,7 @@
 
 #include "../basis/testordner.h"
 
+#include "basis/bereichssperre.h"
 #include "basis/meldungen.h"
 #include "basis/satzdatei.h"
 #include "basis/satzfelder.h"
@@ -101,11 +102,36 @@ struct Startumgebung {
     }
 };
 
-// Every file below a folder with its bytes, keyed by its relative path, in name order.
+// A start of its own on a program folder, beside the state a test's operations run from: the next
+// program, or a second one while the first still runs.
+struct Neustart {
+    Programmzustand zustand;
+    SkriptMeldungen meldungen;
+    Rechneraufzeichnung rechner;
+    Anzeigeaufzeichnung anzeige;
+    Fensteraufzeichnung fenster;
+    Falldienste dienste{meldungen, rechner, anzeige};
+
+    bool starten(const std::filesystem::path& programmordner) {
+        return programmstarten(zustand, dienste, fenster, programmordner);
+    }
+    // The texts of the messages with this title.
+    std::vector<std::string> texte(const std::string& titel) const {
+        std::vector<std::string> t;
+        for (const auto& a : meldungen.aufrufe)
+            if (a.titel == titel) t.push_back(a.text);
+        return t;
+    }
+};
+
+// Every file below a folder with its bytes, keyed by its relative path, in name order. The empty
+// lock files that stay where a program once changed something (bereichssperre.h) hold nothing.
 inline std::vector<std::pair<std::string, std::string>> ordnerinhalt(const std::filesystem::path& ordner) {
     std::vector<std::pair<std::string, std::string>> inhalt;
+    const auto sperrname = sperrdateipfad({}).filename();
     for (const auto& eintrag : std::filesystem::recursive_directory_iterator(ordner)) {
         if (!eintrag.is_regular_file()) continue;
+        if (eintrag.path().filename() == sperrname && eintrag.file_size() == 0) continue;
         inhalt.emplace_back(std::filesystem::relative(eintrag.path(), ordner).string(),
                             Testordner::inhalt(eintrag.path()));
     }

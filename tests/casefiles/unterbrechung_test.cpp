@@ -4,6 +4,9 @@
 
 #include "fallbestand.h"
 
+#include "../basis/haltendeskind.h"
+#include "../basis/sperrhilfen.h"
+
 #include "basis/einpacken.h"
 #include "basis/entpacken.h"
 #include "casefiles/dateiumbau.h"
@@ -75,11 +78,13 @@ struct Ordnerabbild {
     }
 };
 
-// Hidden names anywhere below the folder (journals, `.neu~`/`.alt~` files, staging folders).
+// Hidden names anywhere below the folder (journals, `.neu~`/`.alt~` files, staging folders); the
+// empty lock files stay where a program once changed something.
 std::vector<std::string> verborgenes(const fs::path& wurzel) {
     std::vector<std::string> namen;
     for (const auto& e : fs::recursive_directory_iterator(wurzel))
-        if (e.path().filename().string().front() == '.')
+        if (e.path().filename().string().front() == '.' &&
+            e.path().filename() != sperrdateipfad({}).filename())
             namen.push_back(fs::relative(e.path(), wurzel).string());
     return namen;
 }
@@ -257,16 +262,6 @@ const std::vector<Vorgang> vorgänge = {
 
 class Unterbrechung : public ::testing::TestWithParam<Vorgang> {};
 
-// A start of its own on the program folder, beside the state the operations run from.
-struct Neustart {
-    Programmzustand zustand;
-    SkriptMeldungen meldungen;
-    Rechneraufzeichnung rechner;
-    Anzeigeaufzeichnung anzeige;
-    Fensteraufzeichnung fenster;
-    Falldienste dienste{meldungen, rechner, anzeige};
-};
-
 // The messages of the start about an interrupted operation.
 std::vector<std::string> vorgangsmeldungen(const SkriptMeldungen& meldungen) {
     std::vector<std::string> texte;
@@ -303,8 +298,9 @@ TEST_P(Unterbrechung, JederSchrittEndetGanzAltOderGanzNeu) {
 
     // Then again from the start. At each step the running operation forks, and the child ends
     // itself there as a killed program would: nothing runs after `_exit`, so the folder holds what
-    // the operation left at that step. A start runs on it and is checked; then the folder is put
-    // back as the child left it and the operation goes on to its next step.
+    // the operation left at that step, and the locks the operation holds are let go as the system
+    // lets a killed program's go. A start runs on it and is checked; then the folder is put back as
+    // the child left it and the operation goes on to its next step.
     anfang.herstellen(u.ordner.pfad());
     ASSERT_TRUE(u.neustarten());
     const std::string vorgang =
@@ -316,6 +312,7 @@ TEST_P(Unterbrechung, JederSchrittEndetGanzAltOderGanzNeu) {
         int status = 0;
         ASSERT_EQ(::waitpid(kind, &status, 0), kind);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "Schritt " << n;
+        sperrenloslassen();
         const Ordnerabbild unterbrochen = Ordnerabbild::aufnehmen(u.ordner.pfad());
 
         const auto start = std::make_unique<Neustart>();
@@ -373,6 +370,7 @@ TEST(Arbeitskopie, UnterbrochenEntferntDerStartDieKopie) {
     const std::string vorgang = "„10 neue Personalfälle anlegen“";
     int mitkopie = 0;
     const auto schrittprüfen = [&](int n) {
+        sperrenloslassen();
         const Ordnerabbild unterbrochen = Ordnerabbild::aufnehmen(u.ordner.pfad());
         const bool kopie = fs::exists(u.user() / ".Arbeitskopie~");
         mitkopie += kopie ? 1 : 0;
@@ -403,4 +401,60 @@ TEST(Arbeitskopie, UnterbrochenEntferntDerStartDieKopie) {
         return std::error_code{};
     });
     EXPECT_GT(mitkopie, 3);
+}
+
+// Two programs on one user area: the first is held in the middle of its renames while it swaps two
+// cases. The second's start leaves the journal and the staged files alone, says that another program
+// works there, and ends when the user chooses "Abbrechen" (after one "Wiederholen"); once the first
+// has ended, every file is the swap's result, byte by byte, and the next start finds nothing left.
+TEST(ZweiProgramme, ZweiterStartLässtDenTauschInRuhe) {
+    Fallbestand u(fallnamen);
+    ASSERT_TRUE(u.neustarten());
+    const Ordnerabbild anfang = Ordnerabbild::aufnehmen(u.ordner.pfad());
+    int umbenennungen = 0;
+    fälletauschen(u.zustand, u.dienste, 1, 4, [&](Umbauschritt s, const fs::path&) {
+        umbenennungen += s == Umbauschritt::umbenennen ? 1 : 0;
+        return std::error_code{};
+    });
+    u.zustand.dateien.allesschließen();
+    const Ordnerstand neu = ordnerinhalt(u.ordner.pfad());
+    anfang.herstellen(u.ordner.pfad());
+    ASSERT_TRUE(u.neustarten());
+    ASSERT_GT(umbenennungen, 4);
+
+    test::Haltendeskind erster([&](const std::function<void()>& halt) {
+        int n = 0;
+        fälletauschen(u.zustand, u.dienste, 1, 4, [&](Umbauschritt s, const fs::path&) {
+            if (s == Umbauschritt::umbenennen && ++n == umbenennungen / 2) halt();
+            return std::error_code{};
+        });
+    });
+    ASSERT_TRUE(erster.angehalten());
+    const Ordnerstand mittendrin = ordnerinhalt(u.ordner.pfad());
+    ASSERT_NE(verborgenes(u.ordner.pfad()), std::vector<std::string>{});
+
+    const auto zweiter = std::make_unique<Neustart>();
+    zweiter->meldungen.antworten = {antwortwiederholen, antwortabbrechen};
+    EXPECT_FALSE(programmstarten(zweiter->zustand, zweiter->dienste, zweiter->fenster, u.ordner.pfad()));
+    ASSERT_EQ(zweiter->meldungen.aufrufe.size(), 2u);
+    for (const auto& a : zweiter->meldungen.aufrufe) {
+        EXPECT_EQ(a.knoepfe, Knoepfe::wiederholenabbrechen);
+        EXPECT_NE(
+            a.text.find("Im Benutzerbereich „" + u.user().string() +
+                        "“ arbeitet gerade ein anderes Programm (ein zweites Verdanto auf diesem oder "
+                        "einem anderen Rechner): „Personalfälle tauschen“ ist noch nicht beendet. Verdanto "
+                        "lässt seine Protokolle, Arbeitskopien und Zwischendateien unberührt"),
+            std::string::npos)
+            << a.text;
+    }
+    EXPECT_EQ(unterschiede(ordnerinhalt(u.ordner.pfad()), mittendrin), std::vector<std::string>{});
+
+    EXPECT_EQ(erster.fortsetzen(), 0);
+    EXPECT_EQ(unterschiede(ordnerinhalt(u.ordner.pfad()), neu), std::vector<std::string>{});
+    const auto dritter = std::make_unique<Neustart>();
+    ASSERT_TRUE(programmstarten(dritter->zustand, dritter->dienste, dritter->fenster, u.ordner.pfad()));
+    dritter->zustand.dateien.allesschließen();
+    // (Its reading of the fixture's damaged month of case 1 mends that month, as every start does.)
+    EXPECT_EQ(vorgangsmeldungen(dritter->meldungen), std::vector<std::string>{});
+    EXPECT_EQ(verborgenes(u.ordner.pfad()), std::vector<std::string>{});
 }

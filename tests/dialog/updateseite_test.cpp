@@ -1,6 +1,7 @@
 #include "../calc/rechenfall.h"
 
 #include "../platform/fotos.h"
+#include "basis/bereichssperre.h"
 #include "casefiles/dateipfade.h"
 #include "casefiles/einstellungen.h"
 #include "casefiles/tarifdateienoeffnen.h"
@@ -155,7 +156,8 @@ public:
         for (const auto& e : fs::recursive_directory_iterator(f.ordner.pfad())) {
             const std::string name = e.path().filename().string();
             EXPECT_NE(name, "Update.txt") << e.path();
-            EXPECT_FALSE(name.starts_with(".")) << e.path();
+            // The empty lock file stays where a program once changed a folder (bereichssperre.h).
+            EXPECT_TRUE(!name.starts_with(".") || name == sperrdateipfad({}).filename()) << e.path();
             EXPECT_FALSE(name.ends_with(".zip")) << e.path();
         }
     }
@@ -560,7 +562,7 @@ TEST_F(Updatetest, FuenfMonateErsetzenNurDieseUndLegenNichtsAn) {
     EXPECT_TRUE(f.meldungen.aufrufe.empty()) << f.meldungen.letztertext();
     std::set<std::string> namen;
     for (const auto& e : fs::directory_iterator(tarife()))
-        namen.insert(e.path().filename().string());
+        if (e.path().filename() != sperrdateipfad({}).filename()) namen.insert(e.path().filename().string());
     std::set<std::string> erwartet{"Kommentar.txt"};
     for (int monat = 1; monat <= 12; ++monat) {
         const fs::path datei = tarife() / tarifdateiname(2019, monat);

@@ -23,6 +23,7 @@ void fuzz_hisimport(verdanto::fuzz::Eingabe);
 void fuzz_hisimportalt(verdanto::fuzz::Eingabe);
 void fuzz_umbaujournal(verdanto::fuzz::Eingabe);
 void fuzz_nebenblaetter(verdanto::fuzz::Eingabe);
+void fuzz_vorgangsjournal(verdanto::fuzz::Eingabe);
 
 namespace {
 
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Ziel{"monatsrechnung", fuzz_monatsrechnung},
                       Ziel{"schluessellisten", fuzz_schluessellisten}, Ziel{"hisimport", fuzz_hisimport},
                       Ziel{"hisimportalt", fuzz_hisimportalt}, Ziel{"umbaujournal", fuzz_umbaujournal},
-                      Ziel{"nebenblaetter", fuzz_nebenblaetter}),
+                      Ziel{"nebenblaetter", fuzz_nebenblaetter},
+                      Ziel{"vorgangsjournal", fuzz_vorgangsjournal}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

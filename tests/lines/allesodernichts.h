@@ -46,24 +46,6 @@ inline Rechenfall::Eingaben allesodernichtsangestellter(int fall) {
     };
 }
 
-// The program folder in memory where the system has such a folder: a kill ends the process, not the
-// machine, so the syncs need not reach a disk, and the many runs stay quick. The folder of the tests
-// is the usual one again once the program folder is made.
-struct Speicherordner {
-    std::optional<std::string> vorher;
-    Speicherordner() {
-        if (const char* t = std::getenv("TMPDIR")) vorher = t;
-        std::error_code fehler;
-        if (std::filesystem::is_directory("/dev/shm", fehler)) ::setenv("TMPDIR", "/dev/shm", 1);
-    }
-    void zurück() {
-        if (vorher)
-            ::setenv("TMPDIR", vorher->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-    }
-};
-
 // Two cases of 2019, each calculated month by month.
 struct Zweifälle : Speicherordner, Rechenfall {
     Zweifälle() {
@@ -119,7 +101,8 @@ struct Zeilendienste {
 // The record length of a file of the user area, for naming the records that differ: a case file's,
 // else the whole file counts as one.
 inline std::size_t allesodernichtssatzlänge(const std::string& name, std::size_t größe) {
-    if (name.size() > 3 && name.substr(name.size() - 3) == ".13" && name[0] == 'G') return Stammsatz::satzlaenge;
+    if (name.size() > 3 && name.substr(name.size() - 3) == ".13" && name[0] == 'G')
+        return Stammsatz::satzlaenge;
     if (name.rfind("G20", 0) == 0) return Monatssatz::satzlaenge;
     return std::max<std::size_t>(größe, 1);
 }
@@ -186,6 +169,12 @@ inline std::vector<std::string> fallweiseunterschiede(const Ordnerstand& alt, co
         if (gesehen == 3) fehler.push_back("Personalfall " + std::to_string(fall) + " teils alt, teils neu");
     return fehler;
 }
+
+// What the next opening of the files says of a recalculation of all cases that was cut.
+inline const std::string neuberechnungunterbrochen =
+    "Die Neuberechnung aller Personalfälle des Jahres 2019 in der Ebene INFO wurde unterbrochen; "
+    "ein Teil der Personalfälle ist neu berechnet, die übrigen noch nicht. Bitte rechnen Sie alle Fälle "
+    "erneut durch.";
 
 // A writer of the table.
 struct Vorgang {
@@ -333,6 +322,12 @@ inline void abbruchprüfen(const Vorgang& v) {
         const auto& zeilen = f.zustand.dateien.zurückgenommen;
         if (ganz) {
             EXPECT_EQ(zeilen, std::vector<std::string>{});
+        } else if (v.fallweise) {
+            // The recalculation of all cases is to run again, not an input to be repeated.
+            ASSERT_EQ(zeilen.size(), 2u);
+            EXPECT_EQ(zeilen[0].rfind(v.meldung, 0), 0u) << zeilen[0];
+            EXPECT_TRUE(zeilen[0].ends_with(" wurde unterbrochen und rückgängig gemacht.")) << zeilen[0];
+            EXPECT_EQ(zeilen[1], neuberechnungunterbrochen);
         } else {
             ASSERT_EQ(zeilen.size(), 1u);
             EXPECT_EQ(zeilen[0].rfind(v.meldung, 0), 0u) << zeilen[0];

@@ -4,6 +4,8 @@
 // "Lei" column, the block models of part-time retirement, leaving model 6, the pay-scale key after a
 // choice, renaming a case, the date of line 6, an input of several steps).
 
+#include "../basis/haltendeskind.h"
+#include "../basis/journalbau.h"
 #include "allesodernichts.h"
 #include "eingabefall.h"
 
@@ -146,7 +148,8 @@ const std::vector<Vorgang> vorgänge = {
          f.monatladen(5, 1);
      },
      [](Zweifälle& f) { Kastendienste(f).wählen(5, 3); }},
-    {"Umbenennung", "Die Umbenennung von Personalfall 1 (2019)", false, [](Zweifälle& f) { f.monatladen(3, 1); },
+    {"Umbenennung", "Die Umbenennung von Personalfall 1 (2019)", false,
+     [](Zweifälle& f) { f.monatladen(3, 1); },
      [](Zweifälle& f) {
          Kastendienste k(f);
          k.steuerung.zeilerechtsklicken(0);
@@ -283,4 +286,173 @@ TEST(Allesodernichts, AbgewiesenesVerlassenVonModell6LässtDieMonate) {
     ASSERT_FALSE(f.meldungen.aufrufe.empty());
     EXPECT_EQ(f.meldungen.aufrufe.back().titel, "Sorry");
     EXPECT_EQ(f.zustand.rechnung.zeilenauswahl[22], 6);
+}
+
+namespace {
+
+// Ends the process as a kill would once `fall` cases are recalculated, between two case-years.
+class Abbruchnachfall : public Neuberechnungsfortschritt {
+public:
+    explicit Abbruchnachfall(int fall) : fall_(fall) {}
+    void fortschritt(int erledigt, int, const std::string&) override {
+        if (erledigt == fall_) ::_exit(0);
+    }
+
+private:
+    int fall_;
+};
+
+} // namespace
+
+// The recalculation of all cases cut between two case-years: the first case is recalculated, the
+// second is as it was, and the next opening of the files says that the recalculation was cut and is
+// to run again.
+TEST(Allesodernichts, NeuberechnungZwischenZweiFällenAbgebrochen) {
+    Ordnerstand neu;
+    schreibstellen(vorgänge[3], neu);
+    Zweifälle f;
+    vorgänge[3].vorbereiten(f);
+    const Ordnerstand alt = f.falldateien();
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        Abbruchnachfall fortschritt(1);
+        try {
+            allefälleneuberechnen(f.zustand, f.dienste, f.rechner, fortschritt, false);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    f.zustand.dateien.zurückgenommen.clear();
+    jahröffnen(f.zustand);
+    EXPECT_EQ(fallweiseunterschiede(alt, neu, f.falldateien()), std::vector<std::string>{});
+    EXPECT_NE(satzunterschiede(alt, f.falldateien()), std::vector<std::string>{});
+    EXPECT_EQ(f.zustand.dateien.zurückgenommen, std::vector<std::string>{neuberechnungunterbrochen});
+    // Said once.
+    f.zustand.dateien.zurückgenommen.clear();
+    jahröffnen(f.zustand);
+    EXPECT_EQ(f.zustand.dateien.zurückgenommen, std::vector<std::string>{});
+}
+
+// Two programs on one user area: the first is held in the middle of an operation on the records (a
+// month store, the carry, the recalculation of all cases, a new case). The second's start leaves its
+// journal and every file alone, says so and ends on "Abbrechen"; once the first has ended, every
+// case file is the operation's result, record by record, and the next start has nothing to say.
+TEST_P(Allesodernichts, ZweiterStartLässtDenLaufendenVorgangInRuhe) {
+    const Vorgang& v = GetParam();
+    Ordnerstand neu;
+    const auto stellen = schreibstellen(v, neu);
+    ASSERT_GE(stellen.size(), 2u);
+    Zweifälle f;
+    v.vorbereiten(f);
+    Haltendeskind erster([&](const std::function<void()>& halt) {
+        std::size_t zähler = 0;
+        f.zustand.dateien.journal->störungsetzen([&](const fs::path&, std::uint64_t) {
+            if (++zähler == (stellen.size() + 1) / 2) halt();
+            return std::error_code{};
+        });
+        v.ausführen(f);
+    });
+    ASSERT_TRUE(erster.angehalten());
+    const Ordnerstand mittendrin = ordnerinhalt(f.ordner.pfad());
+    ASSERT_TRUE(fs::exists(vorgangsjournalpfad(f.user())));
+
+    {
+        Neustart zweiter;
+        zweiter.meldungen.antworten = {antwortabbrechen};
+        EXPECT_FALSE(zweiter.starten(f.ordner.pfad()));
+        const auto texte = zweiter.texte("Anderes Programm");
+        ASSERT_EQ(texte.size(), 1u);
+        EXPECT_NE(
+            texte[0].find("Im Benutzerbereich „" + f.user().string() +
+                          "“ arbeitet gerade ein anderes Programm (ein zweites Verdanto auf diesem oder "
+                          "einem anderen Rechner): „" +
+                          std::string(v.meldung)),
+            std::string::npos)
+            << texte[0];
+        EXPECT_EQ(zweiter.meldungen.aufrufe.back().knoepfe, Knoepfe::wiederholenabbrechen);
+    }
+    EXPECT_EQ(unterschiede(ordnerinhalt(f.ordner.pfad()), mittendrin), std::vector<std::string>{});
+
+    EXPECT_EQ(erster.fortsetzen(), 0);
+    EXPECT_EQ(satzunterschiede(neu, f.falldateien()), std::vector<std::string>{});
+    Neustart dritter;
+    ASSERT_TRUE(dritter.starten(f.ordner.pfad()));
+    EXPECT_EQ(dritter.texte("Unterbrochener Vorgang"), std::vector<std::string>{});
+    EXPECT_EQ(satzunterschiede(neu, f.falldateien()), std::vector<std::string>{});
+}
+
+namespace {
+
+struct Unanwendbaresjournal {
+    const char* was;
+    Journaleintrag eintrag; // after a sound one that puts back record 2 of the March file
+    const char* grund;
+    std::function<void(const fs::path& user, const fs::path& aussen)> vorbereiten;
+};
+
+} // namespace
+
+// A journal the program cannot apply (an entry for a link, a folder, a name leaving the folder, a
+// place beyond a file's end) does not block the user area: the start sets it aside and says so,
+// names the files whose state is uncertain, and the next month store succeeds.
+TEST(Allesodernichts, UnanwendbaresJournalHindertKeineSpeicherung) {
+    const std::vector<Unanwendbaresjournal> fälle = {
+        {"Verweis",
+         {false, "Verweis.dat", 0, "alt"},
+         "„Verweis.dat“ ist ein Verweis auf einen anderen Ort",
+         [](const fs::path& user, const fs::path& aussen) {
+             fs::create_symlink(aussen, user / "Verweis.dat");
+         }},
+        {"Ordner",
+         {false, "Backup1", 0, "alt"},
+         "„Backup1“ ist ein Ordner",
+         [](const fs::path& user, const fs::path&) { fs::create_directories(user / "Backup1"); }},
+        {"Hinauf", {false, "../aussen.dat", 0, "alt"}, "es nennt „../aussen.dat“", {}},
+        {"Absolut", {true, "/aussen.dat", 0, {}}, "es nennt „/aussen.dat“", {}},
+        {"JenseitsDesEndes",
+         {false, "G2019I.5", 1u << 30, "alt"},
+         "es nennt eine Stelle jenseits des Endes der Datei „G2019I.5“",
+         {}},
+    };
+    for (const Unanwendbaresjournal& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        Zweifälle f;
+        const fs::path aussen = f.ordner.datei("aussen.dat", "bleibt");
+        if (fall.vorbereiten) fall.vorbereiten(f.user(), aussen);
+        const Ordnerstand alt = f.falldateien();
+        Journalbau bau("Die Berechnung von Personalfall 2 (März 2019)");
+        const std::size_t länge = Monatssatz::satzlaenge;
+        bau.eintrag({true, "G2019I.3", 2 * länge, {}})
+            .eintrag({false, "G2019I.3", länge, std::string(länge, 'z')})
+            .eintrag(fall.eintrag);
+        f.ordner.datei("User001/.vorgangsjournal", bau.text());
+
+        Neustart start;
+        ASSERT_TRUE(start.starten(f.ordner.pfad()));
+        start.zustand.dateien.allesschließen();
+        const auto texte = start.texte("Unterbrochener Vorgang");
+        ASSERT_EQ(texte.size(), 1u);
+        EXPECT_NE(
+            texte[0].find("(„Die Berechnung von Personalfall 2 (März 2019)“) kann nicht ausgeführt werden: " +
+                          std::string(fall.grund)),
+            std::string::npos)
+            << texte[0];
+        EXPECT_NE(texte[0].find("teils den neuen Stand haben: „G2019I.3“"), std::string::npos) << texte[0];
+        EXPECT_NE(texte[0].find("Abgelehntes-Vorgangsprotokoll.txt"), std::string::npos) << texte[0];
+        EXPECT_EQ(satzunterschiede(alt, f.falldateien()), std::vector<std::string>{});
+        EXPECT_EQ(Testordner::inhalt(aussen), "bleibt");
+        EXPECT_EQ(Testordner::inhalt(f.user() / "Abgelehntes-Vorgangsprotokoll.txt"), bau.text());
+
+        // The next month store.
+        f.zustand.stand.bisdezember = false;
+        f.betragtippen(3, 432100);
+        EXPECT_NO_THROW(f.rechner.monatneuberechnen(f.zustand));
+        EXPECT_NE(satzunterschiede(alt, f.falldateien()), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(vorgangsjournalpfad(f.user())));
+    }
 }

@@ -33,6 +33,9 @@ std::vector<Knopf> knöpfevon(Knoepfe knoepfe) {
         return {{"Ja", QMessageBox::YesRole, antwortja},
                 {"Nein", QMessageBox::NoRole, antwortnein},
                 {"Abbrechen", QMessageBox::RejectRole, antwortabbrechen}};
+    case Knoepfe::wiederholenabbrechen:
+        return {{"Wiederholen", QMessageBox::AcceptRole, antwortwiederholen},
+                {"Abbrechen", QMessageBox::RejectRole, antwortabbrechen}};
     default:
         return {{"OK", QMessageBox::AcceptRole, antwortok}};
     }
@@ -80,6 +83,7 @@ int abbruchantwort(Knoepfe knoepfe) {
     switch (knoepfe) {
     case Knoepfe::okabbrechen:
     case Knoepfe::janeinabbrechen:
+    case Knoepfe::wiederholenabbrechen:
         return antwortabbrechen;
     case Knoepfe::janein:
         return antwortnein;

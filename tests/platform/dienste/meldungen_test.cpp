@@ -55,7 +55,8 @@ TEST_F(Meldungsfenster, DeutscheKnopftexteSymbolUndTitel) {
     };
     for (const Fall& fall :
          {Fall{Knoepfe::ok, {"OK"}, "OK"}, Fall{Knoepfe::okabbrechen, {"Abbrechen", "OK"}, "OK"},
-          Fall{Knoepfe::janein, {"Ja", "Nein"}, "Ja"}}) {
+          Fall{Knoepfe::janein, {"Ja", "Nein"}, "Ja"},
+          Fall{Knoepfe::wiederholenabbrechen, {"Abbrechen", "Wiederholen"}, "Wiederholen"}}) {
         std::unique_ptr<QMessageBox> fenster(meldungsfensterbauen(
             "Wirklich löschen?", fall.knoepfe, Symbol::frage, "Achtung", "Verdanto", nullptr));
         fenster->open(); // not modal-blocking: the test goes on at once
@@ -92,8 +93,10 @@ TEST_F(Meldungsfenster, AntwortJeKnopfUndBeimSchliessenOhneKnopf) {
          {Fall{Knoepfe::ok, "OK", antwortok}, Fall{Knoepfe::okabbrechen, "OK", antwortok},
           Fall{Knoepfe::okabbrechen, "Abbrechen", antwortabbrechen}, Fall{Knoepfe::janein, "Ja", antwortja},
           Fall{Knoepfe::janein, "Nein", antwortnein}, Fall{Knoepfe::ok, nullptr, antwortok},
-          Fall{Knoepfe::okabbrechen, nullptr, antwortabbrechen},
-          Fall{Knoepfe::janein, nullptr, antwortnein}}) {
+          Fall{Knoepfe::okabbrechen, nullptr, antwortabbrechen}, Fall{Knoepfe::janein, nullptr, antwortnein},
+          Fall{Knoepfe::wiederholenabbrechen, "Wiederholen", antwortwiederholen},
+          Fall{Knoepfe::wiederholenabbrechen, "Abbrechen", antwortabbrechen},
+          Fall{Knoepfe::wiederholenabbrechen, nullptr, antwortabbrechen}}) {
         std::unique_ptr<QMessageBox> fenster(
             meldungsfensterbauen("?", fall.knoepfe, Symbol::keins, "", "", nullptr));
         fenster->open();
@@ -160,6 +163,27 @@ TEST_F(Meldungsfenster, KurzerTextLaesstDemTitelPlatz) {
         fotosichern(*fenster, std::string("meldung_titel_") + std::to_string(titelbreite));
         fenster->close();
     }
+}
+
+// The start's question while another program works in the user area: Enter tries again, Escape
+// ends the start.
+TEST_F(Meldungsfenster, WiederholenOderAbbrechen) {
+    std::unique_ptr<QMessageBox> fenster(meldungsfensterbauen(
+        "Im Benutzerbereich „/home/lohn/Verdanto2019/User001“ arbeitet gerade ein anderes Programm (ein "
+        "zweites "
+        "Verdanto auf diesem oder einem anderen Rechner): „Personalfälle tauschen“ ist noch nicht beendet. "
+        "Verdanto lässt seine Protokolle, Arbeitskopien und Zwischendateien unberührt und startet erst, wenn "
+        "es "
+        "fertig ist.\rWählen Sie „Wiederholen“, sobald das andere Programm fertig ist, oder „Abbrechen“, um "
+        "Verdanto jetzt zu beenden.",
+        Knoepfe::wiederholenabbrechen, Symbol::ausruf, "Anderes Programm", "Verdanto", nullptr));
+    fenster->open();
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->defaultButton()->text(), QStringLiteral("Wiederholen"));
+    EXPECT_EQ(fenster->escapeButton()->text(), QStringLiteral("Abbrechen"));
+    EXPECT_LE(fenster->width(), 1024);
+    fotosichern(*fenster, "meldung_wiederholen");
+    fenster->close();
 }
 
 TEST_F(Meldungsfenster, EingabefensterMitDeutschenKnoepfen) {
