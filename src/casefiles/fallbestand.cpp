@@ -284,8 +284,8 @@ void fallbestandsichern(Programmzustand& z, Falldienste& d) {
     // What is missing is judged again under the lock of the user area: a file that another
     // program's operation has stepped aside for a moment is back when it ends, and is never filled
     // from the templates.
-    const Journalvorgang vorgang(z.dateien.journal.get(),
-                                 "Das Ergänzen der Personalfälle " + std::to_string(z.stand.arbeitsjahr));
+    const Journalvorgang vorgang(z.dateien.journal.get(), "Die Ergänzung der Personalfälle des Jahres " +
+                                                              std::to_string(z.stand.arbeitsjahr));
     z.dateien.journal->sperren();
     fallbestandergänzen(z, d);
 }
@@ -343,8 +343,8 @@ void fallbestandergänzen(Programmzustand& z, Falldienste& d) {
     // (one operation): cut short, the next load finds the same gaps and fills them.
     std::string liste;
     {
-        const Journalvorgang vorgang(z.dateien.journal.get(),
-                                     "Die Ergänzung der Personalfälle des Jahres " + std::to_string(st.arbeitsjahr));
+        const Journalvorgang vorgang(z.dateien.journal.get(), "Die Ergänzung der Personalfälle des Jahres " +
+                                                                  std::to_string(st.arbeitsjahr));
         for (const Falldatei* f : lücken) {
             sätzeergänzen(z.dateien, *f, anzahl);
             liste += "\r" + schadentext(*f, anzahl);

@@ -379,11 +379,11 @@ TEST_P(Allesodernichts, ZweiterStartLässtDenLaufendenVorgangInRuhe) {
     EXPECT_EQ(unterschiede(ordnerinhalt(f.ordner.pfad()), mittendrin), std::vector<std::string>{});
 
     EXPECT_EQ(erster.fortsetzen(), 0);
-    EXPECT_EQ(satzunterschiede(neu, f.falldateien()), std::vector<std::string>{});
+    EXPECT_EQ(satzunterschiede(neu, f.bereich()), std::vector<std::string>{});
     Neustart dritter;
     ASSERT_TRUE(dritter.starten(f.ordner.pfad()));
     EXPECT_EQ(dritter.texte("Unterbrochener Vorgang"), std::vector<std::string>{});
-    EXPECT_EQ(satzunterschiede(neu, f.falldateien()), std::vector<std::string>{});
+    EXPECT_EQ(satzunterschiede(neu, f.bereich()), std::vector<std::string>{});
 }
 
 namespace {
