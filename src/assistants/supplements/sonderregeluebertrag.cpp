@@ -1,6 +1,7 @@
 #include "assistants/supplements/sonderregeluebertrag.h"
 
 #include "assistants/supplements/sonderregel.h"
+#include "calc/eingabevorstand.h"
 #include "calc/schluesselzeilen.h"
 #include "casefiles/jahresdateien.h"
 
@@ -11,8 +12,8 @@ void sonderregelübernehmen(Programmzustand& z, Monatsrechnungsdienst& rechner, 
     Monatsrechnung& m = z.rechnung;
     const std::size_t i = static_cast<std::size_t>(schlüsselslot(zeile).value_or(40) - 40);
     auto& regelziffern = rechner.stand().schlüssel.regelziffern.at(i);
-    const Monatsrechnung vorher = m;
-    const auto ziffernvorher = regelziffern;
+    Monatslauf lauf = rechner.lauf(z);
+    const Eingabevorstand vorher = eingabevorstand(lauf);
     try {
         const Jahresvorgang vorgang(z.dateien, fallvorgangsname("Die Übernahme der Sonderregel", z.stand));
         m.zeilenschlüssel.at(i) = regel;
@@ -21,16 +22,16 @@ void sonderregelübernehmen(Programmzustand& z, Monatsrechnungsdienst& rechner, 
         for (std::size_t k = 0; k < ziffern.size(); ++k)
             regelziffern[k + 1] = static_cast<std::int8_t>(ziffern[k]);
         const int monat = m.zeilenauswahl[20] + 1;
-        z.dateien.monatsabbild.schreiben(z.dateien.monat(monat), static_cast<std::uint64_t>(z.stand.fallnummer),
-                                         m.aktmonatssatz);
+        z.dateien.monatsabbild.schreiben(z.dateien.monat(monat),
+                                         static_cast<std::uint64_t>(z.stand.fallnummer), m.aktmonatssatz);
         m.änderung.änderungscode = 0;
         m.änderung.schlüsselzeile = zeile;
         m.änderung.neuerschlüssel = regel;
         rechner.änderungfortschreiben(z);
     } catch (...) {
-        // The operation put every record back: so is the month shown.
-        m = vorher;
-        regelziffern = ziffernvorher;
+        // The operation put every record back: so is the month shown, and the carry that failed
+        // midway leaves no later month set for the next input.
+        eingabezurücksetzen(lauf, vorher);
         throw;
     }
 }
