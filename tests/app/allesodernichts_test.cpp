@@ -22,17 +22,7 @@ const std::vector<Vorgang> vorgänge = {
      [](Zweifälle& f) { Befehlswache(f.zustand, {}).zuerstspeichern(false); }},
 };
 
-class Allesodernichts : public testing::TestWithParam<Vorgang> {};
-
-TEST_P(Allesodernichts, SchreibfehlerLässtDenAltenStand) {
-    schreibfehlerprüfen(GetParam());
-}
-
-TEST_P(Allesodernichts, AbbruchLässtDenAltenOderDenNeuenStand) {
-    abbruchprüfen(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Hauptfenster, Allesodernichts, testing::ValuesIn(vorgänge), vorgangsname);
+ALLESODERNICHTSTABELLE(Hauptfenster, vorgänge);
 
 } // namespace
 } // namespace verdanto::test

@@ -24,12 +24,14 @@ void svübertragen(Zweifälle& f) {
     Sozialversicherungssatz blatt;
     blatt.übertragsspalte = 2;
     svübertragausführen(
-        d.eingabe, [](Zeileneingabe& e, int zeile, int option) { return zeileneingabeverarbeiten(e, zeile, option); },
-        v, 2, blatt);
+        d.eingabe,
+        [](Zeileneingabe& e, int zeile, int option) { return zeileneingabeverarbeiten(e, zeile, option); }, v,
+        2, blatt);
 }
 
 const std::vector<Vorgang> vorgänge = {
-    {"Sozialversicherung", "Die Übernahme des Sozialversicherungsstatus von Personalfall 2 (März 2019)", false,
+    {"Sozialversicherung", "Die Übernahme des Sozialversicherungsstatus von Personalfall 2 (März 2019)",
+     false,
      [](Zweifälle& f) {
          f.zustand.stand.bisdezember = true;
          f.monatladen(3);
@@ -37,17 +39,7 @@ const std::vector<Vorgang> vorgänge = {
      svübertragen},
 };
 
-class Allesodernichts : public testing::TestWithParam<Vorgang> {};
-
-TEST_P(Allesodernichts, SchreibfehlerLässtDenAltenStand) {
-    schreibfehlerprüfen(GetParam());
-}
-
-TEST_P(Allesodernichts, AbbruchLässtDenAltenOderDenNeuenStand) {
-    abbruchprüfen(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Sozialversicherung, Allesodernichts, testing::ValuesIn(vorgänge), vorgangsname);
+ALLESODERNICHTSTABELLE(Sozialversicherung, vorgänge);
 
 } // namespace
 } // namespace verdanto::test

@@ -339,3 +339,16 @@ inline void abbruchprüfen(const Vorgang& v) {
 }
 
 } // namespace verdanto::test
+
+// A test program's table of writers, each under a failed write and a kill at the chosen writes; the
+// fixture `Allesodernichts` takes further checks of the same rows.
+#define ALLESODERNICHTSTABELLE(name, tabelle)                                                                \
+    class Allesodernichts : public testing::TestWithParam<::verdanto::test::Vorgang> {};                     \
+    TEST_P(Allesodernichts, SchreibfehlerLässtDenAltenStand) {                                               \
+        ::verdanto::test::schreibfehlerprüfen(GetParam());                                                   \
+    }                                                                                                        \
+    TEST_P(Allesodernichts, AbbruchLässtDenAltenOderDenNeuenStand) {                                         \
+        ::verdanto::test::abbruchprüfen(GetParam());                                                         \
+    }                                                                                                        \
+    INSTANTIATE_TEST_SUITE_P(name, Allesodernichts, testing::ValuesIn(tabelle),                              \
+                             ::verdanto::test::vorgangsname)

@@ -208,19 +208,9 @@ const std::vector<Vorgang> vorgänge = {
      [](Zweifälle& f) { fallnamenladen(f.zustand, f.dienste); }},
 };
 
-class Allesodernichts : public testing::TestWithParam<Vorgang> {};
+ALLESODERNICHTSTABELLE(Vorgänge, vorgänge);
 
 } // namespace
-
-TEST_P(Allesodernichts, SchreibfehlerLässtDenAltenStand) {
-    schreibfehlerprüfen(GetParam());
-}
-
-TEST_P(Allesodernichts, AbbruchLässtDenAltenOderDenNeuenStand) {
-    abbruchprüfen(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Vorgänge, Allesodernichts, testing::ValuesIn(vorgänge), vorgangsname);
 
 // The recalculation of all cases stopped by a failed write names the cases done and the one undone.
 TEST(Allesodernichts, NeuberechnungNenntDieErledigtenFälle) {

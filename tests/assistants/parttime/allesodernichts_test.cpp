@@ -23,17 +23,7 @@ const std::vector<Vorgang> vorgänge = {
      }},
 };
 
-class Allesodernichts : public testing::TestWithParam<Vorgang> {};
-
-TEST_P(Allesodernichts, SchreibfehlerLässtDenAltenStand) {
-    schreibfehlerprüfen(GetParam());
-}
-
-TEST_P(Allesodernichts, AbbruchLässtDenAltenOderDenNeuenStand) {
-    abbruchprüfen(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Deputat, Allesodernichts, testing::ValuesIn(vorgänge), vorgangsname);
+ALLESODERNICHTSTABELLE(Deputat, vorgänge);
 
 } // namespace
 } // namespace verdanto::test

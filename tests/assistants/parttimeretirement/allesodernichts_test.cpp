@@ -25,17 +25,7 @@ const std::vector<Vorgang> vorgänge = {
      }},
 };
 
-class Allesodernichts : public testing::TestWithParam<Vorgang> {};
-
-TEST_P(Allesodernichts, SchreibfehlerLässtDenAltenStand) {
-    schreibfehlerprüfen(GetParam());
-}
-
-TEST_P(Allesodernichts, AbbruchLässtDenAltenOderDenNeuenStand) {
-    abbruchprüfen(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Atzbeamte, Allesodernichts, testing::ValuesIn(vorgänge), vorgangsname);
+ALLESODERNICHTSTABELLE(Atzbeamte, vorgänge);
 
 } // namespace
 } // namespace verdanto::test

@@ -18,24 +18,16 @@ void märzbisdezember(Zweifälle& f) {
 
 const std::vector<Vorgang> vorgänge = {
     {"Endstufe", "Die Berechnung von Personalfall 2 (März 2019)", false, märzbisdezember,
-     [](Zweifälle& f) { besitzstandübertragen(f.zustand, f.rechner, {Besitzstandrecht::endstufe, 12345}); }},
+     [](Zweifälle& f) {
+         besitzstandübertragen(f.zustand, f.rechner, {Besitzstandrecht::endstufe, 12345});
+     }},
     {"Zulage", "Die Berechnung von Personalfall 2 (März 2019)", false, märzbisdezember,
      [](Zweifälle& f) {
          besitzstandübertragen(f.zustand, f.rechner, {Besitzstandrecht::vergütungsgruppenzulage, 12345});
      }},
 };
 
-class Allesodernichts : public testing::TestWithParam<Vorgang> {};
-
-TEST_P(Allesodernichts, SchreibfehlerLässtDenAltenStand) {
-    schreibfehlerprüfen(GetParam());
-}
-
-TEST_P(Allesodernichts, AbbruchLässtDenAltenOderDenNeuenStand) {
-    abbruchprüfen(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Besitzstand, Allesodernichts, testing::ValuesIn(vorgänge), vorgangsname);
+ALLESODERNICHTSTABELLE(Besitzstand, vorgänge);
 
 } // namespace
 } // namespace verdanto::test

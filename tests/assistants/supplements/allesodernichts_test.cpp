@@ -40,17 +40,7 @@ const std::vector<Vorgang> vorgänge = {
      [](Zweifälle& f) { sonderregelübernehmen(f.zustand, f.rechner, 24, "121101"); }},
 };
 
-class Allesodernichts : public testing::TestWithParam<Vorgang> {};
-
-TEST_P(Allesodernichts, SchreibfehlerLässtDenAltenStand) {
-    schreibfehlerprüfen(GetParam());
-}
-
-TEST_P(Allesodernichts, AbbruchLässtDenAltenOderDenNeuenStand) {
-    abbruchprüfen(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Zuschlagsassistenten, Allesodernichts, testing::ValuesIn(vorgänge), vorgangsname);
+ALLESODERNICHTSTABELLE(Zuschlagsassistenten, vorgänge);
 
 } // namespace
 } // namespace verdanto::test
