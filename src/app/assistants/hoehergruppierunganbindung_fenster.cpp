@@ -138,30 +138,32 @@ void höhergruppierungverbinden(Programm& p) {
     auto offen = std::make_shared<QPointer<Höhergruppierungsfenster>>();
     beiumordnungschließen(p.fenster, offen);
     auto bindung = std::make_shared<Fallmonatsbindung>();
+    // While its transfer runs, the window stays whatever the display shows on the way.
+    auto überträgt = std::make_shared<bool>(false);
     const auto schließen = [offen] {
         if (*offen) (*offen)->entladen();
     };
     p.fenster.entladewege["Höhergruppierung"] = schließen;
     auto nachher = p.fenster.nachanzeige;
-    p.fenster.nachanzeige = [&p, nachher, offen, bindung] {
-        if (*offen && !(fallmonatsbindung(p.zustand) == *bindung)) (*offen)->entladen();
+    p.fenster.nachanzeige = [&p, nachher, offen, bindung, überträgt] {
+        if (*offen && !*überträgt && !(fallmonatsbindung(p.zustand) == *bindung)) (*offen)->entladen();
         if (nachher) nachher();
     };
 
-    p.fenster.befehle().befehlsregister().eintragen("Höhergruppierung", [&p, offen, bindung](const Befehl&) {
+    p.fenster.befehle().befehlsregister().eintragen("Höhergruppierung", [&p, offen, bindung,
+                                                                          überträgt](const Befehl&) {
         if (*offen) (*offen)->entladen();
         auto modell = laden(p);
         if (!modell) return;
         Höhergruppierungsfenster::Wege wege;
-        wege.übertragen = [&p, bindung](const Höhergruppierung& h) {
+        wege.übertragen = [&p, bindung, überträgt](const Höhergruppierung& h) {
             bool fertig = false;
-            // The transfer changes the case month: the window must not close itself on the way.
-            const Fallmonatsbindung vorher = *bindung;
-            *bindung = Fallmonatsbindung{};
-            // A file error ends the transfer, all of whose steps went back: said, the window stays.
+            *überträgt = true;
+            // A file error ends the transfer, all of whose steps went back: said, the window stays
+            // on the case month, which is shown again.
             befehlsgrenze(p.meldungen, [&] { fertig = übertragen(p, h); });
-            *bindung = fertig ? fallmonatsbindung(p.zustand) : vorher;
-            if (!fertig) *bindung = vorher;
+            *überträgt = false;
+            if (fertig) *bindung = fallmonatsbindung(p.zustand);
             return fertig;
         };
         wege.drucken = [&p](const QImage& bild) {

@@ -227,7 +227,7 @@ TEST_F(Hoehergruppierungtest, SpecialPaymentFromTheUserAreasTable) {
 
 // The transfer's inputs are one operation: a full disk at each of its writes in turn leaves every
 // file of the user area as it was, says so and keeps the case month shown (and the month the
-// program stores into); once no write fails, it goes through.
+// program stores into) and the assistant open; once no write fails, it goes through.
 TEST_F(Hoehergruppierungtest, TransferWithFullDiskChangesNothing) {
     Höhergruppierungsfenster* f = garantiefall();
     ASSERT_TRUE(f) << meldungen.letztertext();
@@ -255,11 +255,8 @@ TEST_F(Hoehergruppierungtest, TransferWithFullDiskChangesNothing) {
         EXPECT_EQ(z().stand.aktmonat, 3);
         EXPECT_EQ(m().zeilenauswahl[5], 6);
         EXPECT_EQ(m().zeilenauswahl[7], 3);
-        // A failure after the display was refreshed on the way has closed the window: opened again,
-        // it offers the same transfer.
-        if (!assistent()) drücken("Höher");
-        f = assistent();
-        ASSERT_TRUE(f) << meldungen.letztertext();
+        // The window stays on the month it was opened for and offers the same transfer again.
+        ASSERT_EQ(assistent(), f) << "Schreibvorgang " << nummer;
     }
     EXPECT_GE(nummer, 6u) << "the transfer writes several records";
     EXPECT_EQ(assistent(), nullptr);
