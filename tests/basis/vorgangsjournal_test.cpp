@@ -6,6 +6,7 @@
 #include "basis/satzdatei.h"
 #include "basis/vorgangsjournal.h"
 
+#include "abbruchkind.h"
 #include "haltendeskind.h"
 #include "journalbau.h"
 #include "satzmuster.h"
@@ -14,9 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace verdanto;
 using verdanto::test::Testordner;
@@ -47,21 +45,13 @@ protected:
 
     // ändern() in a child that ends itself before the third write, as a kill would end it.
     void imkindabbrechen() {
-        const pid_t kind = ::fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            int zähler = 0;
-            journal.störungsetzen([&](const fs::path&, std::uint64_t) {
-                if (++zähler == 3) ::_exit(0);
-                return std::error_code{};
-            });
-            const Journalvorgang vorgang(&journal, "Die Änderung");
-            ändern();
-            ::_exit(1);
-        }
-        int status = 0;
-        ::waitpid(kind, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_EQ(test::imkindausführen([&] {
+                      journal.störungsetzen(test::Abbruchvor(3));
+                      const Journalvorgang vorgang(&journal, "Die Änderung");
+                      ändern();
+                      return 1;
+                  }),
+                  0);
     }
 
     // Record 2 of a, record 1 of b and record 5 of a (the file grows by two records): three writes.

@@ -1,3 +1,4 @@
+#include "../basis/abbruchkind.h"
 #include "../calc/rechenfall.h"
 #include "../casefiles/fallbestand.h"
 #include "hissatz.h"
@@ -12,9 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace verdanto;
 using namespace verdanto::test;
@@ -330,25 +328,11 @@ TEST(Fälleimportieren, AbbruchLässtAllesOderNichts) {
         Importfall f;
         const Ordnerstand alt = falldateienvon(f.user());
         const fs::path datei = f.ordner.datei("Eingang/import.dat", inhalt);
-        const pid_t kind = ::fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            std::size_t zähler = 0;
-            const Umbaustörung störung = [&](Umbauschritt, const fs::path&) -> std::error_code {
-                if (++zähler == nummer) ::_exit(0);
-                return {};
-            };
-            try {
-                fälleimportieren(f.zustand, f.dienste, f.rechner, hislayout2007(), datei.string(), 1,
-                                 f.zähler, störung);
-            } catch (...) {
-                ::_exit(2);
-            }
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(kind, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const int ende = test::imkindausführen([&] {
+            fälleimportieren(f.zustand, f.dienste, f.rechner, hislayout2007(), datei.string(), 1, f.zähler,
+                             test::Abbruchvor(nummer));
+        });
+        ASSERT_EQ(ende, 0);
         // The next start.
         f.meldungen.aufrufe.clear();
         ASSERT_TRUE(programmstarten(f.zustand, f.dienste, f.fenster, f.ordner.pfad()))
@@ -357,7 +341,9 @@ TEST(Fälleimportieren, AbbruchLässtAllesOderNichts) {
         const bool wiealt = unterschiede(alt, ist).empty();
         EXPECT_TRUE(wiealt || unterschiede(neu, ist).empty())
             << "weder alt noch neu: " << testing::PrintToString(unterschiede(alt, ist));
-        if (nummer > schritte) EXPECT_FALSE(wiealt);
+        if (nummer > schritte) {
+            EXPECT_FALSE(wiealt);
+        }
         // Only the import's own scratch would be left: nothing but the user area's files remain.
         for (const auto& [name, _] : bereichsinhalt(f.user()))
             EXPECT_EQ(name.find('/'), std::string::npos) << name;

@@ -6,6 +6,7 @@
 // undone. A writer is a row (Vorgang) of a table; the tables of the writers above the program
 // lines (assistants, pages, the main window's wiring) lie in the test folders of their floors.
 
+#include "../basis/abbruchkind.h"
 #include "../calc/rechenfall.h"
 #include "../casefiles/fallbestand.h"
 #include "eingabefall.h"
@@ -25,9 +26,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace verdanto::test {
 
@@ -290,24 +288,11 @@ inline void abbruchprüfen(const Vorgang& v) {
         Zweifälle f;
         v.vorbereiten(f);
         const Ordnerstand alt = f.bereich();
-        const pid_t kind = ::fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            std::size_t zähler = 0;
-            f.zustand.dateien.journal->störungsetzen([&](const std::filesystem::path&, std::uint64_t) {
-                if (++zähler == nummer) ::_exit(0);
-                return std::error_code{};
-            });
-            try {
-                v.ausführen(f);
-            } catch (...) {
-                ::_exit(2);
-            }
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(kind, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        ASSERT_EQ(imkindausführen([&] {
+                      f.zustand.dateien.journal->störungsetzen(Abbruchvor(nummer));
+                      v.ausführen(f);
+                  }),
+                  0);
         // A fresh opening of the user area, as the next start makes it.
         f.zustand.dateien.zurückgenommen.clear();
         jahröffnen(f.zustand);

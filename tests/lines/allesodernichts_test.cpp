@@ -303,20 +303,13 @@ TEST(Allesodernichts, NeuberechnungZwischenZweiFällenAbgebrochen) {
     Zweifälle f;
     vorgänge[3].vorbereiten(f);
     const Ordnerstand alt = f.falldateien();
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        Abbruchnachfall fortschritt(1);
-        try {
-            allefälleneuberechnen(f.zustand, f.dienste, f.rechner, fortschritt, false);
-        } catch (...) {
-            ::_exit(2);
-        }
-        ::_exit(1);
-    }
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    // The child ends itself after the first case; running through would end it with 1.
+    ASSERT_EQ(imkindausführen([&] {
+                  Abbruchnachfall fortschritt(1);
+                  allefälleneuberechnen(f.zustand, f.dienste, f.rechner, fortschritt, false);
+                  return 1;
+              }),
+              0);
     f.zustand.dateien.zurückgenommen.clear();
     jahröffnen(f.zustand);
     EXPECT_EQ(fallweiseunterschiede(alt, neu, f.falldateien()), std::vector<std::string>{});

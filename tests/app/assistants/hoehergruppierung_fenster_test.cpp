@@ -2,6 +2,7 @@
 // shipped tables; the bars leave the case month alone; the transfer goes through the line, date and
 // amount inputs; Cancel, another month and EG 15 change nothing.
 
+#include "../../basis/abbruchkind.h"
 #include "../../platform/fotos.h"
 #include "../programmtest.h"
 #include "casefiles/fallbestand.h"
@@ -18,9 +19,6 @@
 
 #include <cstring>
 #include <map>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace verdanto {
 namespace {
@@ -275,23 +273,14 @@ TEST_F(Hoehergruppierungtest, TransferKilledIsUndoneAtTheNextStart) {
     for (;; ++nummer) {
         SCOPED_TRACE("Abbruch vor Schreibvorgang " + std::to_string(nummer));
         ASSERT_LT(nummer, 1000u);
-        const pid_t kind = ::fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            std::size_t zähler = 0;
-            z().dateien.journal->störungsetzen([&](const std::filesystem::path&, std::uint64_t) {
-                if (++zähler == nummer) ::_exit(0);
-                return std::error_code{};
-            });
+        const int ende = test::imkindausführen([&] {
+            z().dateien.journal->störungsetzen(test::Abbruchvor(nummer));
             meldungen.antworten.push_back(antwortok);
             knopf(*f, "Übertragen");
-            ::_exit(assistent() == nullptr ? ganz : 2);
-        }
-        int status = 0;
-        ::waitpid(kind, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status)) << status;
-        if (WEXITSTATUS(status) == ganz) break;
-        ASSERT_EQ(WEXITSTATUS(status), 0);
+            return assistent() == nullptr ? ganz : 2;
+        });
+        if (ende == ganz) break;
+        ASSERT_EQ(ende, 0);
         const std::vector<std::string> zeilen = journalzurücknehmen(user());
         EXPECT_EQ(test::unterschiede(vorher, test::bereichsinhalt(user())), std::vector<std::string>{});
         EXPECT_FALSE(std::filesystem::exists(vorgangsjournalpfad(user())));

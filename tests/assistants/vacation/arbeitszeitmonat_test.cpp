@@ -3,6 +3,7 @@
 
 #include "assistants/vacation/arbeitszeitmonat.h"
 #include "assistants/vacation/zeitjahr.h"
+#include "basis/abbruchkind.h"
 #include "basis/dateifehler.h"
 #include "basis/testordner.h"
 #include "basis/vorgangsjournal.h"
@@ -13,9 +14,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace verdanto;
 using verdanto::test::Testordner;
@@ -315,24 +313,11 @@ TEST_F(Arbeitszeitmonattest, MonatSpeichernIstAllesOderNichts) {
         vonvorn();
         setzen(5, 0, 9 * 60);
         const std::string vorher = inhalt();
-        const pid_t kind = ::fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            std::size_t zähler = 0;
-            datei->journal().störungsetzen([&](const std::filesystem::path&, std::uint64_t) {
-                if (++zähler == nummer) ::_exit(0);
-                return std::error_code{};
-            });
-            try {
-                monat_.zeitsetzen(5, 1, 10 * 60, *datei);
-            } catch (...) {
-                ::_exit(2);
-            }
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(kind, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        ASSERT_EQ(test::imkindausführen([&] {
+                      datei->journal().störungsetzen(test::Abbruchvor(nummer));
+                      monat_.zeitsetzen(5, 1, 10 * 60, *datei);
+                  }),
+                  0);
         const auto zeilen = journalzurücknehmen(stand.userpfad());
         if (nummer > schreibvorgänge) {
             EXPECT_TRUE(inhalt() == neu);
