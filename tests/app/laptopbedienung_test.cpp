@@ -113,32 +113,29 @@ protected:
         std::string vorgabe;
     };
     Frage mitenterbeantworten(const std::string& feld, const std::string& text, const std::string& foto) {
-        QtMeldungen echte("Verdanto", &fenster());
-        weiche.ziel = &echte;
         Frage frage;
-        immodalen(
-            testdauer, [](QWidget& w) { return qobject_cast<QMessageBox*>(&w) != nullptr; },
-            [&](QWidget& w) {
-                auto& box = static_cast<QMessageBox&>(w);
-                frage.text = box.text().toStdString();
-                if (auto* k = box.defaultButton()) frage.vorgabe = k->text().toStdString();
-                test::fotosichern(box, foto);
-                test::tastesenden(box, Qt::Key_Return, "\r");
-            });
-        eintippen(feld, text);
-        weiche.ziel = &meldungen;
+        mitechterbox([&](QMessageBox& box) {
+            frage.text = box.text().toStdString();
+            if (auto* k = box.defaultButton()) frage.vorgabe = k->text().toStdString();
+            test::fotosichern(box, foto);
+            test::tastesenden(box, Qt::Key_Return, "\r");
+        }, [&] { eintippen(feld, text); });
         return frage;
     }
     void mitjabeantworten(const std::string& feld, const std::string& text) {
+        mitechterbox([](QMessageBox& box) {
+            for (QAbstractButton* k : box.buttons())
+                if (k->text() == "Ja") test::mausklick(*k, k->rect().center());
+        }, [&] { eintippen(feld, text); });
+    }
+    // Runs `auslöser` with the program's real message boxes and hands the box it opens to `antwort`.
+    void mitechterbox(const std::function<void(QMessageBox&)>& antwort, const std::function<void()>& auslöser) {
         QtMeldungen echte("Verdanto", &fenster());
         weiche.ziel = &echte;
         immodalen(
             testdauer, [](QWidget& w) { return qobject_cast<QMessageBox*>(&w) != nullptr; },
-            [&](QWidget& w) {
-                for (QAbstractButton* k : static_cast<QMessageBox&>(w).buttons())
-                    if (k->text() == "Ja") test::mausklick(*k, k->rect().center());
-            });
-        eintippen(feld, text);
+            [antwort](QWidget& w) { antwort(static_cast<QMessageBox&>(w)); });
+        auslöser();
         weiche.ziel = &meldungen;
     }
     bool gemeldet(const std::string& titel) const {
@@ -400,23 +397,21 @@ TEST_F(Laptopbedienung, JahresansichtNimmtKeineTasteAn) {
     EXPECT_EQ(m().eingabewerte, eingaben);
 
     // The notice as the clerk sees it; the field shows the year's sum behind it.
-    QtMeldungen echte("Verdanto", &fenster());
-    weiche.ziel = &echte;
     QString titel;
-    immodalen(
-        testdauer, [](QWidget& w) { return qobject_cast<QMessageBox*>(&w) != nullptr; },
-        [&](QWidget& w) {
-            titel = w.windowTitle();
-            test::fotosichern(w, "jahresansicht_taste_meldung");
-            test::fotosichern(fenster(), "jahresansicht_taste_1024");
-            test::tastesenden(w, Qt::Key_Return, "\r");
-        });
     auto& zeile13 = element<ui::Textfeld>("t12");
     const std::string jahressumme = zeile13.inhalt();
-    klickenindas(zeile13);
-    test::tastesenden(zeile13, Qt::Key_7, "7");
-    test::ereignisseabarbeiten();
-    weiche.ziel = &meldungen;
+    mitechterbox(
+        [&](QMessageBox& box) {
+            titel = box.windowTitle();
+            test::fotosichern(box, "jahresansicht_taste_meldung");
+            test::fotosichern(fenster(), "jahresansicht_taste_1024");
+            test::tastesenden(box, Qt::Key_Return, "\r");
+        },
+        [&] {
+            klickenindas(zeile13);
+            test::tastesenden(zeile13, Qt::Key_7, "7");
+            test::ereignisseabarbeiten();
+        });
     EXPECT_EQ(titel.toStdString(), jahrfixtitel);
     EXPECT_EQ(zeile13.inhalt(), jahressumme);
 

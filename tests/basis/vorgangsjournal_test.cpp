@@ -54,6 +54,22 @@ protected:
                   0);
     }
 
+    // Record 3 of `datei` written in an operation of a journal of this program's own: the message
+    // of its failure, empty when it went through.
+    std::string eigeneänderung(const fs::path& datei) {
+        Vorgangsjournal eigenes;
+        eigenes.ordnersetzen(ordner.pfad());
+        try {
+            Satzdatei d(datei, laenge, Dateimodus::lesenschreiben);
+            d.journalsetzen(&eigenes);
+            const Journalvorgang vorgang(&eigenes, "Die eigene Änderung");
+            d.schreiben(3, satzmit(55));
+        } catch (const Dateifehler& fehler) {
+            return fehler.what();
+        }
+        return {};
+    }
+
     // Record 2 of a, record 1 of b and record 5 of a (the file grows by two records): three writes.
     void ändern() {
         Satzdatei da(a, laenge, Dateimodus::lesenschreiben);
@@ -351,17 +367,7 @@ TEST_F(Vorgangsjournaltest, BelegterOrdnerWirdAufDeutschGemeldet) {
     });
     ASSERT_TRUE(kind.angehalten());
     const std::string mitte = stand();
-    Vorgangsjournal eigenes;
-    eigenes.ordnersetzen(ordner.pfad());
-    std::string text;
-    try {
-        Satzdatei da(a, laenge, Dateimodus::lesenschreiben);
-        da.journalsetzen(&eigenes);
-        const Journalvorgang vorgang(&eigenes, "Die eigene Änderung");
-        da.schreiben(3, satzmit(55));
-    } catch (const Dateifehler& fehler) {
-        text = fehler.what();
-    }
+    const std::string text = eigeneänderung(a);
     EXPECT_EQ(stand(), mitte);
     EXPECT_EQ(kind.fortsetzen(), 0);
     EXPECT_NE(text.find("Im Ordner „" + ordner.pfad().string() + "“ arbeitet gerade ein anderes Programm"),
@@ -379,17 +385,7 @@ TEST_F(Vorgangsjournaltest, FremdesJournalImVorgangWirdGemeldet) {
     const std::string alt = stand();
     imkindabbrechen();
     ASSERT_FALSE(HasFatalFailure());
-    Vorgangsjournal eigenes;
-    eigenes.ordnersetzen(ordner.pfad());
-    std::string text;
-    try {
-        Satzdatei db(b, laenge, Dateimodus::lesenschreiben);
-        db.journalsetzen(&eigenes);
-        const Journalvorgang vorgang(&eigenes, "Die eigene Änderung");
-        db.schreiben(3, satzmit(55));
-    } catch (const Dateifehler& fehler) {
-        text = fehler.what();
-    }
+    const std::string text = eigeneänderung(b);
     EXPECT_EQ(stand(), alt);
     EXPECT_NE(text.find("Die Änderung wurde unterbrochen und rückgängig gemacht; bitte wiederholen Sie die "
                         "Eingabe."),
